@@ -1,0 +1,38 @@
+# Shared compile settings and the helpers every CMakeLists below uses, so that each layer is one
+# static library and each test program is declared the same way.
+
+add_library(orv_build_flags INTERFACE)
+target_compile_options(orv_build_flags INTERFACE -Wall -Wextra -Wpedantic)
+if(ORVELANDIS_SANITIZE)
+  target_compile_options(orv_build_flags INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_link_options(orv_build_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
+# orv_add_library(<name> SOURCES ... [DEPENDS ...])
+# A static library whose headers are reached from src/ ("Support/Log.hpp").
+function(orv_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE orv_build_flags)
+endfunction()
+
+# orv_add_test(<name> SOURCES ... DEPENDS ... [LABELS ...])
+# One GoogleTest program; its cases are registered with CTest one by one.
+function(orv_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gmock GTest::gtest_main orv_build_flags)
+  gtest_discover_tests(${name}
+    PROPERTIES LABELS "${ARG_LABELS}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# orv_add_benchmark(<name> SOURCES ... DEPENDS ...)
+function(orv_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark_main orv_build_flags)
+endfunction()

@@ -1,0 +1,65 @@
+#include "Support/Signal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace orv {
+namespace {
+
+TEST(Signal, SubscriptionEndsWithItsHandle) {
+    Signal<int> signal;
+    std::vector<int> seen;
+    {
+        Subscription subscription = signal.connect([&](int value) { seen.push_back(value); });
+        signal.emit(1);
+    }
+    signal.emit(2);
+    EXPECT_EQ(seen, std::vector<int>{1});
+    EXPECT_EQ(signal.connectionCount(), 0u);
+}
+
+TEST(Signal, CallbacksMayChangeConnectionsWhileEmitting) {
+    Signal<> signal;
+    std::vector<std::string> calls;
+    Subscription second;
+    std::optional<Subscription> late;
+    Subscription first = signal.connect([&] {
+        calls.push_back("first");
+        second.reset();  // ends a later connection mid-emission
+        if (!late) {
+            late = signal.connect([&] { calls.push_back("late"); });
+        }
+    });
+    second = signal.connect([&] { calls.push_back("second"); });
+
+    signal.emit();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    signal.emit();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "late"}));
+}
+
+TEST(Signal, SignalMayBeDestroyedByItsOwnCallback) {
+    auto signal = std::make_unique<Signal<>>();
+    int calls = 0;
+    Subscription a = signal->connect([&] {
+        ++calls;
+        signal.reset();
+    });
+    Subscription b = signal->connect([&] { ++calls; });
+    signal->emit();
+    EXPECT_EQ(calls, 2);
+    a.reset();  // the signal is gone; ending the connection must still be safe
+}
+
+TEST(Observable, SubscribersReadTheNewValue) {
+    Observable<std::string> title("old");
+    std::string readInside;
+    Subscription subscription = title.subscribe([&](const std::string&) { readInside = title.get(); });
+    title.set("new");
+    EXPECT_EQ(readInside, "new");
+}
+
+}  // namespace
+}  // namespace orv
