@@ -1,0 +1,117 @@
+#include "Support/MainQueueScheduler.hpp"
+#include "Support/ManualMainQueue.hpp"
+#include "Support/SerialQueue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace orv {
+namespace {
+
+TEST(ManualMainQueue, NeverRunsInsideTheSubmittingCall) {
+    ManualMainQueue queue;
+    std::vector<std::string> ran;
+    queue.async([&] {
+        ran.push_back("outer");
+        queue.async([&] { ran.push_back("posted-while-running"); });
+        EXPECT_EQ(ran.size(), 1u);
+    });
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(queue.drain(), 2u);
+    EXPECT_EQ(ran, (std::vector<std::string>{"outer", "posted-while-running"}));
+}
+
+TEST(ManualMainQueue, AdvanceRunsDelayedWorkInDeadlineOrder) {
+    ManualMainQueue queue;
+    std::vector<std::string> ran;
+    queue.asyncAfter(0.3, [&] { ran.push_back("0.3"); });
+    queue.asyncAfter(0.1, [&] { ran.push_back("0.1"); });
+    queue.asyncAfter(0.1, [&] { ran.push_back("0.1-second"); });
+    auto cancelled = queue.asyncAfter(0.2, [&] { ran.push_back("cancelled"); });
+    cancelled->cancel();
+    EXPECT_EQ(queue.pendingCount(), 3u);
+
+    queue.advance(0.15);
+    EXPECT_EQ(ran, (std::vector<std::string>{"0.1", "0.1-second"}));
+    queue.advance(0.15);
+    EXPECT_EQ(ran, (std::vector<std::string>{"0.1", "0.1-second", "0.3"}));
+    EXPECT_EQ(queue.pendingCount(), 0u);
+}
+
+TEST(ManualMainQueue, ReleasesWorkThatNeverRan) {
+    auto captured = std::make_shared<int>(1);
+    {
+        ManualMainQueue queue;
+        auto item = queue.asyncAfter(10.0, [captured] {});
+        EXPECT_EQ(captured.use_count(), 2);
+    }
+    EXPECT_EQ(captured.use_count(), 1);
+}
+
+TEST(MainQueueScheduler, RunsOnALaterTurnAndHonoursCancel) {
+    ManualMainQueue queue;
+    MainQueueScheduler scheduler(queue);
+    int runs = 0;
+    scheduler.schedule(0, [&] { ++runs; });
+    scheduler.schedule(-1, [&] { ++runs; });  // negative counts as zero
+    EXPECT_EQ(runs, 0);
+    queue.drain();
+    EXPECT_EQ(runs, 2);
+
+    auto token = scheduler.schedule(1.0, [&] { ++runs; });
+    token->cancel();
+    EXPECT_TRUE(token->isCancelled());
+    queue.advance(2.0);
+    EXPECT_EQ(runs, 2);
+
+    auto ranToken = scheduler.schedule(std::numeric_limits<double>::quiet_NaN(), [&] { ++runs; });
+    queue.drain();
+    ranToken->cancel();  // after it ran: only the flag changes
+    EXPECT_TRUE(ranToken->isCancelled());
+    EXPECT_EQ(runs, 3);
+}
+
+TEST(SerialQueue, RunsInOrderOffTheCallingThreadAndFinishesOnDestruction) {
+    std::vector<int> order;
+    std::thread::id workerThread;
+    {
+        SerialQueue queue("com.orvelandis.test");
+        for (int i = 0; i < 100; ++i) {
+            queue.async([&order, &workerThread, i] {
+                order.push_back(i);
+                workerThread = std::this_thread::get_id();
+            });
+        }
+        queue.async([] { throw std::runtime_error("must not stop the worker"); });
+        queue.async([&order] { order.push_back(100); });
+    }
+    ASSERT_EQ(order.size(), 101u);
+    for (int i = 0; i <= 100; ++i) {
+        EXPECT_EQ(order[static_cast<std::size_t>(i)], i);
+    }
+    EXPECT_NE(workerThread, std::this_thread::get_id());
+}
+
+TEST(SerialQueue, HandsResultsBackThroughTheMainQueue) {
+    ManualMainQueue mainQueue;
+    std::promise<void> posted;
+    std::string result;
+    {
+        SerialQueue worker("com.orvelandis.test");
+        worker.async([&] {
+            mainQueue.async([&] { result = "done on main"; });
+            posted.set_value();
+        });
+        posted.get_future().wait();
+    }
+    EXPECT_TRUE(result.empty());
+    mainQueue.drain();
+    EXPECT_EQ(result, "done on main");
+}
+
+}  // namespace
+}  // namespace orv
