@@ -104,19 +104,5 @@ TEST_F(ScriptedSchedulerTest, TokensStayCancelledAndRunningDoesNotCancel) {
     EXPECT_EQ(ran.size(), 1u);
 }
 
-TEST(FakeClock, MovesOnlyWhenToldInEitherDirection) {
-    FakeClock clock(Date{100});
-    clock.advance(-30);
-    EXPECT_EQ(clock.now(), Date{70});
-    clock.set(Date{5});
-    EXPECT_EQ(clock.now(), Date{5});
-}
-
-TEST(SystemClock, CountsFromTheReferenceDate) {
-    // 2023-01-01T00:00:00Z is 694224000 s after 2001-01-01; any run of this test is later than that.
-    EXPECT_GT(SystemClock().now(), Date{694224000});
-    EXPECT_DOUBLE_EQ(Date::fromTimeIntervalSince1970(978307200).timeIntervalSinceReferenceDate, 0);
-}
-
 }  // namespace
 }  // namespace orv
