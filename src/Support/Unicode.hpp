@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The one place that knows how text behaves. Text is UTF-8 everywhere in the program and is normalised to NFC
+// where it enters, so byte equality is canonical equivalence; everything else about text goes through here.
+//
+// Any bytes are accepted. Each ill-formed UTF-8 sequence reads as one U+FFFD per maximal subpart, exactly as
+// repairUtf8 writes it. Functions that build new text (nfc and the case mappings) return it repaired;
+// functions that cut the text (graphemes, graphemePrefix, graphemeSuffix, trimmed) keep the original bytes of
+// the pieces they return; counts and offsets count each ill-formed subpart as one U+FFFD.
+//
+// Text of 2 GiB or more is beyond the Unicode library: segmentation, normalisation and case mapping may then
+// throw std::length_error. A failure inside the Unicode library (it can only run out of memory) is logged
+// and thrown as std::runtime_error. All functions may be called from any thread.
+namespace orv::unicode {
+
+// "Length" of text: the number of extended grapheme clusters (user-perceived characters).
+std::size_t graphemeCount(std::string_view text);
+std::vector<std::string> graphemes(std::string_view text);
+// The first or last `count` clusters; the whole text when it has fewer.
+std::string graphemePrefix(std::string_view text, std::size_t count);
+std::string graphemeSuffix(std::string_view text, std::size_t count);
+
+std::string nfc(std::string_view text);
+bool isCanonicallyEquivalent(std::string_view a, std::string_view b);
+
+// Default (root locale) full case mappings. Results are NFC again, like all text inside the program.
+std::string lowercased(std::string_view text);
+std::string uppercased(std::string_view text);
+// Full case folding, canonical differences included: two texts match ignoring case exactly when their folded
+// forms are byte-equal, so this is the key for case-insensitive lookups.
+std::string caseFolded(std::string_view text);
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+// Removes White_Space characters (spaces and line breaks alike) from both ends.
+std::string trimmed(std::string_view text);
+
+std::optional<char32_t> firstScalar(std::string_view text);
+std::u32string scalars(std::string_view text);
+// A value that is not a Unicode scalar (a surrogate or above U+10FFFF) is written as U+FFFD.
+void appendUtf8(std::string& out, char32_t scalar);
+
+enum class NumericType { none, decimal, digit, numeric };
+
+bool isAlphabetic(char32_t scalar);
+bool isWhiteSpace(char32_t scalar);
+NumericType numericType(char32_t scalar);
+
+// UTF-16 code units, as the accessibility interfaces count text. An offset converts only when it lies on a
+// character boundary within the text (the end counts); inside a surrogate pair, inside a UTF-8 sequence or
+// past the end it has no counterpart.
+std::size_t utf16Length(std::string_view text);
+std::optional<std::size_t> utf16OffsetToUtf8(std::string_view text, std::size_t utf16Offset);
+std::optional<std::size_t> utf8OffsetToUtf16(std::string_view text, std::size_t utf8Offset);
+
+// For bytes from outside the program: each ill-formed sequence becomes U+FFFD (one per maximal subpart).
+std::string repairUtf8(std::string_view bytes);
+bool isValidUtf8(std::string_view bytes);
+
+}  // namespace orv::unicode
