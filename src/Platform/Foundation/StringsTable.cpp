@@ -2,6 +2,7 @@
 
 #include "Support/AppIdentity.hpp"
 #include "Support/Log.hpp"
+#include "Support/Unicode.hpp"
 
 #include <algorithm>
 
@@ -10,47 +11,18 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Length of the well-formed UTF-8 sequence at the start of `text`, or 0 when there is none.
-std::size_t utf8SequenceLength(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) {
-        return 1;
-    }
-    const std::size_t length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-    if (length == 0 || text.size() < length) {
-        return 0;
-    }
-    char32_t scalar = lead & (0x7Fu >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
-            return 0;
+// The first line holding bytes that are not UTF-8, if any. A line break cannot sit inside a multi-byte
+// sequence, so checking line by line is exact.
+std::optional<std::size_t> firstInvalidLine(std::string_view text) {
+    std::size_t line = 1;
+    for (std::size_t start = 0; start <= text.size(); ++line) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (!unicode::isValidUtf8(text.substr(start, end - start))) {
+            return line;
         }
-        scalar = (scalar << 6) | (byte(i) & 0x3F);
+        start = end + 1;
     }
-    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool overlong = scalar < kSmallest[length];
-    const bool surrogate = scalar >= 0xD800 && scalar <= 0xDFFF;
-    return overlong || surrogate || scalar > 0x10FFFF ? 0 : length;
-}
-
-void appendUtf8(std::string& out, char32_t scalar) {
-    const auto put = [&](char32_t byte) { out += static_cast<char>(byte); };
-    if (scalar < 0x80) {
-        put(scalar);
-    } else if (scalar < 0x800) {
-        put(0xC0 | (scalar >> 6));
-        put(0x80 | (scalar & 0x3F));
-    } else if (scalar < 0x10000) {
-        put(0xE0 | (scalar >> 12));
-        put(0x80 | ((scalar >> 6) & 0x3F));
-        put(0x80 | (scalar & 0x3F));
-    } else {
-        put(0xF0 | (scalar >> 18));
-        put(0x80 | ((scalar >> 12) & 0x3F));
-        put(0x80 | ((scalar >> 6) & 0x3F));
-        put(0x80 | (scalar & 0x3F));
-    }
+    return std::nullopt;
 }
 
 bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
@@ -158,15 +130,11 @@ private:
                 }
                 continue;
             }
-            const std::size_t length = utf8SequenceLength(rest());
-            if (length == 0) {
-                return fail(line_, "invalid UTF-8");
-            }
             if (c == '\n') {
                 ++line_;
             }
-            out.append(text_.substr(pos_, length));
-            pos_ += length;
+            out += c;
+            ++pos_;
         }
         return fail(startLine, "unterminated string");
     }
@@ -206,7 +174,7 @@ private:
         } else if (isLowSurrogate(*unit)) {
             return fail(line_, "unpaired surrogate");
         }
-        appendUtf8(out, scalar);
+        unicode::appendUtf8(out, scalar);
         return true;
     }
 
@@ -242,11 +210,15 @@ private:
 }  // namespace
 
 std::optional<StringsTable> StringsTable::parse(std::string_view text, std::string_view sourceName) {
+    const Log log(std::string(kBundleIdentifier), "bundle");
+    if (const std::optional<std::size_t> line = firstInvalidLine(text)) {
+        log.error("cannot read strings table {}: line {}: invalid UTF-8", logPublic(sourceName), logPublic(*line));
+        return std::nullopt;
+    }
     Parser parser(text);
     Entries entries;
     if (!parser.run(entries)) {
-        Log(std::string(kBundleIdentifier), "bundle")
-            .error("cannot read strings table {}: line {}: {}", logPublic(sourceName), logPublic(parser.errorLine()),
+        log.error("cannot read strings table {}: line {}: {}", logPublic(sourceName), logPublic(parser.errorLine()),
                    logPublic(parser.errorReason()));
         return std::nullopt;
     }
