@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -376,15 +377,30 @@ TEST_F(FileUserDefaultsTest, UnreadableFileThatCannotBeKeptAsideIsNeverOverwritt
 }
 
 TEST_F(FileUserDefaultsTest, FileThatCannotBeReadIsLeftAlone) {
-    std::filesystem::create_directories(file() / "inside");
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path& file);
+        std::filesystem::file_type type;
+    };
+    const Case cases[] = {
+        {"folder", [](const auto& file) { std::filesystem::create_directories(file / "inside"); },
+         std::filesystem::file_type::directory},
+        // Opening a FIFO for reading would wait for a writer forever.
+        {"FIFO", [](const auto& file) { ::mkfifo(file.c_str(), 0600); }, std::filesystem::file_type::fifo},
+    };
+    for (const Case& c : cases) {
+        TemporaryFolder scratch;
+        const std::filesystem::path file = scratch.path() / kFileName;
+        c.make(file);
 
-    LogCapture capture;
-    auto defaults = openDefaults(folder());
-    defaults->set("k", 1);
-    EXPECT_EQ(defaults->integer("k"), 1);
-    EXPECT_EQ(namesIn(folder()), std::set<std::string>{kFileName});
-    EXPECT_EQ(namesIn(file()), std::set<std::string>{"inside"});
-    EXPECT_TRUE(loggedError(capture, "cannot read"));
+        LogCapture capture;
+        FileUserDefaults defaults(kDomain, scratch.path(), fixedNow);
+        defaults.set("k", 1);
+        EXPECT_EQ(defaults.integer("k"), 1) << c.name;
+        EXPECT_EQ(namesIn(scratch.path()), std::set<std::string>{kFileName}) << c.name;
+        EXPECT_EQ(std::filesystem::status(file).type(), c.type) << c.name;
+        EXPECT_TRUE(loggedError(capture, "cannot read")) << c.name;
+    }
 }
 
 TEST_F(FileUserDefaultsTest, FailedWriteKeepsValuesAndTheNextWriteSavesThemAll) {
