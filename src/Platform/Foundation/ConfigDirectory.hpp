@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace orv {
+
+// The folder that holds the program's defaults: "$XDG_CONFIG_HOME/orvelandis", or "~/.config/orvelandis"
+// when XDG_CONFIG_HOME is unset, empty or relative (relative ones are to be ignored). The home folder is
+// $HOME when that is absolute, else the user's entry in the password database. No value without either.
+std::optional<std::filesystem::path> userDefaultsDirectory();
+
+}  // namespace orv

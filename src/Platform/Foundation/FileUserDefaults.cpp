@@ -1,0 +1,142 @@
+#include "Platform/Foundation/FileUserDefaults.hpp"
+
+#include "Platform/Foundation/ConfigDirectory.hpp"
+#include "Platform/Foundation/PrivateFiles.hpp"
+#include "Platform/Foundation/PropertyListJson.hpp"
+#include "Support/AppIdentity.hpp"
+
+#include <algorithm>
+#include <ctime>
+
+namespace orv {
+namespace {
+
+// The domain becomes a file name, so it must not be able to name anything else.
+bool isPlainFileName(std::string_view domain) {
+    const auto allowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+               c == '-' || c == '_';
+    };
+    return !domain.empty() && domain.front() != '.' && std::all_of(domain.begin(), domain.end(), allowed);
+}
+
+// "20261212T174700Z"
+std::string utcStamp(std::chrono::system_clock::time_point time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm parts{};
+    ::gmtime_r(&seconds, &parts);
+    char text[32];
+    const std::size_t length = std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+    return std::string(text, length);
+}
+
+}  // namespace
+
+FileUserDefaults::FileUserDefaults(std::string domain)
+    : domain_(std::move(domain)), log_(std::string(kBundleIdentifier), "user-defaults") {
+    open(userDefaultsDirectory(), [] { return std::chrono::system_clock::now(); });
+}
+
+FileUserDefaults::FileUserDefaults(std::string domain, std::filesystem::path folder, WallClock now)
+    : domain_(std::move(domain)), log_(std::string(kBundleIdentifier), "user-defaults") {
+    open(std::move(folder), now);
+}
+
+void FileUserDefaults::open(std::optional<std::filesystem::path> folder, const WallClock& now) {
+    if (!isPlainFileName(domain_)) {
+        log_.error("defaults domain {} is not a plain file name; its values stay in memory only", logPublic(domain_));
+        return;
+    }
+    if (!folder) {
+        log_.error("no home folder for the defaults of {}; their values stay in memory only", logPublic(domain_));
+        return;
+    }
+    try {
+        if (std::error_code error = ensurePrivateDirectory(*folder)) {
+            log_.error("cannot prepare the folder of the defaults of {}: {}", logPublic(domain_),
+                       logPublic(error.message()));
+        }
+        file_ = *folder / (domain_ + ".json");
+        load(now);
+    } catch (const std::exception& exception) {
+        file_.reset();
+        values_.clear();
+        log_.error("cannot load the defaults of {} ({}); their values stay in memory only", logPublic(domain_),
+                   logPrivate(exception.what()));
+    }
+}
+
+void FileUserDefaults::load(const WallClock& now) {
+    std::error_code error;
+    const std::optional<std::string> contents = readWholeFile(*file_, error);
+    if (error) {
+        file_.reset();
+        log_.error("cannot read the defaults file of {} ({}); leaving it alone, values stay in memory only",
+                   logPublic(domain_), logPublic(error.message()));
+        return;
+    }
+    if (!contents) {
+        return;
+    }
+    auto decoded = decodeDefaultsFile(*contents);
+    if (auto* values = std::get_if<PropertyListValue::Dictionary>(&decoded)) {
+        values_ = std::move(*values);
+        return;
+    }
+    const DefaultsFileError failure = std::get<DefaultsFileError>(decoded);
+    const std::optional<std::filesystem::path> aside = moveAside(*file_, utcStamp(now()), error);
+    if (!aside) {
+        file_.reset();
+        log_.error("the defaults file of {} is unreadable ({}) and cannot be kept aside ({}); leaving it alone, "
+                   "values stay in memory only",
+                   logPublic(domain_), logPublic(toString(failure)), logPublic(error.message()));
+        return;
+    }
+    log_.error("the defaults file of {} is unreadable ({}); kept it as {} and starting empty", logPublic(domain_),
+               logPublic(toString(failure)), logPublic(aside->filename().string()));
+}
+
+void FileUserDefaults::save() {
+    if (!file_) {
+        return;
+    }
+    try {
+        const std::string text = encodeDefaultsFile(values_);
+        std::error_code error = ensurePrivateDirectory(file_->parent_path());
+        if (!error) {
+            error = replaceFileAtomically(*file_, text);
+        }
+        if (error) {
+            log_.error("cannot save the defaults of {}: {}", logPublic(domain_), logPublic(error.message()));
+        }
+    } catch (const std::exception& exception) {
+        log_.error("cannot save the defaults of {} ({})", logPublic(domain_), logPrivate(exception.what()));
+    }
+}
+
+std::optional<PropertyListValue> FileUserDefaults::object(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+void FileUserDefaults::remove(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return;
+    }
+    values_.erase(found);
+    save();
+}
+
+void FileUserDefaults::store(std::string_view key, PropertyListValue value) {
+    std::lock_guard lock(mutex_);
+    values_.insert_or_assign(std::string(key), std::move(value));
+    save();
+}
+
+}  // namespace orv

@@ -1,0 +1,27 @@
+#include "Platform/Foundation/InMemoryUserDefaults.hpp"
+
+namespace orv {
+
+std::optional<PropertyListValue> InMemoryUserDefaults::object(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+void InMemoryUserDefaults::remove(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    const auto found = values_.find(key);
+    if (found != values_.end()) {
+        values_.erase(found);
+    }
+}
+
+void InMemoryUserDefaults::store(std::string_view key, PropertyListValue value) {
+    std::lock_guard lock(mutex_);
+    values_.insert_or_assign(std::string(key), std::move(value));
+}
+
+}  // namespace orv

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Platform/Foundation/UserDefaults.hpp"
+
+#include <mutex>
+
+namespace orv {
+
+// Defaults that live only as long as the object; tests hand these to the stores they check.
+class InMemoryUserDefaults final : public UserDefaults {
+public:
+    InMemoryUserDefaults() = default;
+
+    std::optional<PropertyListValue> object(std::string_view key) const override;
+    void remove(std::string_view key) override;
+
+private:
+    void store(std::string_view key, PropertyListValue value) override;
+
+    mutable std::mutex mutex_;
+    PropertyListValue::Dictionary values_;
+};
+
+}  // namespace orv

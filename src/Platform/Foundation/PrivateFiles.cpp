@@ -1,0 +1,193 @@
+#include "Platform/Foundation/PrivateFiles.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orv {
+namespace {
+
+constexpr mode_t kFolderMode = 0700;
+constexpr mode_t kFileMode = 0600;
+constexpr int kMaximumAsideAttempts = 100;
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+
+    int get() const { return descriptor_; }
+
+    // Closing can report a write that failed late, so writers check it.
+    std::error_code close() {
+        const int result = ::close(descriptor_);
+        descriptor_ = -1;
+        return result == 0 ? std::error_code() : lastError();
+    }
+
+private:
+    int descriptor_;
+};
+
+std::error_code writeAll(int descriptor, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t written = ::write(descriptor, contents.data(), contents.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return lastError();
+        }
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
+}
+
+std::error_code syncFolder(const std::filesystem::path& folder) {
+    FileDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.get() < 0 || ::fsync(descriptor.get()) != 0) {
+        return lastError();
+    }
+    return {};
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// Parents the program creates are its own, so they get the private mode too.
+std::error_code createMissingFolders(const std::filesystem::path& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0) {
+        return {};
+    }
+    if (errno != ENOENT) {
+        return lastError();
+    }
+    const std::filesystem::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder) {
+        if (std::error_code error = createMissingFolders(parent)) {
+            return error;
+        }
+    }
+    if (::mkdir(folder.c_str(), kFolderMode) != 0 && errno != EEXIST) {
+        return lastError();
+    }
+    return {};
+}
+
+}  // namespace
+
+std::error_code ensurePrivateDirectory(const std::filesystem::path& folder) {
+    if (std::error_code error = createMissingFolders(folder)) {
+        return error;
+    }
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0) {
+        return lastError();
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        return std::make_error_code(std::errc::not_a_directory);
+    }
+    if ((status.st_mode & 077) != 0 && ::chmod(folder.c_str(), status.st_mode & kFolderMode) != 0) {
+        return lastError();
+    }
+    return {};
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::error_code& error) {
+    error.clear();
+    // Non-blocking, so a FIFO put in the file's place cannot hang the open; it is refused below.
+    FileDescriptor descriptor(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (descriptor.get() < 0) {
+        if (errno != ENOENT) {
+            error = lastError();
+        }
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (::fstat(descriptor.get(), &status) != 0) {
+        error = lastError();
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
+        return std::nullopt;
+    }
+    std::string contents;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t count = ::read(descriptor.get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = lastError();
+            return std::nullopt;
+        }
+        if (count == 0) {
+            return contents;
+        }
+        contents.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+std::error_code replaceFileAtomically(const std::filesystem::path& file, std::string_view contents) {
+    std::string temporary = file.string() + ".tmp-XXXXXX";
+    FileDescriptor descriptor(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (descriptor.get() < 0) {
+        return lastError();
+    }
+    std::error_code error;
+    if (::fchmod(descriptor.get(), kFileMode) != 0) {
+        error = lastError();
+    }
+    if (!error) {
+        error = writeAll(descriptor.get(), contents);
+    }
+    if (!error && ::fsync(descriptor.get()) != 0) {
+        error = lastError();
+    }
+    if (std::error_code closeError = descriptor.close(); !error) {
+        error = closeError;
+    }
+    if (!error && ::rename(temporary.c_str(), file.c_str()) != 0) {
+        error = lastError();
+    }
+    if (error) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    return syncFolder(folderOf(file));
+}
+
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string_view stamp,
+                                               std::error_code& error) {
+    error.clear();
+    const std::string base = file.filename().string() + ".unreadable-" + std::string(stamp);
+    for (int attempt = 0; attempt < kMaximumAsideAttempts; ++attempt) {
+        const std::string name = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+        std::filesystem::path target = folderOf(file) / name;
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+            return target;
+        }
+        if (errno != EEXIST) {
+            error = lastError();
+            return std::nullopt;
+        }
+    }
+    error = std::make_error_code(std::errc::file_exists);
+    return std::nullopt;
+}
+
+}  // namespace orv

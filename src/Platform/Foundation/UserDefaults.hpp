@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Platform/Foundation/PropertyListValue.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+// The values of one defaults domain. Safe to use from several threads.
+class UserDefaults {
+public:
+    virtual ~UserDefaults() = default;
+    UserDefaults(const UserDefaults&) = delete;
+    UserDefaults& operator=(const UserDefaults&) = delete;
+
+    virtual std::optional<PropertyListValue> object(std::string_view key) const = 0;
+    // A value no stored form could keep (a NaN or infinite double, a string or key that is not UTF-8,
+    // nesting deeper than kPropertyListMaximumDepth) is refused and logged; the key keeps what it had.
+    void set(std::string_view key, PropertyListValue value);
+    virtual void remove(std::string_view key) = 0;
+    bool contains(std::string_view key) const;
+
+    // Strict reads: a value of another type reads as absent, nothing is converted.
+    std::optional<bool> boolValue(std::string_view key) const;
+    std::optional<std::int64_t> integer(std::string_view key) const;
+    std::optional<double> doubleValue(std::string_view key) const;
+    std::optional<std::string> string(std::string_view key) const;
+    std::optional<PropertyListValue::Data> data(std::string_view key) const;
+    std::optional<PropertyListValue::Array> array(std::string_view key) const;
+    std::optional<PropertyListValue::Dictionary> dictionary(std::string_view key) const;
+
+protected:
+    UserDefaults() = default;
+
+    // Gets only values that set() accepted.
+    virtual void store(std::string_view key, PropertyListValue value) = 0;
+};
+
+}  // namespace orv
