@@ -9,8 +9,9 @@ if(ORVELANDIS_SANITIZE)
   target_link_options(orv_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
-# orv_add_library(<name> SOURCES ... [DEPENDS ...])
-# A static library whose headers are reached from src/ ("Support/Log.hpp").
+# orv_add_library(<name> [SOURCES ...] [DEPENDS ...])
+# A static library whose headers are reached from src/ ("Support/Log.hpp"). Sources may also come later,
+# from the folders that make up the library, through target_sources().
 function(orv_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
