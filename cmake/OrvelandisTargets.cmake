@@ -20,12 +20,16 @@ function(orv_add_library name)
 endfunction()
 
 # orv_add_test(<name> SOURCES ... DEPENDS ... [LABELS ...])
-# One GoogleTest program; its cases are registered with CTest one by one.
+# One GoogleTest program; its cases are registered with CTest one by one. All share tests/TestMain.cpp.
 function(orv_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
+  if(NOT TARGET orv_test_main)
+    add_library(orv_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
+    target_link_libraries(orv_test_main PUBLIC GTest::gmock GTest::gtest PRIVATE orv_build_flags)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gmock GTest::gtest_main orv_build_flags)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} orv_test_main orv_build_flags)
   gtest_discover_tests(${name}
     PROPERTIES LABELS "${ARG_LABELS}"
     DISCOVERY_TIMEOUT 60)
