@@ -14,6 +14,20 @@
 namespace orv {
 namespace {
 
+// The byte count of the UTF-8 sequence that starts with this byte; 0 when no sequence starts with it.
+std::size_t sequenceLength(unsigned char lead) {
+    if (lead < 0x80) {
+        return 1;
+    }
+    if ((lead >> 5) == 0x6) {
+        return 2;
+    }
+    if ((lead >> 4) == 0xE) {
+        return 3;
+    }
+    return (lead >> 3) == 0x1E ? 4 : 0;
+}
+
 // A small UTF-8 decoder of our own: the lists are NFC with one scalar per letter, so scalars are what
 // their lengths count. Malformed input gives nothing.
 std::optional<std::u32string> decodeUtf8(std::string_view text) {
@@ -21,8 +35,7 @@ std::optional<std::u32string> decodeUtf8(std::string_view text) {
     std::size_t index = 0;
     while (index < text.size()) {
         const auto lead = static_cast<unsigned char>(text[index]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                                   : (lead >> 3) == 0x1E ? 4 : 0;
+        const std::size_t length = sequenceLength(lead);
         if (length == 0 || index + length > text.size()) {
             return std::nullopt;
         }
@@ -99,7 +112,7 @@ const std::vector<ListFacts>& listFacts() {
         {WordList::englishCommonWords, "englishCommonWords", 607, 1, 11, 0, 0, 0, 0,
          {"about", "because", "code", "data", "edit", "january", "tuesday", "window", "yellow"}, false,
          {{"one or two letters", [](std::string_view e) { return scalarCount(e) <= 2; },
-           {"a",  "i",  "an", "as", "at", "so", "am", "ok", "oh", "ah", "be", "by", "do", "go", "he",
+           {"a", "i", "an", "as", "at", "so", "am", "ok", "oh", "ah", "be", "by", "do", "go", "he",
             "hi", "if", "in", "is", "it", "me", "my", "no", "of", "on", "or", "to", "up", "us", "we"}}}},
         {WordList::russianCommonWords, "russianCommonWords", 504, 1, 11, 4, 0, 0, 0,
          {"не", "на", "что", "как", "все", "хочет", "наверное", "январь", "моё", "ёж"}, false,
@@ -133,9 +146,9 @@ const std::vector<ListFacts>& listFacts() {
          false,
          {{"ending in a hyphen", [](std::string_view e) { return e.ends_with('-'); }, {"эх-"}}}},
         {WordList::russianDeveloperSlang, "russianDeveloperSlang", 22, 5, 10, 0, 0, 0, 0,
-         {"апрувнул", "дебаг",   "дебажить", "дебажу",   "деплою",    "задеплоил", "задеплою", "запушил",
-          "запушу",   "заребейзил", "зашипил", "линтить", "мержу",   "откатил",   "пофиксил",  "пушнул",
-          "ребейзнул", "ревьюнул", "релизнул", "смержил", "фиксанул", "шипнул"},
+         {"апрувнул", "дебаг", "дебажить", "дебажу", "деплою", "задеплоил", "задеплою", "запушил", "запушу",
+          "заребейзил", "зашипил", "линтить", "мержу", "откатил", "пофиксил", "пушнул", "ребейзнул", "ревьюнул",
+          "релизнул", "смержил", "фиксанул", "шипнул"},
          true},
         {WordList::russianBusinessWords, "russianBusinessWords", 137, 4, 12, 1, 0, 0, 0,
          {"анализ", "бюджет", "дашборд", "данные", "задача", "запуск", "когорта", "стартап", "отчёт"}},

@@ -34,6 +34,7 @@ UNIONS = {
 }
 
 # name: (size, shortest, longest, with ё, with hyphen, with space, with digit, named entries, whole list?)
+# Named entries are separated by spaces; "|" stands for a space inside an entry.
 FACTS = {
     "englishCommonWords": (607, 1, 11, 0, 0, 0, 0, "about because code data edit january tuesday window yellow", False),
     "russianCommonWords": (504, 1, 11, 4, 0, 0, 0, "не на что как все хочет наверное январь моё ёж", False),
@@ -54,14 +55,15 @@ FACTS = {
                         "debugged debugging lgtm nit nits rfc shipit shipped unblock unblocked yakshave yakshaving",
                         True),
     "mixedCaseBrands": (4, 6, 7, 0, 0, 0, 0, "ChatGPT NextJS OpenAI SwiftUI", True),
-    "russianColloquialWords": (914, 2, 17, 32, 38, 9, 0, "ну хм ага щас норм круто коммент созвон неделька",
-                               False),
+    "russianColloquialWords": (914, 2, 17, 32, 38, 9, 0,
+                               "ну хм ага щас норм круто коммент созвон неделька по-моему что-то ой-ой эх- тут|же "
+                               "по|сути в|общем то|есть как|бы", False),
     "russianDeveloperSlang": (22, 5, 10, 0, 0, 0, 0,
                               "апрувнул дебаг дебажить дебажу деплою задеплоил задеплою запушил запушу заребейзил "
                               "зашипил линтить мержу откатил пофиксил пушнул ребейзнул ревьюнул релизнул смержил "
                               "фиксанул шипнул", True),
-    "russianBusinessWords": (137, 4, 12, 1, 0, 0, 0, "анализ бюджет дашборд данные задача запуск когорта стартап",
-                             False),
+    "russianBusinessWords": (137, 4, 12, 1, 0, 0, 0,
+                             "анализ бюджет дашборд данные задача запуск когорта стартап отчёт", False),
     "englishSlang": (101, 3, 12, 0, 3, 0, 0, "yep nope lol btw imo tbh fyi afaik ttyl merge diff howdy", False),
 }
 
@@ -74,10 +76,6 @@ SELECTIONS = [
     ("englishSlang", "not plain letters", lambda e: not (e.isascii() and e.isalpha()),
      "tl;dr feature-flag kpi-driven data-driven"),
     ("russianColloquialWords", "ending in a hyphen", lambda e: e.endswith("-"), "эх-"),
-    ("russianColloquialWords", "with a hyphen (named)", lambda e: e in {"по-моему", "что-то", "ой-ой"},
-     "по-моему что-то ой-ой"),
-    ("russianColloquialWords", "with a space (named)", lambda e: e in {"тут же", "по сути", "в общем", "то есть", "как бы"},
-     "тут|же по|сути в|общем то|есть как|бы"),
     ("russianBusinessWords", "with ё", lambda e: "ё" in e, "отчёт"),
 ]
 
@@ -149,7 +147,7 @@ def check_facts(lists, report):
                                     ("digit", digit, lambda e: any(c.isdigit() for c in e))):
             got = sum(1 for e in distinct if test(e))
             report.check(got == wanted, f"with {label}: {got} (wanted {wanted})")
-        named_set = set(named.split())
+        named_set = {w.replace("|", " ") for w in named.split()}
         if whole:
             report.check(distinct == named_set, f"exactly the named entries (extra {sorted(distinct - named_set)}, "
                                                 f"missing {sorted(named_set - distinct)})")
@@ -163,7 +161,7 @@ def check_facts(lists, report):
     print("selections:")
     for name, rule, picks, expected in SELECTIONS:
         got = {e for e in lists[name] if picks(e)}
-        want = {w.replace("|", " ") for w in expected.split()}
+        want = set(expected.split())
         report.check(got == want, f"{name}, {rule}: extra {sorted(got - want)}, missing {sorted(want - got)}")
     print("training unions:")
     for label, (names, size) in UNIONS.items():
