@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Detection/WordListData.hpp"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace orv {
+
+struct KnownLanguages {
+    bool english = false;
+    bool russian = false;
+
+    bool operator==(const KnownLanguages&) const = default;
+};
+
+// The built-in dictionary: the curated word lists and the questions asked of them. The lists, their ё-folded
+// companions and the two prefix indexes are built on first use and read-only afterwards. The user's own
+// terms count as known English.
+class Lexicon {
+public:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using WordSet = std::unordered_set<std::string, Hash, std::equal_to<>>;
+    using SortedIndex = std::vector<std::string>;
+
+    // One of the thirteen lists as a set, entries exactly as written.
+    static const WordSet& words(WordList list);
+
+    // Known English: the lowercased word is in an English list or among the user's terms.
+    static bool containsWord(std::string_view word);
+    static KnownLanguages knownLanguages(std::string_view word);
+
+    // Every ё replaced by е (only the lowercase letter: the lists are lowercase).
+    static std::string foldYo(std::string_view word);
+
+    // Every English entry lowercased, and every Russian entry lowercased and ё-folded, each without repeats
+    // and sorted by scalar value (the byte order of UTF-8).
+    static const SortedIndex& englishPrefixIndex();
+    static const SortedIndex& russianPrefixIndex();
+
+    static bool sortedContains(std::string_view word, const SortedIndex& index);
+    // How many entries start with the prefix and are longer than it, counting no further than the limit.
+    static std::size_t completionCount(std::string_view prefix, std::size_t limit, const SortedIndex& index);
+    // Whether some entry starts with the prefix; an entry equal to it counts.
+    static bool hasCompletion(std::string_view prefix, const SortedIndex& index);
+};
+
+}  // namespace orv
