@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Settings/AutoMode.hpp"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+// Per-application rules: the built-in tables of applications that correction treats specially, and how
+// they combine with the user's own choices.
+class AppRules {
+public:
+    // Terminals, password managers and launchers: correction is off there unless the user enables it.
+    static const std::set<std::string>& defaultBlacklist();
+    // Built-in modes: note-taking and messaging applications aggressive, code editors off.
+    static const std::map<std::string, AutoMode>& defaultProfiles();
+
+    // Where correction is off: the built-in set without the defaults the user enabled again, plus the
+    // user's own identifiers that are not built-in (a built-in one counts only through the built-in set).
+    static std::set<std::string> effectiveBlacklist(const std::set<std::string>& user,
+                                                    const std::set<std::string>& removedDefaults);
+
+    // The mode for an application: the user's own profile, else the built-in one unless the user removed
+    // it, else the fallback (the global mode). No application gives the fallback.
+    static AutoMode profileMode(std::optional<std::string_view> bundleID,
+                                const std::map<std::string, AutoMode>& profiles,
+                                const std::set<std::string>& removedDefaults, AutoMode fallback);
+};
+
+}  // namespace orv

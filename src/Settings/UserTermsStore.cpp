@@ -1,0 +1,83 @@
+#include "Settings/UserTermsStore.hpp"
+
+#include "Settings/StandardUserDefaults.hpp"
+#include "Settings/StoredJson.hpp"
+#include "Support/Unicode.hpp"
+
+#include <algorithm>
+#include <memory>
+
+namespace orv {
+namespace {
+
+constexpr std::string_view kTermsKey = "customTermsJSON";
+
+std::unique_ptr<UserTermsStore>& sharedStore() {
+    static std::unique_ptr<UserTermsStore> store;
+    return store;
+}
+
+// Only an array made entirely of strings is a list of terms.
+std::vector<std::string> decodeTerms(const std::optional<nlohmann::json>& json) {
+    if (!json || !json->is_array()) {
+        return {};
+    }
+    std::vector<std::string> terms;
+    terms.reserve(json->size());
+    for (const nlohmann::json& element : *json) {
+        if (!element.is_string()) {
+            return {};
+        }
+        // Text enters the program as NFC, so comparing bytes compares canonically.
+        terms.push_back(unicode::nfc(element.get_ref<const std::string&>()));
+    }
+    return terms;
+}
+
+}  // namespace
+
+UserTermsStore::UserTermsStore(UserDefaults& defaults, std::int64_t maxTerms)
+    : defaults_(defaults), maxTerms_(std::max(maxTerms, kMinimumMaxTerms)) {}
+
+UserTermsStore& UserTermsStore::shared() {
+    std::unique_ptr<UserTermsStore>& store = sharedStore();
+    if (!store) {
+        store = std::make_unique<UserTermsStore>(standardUserDefaults(), kSharedMaxTerms);
+    }
+    return *store;
+}
+
+void UserTermsStore::installShared(UserDefaults& defaults) {
+    sharedStore() = std::make_unique<UserTermsStore>(defaults, kSharedMaxTerms);
+}
+
+std::vector<std::string> UserTermsStore::terms() const {
+    loadIfNeeded();
+    return *cachedTerms_;
+}
+
+bool UserTermsStore::contains(std::string_view word) const {
+    loadIfNeeded();
+    return cachedLowerSet_->contains(unicode::lowercased(word));
+}
+
+void UserTermsStore::removeAll() {
+    defaults_.remove(kTermsKey);
+    cachedLowerSet_.reset();
+    cachedTerms_.reset();
+}
+
+void UserTermsStore::loadIfNeeded() const {
+    if (cachedTerms_ && cachedLowerSet_) {
+        return;
+    }
+    std::vector<std::string> terms = decodeTerms(readStoredJson(defaults_, kTermsKey));
+    std::unordered_set<std::string> lowered;
+    for (const std::string& term : terms) {
+        lowered.insert(unicode::lowercased(term));
+    }
+    cachedTerms_ = std::move(terms);
+    cachedLowerSet_ = std::move(lowered);
+}
+
+}  // namespace orv

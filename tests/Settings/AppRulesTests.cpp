@@ -1,0 +1,82 @@
+#include "Settings/AppRules.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace orv {
+namespace {
+
+using Identifiers = std::set<std::string>;
+
+TEST(AppRules, BuiltInTables) {
+    EXPECT_EQ(AppRules::defaultBlacklist().size(), 14U);
+    EXPECT_TRUE(AppRules::defaultBlacklist().contains("com.mitchellh.ghostty"));
+
+    const auto& profiles = AppRules::defaultProfiles();
+    EXPECT_EQ(profiles.size(), 18U);
+    const auto countOf = [&profiles](AutoMode mode) {
+        return std::count_if(profiles.begin(), profiles.end(), [mode](const auto& row) { return row.second == mode; });
+    };
+    EXPECT_EQ(countOf(AutoMode::aggressive), 3);
+    EXPECT_EQ(countOf(AutoMode::off), 15);
+}
+
+TEST(AppRules, EffectiveBlacklistCombinesBuiltInAndUserLists) {
+    const Identifiers builtIn = AppRules::defaultBlacklist();
+    const auto without = [&builtIn](const std::string& identifier) {
+        Identifiers result = builtIn;
+        result.erase(identifier);
+        return result;
+    };
+    const auto with = [&builtIn](const std::string& identifier) {
+        Identifiers result = builtIn;
+        result.insert(identifier);
+        return result;
+    };
+    struct Case {
+        const char* name;
+        Identifiers user;
+        Identifiers removedDefaults;
+        Identifiers expected;
+    };
+    const Case cases[] = {
+        {"built-in only", {}, {}, builtIn},
+        {"user's own added", {"com.example.app"}, {}, with("com.example.app")},
+        {"removed default is enabled", {}, {"com.apple.Terminal"}, without("com.apple.Terminal")},
+        {"removed default stays enabled though the user lists it", {"com.apple.Terminal"}, {"com.apple.Terminal"},
+         without("com.apple.Terminal")},
+        {"removing an unknown identifier does not enable the user's own", {"com.example.app"}, {"com.example.app"},
+         with("com.example.app")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AppRules::effectiveBlacklist(c.user, c.removedDefaults), c.expected) << c.name;
+    }
+}
+
+TEST(AppRules, ProfileModePrefersTheUserThenTheBuiltInThenTheFallback) {
+    const std::map<std::string, AutoMode> userProfiles = {{"com.example.app", AutoMode::conservative},
+                                                          {"com.apple.dt.Xcode", AutoMode::aggressive}};
+    struct Case {
+        std::optional<std::string> bundleID;
+        Identifiers removedDefaults;
+        AutoMode expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, {}, AutoMode::normal},
+        {"com.apple.Notes", {}, AutoMode::aggressive},
+        {"com.apple.Notes", {"com.apple.Notes"}, AutoMode::normal},
+        {"com.jetbrains.GoLand", {}, AutoMode::off},
+        {"com.apple.dt.Xcode", {}, AutoMode::aggressive},
+        {"com.apple.dt.Xcode", {"com.apple.dt.Xcode"}, AutoMode::aggressive},
+        {"com.example.app", {}, AutoMode::conservative},
+        {"com.example.other", {}, AutoMode::normal},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AppRules::profileMode(c.bundleID, userProfiles, c.removedDefaults, AutoMode::normal), c.expected)
+            << c.bundleID.value_or("(none)");
+    }
+}
+
+}  // namespace
+}  // namespace orv
