@@ -1,5 +1,6 @@
 #include "Detection/Lexicon.hpp"
 
+#include "Settings/UserTermsStore.hpp"
 #include "Support/Unicode.hpp"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ bool Lexicon::containsWord(std::string_view word) {
     if (std::find(brands.begin(), brands.end(), lowered) != brands.end()) {
         return true;
     }
-    return words(WordList::englishWords).contains(lowered);
+    return words(WordList::englishWords).contains(lowered) || UserTermsStore::shared().contains(lowered);
 }
 
 KnownLanguages Lexicon::knownLanguages(std::string_view word) {

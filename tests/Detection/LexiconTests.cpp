@@ -1,4 +1,7 @@
 #include "Detection/Lexicon.hpp"
+#include "Platform/Foundation/InMemoryUserDefaults.hpp"
+#include "Settings/StoredText.hpp"
+#include "Settings/UserTermsStore.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,15 @@ TEST(Lexicon, KnownLanguagesLowercaseAndFoldYo) {
     for (const Case& c : cases) {
         EXPECT_EQ(Lexicon::knownLanguages(c.word), c.expected) << c.word;
     }
+}
+
+TEST(Lexicon, UserTermsCountAsEnglishWhateverTheirScript) {
+    static InMemoryUserDefaults defaults;
+    defaults.set("customTermsJSON", storedText(R"(["Кубер", "GitHub"])"));
+    UserTermsStore::installShared(defaults);
+    EXPECT_EQ(Lexicon::knownLanguages("кубер"), (KnownLanguages{true, false}));
+    EXPECT_TRUE(Lexicon::containsWord("GITHUB"));
+    EXPECT_FALSE(Lexicon::containsWord("kubernetesx"));
 }
 
 TEST(Lexicon, PrefixIndexesAreSortedLowercaseAndFolded) {
