@@ -16,9 +16,7 @@ std::string_view toString(AutoMode mode) {
 
 template <>
 std::optional<AutoMode> fromString<AutoMode>(std::string_view text) {
-    const auto* found = std::find_if(kAllAutoModes.begin(), kAllAutoModes.end(),
-                                     [text](AutoMode mode) { return toString(mode) == text; });
-    return found == kAllAutoModes.end() ? std::nullopt : std::optional(*found);
+    return caseNamed(text, kAllAutoModes);
 }
 
 std::string localizedTitle(AutoMode mode, const Bundle& bundle) {

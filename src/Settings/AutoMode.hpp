@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Support/EnumStrings.hpp"
+
 #include "Settings/InterfaceBundle.hpp"
 
 #include <array>
@@ -18,8 +20,6 @@ inline constexpr std::array<AutoMode, 4> kAllAutoModes = {
 // The stored form is the case name; reading it back is exact and case-sensitive. Every enumeration with a
 // stored form specialises the same fromString template.
 std::string_view toString(AutoMode mode);
-template <class E>
-std::optional<E> fromString(std::string_view text);
 template <>
 std::optional<AutoMode> fromString<AutoMode>(std::string_view text);
 

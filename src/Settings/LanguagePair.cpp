@@ -11,7 +11,7 @@ std::string_view toString(LanguagePair pair) {
 
 template <>
 std::optional<LanguagePair> fromString<LanguagePair>(std::string_view text) {
-    return text == "enRu" ? std::optional(LanguagePair::enRu) : std::nullopt;
+    return caseNamed(text, kAllLanguagePairs);
 }
 
 }  // namespace orv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Support/EnumStrings.hpp"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -13,8 +15,6 @@ inline constexpr std::array<LanguagePair, 1> kAllLanguagePairs = {LanguagePair::
 
 // The stored form is the case name; reading it back is exact and case-sensitive.
 std::string_view toString(LanguagePair pair);
-template <class E>
-std::optional<E> fromString(std::string_view text);
 template <>
 std::optional<LanguagePair> fromString<LanguagePair>(std::string_view text);
 

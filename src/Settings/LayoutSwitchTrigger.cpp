@@ -22,10 +22,7 @@ std::string_view toString(LayoutSwitchTrigger trigger) {
 
 template <>
 std::optional<LayoutSwitchTrigger> fromString<LayoutSwitchTrigger>(std::string_view text) {
-    const auto* found =
-        std::find_if(kAllLayoutSwitchTriggers.begin(), kAllLayoutSwitchTriggers.end(),
-                     [text](LayoutSwitchTrigger trigger) { return toString(trigger) == text; });
-    return found == kAllLayoutSwitchTriggers.end() ? std::nullopt : std::optional(*found);
+    return caseNamed(text, kAllLayoutSwitchTriggers);
 }
 
 std::string displayName(LayoutSwitchTrigger trigger, const Bundle& bundle) {

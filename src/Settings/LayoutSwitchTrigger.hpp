@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Support/EnumStrings.hpp"
+
 #include "Settings/InterfaceBundle.hpp"
 
 #include <array>
@@ -32,8 +34,6 @@ inline constexpr std::array<LayoutSwitchTrigger, 10> kAllLayoutSwitchTriggers = 
 
 // The stored form is the case name; reading it back is exact and case-sensitive.
 std::string_view toString(LayoutSwitchTrigger trigger);
-template <class E>
-std::optional<E> fromString(std::string_view text);
 template <>
 std::optional<LayoutSwitchTrigger> fromString<LayoutSwitchTrigger>(std::string_view text);
 
