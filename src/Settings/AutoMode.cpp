@@ -1,7 +1,5 @@
 #include "Settings/AutoMode.hpp"
 
-#include <algorithm>
-
 namespace orv {
 
 std::string_view toString(AutoMode mode) {

@@ -1,7 +1,5 @@
 #include "Settings/LayoutSwitchTrigger.hpp"
 
-#include <algorithm>
-
 namespace orv {
 
 std::string_view toString(LayoutSwitchTrigger trigger) {
