@@ -1,0 +1,23 @@
+#include "Engine/Layout.hpp"
+
+namespace orv {
+
+std::string_view toString(Layout layout) {
+    switch (layout) {
+        case Layout::en: return "en";
+        case Layout::ru: return "ru";
+    }
+    return "en";
+}
+
+template <>
+std::optional<Layout> fromString<Layout>(std::string_view text) {
+    for (const Layout layout : allLayouts) {
+        if (toString(layout) == text) {
+            return layout;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace orv
