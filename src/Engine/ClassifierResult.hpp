@@ -81,7 +81,7 @@ struct ClassifierResult {
 // How eager the classifier is.
 enum class SensitivityMode { accurate, aggressive };
 
-inline constexpr std::array<SensitivityMode, 2> allSensitivityModes{SensitivityMode::accurate,
+inline constexpr std::array<SensitivityMode, 2> kAllSensitivityModes{SensitivityMode::accurate,
                                                                     SensitivityMode::aggressive};
 
 std::string_view toString(ClassifierSkipReason::Kind kind);

@@ -12,12 +12,7 @@ std::string_view toString(Layout layout) {
 
 template <>
 std::optional<Layout> fromString<Layout>(std::string_view text) {
-    for (const Layout layout : allLayouts) {
-        if (toString(layout) == text) {
-            return layout;
-        }
-    }
-    return std::nullopt;
+    return caseNamed(text, kAllLayouts);
 }
 
 }  // namespace orv

@@ -19,15 +19,11 @@ std::string_view toString(SkipReason reason) {
 
 template <>
 std::optional<SkipReason> fromString<SkipReason>(std::string_view text) {
-    static constexpr std::array reasons{SkipReason::tooShort,  SkipReason::containsDigits, SkipReason::urlLike,
-                                        SkipReason::emailLike, SkipReason::codeLike,       SkipReason::passwordLike,
-                                        SkipReason::noLetters};
-    for (const SkipReason reason : reasons) {
-        if (toString(reason) == text) {
-            return reason;
-        }
-    }
-    return std::nullopt;
+    static constexpr std::array kAllSkipReasons{
+        SkipReason::tooShort, SkipReason::containsDigits, SkipReason::urlLike,   SkipReason::emailLike,
+        SkipReason::codeLike, SkipReason::passwordLike,   SkipReason::noLetters,
+    };
+    return caseNamed(text, kAllSkipReasons);
 }
 
 }  // namespace orv

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "Support/EnumStrings.hpp"
+
 #include <optional>
 #include <string_view>
 
 namespace orv {
-
-template <class E>
-std::optional<E> fromString(std::string_view text);
 
 // Why a token's shape keeps it from ever being retyped. The stored strings are the case names.
 enum class SkipReason { tooShort, containsDigits, urlLike, emailLike, codeLike, passwordLike, noLetters };

@@ -28,10 +28,10 @@ TEST(Layout, ReadsOnlyItsExactRawTexts) {
     for (const char* text : {"RU", "En", "", "russian", " ru", "ru\n"}) {
         EXPECT_EQ(fromString<Layout>(text), std::nullopt) << '"' << text << '"';
     }
-    for (const Layout layout : allLayouts) {
+    for (const Layout layout : kAllLayouts) {
         EXPECT_EQ(fromString<Layout>(toString(layout)), layout);
     }
-    EXPECT_EQ(allLayouts, (std::array{Layout::en, Layout::ru}));
+    EXPECT_EQ(kAllLayouts, (std::array{Layout::en, Layout::ru}));
 }
 
 TEST(SkipReason, ReadsOnlyExactCaseNames) {
