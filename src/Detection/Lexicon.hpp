@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Detection/WordListData.hpp"
+#include "Support/StringSet.hpp"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace orv {
@@ -22,11 +22,7 @@ struct KnownLanguages {
 // terms count as known English.
 class Lexicon {
 public:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-    using WordSet = std::unordered_set<std::string, Hash, std::equal_to<>>;
+    using WordSet = StringSet;
     using SortedIndex = std::vector<std::string>;
 
     // One of the thirteen lists as a set, entries exactly as written.

@@ -496,6 +496,14 @@ bool isAlphabetic(char32_t scalar) {
     return scalar <= kLastScalar && u_hasBinaryProperty(static_cast<UChar32>(scalar), UCHAR_ALPHABETIC);
 }
 
+bool isLowercase(char32_t scalar) {
+    return scalar <= kLastScalar && u_hasBinaryProperty(static_cast<UChar32>(scalar), UCHAR_LOWERCASE);
+}
+
+bool isUppercase(char32_t scalar) {
+    return scalar <= kLastScalar && u_hasBinaryProperty(static_cast<UChar32>(scalar), UCHAR_UPPERCASE);
+}
+
 bool isWhiteSpace(char32_t scalar) {
     return scalar <= kLastScalar && u_hasBinaryProperty(static_cast<UChar32>(scalar), UCHAR_WHITE_SPACE);
 }

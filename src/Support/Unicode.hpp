@@ -48,6 +48,8 @@ void appendUtf8(std::string& out, char32_t scalar);
 enum class NumericType { none, decimal, digit, numeric };
 
 bool isAlphabetic(char32_t scalar);
+bool isLowercase(char32_t scalar);
+bool isUppercase(char32_t scalar);
 bool isWhiteSpace(char32_t scalar);
 NumericType numericType(char32_t scalar);
 

@@ -247,30 +247,36 @@ TEST(UnicodeScalars, FirstScalar) {
     }
 }
 
-TEST(UnicodeProperties, AlphabeticWhiteSpaceAndNumericType) {
+TEST(UnicodeProperties, AlphabeticCaseWhiteSpaceAndNumericType) {
     struct Case {
         char32_t scalar;
         bool alphabetic;
+        bool lowercase;
+        bool uppercase;
         bool whiteSpace;
         NumericType numeric;
     };
     const Case cases[] = {
-        {U'a', true, false, NumericType::none},
-        {U'\u0416', true, false, NumericType::none},    // Ж
-        {U'7', false, false, NumericType::decimal},
-        {U'\u0663', false, false, NumericType::decimal}, // Arabic-Indic three
-        {U'\u00B2', false, false, NumericType::digit},   // superscript two
-        {U'\u216B', true, false, NumericType::numeric},  // Roman numeral twelve is a letter number
-        {U'\u00BD', false, false, NumericType::numeric}, // one half
-        {U'\u00A0', false, true, NumericType::none},
-        {U'\u2028', false, true, NumericType::none},
-        {U'\u200B', false, false, NumericType::none},
-        {U'_', false, false, NumericType::none},
-        {char32_t{0x110000}, false, false, NumericType::none},
+        {U'a', true, true, false, false, NumericType::none},
+        {U'\u0416', true, false, true, false, NumericType::none},    // Ж
+        {U'\u0451', true, true, false, false, NumericType::none},    // ё
+        {U'\u05D0', true, false, false, false, NumericType::none},   // Hebrew alef has no case
+        {U'7', false, false, false, false, NumericType::decimal},
+        {U'\u0663', false, false, false, false, NumericType::decimal}, // Arabic-Indic three
+        {U'\u00B2', false, false, false, false, NumericType::digit},   // superscript two
+        {U'\u216B', true, false, true, false, NumericType::numeric},   // Roman numeral twelve: an uppercase letter number
+        {U'\u00BD', false, false, false, false, NumericType::numeric}, // one half
+        {U'\u00A0', false, false, false, true, NumericType::none},
+        {U'\u2028', false, false, false, true, NumericType::none},
+        {U'\u200B', false, false, false, false, NumericType::none},
+        {U'_', false, false, false, false, NumericType::none},
+        {char32_t{0x110000}, false, false, false, false, NumericType::none},
     };
     for (const auto& c : cases) {
         const auto code = static_cast<unsigned long>(c.scalar);
         EXPECT_EQ(isAlphabetic(c.scalar), c.alphabetic) << std::hex << code;
+        EXPECT_EQ(isLowercase(c.scalar), c.lowercase) << std::hex << code;
+        EXPECT_EQ(isUppercase(c.scalar), c.uppercase) << std::hex << code;
         EXPECT_EQ(isWhiteSpace(c.scalar), c.whiteSpace) << std::hex << code;
         EXPECT_EQ(numericType(c.scalar), c.numeric) << std::hex << code;
     }
