@@ -9,8 +9,6 @@
 namespace orv {
 namespace {
 
-constexpr std::size_t kListCount = 13;
-
 // English lists in the order known-English tests them; the brands are compared lowercased on their own.
 constexpr std::array kEnglishSetsBeforeBrands = {
     WordList::englishCommonWords, WordList::acronyms,        WordList::englishBusinessWords,
@@ -30,16 +28,8 @@ constexpr std::array kRussianLists = {
 constexpr std::string_view kSmallYo = "\u0451";
 constexpr std::string_view kSmallIe = "\u0435";
 
-const std::array<Lexicon::WordSet, kListCount>& allSets() {
-    static const std::array<Lexicon::WordSet, kListCount> sets = [] {
-        std::array<Lexicon::WordSet, kListCount> built;
-        for (std::size_t index = 0; index < kListCount; ++index) {
-            const auto entries = wordListEntries(static_cast<WordList>(index));
-            built[index].reserve(entries.size());
-            built[index].insert(entries.begin(), entries.end());
-        }
-        return built;
-    }();
+const std::array<Lexicon::WordSet, Lexicon::kListCount>& allSets() {
+    static const std::array<Lexicon::WordSet, Lexicon::kListCount> sets = Lexicon::buildWordSets();
     return sets;
 }
 
@@ -94,6 +84,20 @@ std::size_t lowerBound(std::string_view key, const Lexicon::SortedIndex& index) 
 
 }  // namespace
 
+std::array<Lexicon::WordSet, Lexicon::kListCount> Lexicon::buildWordSets() {
+    std::array<WordSet, kListCount> built;
+    for (std::size_t index = 0; index < kListCount; ++index) {
+        const auto entries = wordListEntries(static_cast<WordList>(index));
+        built[index].reserve(entries.size());
+        built[index].insert(entries.begin(), entries.end());
+    }
+    return built;
+}
+
+Lexicon::SortedIndex Lexicon::buildEnglishPrefixIndex() { return buildIndex(kEnglishLists, false); }
+
+Lexicon::SortedIndex Lexicon::buildRussianPrefixIndex() { return buildIndex(kRussianLists, true); }
+
 const Lexicon::WordSet& Lexicon::words(WordList list) { return allSets().at(static_cast<std::size_t>(list)); }
 
 bool Lexicon::containsWord(std::string_view word) {
@@ -135,12 +139,12 @@ std::string Lexicon::foldYo(std::string_view word) {
 }
 
 const Lexicon::SortedIndex& Lexicon::englishPrefixIndex() {
-    static const SortedIndex index = buildIndex(kEnglishLists, false);
+    static const SortedIndex index = buildEnglishPrefixIndex();
     return index;
 }
 
 const Lexicon::SortedIndex& Lexicon::russianPrefixIndex() {
-    static const SortedIndex index = buildIndex(kRussianLists, true);
+    static const SortedIndex index = buildRussianPrefixIndex();
     return index;
 }
 

@@ -3,6 +3,7 @@
 #include "Detection/WordListData.hpp"
 #include "Support/StringSet.hpp"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ public:
     using WordSet = StringSet;
     using SortedIndex = std::vector<std::string>;
 
+    static constexpr std::size_t kListCount = 13;
+
     // One of the thirteen lists as a set, entries exactly as written.
     static const WordSet& words(WordList list);
 
@@ -39,6 +42,11 @@ public:
     // and sorted by scalar value (the byte order of UTF-8).
     static const SortedIndex& englishPrefixIndex();
     static const SortedIndex& russianPrefixIndex();
+
+    // The work behind the first use of words() and of the two indexes; exposed so that it can be timed.
+    static std::array<WordSet, kListCount> buildWordSets();
+    static SortedIndex buildEnglishPrefixIndex();
+    static SortedIndex buildRussianPrefixIndex();
 
     static bool sortedContains(std::string_view word, const SortedIndex& index);
     // How many entries start with the prefix and are longer than it, counting no further than the limit.
