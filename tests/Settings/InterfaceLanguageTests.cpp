@@ -1,8 +1,14 @@
+#include "Settings/AutoMode.hpp"
+#include "Settings/InterfaceBundle.hpp"
+#include "Settings/LayoutSwitchTrigger.hpp"
 #include "Settings/PluralNouns.hpp"
 #include "Settings/SystemLanguages.hpp"
 #include "Settings/UILocale.hpp"
 
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
+#include "Platform/Foundation/StringsTable.hpp"
+#include "Platform/Foundation/TemporaryFolder.hpp"
+#include "Support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +18,104 @@
 
 namespace orv {
 namespace {
+
+namespace fs = std::filesystem;
+
+// The program's resources in miniature, beside a folder outside them that a stored language must never
+// reach.
+class InterfaceBundleTest : public testing::Test {
+protected:
+    InterfaceBundleTest() {
+        fs::create_directories(resources_ / "en.lproj");
+        fs::create_directories(resources_ / "ru.lproj");
+        fs::create_directories(folder_.path() / "outside" / "evil.lproj");
+        writeBytes(resources_ / "en.lproj/Localizable.strings",
+                   R"("Greeting" = "Hello"; "Only English" = "Only in English"; "Same" = "Same in English";
+                      "Blank" = "Blank in English";)");
+        writeBytes(resources_ / "ru.lproj/Localizable.strings",
+                   R"("Greeting" = "Привет"; "Same" = "Same"; "Blank" = "";)");
+        writeBytes(resources_ / "ru.lproj/Menu.strings", R"("Quit" = "Выйти";)");
+        // A file where a language folder would be.
+        writeBytes(resources_ / "de.lproj", "");
+        writeBytes(folder_.path() / "outside/evil.lproj/Localizable.strings", R"("Greeting" = "Hijacked";)");
+    }
+
+    void choose(std::optional<PropertyListValue> uiLanguage) {
+        if (uiLanguage) {
+            defaults_.set("uiLanguage", *uiLanguage);
+        } else {
+            defaults_.remove("uiLanguage");
+        }
+    }
+
+    TemporaryFolder folder_;
+    fs::path resources_ = folder_.path() / "resources";
+    Bundle main_{resources_};
+    InMemoryUserDefaults defaults_;
+    SystemLanguages system_;
+    LocalizedBundle bundle_{main_, defaults_, [this] { return system_; }};
+};
+
+TEST_F(InterfaceBundleTest, ChoosesTheTablesOfTheSettingOrElseOfTheFirstPreferredLanguage) {
+    struct Case {
+        const char* name;
+        std::optional<PropertyListValue> uiLanguage;
+        std::vector<std::string> preferred;
+        const char* greeting;
+    };
+    const Case cases[] = {
+        {"missing, no preferred languages", std::nullopt, {}, "Hello"},
+        {"missing, Russian preferred", std::nullopt, {"ru-RU", "en"}, "Привет"},
+        {"empty, Russian preferred with underscore", "", {"ru_RU"}, "Привет"},
+        {"empty, Russian preferred in capitals", "", {"RU"}, "Привет"},
+        {"empty, only the first preferred language counts", "", {"fr-FR", "ru"}, "Hello"},
+        {"not a string counts as missing", std::int64_t{1}, {"ru"}, "Привет"},
+        {"en", "en", {"ru"}, "Hello"},
+        {"ru", "ru", {"en"}, "Привет"},
+        {"ru-RU", "ru-RU", {}, "Привет"},
+        {"ru_RU", "ru_RU", {}, "Привет"},
+        {"RU", "RU", {}, "Привет"},
+        {"Ru-ua", "Ru-ua", {}, "Привет"},
+        {"unknown code", "xx", {"ru"}, "Hello"},
+        {"code whose folder is a file", "de", {"ru"}, "Hello"},
+        {"relative path", "../outside/evil", {"ru"}, "Hello"},
+        {"absolute path", (folder_.path() / "outside/evil").string(), {"ru"}, "Hello"},
+        {"parent folder", "..", {"ru"}, "Hello"},
+        {"folder name", "ru.lproj", {"ru"}, "Hello"},
+        {"padded", " ru", {"ru"}, "Hello"},
+    };
+    // One bundle throughout: each lookup reads the setting afresh.
+    for (const Case& c : cases) {
+        choose(c.uiLanguage);
+        system_.preferredLanguages = c.preferred;
+        EXPECT_EQ(bundle_.localizedString("Greeting"), c.greeting) << c.name;
+    }
+}
+
+TEST_F(InterfaceBundleTest, WhatTheChosenTableLacksComesFromTheMainBundle) {
+    choose("ru");
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* table;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Greeting", "", "", "Привет"},
+        {"Greeting", "Hi", "Localizable", "Привет"},
+        {"Only English", "", "", "Only in English"},
+        {"Same", "", "", "Same in English"},
+        {"Blank", "", "", "Blank in English"},
+        {"Nowhere", "Fallback", "", "Fallback"},
+        {"Nowhere", "", "", "Nowhere"},
+        {"Quit", "", "Menu", "Выйти"},
+        {"Quit", "", "", "Quit"},
+        {"Greeting", "", "Menu", "Greeting"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(bundle_.localizedString(c.key, c.value, c.table), c.expected) << c.key << " in " << c.table;
+    }
+}
 
 TEST(SystemLanguages, ComeFromTheLanguageListAndTheMessagesLocale) {
     struct Case {
@@ -120,6 +224,41 @@ TEST(PluralNouns, FollowEnglishAndRussianPluralRules) {
                                              : count.russian == Russian::few ? forms.russianFew
                                                                              : forms.russianMany;
             EXPECT_EQ(forms.noun(count.n, true), russian) << forms.englishOne << ' ' << count.n;
+        }
+    }
+}
+
+TEST(ProgramStringTables, ParseAndTranslateEveryTitleIntoRussian) {
+    LogCapture capture;
+    for (const char* language : {"en", "ru"}) {
+        const std::optional<fs::path> folder = Bundle::main().pathForResource(language, "lproj");
+        ASSERT_TRUE(folder) << language;
+        EXPECT_TRUE(StringsTable::parse(readBytes(*folder / "Localizable.strings"), language)) << language;
+    }
+    EXPECT_TRUE(capture.entries().empty());
+
+    InMemoryUserDefaults defaults;
+    const LocalizedBundle bundle(Bundle::main(), defaults, [] { return SystemLanguages{}; });
+    const auto titlesIn = [&](const char* language) {
+        defaults.set("uiLanguage", language);
+        std::vector<std::string> titles{bundle.localizedString("System default")};
+        for (const AutoMode mode : kAllAutoModes) {
+            titles.push_back(localizedTitle(mode, bundle));
+        }
+        for (const LayoutSwitchTrigger trigger : kAllLayoutSwitchTriggers) {
+            titles.push_back(displayName(trigger, bundle));
+        }
+        return titles;
+    };
+    const std::vector<std::string> english = titlesIn("en");
+    const std::vector<std::string> russian = titlesIn("ru");
+    ASSERT_EQ(russian.size(), english.size());
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        // Key names stay as printed on the keys.
+        if (english[i] == "Caps Lock") {
+            EXPECT_EQ(russian[i], english[i]);
+        } else {
+            EXPECT_NE(russian[i], english[i]);
         }
     }
 }
