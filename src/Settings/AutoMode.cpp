@@ -17,7 +17,7 @@ std::optional<AutoMode> fromString<AutoMode>(std::string_view text) {
     return caseNamed(text, kAllAutoModes);
 }
 
-std::string localizedTitle(AutoMode mode, const Bundle& bundle) {
+std::string localizedTitle(AutoMode mode, const LocalizedBundle& bundle) {
     std::string_view english;
     switch (mode) {
         case AutoMode::off: english = "Off"; break;

@@ -23,7 +23,7 @@ std::optional<LayoutSwitchTrigger> fromString<LayoutSwitchTrigger>(std::string_v
     return caseNamed(text, kAllLayoutSwitchTriggers);
 }
 
-std::string displayName(LayoutSwitchTrigger trigger, const Bundle& bundle) {
+std::string displayName(LayoutSwitchTrigger trigger, const LocalizedBundle& bundle) {
     std::string_view english;
     switch (trigger) {
         case LayoutSwitchTrigger::off: english = "Off"; break;

@@ -3,6 +3,7 @@
 #include "Settings/LanguagePair.hpp"
 #include "Settings/LayoutSwitchTrigger.hpp"
 
+#include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Foundation/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -49,23 +50,29 @@ TEST(SettingTitles, TranslatedWhereTheTableHasThemAndEnglishOtherwise) {
     std::filesystem::create_directories(folder.path() / "ru.lproj");
     writeBytes(folder.path() / "ru.lproj/Localizable.strings",
                R"("Normal" = "Обычный"; "Off" = "Выкл."; "Left Shift" = "Левый Shift";)");
-    const Bundle russian(folder.path(), {"ru"});
+    const Bundle main(folder.path());
+    InMemoryUserDefaults defaults;
+    const LocalizedBundle bundle(main, defaults, [] { return SystemLanguages{}; });
 
-    EXPECT_EQ(localizedTitle(AutoMode::normal, russian), "Обычный");
-    EXPECT_EQ(localizedTitle(AutoMode::off, russian), "Выкл.");
-    EXPECT_EQ(localizedTitle(AutoMode::aggressive, russian), "Aggressive");
-    EXPECT_EQ(displayName(LayoutSwitchTrigger::leftShift, russian), "Левый Shift");
-    EXPECT_EQ(displayName(LayoutSwitchTrigger::off, russian), "Выкл.");
-    EXPECT_EQ(displayName(LayoutSwitchTrigger::rightCommand, russian), "Right Command");
+    defaults.set("uiLanguage", "ru");
+    EXPECT_EQ(localizedTitle(AutoMode::normal, bundle), "Обычный");
+    EXPECT_EQ(localizedTitle(AutoMode::off, bundle), "Выкл.");
+    EXPECT_EQ(localizedTitle(AutoMode::aggressive, bundle), "Aggressive");
+    EXPECT_EQ(displayName(LayoutSwitchTrigger::leftShift, bundle), "Левый Shift");
+    EXPECT_EQ(displayName(LayoutSwitchTrigger::off, bundle), "Выкл.");
+    EXPECT_EQ(displayName(LayoutSwitchTrigger::rightCommand, bundle), "Right Command");
 
-    const Bundle untranslated(folder.path(), {"de"});
-    EXPECT_EQ(localizedTitle(AutoMode::conservative, untranslated), "Conservative");
-    EXPECT_EQ(displayName(LayoutSwitchTrigger::capsLock, untranslated), "Caps Lock");
+    defaults.set("uiLanguage", "de");
+    EXPECT_EQ(localizedTitle(AutoMode::conservative, bundle), "Conservative");
+    EXPECT_EQ(displayName(LayoutSwitchTrigger::capsLock, bundle), "Caps Lock");
 }
 
-TEST(SettingTitles, InterfaceBundleGivesEnglishWithoutTranslation) {
-    EXPECT_EQ(localizedTitle(AutoMode::normal), "Normal");
-    EXPECT_EQ(displayName(LayoutSwitchTrigger::leftOption), "Left Option");
+TEST(SettingTitles, ProgramResourcesGiveEnglishWithEnglishChosen) {
+    InMemoryUserDefaults defaults;
+    defaults.set("uiLanguage", "en");
+    const LocalizedBundle bundle(Bundle::main(), defaults, [] { return SystemLanguages{}; });
+    EXPECT_EQ(localizedTitle(AutoMode::normal, bundle), "Normal");
+    EXPECT_EQ(displayName(LayoutSwitchTrigger::leftOption, bundle), "Left Option");
 }
 
 TEST(DisplayVisualModeSettings, DecodesLenientlyAboutMissingMembersAndStrictlyAboutTypes) {
