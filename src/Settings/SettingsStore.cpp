@@ -15,8 +15,8 @@ constexpr std::string_view kLearnFromManualHotkeyKey = "learnFromManualHotkey";
 constexpr std::string_view kLearnedWordsMigratedKey = "learnedWordsMigratedV2";
 constexpr std::string_view kManualHotkeyMigratedKey = "learnFromManualHotkeyMigratedV1";
 
-// Keys that only an earlier installation can have left behind. The undo hotkey came later, so it says
-// nothing about the installation's age.
+// Keys whose presence shows that the defaults come from an earlier installation. The undo hotkey is left
+// out: it does not tell an earlier installation from a new one.
 constexpr std::array<std::string_view, 14> kEarlierInstallationMarkers = {
     "hasOnboarded",
     "correctionStatsJSON",

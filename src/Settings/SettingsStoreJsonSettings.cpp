@@ -1,5 +1,6 @@
-#include "Settings/AppRules.hpp"
 #include "Settings/SettingsStore.hpp"
+
+#include "Settings/AppRules.hpp"
 #include "Support/AppIdentity.hpp"
 #include "Support/Log.hpp"
 #include "Support/Unicode.hpp"
