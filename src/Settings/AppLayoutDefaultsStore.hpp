@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Platform/Foundation/UserDefaults.hpp"
+
+namespace orv {
+
+// The preferred layout per application, kept under "appLayoutDefaultsJSON". Main thread only.
+class AppLayoutDefaultsStore {
+public:
+    explicit AppLayoutDefaultsStore(UserDefaults& defaults);
+
+    // Made on first use over the program's defaults.
+    static AppLayoutDefaultsStore& shared();
+    // Replaces the shared store by a fresh one over these defaults; for the composition root and tests,
+    // before anything holds on to the shared store. The defaults must outlive it.
+    static void installShared(UserDefaults& defaults);
+
+    // Forgets every application's preferred layout. Posts nothing.
+    void reset();
+
+private:
+    UserDefaults& defaults_;
+};
+
+}  // namespace orv

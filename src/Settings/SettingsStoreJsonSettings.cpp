@@ -1,0 +1,258 @@
+#include "Settings/SettingsStore.hpp"
+
+#include "Settings/AppRules.hpp"
+#include "Support/AppIdentity.hpp"
+#include "Support/Log.hpp"
+#include "Support/Unicode.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <iterator>
+
+namespace orv {
+namespace {
+
+constexpr Hotkey kDefaultFixLastWordHotkey{Hotkey::kSpaceKey, Hotkey::kOption};
+constexpr Hotkey kDefaultFixSelectionHotkey{Hotkey::kSpaceKey, Hotkey::kShift | Hotkey::kOption};
+constexpr Hotkey kDefaultUndoLastCorrectionHotkey{Hotkey::kZKey, Hotkey::kControl | Hotkey::kOption};
+constexpr Hotkey kDefaultClipboardHistoryHotkey{Hotkey::kVKey, Hotkey::kControl | Hotkey::kOption};
+constexpr Hotkey kDefaultSystemCopyHotkey{Hotkey::kCKey, Hotkey::kCommand};
+constexpr Hotkey kDefaultSystemPasteHotkey{Hotkey::kVKey, Hotkey::kCommand};
+
+// Only an array made entirely of strings is a list; duplicates collapse.
+std::optional<SettingsStore::IdentifierSet> decodeIdentifiers(std::string_view text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_array()) {
+        return std::nullopt;
+    }
+    SettingsStore::IdentifierSet identifiers;
+    for (const nlohmann::json& element : json) {
+        if (!element.is_string()) {
+            return std::nullopt;
+        }
+        identifiers.insert(element.get<std::string>());
+    }
+    return identifiers;
+}
+
+// A std::set iterates in byte order, which for UTF-8 is ascending code-point order, so equal sets give equal
+// text. An identifier that is not UTF-8 cannot be written, and then nothing is.
+std::optional<std::string> encodeIdentifiers(const SettingsStore::IdentifierSet& identifiers, std::string_view key) {
+    const nlohmann::json json(identifiers);
+    try {
+        return json.dump();
+    } catch (const nlohmann::json::exception& error) {
+        Log(std::string(kBundleIdentifier), "settings")
+            .error("not saving {}: {}", logPublic(key), logPublic(error.what()));
+        return std::nullopt;
+    }
+}
+
+// Warmth within 0...1; a NaN from a caller counts as no warmth rather than reaching the file as null.
+DisplayVisualModeSettings clamped(DisplayVisualModeSettings settings) {
+    settings.warmth = settings.warmth > 0 ? std::min(settings.warmth, 1.0F) : 0.0F;
+    return settings;
+}
+
+bool isNeutral(const DisplayVisualModeSettings& settings) { return settings.warmth <= 0.001F && !settings.inverted; }
+
+}  // namespace
+
+SettingsStore::IdentifierSet SettingsStore::readList(const Setting<std::string>& raw, std::optional<ListCache>& cache) {
+    std::string text = raw.get();
+    if (cache && cache->json == text) {
+        return cache->set;
+    }
+    // A failed decode is not cached: the text stays as it is until a write replaces it.
+    std::optional<IdentifierSet> identifiers = decodeIdentifiers(text);
+    if (!identifiers) {
+        return {};
+    }
+    cache = ListCache{std::move(text), *identifiers};
+    return *std::move(identifiers);
+}
+
+void SettingsStore::writeList(Setting<std::string>& raw, std::optional<ListCache>& cache, IdentifierSet identifiers) {
+    std::optional<std::string> text = encodeIdentifiers(identifiers, raw.key());
+    if (!text) {
+        return;
+    }
+    raw.set(*text);
+    cache = ListCache{*std::move(text), std::move(identifiers)};
+}
+
+SettingsStore::IdentifierSet SettingsStore::userBlacklist() const {
+    return readList(userBlacklistJSON_, cachedBlacklist_);
+}
+
+void SettingsStore::setUserBlacklist(const IdentifierSet& identifiers) {
+    writeList(userBlacklistJSON_, cachedBlacklist_, identifiers);
+}
+
+SettingsStore::IdentifierSet SettingsStore::removedDefaultBlacklist() const {
+    return readList(removedDefaultBlacklistJSON_, cachedRemovedDefaultBlacklist_);
+}
+
+void SettingsStore::setRemovedDefaultBlacklist(const IdentifierSet& identifiers) {
+    IdentifierSet builtIn;
+    std::ranges::set_intersection(identifiers, AppRules::defaultBlacklist(), std::inserter(builtIn, builtIn.end()));
+    writeList(removedDefaultBlacklistJSON_, cachedRemovedDefaultBlacklist_, std::move(builtIn));
+}
+
+SettingsStore::IdentifierSet SettingsStore::clipboardExcludedBundleIDs() const {
+    return readList(clipboardHistoryExcludedBundleIDsJSON_, cachedClipboardExcluded_);
+}
+
+void SettingsStore::setClipboardExcludedBundleIDs(const IdentifierSet& identifiers) {
+    writeList(clipboardHistoryExcludedBundleIDsJSON_, cachedClipboardExcluded_, identifiers);
+}
+
+void SettingsStore::addToBlacklist(std::string_view bundleID) {
+    const std::string identifier(bundleID);
+    if (AppRules::defaultBlacklist().contains(identifier)) {
+        IdentifierSet removed = removedDefaultBlacklist();
+        removed.erase(identifier);
+        setRemovedDefaultBlacklist(removed);
+        // The built-in list disables it again, so the user's list has no reason to name it.
+        IdentifierSet user = userBlacklist();
+        user.erase(identifier);
+        setUserBlacklist(user);
+        return;
+    }
+    IdentifierSet user = userBlacklist();
+    user.insert(identifier);
+    setUserBlacklist(user);
+}
+
+void SettingsStore::removeFromBlacklist(std::string_view bundleID) {
+    const std::string identifier(bundleID);
+    if (AppRules::defaultBlacklist().contains(identifier)) {
+        IdentifierSet removed = removedDefaultBlacklist();
+        removed.insert(identifier);
+        setRemovedDefaultBlacklist(removed);
+    }
+    IdentifierSet user = userBlacklist();
+    user.erase(identifier);
+    setUserBlacklist(user);
+}
+
+void SettingsStore::restoreDefaultBlacklist() { setRemovedDefaultBlacklist({}); }
+
+SettingsStore::IdentifierSet SettingsStore::effectiveBlacklist() const {
+    return AppRules::effectiveBlacklist(userBlacklist(), removedDefaultBlacklist());
+}
+
+void SettingsStore::addClipboardExcludedBundleID(std::string_view bundleID) {
+    std::string identifier = unicode::trimmed(bundleID);
+    if (identifier.empty()) {
+        return;
+    }
+    IdentifierSet excluded = clipboardExcludedBundleIDs();
+    excluded.insert(std::move(identifier));
+    setClipboardExcludedBundleIDs(excluded);
+}
+
+void SettingsStore::removeClipboardExcludedBundleID(std::string_view bundleID) {
+    IdentifierSet excluded = clipboardExcludedBundleIDs();
+    excluded.erase(std::string(bundleID));
+    setClipboardExcludedBundleIDs(excluded);
+}
+
+std::optional<Hotkey> SettingsStore::decodeHotkey(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<Hotkey> hotkey = Hotkey::fromJson(nlohmann::json::parse(text, nullptr, false));
+    // Escape stays free for cancelling everywhere, so a chord on it is never one of ours.
+    if (!hotkey || hotkey->keyCode == Hotkey::kEscapeKey) {
+        return std::nullopt;
+    }
+    return hotkey;
+}
+
+std::string SettingsStore::encodeHotkey(const Hotkey& hotkey) { return hotkey.toJson().dump(); }
+
+Hotkey SettingsStore::fixLastWordHotkey() const {
+    return decodeHotkey(fixLastWordHotkeyJSON()).value_or(kDefaultFixLastWordHotkey);
+}
+
+void SettingsStore::setFixLastWordHotkey(const Hotkey& hotkey) { setFixLastWordHotkeyJSON(encodeHotkey(hotkey)); }
+
+Hotkey SettingsStore::fixSelectionHotkey() const {
+    return decodeHotkey(fixSelectionHotkeyJSON()).value_or(kDefaultFixSelectionHotkey);
+}
+
+void SettingsStore::setFixSelectionHotkey(const Hotkey& hotkey) { setFixSelectionHotkeyJSON(encodeHotkey(hotkey)); }
+
+Hotkey SettingsStore::undoLastCorrectionHotkey() const {
+    return decodeHotkey(undoLastCorrectionHotkeyJSON()).value_or(kDefaultUndoLastCorrectionHotkey);
+}
+
+void SettingsStore::setUndoLastCorrectionHotkey(const Hotkey& hotkey) {
+    setUndoLastCorrectionHotkeyJSON(encodeHotkey(hotkey));
+}
+
+Hotkey SettingsStore::clipboardHistoryHotkey() const {
+    return decodeHotkey(clipboardHistoryHotkeyJSON()).value_or(kDefaultClipboardHistoryHotkey);
+}
+
+void SettingsStore::setClipboardHistoryHotkey(const Hotkey& hotkey) {
+    setClipboardHistoryHotkeyJSON(encodeHotkey(hotkey));
+}
+
+Hotkey SettingsStore::systemCopyHotkey() const {
+    return decodeHotkey(systemCopyHotkeyJSON()).value_or(kDefaultSystemCopyHotkey);
+}
+
+void SettingsStore::setSystemCopyHotkey(const Hotkey& hotkey) { setSystemCopyHotkeyJSON(encodeHotkey(hotkey)); }
+
+Hotkey SettingsStore::systemPasteHotkey() const {
+    return decodeHotkey(systemPasteHotkeyJSON()).value_or(kDefaultSystemPasteHotkey);
+}
+
+void SettingsStore::setSystemPasteHotkey(const Hotkey& hotkey) { setSystemPasteHotkeyJSON(encodeHotkey(hotkey)); }
+
+SettingsStore::DisplayVisualModes SettingsStore::displayVisualModes() const {
+    return decodeDisplayVisualModes(displayVisualModesJSON());
+}
+
+void SettingsStore::setDisplayVisualModes(const DisplayVisualModes& modes) {
+    setDisplayVisualModesJSON(encodeDisplayVisualModes(modes));
+}
+
+SettingsStore::DisplayVisualModes SettingsStore::decodeDisplayVisualModes(std::string_view text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) {
+        return {};
+    }
+    DisplayVisualModes modes;
+    for (const auto& [display, value] : json.items()) {
+        // One unreadable entry means the text is not what was written; trust none of it.
+        const std::optional<DisplayVisualModeSettings> settings = DisplayVisualModeSettings::fromJson(value);
+        if (!settings) {
+            return {};
+        }
+        if (const DisplayVisualModeSettings kept = clamped(*settings); !isNeutral(kept)) {
+            modes.emplace(display, kept);
+        }
+    }
+    return modes;
+}
+
+std::string SettingsStore::encodeDisplayVisualModes(const DisplayVisualModes& modes) {
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [display, settings] : modes) {
+        if (const DisplayVisualModeSettings kept = clamped(settings); !isNeutral(kept)) {
+            json[display] = kept.toJson();
+        }
+    }
+    try {
+        return json.dump();
+    } catch (const nlohmann::json::exception&) {
+        // A display identifier that is not UTF-8.
+        return "{}";
+    }
+}
+
+}  // namespace orv
