@@ -1,6 +1,7 @@
 #include "Settings/SettingsStore.hpp"
 
 #include "Settings/StandardUserDefaults.hpp"
+#include "Settings/UILocale.hpp"
 
 #include <algorithm>
 #include <array>
@@ -100,7 +101,7 @@ SettingsStore::SettingsStore(UserDefaults& defaults)
       clipboardHistoryMaxItems_(defaults, changed_, "clipboardHistoryMaxItems", 50),
       clipboardHistoryExcludedBundleIDsJSON_(defaults, changed_, "clipboardHistoryExcludedBundleIDs", "[]"),
       layoutSwitchTriggerRaw_(defaults, changed_, "layoutSwitchTrigger", "leftShift"),
-      uiLanguageRaw_(defaults, changed_, "uiLanguage", ""),
+      uiLanguageRaw_(defaults, changed_, kUILanguageKey, ""),
       notificationsEnabled_(defaults, changed_, "notificationsEnabled", true),
       layoutSwitchNotificationsEnabled_(defaults, changed_, "layoutSwitchNotificationsEnabled", false),
       routineCorrectionNotificationsEnabled_(defaults, changed_, "routineCorrectionNotificationsEnabled", false),
