@@ -10,13 +10,14 @@
 namespace orv {
 namespace {
 
-// The word lists consult the user's terms; keep those in memory and empty.
+// The word lists consult the user's terms; keep those in memory and empty. The shared terms store outlives
+// the test, so its defaults must too.
 class LearnedPairValidation : public testing::Test {
 protected:
-    void SetUp() override { UserTermsStore::installShared(terms_); }
-
-private:
-    InMemoryUserDefaults terms_;
+    void SetUp() override {
+        static InMemoryUserDefaults noTerms;
+        UserTermsStore::installShared(noTerms);
+    }
 };
 
 TEST_F(LearnedPairValidation, AcceptsOnlyPairsWorthLearning) {
