@@ -23,6 +23,12 @@
 
 namespace orv {
 
+class AppLayoutDefaultsStore;
+class AppProfilesStore;
+class LearnedCorrectionsStore;
+class NegativeCorrectionsStore;
+class UserTermsStore;
+
 // The program's settings. Every stored setting is a live view of one defaults key: an absent key reads as
 // the setting's default and every write is stored at once, so readers of the defaults see it too. Main
 // thread only; nothing here locks except the creation of the shared store.
@@ -160,6 +166,13 @@ public:
     // Text naming no trigger reads as leftShift.
     LayoutSwitchTrigger layoutSwitchTrigger() const override;
     void setLayoutSwitchTrigger(LayoutSwitchTrigger trigger);
+
+    // Every setting back to its default, written into its key, and the user's learned and blocked corrections,
+    // terms, per-application modes and layout defaults emptied, in a fixed order. Leaves hasOnboarded, the
+    // migration flags and the statistics alone. The caller passes the shared instance of each store.
+    void resetToDefaults(AppLayoutDefaultsStore& layoutDefaults, LearnedCorrectionsStore& learnedCorrections,
+                         UserTermsStore& userTerms, NegativeCorrectionsStore& negativeCorrections,
+                         AppProfilesStore& appProfiles);
 
     // The three application lists, stored as sorted JSON arrays. Text that is not an array of strings reads
     // as the empty set and stays as it is until the next write. Identifiers compare exactly.

@@ -3,7 +3,13 @@
 #include "Platform/Foundation/FileUserDefaults.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Foundation/TemporaryFolder.hpp"
+#include "Platform/Foundation/NotificationCenter.hpp"
 #include "Settings/AppLayoutDefaultsStore.hpp"
+#include "Settings/AppProfilesStore.hpp"
+#include "Settings/LearnedCorrectionsStore.hpp"
+#include "Settings/NegativeCorrectionsStore.hpp"
+#include "Settings/NotificationNames.hpp"
+#include "Settings/UserTermsStore.hpp"
 #include "Support/AppIdentity.hpp"
 #include "Support/ManualMainQueue.hpp"
 
@@ -424,6 +430,53 @@ TEST(SettingsStore, SharedStoreIsMadeOverTheInstalledDefaults) {
     SettingsStore::shared().setIsEnabled(false);
     EXPECT_EQ(installed.boolValue("isEnabled"), false);
     EXPECT_EQ(&SettingsStore::shared(), &SettingsStore::shared());
+}
+
+TEST(SettingsStore, ResetWritesEveryDefaultAndEmptiesTheUsersStores) {
+    InMemoryUserDefaults defaults;
+    SettingsStore store(defaults);
+    LearnedCorrectionsStore learned(defaults, 512);
+    NegativeCorrectionsStore negative(defaults, 512);
+    UserTermsStore terms(defaults, 512);
+    AppProfilesStore profiles(defaults);
+    AppLayoutDefaultsStore layoutDefaults(defaults);
+    learned.record("ghbdtn", "привет", Date{0}, true);
+    negative.record("ntcn", "тест", NegativeCorrectionMode::pairOnly, Date{0});
+    defaults.set("customTermsJSON", PropertyListValue::Data{'[', ']'});
+    profiles.saveProfiles({{"com.example.chat", AutoMode::aggressive}});
+    profiles.saveRemovedDefaultProfiles({"com.apple.Notes"});
+    defaults.set("appLayoutDefaultsJSON", "{}");
+    defaults.set("correctionStatsJSON", "{}");
+    ASSERT_TRUE(learned.entry("ghbdtn"));
+    ASSERT_TRUE(negative.isBlocked("ntcn", "тест"));
+    for (const Property& property : storedSettings()) {
+        property.write(store, property.otherValue);
+    }
+
+    std::vector<std::string> posted;
+    const Subscription observation = NotificationCenter::defaultCenter().addObserver(
+        "", nullptr, [&](const Notification& notification) { posted.push_back(notification.name); });
+    store.resetToDefaults(layoutDefaults, learned, terms, negative, profiles);
+
+    for (const Property& property : storedSettings()) {
+        SCOPED_TRACE(property.key);
+        if (property.key == "hasOnboarded") {
+            EXPECT_EQ(property.read(store), property.otherValue);
+        } else {
+            // Written, not removed: the key holds its default.
+            EXPECT_EQ(defaults.object(property.key), property.defaultValue);
+        }
+    }
+    EXPECT_EQ(posted, (std::vector<std::string>{std::string(kLearnedCorrectionsChangedNotification),
+                                                std::string(kNegativeCorrectionsChangedNotification)}));
+    for (const std::string_view key : {"learnedCorrectionsJSON", "negativeCorrectionsJSON", "customTermsJSON",
+                                       "appProfilesJSON", "removedDefaultAppProfilesJSON", "appLayoutDefaultsJSON"}) {
+        EXPECT_FALSE(defaults.contains(key)) << key;
+    }
+    EXPECT_FALSE(learned.entry("ghbdtn"));
+    EXPECT_FALSE(negative.isBlocked("ntcn", "тест"));
+    EXPECT_TRUE(defaults.contains("correctionStatsJSON"));
+    EXPECT_TRUE(defaults.contains(kOptInFlag));
 }
 
 TEST(AppLayoutDefaultsStore, ResetRemovesOnlyTheLayoutDefaults) {
