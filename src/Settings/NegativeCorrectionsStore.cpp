@@ -231,11 +231,11 @@ const NegativeCorrectionsProviding::CachedKeys& NegativeCorrectionsStore::cached
     return *cached_;
 }
 
-bool NegativeCorrectionsStore::isBlocked(std::string_view source, std::string_view replacement) const {
+bool NegativeCorrectionsProviding::isBlocked(std::string_view source, std::string_view replacement) const {
     return cachedKeys().blockedKeys.contains(NegativeCorrections::pairKey(source, replacement));
 }
 
-bool NegativeCorrectionsStore::isSourceWideBlocked(std::string_view source) const {
+bool NegativeCorrectionsProviding::isSourceWideBlocked(std::string_view source) const {
     return cachedKeys().sourceWideKeys.contains(NegativeCorrections::sourceKey(source));
 }
 

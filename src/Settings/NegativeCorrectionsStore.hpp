@@ -78,6 +78,10 @@ public:
                         Date at) = 0;
     // Valid until the next change of the store.
     virtual const CachedKeys& cachedKeys() const = 0;
+
+    // Whether replacing the source by the replacement is blocked, as a pair or for the whole source.
+    bool isBlocked(std::string_view source, std::string_view replacement) const;
+    bool isSourceWideBlocked(std::string_view source) const;
 };
 
 // The corrections the user rejected, kept as a JSON array under "negativeCorrectionsJSON". The list and its keys
@@ -101,9 +105,6 @@ public:
     void record(std::string_view source, std::string_view replacement, NegativeCorrectionMode mode,
                 Date at) override;
     const CachedKeys& cachedKeys() const override;
-
-    bool isBlocked(std::string_view source, std::string_view replacement) const;
-    bool isSourceWideBlocked(std::string_view source) const;
 
     // Removes the first entry with this source key and this replacement ignoring case; another entry with the
     // same pair key keeps the pair blocked. True when an entry was removed.
