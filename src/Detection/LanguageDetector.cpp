@@ -28,27 +28,6 @@ bool isKnownEitherWay(std::string_view word) {
     return isKnownWord(word) || isKnownWord(LayoutConverter::convert(word, LayoutDirection::automatic));
 }
 
-bool hasSingleScalar(std::string_view character) {
-    return unicode::scalars(character).size() == 1;
-}
-
-bool isLowercaseCharacter(std::string_view character) {
-    if (hasSingleScalar(character)) {
-        return unicode::isLowercase(*unicode::firstScalar(character));
-    }
-    // The case mappings return NFC, so the character is compared in that form too.
-    const std::string composed = unicode::nfc(character);
-    return unicode::lowercased(character) == composed && unicode::uppercased(character) != composed;
-}
-
-bool isUppercaseCharacter(std::string_view character) {
-    if (hasSingleScalar(character)) {
-        return unicode::isUppercase(*unicode::firstScalar(character));
-    }
-    const std::string composed = unicode::nfc(character);
-    return unicode::uppercased(character) == composed && unicode::lowercased(character) != composed;
-}
-
 // The text with the closing punctuation an address may be followed by removed from both ends.
 std::string trimAddressPunctuation(std::string_view text) {
     static constexpr std::string_view kTrimmed = ".,!?;:)]}\"'";

@@ -2,6 +2,8 @@
 
 #include "Support/Unicode.hpp"
 
+#include <string>
+
 namespace orv {
 namespace {
 
@@ -51,6 +53,24 @@ bool mixesLatinAndCyrillic(std::string_view text) {
         }
     }
     return false;
+}
+
+bool isLowercaseCharacter(std::string_view character) {
+    const std::u32string scalars = unicode::scalars(character);
+    if (scalars.size() == 1) {
+        return unicode::isLowercase(scalars[0]);
+    }
+    const std::string composed = unicode::nfc(character);
+    return unicode::lowercased(character) == composed && unicode::uppercased(character) != composed;
+}
+
+bool isUppercaseCharacter(std::string_view character) {
+    const std::u32string scalars = unicode::scalars(character);
+    if (scalars.size() == 1) {
+        return unicode::isUppercase(scalars[0]);
+    }
+    const std::string composed = unicode::nfc(character);
+    return unicode::uppercased(character) == composed && unicode::lowercased(character) != composed;
 }
 
 }  // namespace orv

@@ -20,6 +20,11 @@ bool isLetter(std::string_view character);      // Alphabetic
 bool isNumber(std::string_view character);      // any numeric type: digits, fractions, numerals
 bool isWhitespace(std::string_view character);  // White_Space, line breaks included
 
+// One scalar: its Lowercase / Uppercase property. Several: cased, and equal to its own lowercase / uppercase
+// mapping (compared canonically).
+bool isLowercaseCharacter(std::string_view character);
+bool isUppercaseCharacter(std::string_view character);
+
 // True when the text holds both an ASCII letter and a scalar in U+0400..U+052F. Walks scalars, not characters,
 // so a combining mark on either letter does not hide it.
 bool mixesLatinAndCyrillic(std::string_view text);
