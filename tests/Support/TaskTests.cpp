@@ -1,4 +1,5 @@
 #include "Support/Clock.hpp"
+#include "Support/Completion.hpp"
 #include "Support/LogCapture.hpp"
 #include "Support/MainQueueScheduler.hpp"
 #include "Support/ManualMainQueue.hpp"
@@ -163,6 +164,42 @@ TEST_F(TaskTest, RunsOnTheRealSchedulerOfTheMainQueue) {
     EXPECT_EQ(steps, (std::vector<std::string>{"task start"}));
     queue.advance(0.5);
     EXPECT_EQ(steps, (std::vector<std::string>{"task start", "task woke"}));
+}
+
+TEST_F(TaskTest, CompletionsResumeTheirTaskOnALaterTurn) {
+    auto waiter = [](Completion<int>& completion, std::vector<std::string>& steps) -> Task<void> {
+        steps.push_back("waiting");
+        steps.push_back("got " + std::to_string(co_await completion.value()));
+    };
+    Completion<int> later;
+    startTask(queue, waiter(later, steps));
+    queue.drain();
+    later.complete(7);
+    later.complete(8);  // only the first value counts
+    EXPECT_EQ(steps, (std::vector<std::string>{"waiting"}));
+    queue.drain();
+    EXPECT_EQ(steps, (std::vector<std::string>{"waiting", "got 7"}));
+
+    Completion<int> already;
+    already.complete(3);
+    startTask(queue, waiter(already, steps));
+    queue.drain();
+    EXPECT_EQ(steps.back(), "got 3");
+}
+
+TEST_F(TaskTest, ATaskWaitingOnAnAbandonedCompletionIsFreed) {
+    auto tracked = std::make_shared<int>(0);
+    auto waiter = [](std::shared_ptr<int> resource, Completion<int>& completion) -> Task<void> {
+        *resource += co_await completion.value();
+    };
+    {
+        auto completion = std::make_unique<Completion<int>>();
+        startTask(queue, waiter(tracked, *completion));
+        queue.drain();
+        EXPECT_EQ(tracked.use_count(), 2);
+        completion.reset();
+    }
+    EXPECT_EQ(tracked.use_count(), 1);
 }
 
 }  // namespace
