@@ -1,9 +1,14 @@
 #include "Stats/AchievementCatalog.hpp"
 
+#include "Platform/Foundation/StringsTable.hpp"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace orv {
 namespace {
@@ -138,6 +143,28 @@ TEST(AchievementCatalog, RowsPutUnlockedAchievementsOfTheCategoryFirst) {
     }
     for (AchievementCategory category : kAllAchievementCategories) {
         EXPECT_EQ(AchievementCatalog::rows(category, Unlocks{}), AchievementCatalog::descriptors(category));
+    }
+}
+
+std::optional<StringsTable> programTable(const char* language) {
+    const auto file = std::filesystem::path(ORV_BUILD_RESOURCES) / (std::string(language) + ".lproj") /
+                      "Localizable.strings";
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return StringsTable::parse(text.str(), file.string());
+}
+
+TEST(AchievementTexts, EveryTitleAndCriterionHasEnglishAndRussianText) {
+    for (const char* language : {"en", "ru"}) {
+        const auto table = programTable(language);
+        ASSERT_TRUE(table.has_value()) << language;
+        for (const auto& item : AchievementCatalog::all()) {
+            for (const std::string& key : {item.titleKey, item.criterionKey}) {
+                const auto text = table->lookup(key);
+                EXPECT_TRUE(text.has_value() && !text->empty()) << language << ": " << key;
+            }
+        }
     }
 }
 
