@@ -32,7 +32,7 @@ public:
     T get() const { return stored().value_or(defaultValue_); }
 
     void set(T value) {
-        changed_.emit();
+        changed_.send();
         defaults_.set(key_, std::move(value));
     }
 

@@ -59,7 +59,7 @@ std::string Log::render(std::string_view format, const std::vector<LogArgument>&
     return out;
 }
 
-void Log::emit(LogLevel level, std::string_view format, std::vector<LogArgument> args) const {
+void Log::write(LogLevel level, std::string_view format, std::vector<LogArgument> args) const {
     std::shared_ptr<LogSink> sink = sinkSnapshot();
     if (!sink || level < sink->minimumLevel()) {
         return;

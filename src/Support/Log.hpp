@@ -82,15 +82,15 @@ public:
     Log(std::string subsystem, std::string category);
 
     template <class... Args>
-    void debug(std::string_view format, const Args&... args) const { emit(LogLevel::debug, format, {args...}); }
+    void debug(std::string_view format, const Args&... args) const { write(LogLevel::debug, format, {args...}); }
     template <class... Args>
-    void info(std::string_view format, const Args&... args) const { emit(LogLevel::info, format, {args...}); }
+    void info(std::string_view format, const Args&... args) const { write(LogLevel::info, format, {args...}); }
     template <class... Args>
-    void notice(std::string_view format, const Args&... args) const { emit(LogLevel::notice, format, {args...}); }
+    void notice(std::string_view format, const Args&... args) const { write(LogLevel::notice, format, {args...}); }
     template <class... Args>
-    void error(std::string_view format, const Args&... args) const { emit(LogLevel::error, format, {args...}); }
+    void error(std::string_view format, const Args&... args) const { write(LogLevel::error, format, {args...}); }
     template <class... Args>
-    void fault(std::string_view format, const Args&... args) const { emit(LogLevel::fault, format, {args...}); }
+    void fault(std::string_view format, const Args&... args) const { write(LogLevel::fault, format, {args...}); }
 
     const std::string& subsystem() const { return subsystem_; }
     const std::string& category() const { return category_; }
@@ -101,7 +101,7 @@ public:
     static std::string render(std::string_view format, const std::vector<LogArgument>& args);
 
 private:
-    void emit(LogLevel level, std::string_view format, std::vector<LogArgument> args) const;
+    void write(LogLevel level, std::string_view format, std::vector<LogArgument> args) const;
 
     std::string subsystem_;
     std::string category_;

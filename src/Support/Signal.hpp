@@ -65,7 +65,7 @@ public:
         });
     }
 
-    void emit(const Args&... args) const {
+    void send(const Args&... args) const {
         const auto snapshot = state_->slots;
         for (const auto& slot : snapshot) {
             if (slot->connected) {
@@ -98,7 +98,7 @@ public:
 
     void set(T value) {
         value_ = std::move(value);
-        changed_.emit(value_);
+        changed_.send(value_);
     }
 
     [[nodiscard]] Subscription subscribe(typename Signal<T>::Callback callback) {

@@ -13,9 +13,9 @@ TEST(Signal, SubscriptionEndsWithItsHandle) {
     std::vector<int> seen;
     {
         Subscription subscription = signal.connect([&](int value) { seen.push_back(value); });
-        signal.emit(1);
+        signal.send(1);
     }
-    signal.emit(2);
+    signal.send(2);
     EXPECT_EQ(seen, std::vector<int>{1});
     EXPECT_EQ(signal.connectionCount(), 0u);
 }
@@ -34,9 +34,9 @@ TEST(Signal, CallbacksMayChangeConnectionsWhileEmitting) {
     });
     second = signal.connect([&] { calls.push_back("second"); });
 
-    signal.emit();
+    signal.send();
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
-    signal.emit();
+    signal.send();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "late"}));
 }
 
@@ -48,7 +48,7 @@ TEST(Signal, SignalMayBeDestroyedByItsOwnCallback) {
         signal.reset();
     });
     Subscription b = signal->connect([&] { ++calls; });
-    signal->emit();
+    signal->send();
     EXPECT_EQ(calls, 2);
     a.reset();  // the signal is gone; ending the connection must still be safe
 }

@@ -14,7 +14,7 @@ Subscription NotificationCenter::addObserver(std::string name, const void* objec
 }
 
 void NotificationCenter::post(std::string name, const void* object, NotificationUserInfo userInfo) {
-    posted_.emit(Notification{std::move(name), object, std::move(userInfo)});
+    posted_.send(Notification{std::move(name), object, std::move(userInfo)});
 }
 
 NotificationCenter& NotificationCenter::defaultCenter() {
