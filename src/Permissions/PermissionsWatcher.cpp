@@ -2,6 +2,8 @@
 
 #include "Permissions/PermissionsHelper.hpp"
 
+#include <utility>
+
 namespace orv {
 
 struct PermissionsWatcher::PollTimer {

@@ -17,7 +17,8 @@ public:
 
     // Starts the program and blocks until it exits. Its termination status, or nothing when it could
     // not be started.
-    virtual std::optional<int> run(const std::filesystem::path& executable, const std::vector<std::string>& arguments) = 0;
+    virtual std::optional<int> run(const std::filesystem::path& executable,
+                                   const std::vector<std::string>& arguments) = 0;
 
     // Starts a detached helper that waits until the process `awaited` has exited and then starts the
     // program, which outlives the caller. False when the helper could not be started.
