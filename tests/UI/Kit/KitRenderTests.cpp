@@ -1,0 +1,132 @@
+#include "KitApplication.hpp"
+
+#include "Support/LogCapture.hpp"
+#include "UI/Kit/KitSurface.hpp"
+#include "UI/Kit/OVBadge.hpp"
+#include "UI/Kit/OVButton.hpp"
+#include "UI/Kit/OVHeaders.hpp"
+#include "UI/Kit/OVKbd.hpp"
+#include "UI/Kit/OVNotes.hpp"
+#include "UI/Kit/OVRows.hpp"
+#include "UI/Kit/OVSegmented.hpp"
+#include "UI/Kit/OVSelect.hpp"
+#include "UI/Kit/OVSlider.hpp"
+#include "UI/Kit/OVToggle.hpp"
+#include "UI/Kit/SymbolIcon.hpp"
+
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orv {
+namespace {
+
+class KitRenderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureKitApplication(); }
+};
+
+bool hasPaintedPixel(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QImage rendered(QWidget& widget) {
+    widget.resize(widget.sizeHint().expandedTo(QSize(1, 1)));
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+struct Component {
+    std::string name;
+    std::function<std::unique_ptr<QWidget>()> make;
+};
+
+TEST_F(KitRenderTest, EveryComponentPaintsSomething) {
+    bool flag = true;
+    int choice = 2;
+    double level = 40;
+    const Binding<bool> flagBinding{[&] { return flag; }, [&](const bool& value) { flag = value; }};
+    const Binding<int> choiceBinding{[&] { return choice; }, [&](const int& value) { choice = value; }};
+    const Binding<double> levelBinding{[&] { return level; }, [&](const double& value) { level = value; }};
+    const std::vector<OVOption<int>> options = {{1, "Off"}, {2, "Auto"}, {3, "Always"}};
+
+    const std::vector<Component> components = {
+        {"hairline", [] { return std::make_unique<OVHairline>(); }},
+        {"page header",
+         [] { return std::make_unique<OVPageHeader>("General", "How it behaves", new OVBadge({"On"})); }},
+        {"section title", [] { return std::make_unique<OVSectionTitle>("Startup", "When to start"); }},
+        {"content section header", [] { return std::make_unique<OVContentSectionHeader>("Words", "12 total"); }},
+        {"badge", [] { return std::make_unique<OVBadge>(OVBadge::Content{"v1.2", OVBadgeTone::blue, true, true}); }},
+        {"toggle", [&] { return std::make_unique<OVToggle>(flagBinding); }},
+        {"segmented", [&] { return std::make_unique<OVSegmented<int>>(choiceBinding, options); }},
+        {"button",
+         [] {
+             return std::make_unique<OVButton>(
+                 OVButton::Content{.title = "Open", .icon = "arrow.right", .style = OVButtonStyle::accent});
+         }},
+        {"key cap", [] { return std::make_unique<OVKbd>("Esc"); }},
+        {"combo", [] { return std::make_unique<OVCombo>(std::vector<std::string>{"⌘", "⇧", "K"}); }},
+        {"settings row",
+         [&] {
+             return std::make_unique<OVSettingsRow>("Launch at login", "Starts with the session",
+                                                    std::vector<QWidget*>{new OVToggle(flagBinding)});
+         }},
+        {"rows", [] { return std::make_unique<OVRows>(std::vector<QWidget*>{new OVSettingsRow("A"), new OVSettingsRow("B")}); }},
+        {"card", [] { return std::unique_ptr<QWidget>(cardStyle(new QLabel("Content"))); }},
+        {"privacy note", [] { return std::make_unique<OVPrivacyNote>("lock.fill", false, new QLabel("Stays here")); }},
+        {"check item", [] { return std::make_unique<OVCheckItem>("Granted", "Typing can be corrected"); }},
+        {"select", [&] { return std::make_unique<OVSelect<int>>(choiceBinding, options); }},
+        {"slider", [&] { return std::make_unique<OVSlider>(levelBinding, SliderGeometry{0, 100, 5, 120, 14}, "%"); }},
+        {"progress bar", [] { return std::make_unique<OVProgressBar>(0.35, OVBadgeTone::green); }},
+    };
+    for (const Component& component : components) {
+        SCOPED_TRACE(component.name);
+        std::unique_ptr<QWidget> widget = component.make();
+        EXPECT_TRUE(hasPaintedPixel(rendered(*widget)));
+    }
+}
+
+TEST_F(KitRenderTest, SizesFollowTheComponentsGeometry) {
+    EXPECT_EQ(OVBadge({"new"}).sizeHint().height(), 18);
+    const int plain = OVBadge({"new"}).sizeHint().width();
+    EXPECT_EQ(OVBadge({"new", OVBadgeTone::neutral, true}).sizeHint().width(), plain + 10);
+    bool flag = false;
+    EXPECT_EQ(OVToggle({[&] { return flag; }, [&](const bool& value) { flag = value; }}).sizeHint(), QSize(32, 19));
+    EXPECT_EQ(OVButton({.title = "Go", .small = true}).sizeHint().height(), 22);
+    EXPECT_EQ(OVButton({.title = "Go"}).sizeHint().height(), 26);
+    EXPECT_EQ(OVKbd("K", 22).sizeHint(), QSize(22, 22));
+    EXPECT_GT(OVKbd("Backspace", 22).sizeHint().width(), 22);
+    EXPECT_EQ(OVProgressBar(0.5, OVBadgeTone::red).sizeHint().height(), 8);
+    int unmatched = 9;
+    const OVSelect<int> select({[&] { return unmatched; }, [&](const int& value) { unmatched = value; }},
+                               {{1, "One"}});
+    EXPECT_EQ(select.sizeHint(), QSize(140, 26));
+    EXPECT_TRUE(select.accessibleName().isEmpty());
+}
+
+TEST_F(KitRenderTest, UnknownSymbolsFallBackToAPlainGlyph) {
+    EXPECT_TRUE(hasPaintedPixel(symbolImage("keyboard", 16, Qt::black, 1.0)));
+    LogCapture log;
+    EXPECT_TRUE(hasPaintedPixel(symbolImage("no.such.symbol", 16, Qt::black, 1.0)));
+    EXPECT_TRUE(log.contains("no.such.symbol"));
+    EXPECT_FALSE(symbolIcon("no.such.symbol").isNull());
+}
+
+}  // namespace
+}  // namespace orv
