@@ -1,6 +1,7 @@
 #include "Settings/AppLayoutDefaultsStore.hpp"
 
 #include "Settings/StandardUserDefaults.hpp"
+#include "Settings/StoredJson.hpp"
 
 #include <memory>
 #include <string_view>
@@ -29,6 +30,23 @@ AppLayoutDefaultsStore& AppLayoutDefaultsStore::shared() {
 
 void AppLayoutDefaultsStore::installShared(UserDefaults& defaults) {
     sharedStore() = std::make_unique<AppLayoutDefaultsStore>(defaults);
+}
+
+std::map<std::string, SuggestedLayout> AppLayoutDefaultsStore::load() const {
+    const std::optional<nlohmann::json> json = readStoredJson(defaults_, kLayoutDefaultsKey);
+    if (!json || !json->is_object()) {
+        return {};
+    }
+    std::map<std::string, SuggestedLayout> layouts;
+    for (const auto& [bundleID, value] : json->items()) {
+        const std::optional<SuggestedLayout> layout =
+            value.is_string() ? fromString<SuggestedLayout>(value.get_ref<const std::string&>()) : std::nullopt;
+        if (!layout) {
+            return {};
+        }
+        layouts.emplace(bundleID, *layout);
+    }
+    return layouts;
 }
 
 void AppLayoutDefaultsStore::reset() { defaults_.remove(kLayoutDefaultsKey); }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "Platform/Foundation/UserDefaults.hpp"
+#include "Stats/SuggestedLayout.hpp"
+
+#include <map>
+#include <string>
 
 namespace orv {
 
@@ -14,6 +18,9 @@ public:
     // Replaces the shared store by a fresh one over these defaults; for the composition root and tests,
     // before anything holds on to the shared store. The defaults must outlive it.
     static void installShared(UserDefaults& defaults);
+
+    // Bundle identifier to layout; empty when nothing is stored or the value does not decode as a whole.
+    std::map<std::string, SuggestedLayout> load() const;
 
     // Forgets every application's preferred layout. Posts nothing.
     void reset();

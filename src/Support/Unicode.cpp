@@ -439,6 +439,25 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return caseFolded(a) == caseFolded(b);
 }
 
+std::string withoutDiacritics(std::string_view text) {
+    if (isAscii(text)) {
+        return std::string(text);
+    }
+    return transformRepaired(text, [](std::string_view valid) {
+        const std::string decomposed = normalized(nfdNormalizer(), valid);
+        std::string bare;
+        bare.reserve(decomposed.size());
+        for (std::size_t at = 0; at < decomposed.size();) {
+            const Decoded decoded = decodeAt(decomposed, at);
+            if (u_charType(static_cast<UChar32>(decoded.scalar)) != U_NON_SPACING_MARK) {
+                bare.append(decomposed, at, decoded.length);
+            }
+            at += decoded.length;
+        }
+        return normalized(nfcNormalizer(), bare);
+    });
+}
+
 std::string trimmed(std::string_view text) {
     std::size_t start = text.size();
     std::size_t end = 0;

@@ -36,6 +36,9 @@ std::string uppercased(std::string_view text);
 // forms are byte-equal, so this is the key for case-insensitive lookups.
 std::string caseFolded(std::string_view text);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+// Canonical decomposition with every nonspacing mark dropped, composed again: é becomes e, й и and ё е.
+// Letters without a decomposition (ø, ł) stay as they are.
+std::string withoutDiacritics(std::string_view text);
 
 // Removes White_Space characters (spaces and line breaks alike) from both ends.
 std::string trimmed(std::string_view text);

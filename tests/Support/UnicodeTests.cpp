@@ -193,6 +193,23 @@ TEST(UnicodeCase, ComparisonFoldsCaseAndCanonicalDifferences) {
     }
 }
 
+TEST(UnicodeCase, DiacriticsFallAwayOnlyFromDecomposableLetters) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"\u0401\u0451\u0439\u0419", "\u0415\u0435\u0438\u0418"},  // Ёёйй keep their case
+        {"\u00C9t\u00E9 cafe\u0301", "Ete cafe"},
+        {"\u1EC7", "e"},                                           // two marks on one letter
+        {"\u00F8\u0142\u00DF", "\u00F8\u0142\u00DF"},                 // no decomposition
+        {"plain ascii", "plain ascii"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withoutDiacritics(c.text), c.expected) << escaped(c.text);
+    }
+}
+
 TEST(UnicodeTrim, RemovesWhiteSpaceAndLineBreaksAtBothEnds) {
     struct Case {
         std::string text;
@@ -370,6 +387,7 @@ TEST(UnicodeRepair, IllFormedInputReadsAsReplacementCharacters) {
         EXPECT_EQ(lowercased(input), lowercased(repaired)) << escaped(input);
         EXPECT_EQ(uppercased(input), uppercased(repaired)) << escaped(input);
         EXPECT_EQ(caseFolded(input), caseFolded(repaired)) << escaped(input);
+        EXPECT_EQ(withoutDiacritics(input), withoutDiacritics(repaired)) << escaped(input);
         EXPECT_TRUE(isValidUtf8(nfc(input))) << escaped(input);
         EXPECT_TRUE(isCanonicallyEquivalent(input, repaired)) << escaped(input);
     }

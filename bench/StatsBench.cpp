@@ -1,0 +1,90 @@
+#include "Platform/Foundation/InMemoryUserDefaults.hpp"
+#include "Stats/CorrectionStatsStore.hpp"
+#include "Stats/StatsCalendar.hpp"
+#include "Support/Clock.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace orv;
+
+// 2025-03-12 14:30 UTC.
+const Date kNow = Date::fromTimeIntervalSince1970(1741789800);
+
+// A document at every bound: 90 days, 20 examples, 200 words in each list, 50 applications active on 60 days
+// each, every achievement unlocked. Recording a word it already counts keeps it that size.
+CorrectionStatsState fullDocument(const CorrectionStatsStore& store) {
+    CorrectionStatsState state;
+    state.periodIdentifier = store.monthIdentifier(kNow);
+    state.installDate = kNow.timeIntervalSince1970() - 200 * 86400.0;
+    state.manualCorrections = 4000;
+    state.automaticCorrections = 12000;
+    state.monthlyAutoCorrections = 900;
+    state.savedKeystrokes = 150000;
+    state.typingCharacters = 3000000;
+    state.activeTypingSeconds = 600000;
+    std::set<std::string> days;
+    for (int day = 89; day >= 0; --day) {
+        const std::string id = store.dayIdentifier(kNow - day * 86400.0);
+        state.dailyBuckets.emplace_back(id, 40, 130, 1900, 33000, 6600);
+        if (day < 60) {
+            days.insert(id);
+        }
+    }
+    for (int i = 0; i < 20; ++i) {
+        state.recentExamples.push_back(CorrectionExample{"1741789800000-0F8E2C1A-7B3D-4E5F-9A6B-1C2D3E4F5A6B",
+                                                         "ghbdtn rfr ltkf", "привет как дела",
+                                                         CorrectionKind::automatic, kNow.timeIntervalSince1970()});
+    }
+    for (int i = 0; i < 200; ++i) {
+        const WordStat stat{i + 1, kNow.timeIntervalSince1970() - i, "ghbdtn" + std::to_string(i)};
+        state.monthlyMostCorrectedWords["привет" + std::to_string(i)] = stat;
+        state.lifetimeMostCorrectedWords["привет" + std::to_string(i)] = stat;
+    }
+    state.monthlyMostCorrectedWords["привет"] = WordStat{500, 0, "ghbdtn"};
+    state.lifetimeMostCorrectedWords["привет"] = WordStat{500, 0, "ghbdtn"};
+    for (int i = 0; i < 49; ++i) {
+        const std::string id = "com.example.application" + std::to_string(i);
+        state.appCorrectionStats[id] = AppCorrectionStat(id, "Application " + std::to_string(i), 300, 40, 0,
+                                                         kNow.timeIntervalSince1970(), days);
+    }
+    state.appCorrectionStats["com.example.app"] =
+        AppCorrectionStat("com.example.app", "Example", 300, 40, 0, kNow.timeIntervalSince1970(), days);
+    for (int i = 0; i < 41; ++i) {
+        const std::string id = "achievement_" + std::to_string(i);
+        state.unlockedAchievements[id] = AchievementUnlock{id, 1.0, std::nullopt};
+    }
+    state.usedAutoModes = {"normal", "aggressive"};
+    return state;
+}
+
+struct FullStore {
+    FullStore() { store.save(fullDocument(store)); }
+
+    InMemoryUserDefaults defaults;
+    FakeClock clock{kNow};
+    CorrectionStatsStore store{defaults, LocalTimeCalendar::current(), [this] { return clock.now(); },
+                               CorrectionStatsStore::kSharedMaxExamples};
+};
+
+void recordAutomaticCorrection(benchmark::State& state) {
+    FullStore full;
+    for (auto _ : state) {
+        full.store.recordAutomaticCorrection("ghbdtn", "привет", "com.example.app", "Example", AutoMode::normal);
+    }
+}
+
+void impactSnapshot(benchmark::State& state) {
+    FullStore full;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(full.store.impactSnapshot());
+    }
+}
+
+BENCHMARK(recordAutomaticCorrection)->Unit(benchmark::kMicrosecond);
+BENCHMARK(impactSnapshot)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

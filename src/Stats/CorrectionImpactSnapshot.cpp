@@ -1,0 +1,110 @@
+#include "Stats/CorrectionImpactSnapshot.hpp"
+
+#include "Settings/AppRules.hpp"
+#include "Stats/AppLayoutSuggestionEngine.hpp"
+#include "Stats/CorrectionStats.hpp"
+#include "Stats/CorrectionStatsStore.hpp"
+#include "Stats/SaturatingMath.hpp"
+
+#include <algorithm>
+
+namespace orv {
+namespace {
+
+constexpr std::size_t kRecentAchievementCount = 3;
+// Unlocks granted all at once on a document's first evaluation carry this time instead of a real one.
+constexpr TimeInterval kBackfillUnlockTime = 1.0;
+
+// Measured keystrokes cover one correction per two of them; the rest are credited the usual amount.
+std::int64_t creditedKeystrokes(std::int64_t saved, std::int64_t corrections) {
+    const std::int64_t covered = saved / 2;
+    if (saved >= saturatingMultiply(corrections, 2)) {
+        return saved;
+    }
+    return saturatingAdd(saved, saturatingMultiply(std::max<std::int64_t>(corrections - covered, 0),
+                                                   CorrectionStats::keystrokesPerCorrection));
+}
+
+std::vector<AchievementUnlock> latestFirst(const std::map<std::string, AchievementUnlock>& unlocks) {
+    std::vector<AchievementUnlock> sorted;
+    sorted.reserve(unlocks.size());
+    for (const auto& entry : unlocks) {
+        sorted.push_back(entry.second);
+    }
+    // Ties keep the order of their ids, so a backfill lists the same way every time.
+    std::stable_sort(sorted.begin(), sorted.end(), [](const AchievementUnlock& a, const AchievementUnlock& b) {
+        return a.unlockedAt > b.unlockedAt;
+    });
+    return sorted;
+}
+
+}  // namespace
+
+std::int64_t effectiveSavedKeystrokes(const CorrectionStatsState& state, std::int64_t lifetimeCorrections) {
+    const std::int64_t saved = state.savedKeystrokes;
+    if (lifetimeCorrections <= 0) {
+        return std::max<std::int64_t>(saved, 0);
+    }
+    if (saved >= 1) {
+        return creditedKeystrokes(saved, lifetimeCorrections);
+    }
+    // Nothing measured overall: the days may still say more than the fallback of 12 per correction.
+    std::int64_t sum = 0;
+    for (const DailyCorrectionBucket& bucket : state.dailyBuckets) {
+        const std::int64_t corrections = bucket.totalCorrections();
+        const std::int64_t daySaved = bucket.savedKeystrokes;
+        std::int64_t credited = 0;
+        if (corrections <= 0) {
+            credited = std::max<std::int64_t>(daySaved, 0);
+        } else if (daySaved <= 0) {
+            credited = saturatingMultiply(corrections, CorrectionStats::keystrokesPerCorrection);
+        } else {
+            credited = creditedKeystrokes(daySaved, corrections);
+        }
+        sum = saturatingAdd(sum, credited);
+    }
+    return sum > 0 ? sum : saturatingMultiply(lifetimeCorrections, CorrectionStats::keystrokesPerCorrection);
+}
+
+CorrectionImpactSnapshot CorrectionImpactSnapshot::make(const CorrectionStatsState& state,
+                                                        const std::map<std::string, SuggestedLayout>& layoutDefaults,
+                                                        TimeInterval now) {
+    CorrectionImpactSnapshot snapshot;
+    snapshot.periodIdentifier = state.periodIdentifier;
+    snapshot.monthlyAutoCorrections = state.monthlyAutoCorrections;
+    snapshot.manualCorrections = state.manualCorrections;
+    snapshot.automaticCorrections = state.automaticCorrections;
+    snapshot.lifetimeCorrections = saturatingAdd(state.manualCorrections, state.automaticCorrections);
+    snapshot.savedKeystrokes = effectiveSavedKeystrokes(state, snapshot.lifetimeCorrections);
+    snapshot.typingCharacters = state.typingCharacters;
+    snapshot.activeTypingSeconds = state.activeTypingSeconds;
+    const std::optional<double> measured =
+        CorrectionStats::measuredWordsPerMinute(state.typingCharacters, state.activeTypingSeconds);
+    snapshot.typingWordsPerMinute = measured.value_or(CorrectionStats::estimatedWordsPerMinute);
+    snapshot.isUsingEstimatedTypingSpeed = !measured.has_value();
+    snapshot.topMonthlyWords =
+        CorrectionStatsStore::topWords(state.monthlyMostCorrectedWords, CorrectionStats::topWordCount);
+    snapshot.topLifetimeWords =
+        CorrectionStatsStore::topWords(state.lifetimeMostCorrectedWords, CorrectionStats::topWordCount);
+    snapshot.monthlyDistinctWordCount = static_cast<std::int64_t>(state.monthlyMostCorrectedWords.size());
+    snapshot.lifetimeDistinctWordCount = static_cast<std::int64_t>(state.lifetimeMostCorrectedWords.size());
+    snapshot.appLayoutSuggestion = AppLayoutSuggestionEngine::suggestions(
+        state.appCorrectionStats, layoutDefaults, state.dismissedAppLayoutSuggestions,
+        state.snoozedAppLayoutSuggestions, AppRules::defaultBlacklist(), codeEditorBundleIDs(), now);
+    snapshot.allAchievements = latestFirst(state.unlockedAchievements);
+    for (const AchievementUnlock& unlock : snapshot.allAchievements) {
+        if (snapshot.recentAchievements.size() == kRecentAchievementCount) {
+            break;
+        }
+        if (unlock.unlockedAt > kBackfillUnlockTime) {
+            snapshot.recentAchievements.push_back(unlock);
+        }
+    }
+    snapshot.estimatedSecondsSaved =
+        CorrectionStats::estimatedSecondsSaved(snapshot.savedKeystrokes, snapshot.typingWordsPerMinute);
+    snapshot.dailyBuckets = state.dailyBuckets;
+    snapshot.recentExamples = state.recentExamples;
+    return snapshot;
+}
+
+}  // namespace orv

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Stats/CorrectionStatsRecords.hpp"
+#include "Stats/CorrectionStatsState.hpp"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+// What the screens and menus show of the statistics: the document's figures turned into estimates, the top
+// words, the layout suggestion and the latest achievements. Built on demand; nothing keeps it up to date.
+struct CorrectionImpactSnapshot {
+    std::string periodIdentifier;
+    std::int64_t monthlyAutoCorrections = 0;
+    std::int64_t manualCorrections = 0;
+    std::int64_t automaticCorrections = 0;
+    std::int64_t lifetimeCorrections = 0;
+    std::int64_t savedKeystrokes = 0;  // measured keystrokes topped up for the corrections they do not cover
+    std::int64_t typingCharacters = 0;
+    double activeTypingSeconds = 0;
+    double typingWordsPerMinute = 0;
+    bool isUsingEstimatedTypingSpeed = true;
+    std::int64_t estimatedSecondsSaved = 0;
+    std::vector<DailyCorrectionBucket> dailyBuckets;
+    std::vector<CorrectionExample> recentExamples;
+    std::vector<TopWord> topMonthlyWords;
+    std::vector<TopWord> topLifetimeWords;
+    std::int64_t monthlyDistinctWordCount = 0;
+    std::int64_t lifetimeDistinctWordCount = 0;
+    std::optional<AppLayoutSuggestion> appLayoutSuggestion;
+    std::vector<AchievementUnlock> recentAchievements;  // up to 3 with a real unlock time, latest first
+    std::vector<AchievementUnlock> allAchievements;     // latest first
+
+    // From a loaded document, the stored per-application layouts and the current time (seconds since 1970).
+    static CorrectionImpactSnapshot make(const CorrectionStatsState& state,
+                                         const std::map<std::string, SuggestedLayout>& layoutDefaults,
+                                         TimeInterval now);
+
+    bool operator==(const CorrectionImpactSnapshot&) const = default;
+};
+
+// The keystrokes credited to the document's corrections: measured keystrokes cover one correction per two of
+// them, and every correction beyond those counts the usual 12. Falls back to the day buckets, and then to 12
+// per correction, when nothing was measured.
+std::int64_t effectiveSavedKeystrokes(const CorrectionStatsState& state, std::int64_t lifetimeCorrections);
+
+}  // namespace orv

@@ -1,0 +1,55 @@
+#include "Stats/CorrectionStats.hpp"
+
+#include "Stats/SaturatingMath.hpp"
+#include "Support/Unicode.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv {
+
+std::optional<double> CorrectionStats::measuredWordsPerMinute(std::int64_t characters, double seconds) {
+    if (characters < 25 || !(seconds >= 5.0)) {
+        return std::nullopt;
+    }
+    return (static_cast<double>(characters) / 5.0) / (seconds / 60.0);
+}
+
+bool CorrectionStats::containsCyrillic(std::string_view text) {
+    // U+0400 to U+04FF are exactly the two-byte sequences led by 0xD0 to 0xD3.
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto trail = static_cast<unsigned char>(text[i + 1]);
+        if (lead >= 0xD0 && lead <= 0xD3 && (trail & 0xC0) == 0x80) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::int64_t CorrectionStats::keystrokes(std::string_view original, std::string_view replacement) {
+    return saturatingAdd(static_cast<std::int64_t>(unicode::graphemeCount(original)),
+                         static_cast<std::int64_t>(unicode::graphemeCount(replacement)));
+}
+
+std::int64_t CorrectionStats::estimatedSecondsSaved(std::int64_t keystrokes, double wordsPerMinute) {
+    if (keystrokes < 1) {
+        return 0;
+    }
+    const double keystrokesPerSecond =
+        wordsPerMinute >= 1.0 ? std::min(wordsPerMinute, wordsPerMinuteCap) * 5.0 / 60.0 : 1.0 / 12.0;
+    return saturatingRound(static_cast<double>(keystrokes) / keystrokesPerSecond * timeSavedFactor);
+}
+
+const std::set<std::string>& codeEditorBundleIDs() {
+    static const std::set<std::string> editors = {
+        "com.apple.dt.Xcode",     "com.microsoft.VSCode",   "com.microsoft.VSCodeInsiders",
+        "com.todesktop.230313mzl4w4u92", "com.sublimetext.4", "com.sublimetext.3",
+        "com.jetbrains.intellij", "com.jetbrains.AppCode",  "com.jetbrains.WebStorm",
+        "com.jetbrains.PyCharm",  "com.jetbrains.GoLand",   "com.jetbrains.RubyMine",
+        "com.jetbrains.PhpStorm", "com.jetbrains.CLion",    "com.jetbrains.DataGrip",
+    };
+    return editors;
+}
+
+}  // namespace orv

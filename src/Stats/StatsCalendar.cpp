@@ -1,0 +1,89 @@
+#include "Stats/StatsCalendar.hpp"
+
+#include <cmath>
+#include <ctime>
+
+namespace orv {
+namespace {
+
+// Far beyond any real date, and well inside what time_t and the tm year can hold.
+constexpr double kLatestSeconds = 1.0e15;
+
+constexpr std::int64_t floorDivide(std::int64_t a, std::int64_t b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
+constexpr std::int64_t floorModulo(std::int64_t a, std::int64_t b) { return a - floorDivide(a, b) * b; }
+
+bool isLeapYear(std::int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+int daysInMonth(int year, int month) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+}  // namespace
+
+std::optional<CalendarDay> CalendarDay::make(int year, int month, int day) {
+    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) {
+        return std::nullopt;
+    }
+    return CalendarDay{year, month, day};
+}
+
+// The day count of the proleptic Gregorian calendar, in 400-year eras that start on 1 March so that the leap
+// day falls at the end of each year.
+std::int64_t CalendarDay::dayNumber() const {
+    const std::int64_t shiftedYear = static_cast<std::int64_t>(year) - (month <= 2 ? 1 : 0);
+    const std::int64_t era = floorDivide(shiftedYear, 400);
+    const std::int64_t yearOfEra = shiftedYear - era * 400;
+    const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+CalendarDay CalendarDay::fromDayNumber(std::int64_t days) {
+    const std::int64_t shifted = days + 719468;
+    const std::int64_t era = floorDivide(shifted, 146097);
+    const std::int64_t dayOfEra = shifted - era * 146097;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
+    const auto month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    const auto day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    return CalendarDay{static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0)), month, day};
+}
+
+CalendarDay CalendarDay::addingDays(std::int64_t days) const { return fromDayNumber(dayNumber() + days); }
+
+CalendarDay::Week CalendarDay::isoWeek() const {
+    const std::int64_t number = dayNumber();
+    // 1970-01-01 was a Thursday; Monday is 1.
+    const std::int64_t isoWeekday = floorModulo(number + 3, 7) + 1;
+    // A week belongs to the year of its Thursday.
+    const std::int64_t thursday = number + 4 - isoWeekday;
+    const int year = fromDayNumber(thursday).year;
+    const std::int64_t firstOfYear = CalendarDay{year, 1, 1}.dayNumber();
+    return Week{year, static_cast<int>((thursday - firstOfYear) / 7 + 1)};
+}
+
+const LocalTimeCalendar& LocalTimeCalendar::current() {
+    static const LocalTimeCalendar calendar;
+    return calendar;
+}
+
+std::optional<CalendarComponents> LocalTimeCalendar::components(Date instant) const {
+    const double seconds = std::floor(instant.timeIntervalSince1970());
+    if (!std::isfinite(seconds) || std::fabs(seconds) > kLatestSeconds) {
+        return std::nullopt;
+    }
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm fields{};
+    ::tzset();
+    if (::localtime_r(&time, &fields) == nullptr) {
+        return std::nullopt;
+    }
+    return CalendarComponents{fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour,
+                              fields.tm_wday + 1};
+}
+
+}  // namespace orv
