@@ -1,0 +1,219 @@
+#include "Engine/OrchestratorFixture.hpp"
+
+#include "Support/LogCapture.hpp"
+
+namespace orv {
+namespace {
+
+using testing::OrchestratorFixture;
+
+class CorrectionOrchestratorTest : public OrchestratorFixture {};
+
+TEST_F(CorrectionOrchestratorTest, BoundaryCorrectionReplaysKeysTypedWhileItWasPending) {
+    type("ghbdtn ");
+    settle();
+    ASSERT_EQ(replacer.plans.size(), 1u);
+    const ReplacementPlan& plan = replacer.plans[0];
+    EXPECT_EQ(plan.originalWord, "ghbdtn");
+    EXPECT_EQ(plan.insertText, "привет");
+    EXPECT_EQ(plan.backspaceCount, 7);
+    EXPECT_EQ(plan.preservedSuffix, " ");
+    EXPECT_EQ(plan.seq, 1u);
+    EXPECT_TRUE(plan.allowEventFallback);
+    EXPECT_EQ(statistics.counted, 1);  // counted when planned
+
+    type("ok");  // held: the replacement is pending
+    EXPECT_TRUE(sessionToken().empty());
+    replacer.acknowledge(AckOutcome::applied);
+    settle();
+
+    EXPECT_EQ(delegate.outcomes, std::vector{ReplacementOutcome::replaced});
+    EXPECT_EQ(delegate.corrections, (std::vector<std::pair<std::string, std::string>>{{"ghbdtn", "привет"}}));
+    ASSERT_EQ(delegate.snapshots.size(), 1u);
+    EXPECT_EQ(delegate.snapshots[0].appendedBoundary, " ");
+    EXPECT_EQ(sessionToken(), "ok");
+    // A word was being typed when the answer came: the switch waits for that word's boundary.
+    EXPECT_TRUE(inputSources.selected.empty());
+    type(" ");
+    EXPECT_EQ(inputSources.selected, std::vector{LayoutDirection::enToRu});
+    EXPECT_EQ(statistics.counted, 1);
+}
+
+TEST_F(CorrectionOrchestratorTest, ImmediateSwitchWhenNothingWasTypedMeanwhile) {
+    type("ghbdtn ");
+    settle();
+    replacer.acknowledge(AckOutcome::fallbackUsed);
+    settle();
+    EXPECT_EQ(delegate.outcomes, std::vector{ReplacementOutcome::unverified});
+    EXPECT_EQ(inputSources.selected, std::vector{LayoutDirection::enToRu});
+}
+
+TEST_F(CorrectionOrchestratorTest, EarlyFixRunsOnceAfterABurstOfLetters) {
+    type("ghb");
+    advance(0.05);
+    type("dtn");
+    advance(0.1);
+    EXPECT_TRUE(replacer.plans.empty());  // re-armed by each letter
+    advance(0.05);
+    settle();
+    ASSERT_EQ(replacer.plans.size(), 1u);
+    EXPECT_EQ(replacer.plans[0].insertText, "привет");
+    EXPECT_EQ(replacer.plans[0].preservedSuffix, std::nullopt);
+    EXPECT_EQ(replacer.plans[0].backspaceCount, 6);
+    EXPECT_FALSE(replacer.plans[0].allowEventFallback);
+
+    replacer.acknowledge(AckOutcome::applied);
+    settle();
+    EXPECT_EQ(inputSources.selected, std::vector{LayoutDirection::enToRu});
+}
+
+TEST_F(CorrectionOrchestratorTest, BackspaceOrBoundaryCallsOffTheEarlyFix) {
+    type("ghbdtn\b");
+    advance(0.2);
+    EXPECT_TRUE(replacer.plans.empty());
+}
+
+TEST_F(CorrectionOrchestratorTest, WatchdogWithdrawsACorrectionThatIsNeverAnswered) {
+    type("ghbdtn ");
+    settle();
+    type("x");
+    advance(1.49);
+    EXPECT_EQ(statistics.counted, 1);
+    advance(0.01);
+    EXPECT_EQ(statistics.counted, 0);
+    EXPECT_EQ(delegate.withdrawals, 1);
+    EXPECT_TRUE(delegate.outcomes.empty());
+    EXPECT_EQ(sessionToken(), "x");  // the held key was replayed
+
+    replacer.acknowledge(AckOutcome::applied);  // too late: dropped
+    settle();
+    EXPECT_TRUE(delegate.outcomes.empty());
+    EXPECT_TRUE(delegate.corrections.empty());
+}
+
+TEST_F(CorrectionOrchestratorTest, RefusedReplacementIsReportedAndUncounted) {
+    type("ghbdtn ");
+    settle();
+    replacer.acknowledge(AckOutcome::refused);
+    settle();
+    EXPECT_EQ(delegate.outcomes, std::vector{ReplacementOutcome::failed});
+    EXPECT_EQ(statistics.counted, 0);
+    EXPECT_TRUE(delegate.corrections.empty());
+    EXPECT_TRUE(inputSources.selected.empty());
+}
+
+TEST_F(CorrectionOrchestratorTest, RefusedEarlyFixGivesTheWordBack) {
+    type("ghbdtn");
+    advance(0.15);
+    type("ab");
+    replacer.acknowledge(AckOutcome::refused);
+    settle();
+    EXPECT_EQ(sessionToken(), "ghbdtnab");
+}
+
+TEST_F(CorrectionOrchestratorTest, SameWordGuardVetoesFlippingAnEarlyFixBack) {
+    type("ghbdtn");
+    advance(0.15);
+    replacer.acknowledge(AckOutcome::applied);
+    settle();
+    ASSERT_EQ(replacer.plans.size(), 1u);
+
+    LogCapture log;
+    type("руддщ ");  // would convert back to English while the guard is armed
+    settle();
+    EXPECT_EQ(replacer.plans.size(), 1u);
+    EXPECT_TRUE(log.contains("v2 same-word backward correction vetoed"));
+    EXPECT_FALSE(log.contains("руддщ"));  // typed words stay out of the log
+
+    type("руддщ ");  // the boundary ended the guard
+    settle();
+    EXPECT_EQ(replacer.plans.size(), 2u);
+}
+
+TEST_F(CorrectionOrchestratorTest, QuestionMarkAfterACorrectionIntoRussianBecomesAComma) {
+    settings.switchAfter = false;  // the English source stays selected
+    type("ghbdtn ");
+    settle();
+    replacer.acknowledge(AckOutcome::applied);
+    settle();
+    type("?");
+    EXPECT_EQ(replacer.lastCharacterReplacements, std::vector<std::string>{","});
+    EXPECT_EQ(sessionToken(), ",");
+
+    type(" ghbdtn ");
+    settle();
+    replacer.acknowledge(AckOutcome::applied);
+    settle();
+    advance(3.5);  // too late
+    type("?");
+    EXPECT_EQ(replacer.lastCharacterReplacements.size(), 1u);
+}
+
+TEST_F(CorrectionOrchestratorTest, ContextResetsAbandonTheCorrectionInFlight) {
+    for (const auto reason : {TypingSession::ContextResetReason::frontAppChanged,
+                              TypingSession::ContextResetReason::inputSourceChanged}) {
+        type("ghbdtn ");
+        settle();
+        type("held");
+        orchestrator.resetContext(reason);
+        EXPECT_TRUE(sessionIdle());
+        EXPECT_EQ(statistics.counted, 0);
+        replacer.acknowledge(AckOutcome::applied);  // the cancelled task drops it
+        settle();
+        EXPECT_TRUE(delegate.outcomes.empty());
+        EXPECT_TRUE(sessionIdle());
+    }
+    EXPECT_EQ(delegate.withdrawals, 2);
+}
+
+TEST_F(CorrectionOrchestratorTest, ExcludedApplicationsAndModeCaps) {
+    struct Case {
+        const char* name;
+        bool skip;
+        std::optional<std::string> frontmost;
+        AutoMode global;
+        std::optional<AutoMode> profile;
+        bool corrected;
+    };
+    const Case cases[] = {
+        {"excluded context", true, "com.example.editor", AutoMode::normal, std::nullopt, false},
+        {"profile off", false, "com.example.editor", AutoMode::normal, AutoMode::off, false},
+        {"global off, no profile", false, "com.example.editor", AutoMode::off, std::nullopt, false},
+        {"global off, profile normal", false, "com.example.editor", AutoMode::off, AutoMode::normal, true},
+        {"global off, no application in front", false, std::nullopt, AutoMode::off, std::nullopt, false},
+        {"built-in off profile of a code editor", false, "com.microsoft.VSCode", AutoMode::normal, std::nullopt,
+         false},
+        {"normal", false, "com.example.editor", AutoMode::normal, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        appRules.skip = c.skip;
+        appRules.frontmost = c.frontmost;
+        settings.mode = c.global;
+        std::map<std::string, AutoMode> userProfiles;
+        if (c.profile) {
+            userProfiles.emplace("com.example.editor", *c.profile);
+        }
+        profiles.saveProfiles(userProfiles);
+        const std::size_t before = replacer.plans.size();
+        type("ghbdtn ");
+        settle();
+        EXPECT_EQ(replacer.plans.size(), before + (c.corrected ? 1 : 0));
+        if (c.corrected) {
+            replacer.acknowledge(AckOutcome::applied);
+            settle();
+        }
+        EXPECT_TRUE(sessionIdle());
+    }
+}
+
+TEST_F(CorrectionOrchestratorTest, TypingActivityIsReportedInBatches) {
+    type("abcdefghijkl");  // twelve letters: one report at the twelfth
+    EXPECT_EQ(delegate.typedCharacters, 12);
+    type("abcde ");  // five letters and a boundary: one report at the boundary
+    settle();
+    EXPECT_EQ(delegate.typedCharacters, 18);
+}
+
+}  // namespace
+}  // namespace orv

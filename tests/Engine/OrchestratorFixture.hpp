@@ -1,0 +1,144 @@
+#pragma once
+
+#include "Engine/CorrectionOrchestrator.hpp"
+#include "Engine/EngineDoubles.hpp"
+#include "Platform/Foundation/InMemoryUserDefaults.hpp"
+#include "Settings/AppProfilesStore.hpp"
+#include "Settings/LearnedCorrectionsStore.hpp"
+#include "Settings/NegativeCorrectionsStore.hpp"
+#include "Settings/UserTermsStore.hpp"
+#include "Support/Completion.hpp"
+#include "Support/ManualMainQueue.hpp"
+#include "Support/ScriptedScheduler.hpp"
+#include "Support/Unicode.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace orv::testing {
+
+// Keeps every plan; acknowledges them when the test says so, oldest first.
+class ScriptedReplacer final : public Replacer {
+public:
+    explicit ScriptedReplacer(const MonotonicClock& clock) : clock_(clock) {}
+
+    Task<ReplaceAck> replace(ReplacementPlan plan) override {
+        plans.push_back(plan);
+        Completion<ReplaceAck>& answer = pending_.emplace_back();
+        seqs_.push_back(plan.seq);
+        co_return co_await answer.value();
+    }
+
+    bool replaceLastCharacter(std::string_view text) override {
+        lastCharacterReplacements.emplace_back(text);
+        return acceptsLastCharacter;
+    }
+
+    void acknowledge(AckOutcome outcome) {
+        ASSERT_FALSE(pending_.empty()) << "no replacement is waiting";
+        pending_.front().complete(ReplaceAck{seqs_.front(), clock_.now(), outcome});
+        pending_.pop_front();
+        seqs_.pop_front();
+    }
+
+    std::vector<ReplacementPlan> plans;
+    std::vector<std::string> lastCharacterReplacements;
+    bool acceptsLastCharacter = true;
+
+private:
+    const MonotonicClock& clock_;
+    std::deque<Completion<ReplaceAck>> pending_;
+    std::deque<std::uint64_t> seqs_;
+};
+
+// Writes down what the engine tells the controller; withdrawals reach the statistics as the controller's do.
+struct RecordingDelegate final : CorrectionOrchestrator::Delegate {
+    explicit RecordingDelegate(CountingStatistics& statistics) : statistics(statistics) {}
+
+    void discardPendingLayoutSwitchCandidate() override {}
+    void publishDiagnostic(const CorrectionDiagnostic& diagnostic) override { diagnostics.push_back(diagnostic); }
+    void recordTypingActivity(std::int64_t characters, double) override { typedCharacters += characters; }
+    void recordOutcome(ReplacementOutcome outcome) override { outcomes.push_back(outcome); }
+    void recordCorrection(const std::string& original, const std::string& replacement) override {
+        corrections.emplace_back(original, replacement);
+    }
+    void publishReversibleCorrection(const CorrectionSnapshot& snapshot) override { snapshots.push_back(snapshot); }
+    void publishImpactSnapshot(const CorrectionImpactSnapshot&) override {}
+    void withdrawAutomaticCorrection() override {
+        ++withdrawals;
+        statistics.withdrawAutomaticCorrection();
+    }
+
+    CountingStatistics& statistics;
+    std::vector<CorrectionDiagnostic> diagnostics;
+    std::vector<ReplacementOutcome> outcomes;
+    std::vector<std::pair<std::string, std::string>> corrections;
+    std::vector<CorrectionSnapshot> snapshots;
+    std::int64_t typedCharacters = 0;
+    int withdrawals = 0;
+};
+
+// The orchestrator on a fake clock, a scripted scheduler and a manual main queue: time moves only when the
+// test moves it.
+class OrchestratorFixture : public ::testing::Test {
+protected:
+    OrchestratorFixture() { orchestrator.delegate = &delegate; }
+
+    // Types text as the keyboard path reports it: whitespace is a boundary, "\b" a Backspace.
+    void type(std::string_view text) {
+        for (const std::string& character : unicode::graphemes(text)) {
+            if (character == "\b") {
+                orchestrator.handleBackspace();
+            } else if (unicode::isWhiteSpace(*unicode::firstScalar(character))) {
+                orchestrator.handleWordBoundary(character);
+            } else {
+                orchestrator.handleCharacterTyped(character);
+            }
+        }
+    }
+
+    // Lets the main queue run what is due now.
+    void settle() { mainQueue.drain(); }
+
+    // Moves every clock forward and runs what fell due.
+    void advance(double seconds) {
+        clock.advance(seconds);
+        monotonicClock.advance(std::chrono::duration_cast<MonotonicDuration>(std::chrono::duration<double>(seconds)));
+        mainQueue.advance(seconds);
+        scheduler.runDue(clock.now());
+        mainQueue.drain();
+    }
+
+    std::string_view sessionToken() const {
+        const auto* building = std::get_if<TypingSession::State::Building>(&orchestrator.session().state.value);
+        return building ? std::string_view(building->token) : std::string_view();
+    }
+    bool sessionIdle() const {
+        return std::holds_alternative<TypingSession::State::Idle>(orchestrator.session().state.value);
+    }
+
+    FakeClock clock{Date{1000}};
+    FakeMonotonicClock monotonicClock{MonotonicInstant{std::chrono::seconds(100)}};
+    ScriptedScheduler scheduler{clock};
+    ManualMainQueue mainQueue;
+    FakeAppRules appRules;
+    ScriptedReplacer replacer{monotonicClock};
+    FakeInputSources inputSources;
+    FakeSettings settings;
+    InMemoryUserDefaults defaults;
+    LearnedCorrectionsStore learned{defaults, 512};
+    NegativeCorrectionsStore negative{defaults, 512};
+    AppProfilesStore profiles{defaults};
+    UserTermsStore terms{defaults, 512};
+    CountingStatistics statistics;
+    RecordingDelegate delegate{statistics};
+    CorrectionOrchestrator orchestrator{CorrectionOrchestrator::Collaborators{
+        appRules, replacer, inputSources, settings, learned, negative, profiles, terms, statistics, clock, scheduler,
+        mainQueue, monotonicClock}};
+};
+
+}  // namespace orv::testing
