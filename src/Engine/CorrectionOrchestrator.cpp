@@ -39,10 +39,18 @@ bool CorrectionOrchestrator::gatePasses() {
     return collaborators_.settings.isEnabled() && !collaborators_.appRules.shouldSkipCurrentContext();
 }
 
-void CorrectionOrchestrator::refuseKey() {
-    resetSessionState();
-    cancelPendingApply();
-    clearGuards();
+bool CorrectionOrchestrator::admitKey() {
+    if (!gatePasses()) {
+        resetSessionState();
+        cancelPendingApply();
+        clearGuards();
+        return false;
+    }
+    if (delegate) {
+        delegate->discardPendingLayoutSwitchCandidate();
+    }
+    refreshGuards();
+    return true;
 }
 
 CorrectionOrchestrator::Input CorrectionOrchestrator::keyInput(TypingSession::KeyKind kind) const {
@@ -56,14 +64,9 @@ bool CorrectionOrchestrator::sessionIsWaiting() const {
 }
 
 void CorrectionOrchestrator::handleCharacterTyped(std::string_view character) {
-    if (!gatePasses()) {
-        refuseKey();
+    if (!admitKey()) {
         return;
     }
-    if (delegate) {
-        delegate->discardPendingLayoutSwitchCandidate();
-    }
-    refreshGuards();
     recordTypingActivity(1, false);
     std::string typed(character);
     if (std::optional<std::string> fixed = applyWrongLayoutPunctuationFix(typed, true)) {
@@ -77,27 +80,17 @@ void CorrectionOrchestrator::handleCharacterTyped(std::string_view character) {
 
 void CorrectionOrchestrator::handleBackspace() {
     cancelEarlyFix();
-    if (!gatePasses()) {
-        refuseKey();
+    if (!admitKey()) {
         return;
     }
-    if (delegate) {
-        delegate->discardPendingLayoutSwitchCandidate();
-    }
-    refreshGuards();
     feedSession(keyInput(TypingSession::KeyKind::deletion()));
 }
 
 void CorrectionOrchestrator::handleWordBoundary(std::string_view character) {
     cancelEarlyFix();
-    if (!gatePasses()) {
-        refuseKey();
+    if (!admitKey()) {
         return;
     }
-    if (delegate) {
-        delegate->discardPendingLayoutSwitchCandidate();
-    }
-    refreshGuards();
     recordTypingActivity(1, true);
     feedSession(keyInput(TypingSession::KeyKind::boundary(std::string(character))));
     if (std::holds_alternative<TypingSession::State::Idle>(session_.state.value)) {

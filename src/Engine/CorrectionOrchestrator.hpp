@@ -128,7 +128,9 @@ private:
 
     // Key intake.
     bool gatePasses();
-    void refuseKey();
+    // The common step in front of every key: a refused key drops the word, the correction in flight and the
+    // guards; an admitted one renews the guards.
+    bool admitKey();
     Input keyInput(TypingSession::KeyKind kind) const;
     void feedSession(const Input& input);
     void handleSessionOutputs(const std::optional<TypingSession::Output>& output);
