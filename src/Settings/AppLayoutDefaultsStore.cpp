@@ -1,5 +1,6 @@
 #include "Settings/AppLayoutDefaultsStore.hpp"
 
+#include "Settings/SharedInstance.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 
@@ -11,25 +12,16 @@ namespace {
 
 constexpr std::string_view kLayoutDefaultsKey = "appLayoutDefaultsJSON";
 
-std::unique_ptr<AppLayoutDefaultsStore>& sharedStore() {
-    static std::unique_ptr<AppLayoutDefaultsStore> store;
-    return store;
-}
-
 }  // namespace
 
 AppLayoutDefaultsStore::AppLayoutDefaultsStore(UserDefaults& defaults) : defaults_(defaults) {}
 
 AppLayoutDefaultsStore& AppLayoutDefaultsStore::shared() {
-    std::unique_ptr<AppLayoutDefaultsStore>& store = sharedStore();
-    if (!store) {
-        store = std::make_unique<AppLayoutDefaultsStore>(standardUserDefaults());
-    }
-    return *store;
+    return SharedInstance<AppLayoutDefaultsStore>::get([] { return std::make_unique<AppLayoutDefaultsStore>(standardUserDefaults()); });
 }
 
 void AppLayoutDefaultsStore::installShared(UserDefaults& defaults) {
-    sharedStore() = std::make_unique<AppLayoutDefaultsStore>(defaults);
+    SharedInstance<AppLayoutDefaultsStore>::install(std::make_unique<AppLayoutDefaultsStore>(defaults));
 }
 
 std::map<std::string, SuggestedLayout> AppLayoutDefaultsStore::load() const {

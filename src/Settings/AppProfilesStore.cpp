@@ -1,6 +1,7 @@
 #include "Settings/AppProfilesStore.hpp"
 
 #include "Settings/AppRules.hpp"
+#include "Settings/SharedInstance.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 
@@ -11,11 +12,6 @@ namespace {
 
 constexpr std::string_view kProfilesKey = "appProfilesJSON";
 constexpr std::string_view kRemovedDefaultsKey = "removedDefaultAppProfilesJSON";
-
-std::unique_ptr<AppProfilesStore>& sharedStore() {
-    static std::unique_ptr<AppProfilesStore> store;
-    return store;
-}
 
 std::set<std::string> builtInAmong(const std::set<std::string>& identifiers) {
     std::set<std::string> builtIn;
@@ -32,15 +28,11 @@ std::set<std::string> builtInAmong(const std::set<std::string>& identifiers) {
 AppProfilesStore::AppProfilesStore(UserDefaults& defaults) : defaults_(defaults) {}
 
 AppProfilesStore& AppProfilesStore::shared() {
-    std::unique_ptr<AppProfilesStore>& store = sharedStore();
-    if (!store) {
-        store = std::make_unique<AppProfilesStore>(standardUserDefaults());
-    }
-    return *store;
+    return SharedInstance<AppProfilesStore>::get([] { return std::make_unique<AppProfilesStore>(standardUserDefaults()); });
 }
 
 void AppProfilesStore::installShared(UserDefaults& defaults) {
-    sharedStore() = std::make_unique<AppProfilesStore>(defaults);
+    SharedInstance<AppProfilesStore>::install(std::make_unique<AppProfilesStore>(defaults));
 }
 
 std::map<std::string, AutoMode> AppProfilesStore::profiles() const {

@@ -4,6 +4,7 @@
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Settings/LearnedPairValidation.hpp"
 #include "Settings/NotificationNames.hpp"
+#include "Settings/SharedInstance.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 #include "Support/Unicode.hpp"
@@ -22,11 +23,6 @@ constexpr std::string_view kLearningEnabledKey = "learnedWordsOptIn";
 constexpr std::int64_t kMaximumCount = std::numeric_limits<std::int64_t>::max();
 // 2^63, the first double beyond the range of a count.
 constexpr double kFirstDoubleBeyondCounts = 9223372036854775808.0;
-
-std::unique_ptr<LearnedCorrectionsStore>& sharedStore() {
-    static std::unique_ptr<LearnedCorrectionsStore> store;
-    return store;
-}
 
 std::string keyOf(std::string_view word) {
     return LayoutConverter::unshiftedKey(word);
@@ -145,15 +141,11 @@ LearnedCorrectionsStore::LearnedCorrectionsStore(UserDefaults& defaults, std::in
     : defaults_(defaults), maxEntries_(std::max(maxEntries, kMinimumMaxEntries)) {}
 
 LearnedCorrectionsStore& LearnedCorrectionsStore::shared() {
-    std::unique_ptr<LearnedCorrectionsStore>& store = sharedStore();
-    if (!store) {
-        store = std::make_unique<LearnedCorrectionsStore>(standardUserDefaults(), kSharedMaxEntries);
-    }
-    return *store;
+    return SharedInstance<LearnedCorrectionsStore>::get([] { return std::make_unique<LearnedCorrectionsStore>(standardUserDefaults(), kSharedMaxEntries); });
 }
 
 void LearnedCorrectionsStore::installShared(UserDefaults& defaults) {
-    sharedStore() = std::make_unique<LearnedCorrectionsStore>(defaults, kSharedMaxEntries);
+    SharedInstance<LearnedCorrectionsStore>::install(std::make_unique<LearnedCorrectionsStore>(defaults, kSharedMaxEntries));
 }
 
 bool LearnedCorrectionsStore::isLearningEnabled() const {

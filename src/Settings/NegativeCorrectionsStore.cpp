@@ -3,6 +3,7 @@
 #include "Detection/LayoutConverter.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Settings/NotificationNames.hpp"
+#include "Settings/SharedInstance.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 #include "Support/Unicode.hpp"
@@ -19,11 +20,6 @@ using Entry = NegativeCorrectionEntry;
 using Entries = std::vector<NegativeCorrectionEntry>;
 
 constexpr std::string_view kListKey = "negativeCorrectionsJSON";
-
-std::unique_ptr<NegativeCorrectionsStore>& sharedStore() {
-    static std::unique_ptr<NegativeCorrectionsStore> store;
-    return store;
-}
 
 const nlohmann::json* member(const nlohmann::json& object, const char* key) {
     const auto found = object.find(key);
@@ -172,15 +168,11 @@ NegativeCorrectionsStore::NegativeCorrectionsStore(UserDefaults& defaults, std::
     : defaults_(defaults), maxEntries_(std::max(maxEntries, kMinimumMaxEntries)) {}
 
 NegativeCorrectionsStore& NegativeCorrectionsStore::shared() {
-    std::unique_ptr<NegativeCorrectionsStore>& store = sharedStore();
-    if (!store) {
-        store = std::make_unique<NegativeCorrectionsStore>(standardUserDefaults(), kSharedMaxEntries);
-    }
-    return *store;
+    return SharedInstance<NegativeCorrectionsStore>::get([] { return std::make_unique<NegativeCorrectionsStore>(standardUserDefaults(), kSharedMaxEntries); });
 }
 
 void NegativeCorrectionsStore::installShared(UserDefaults& defaults) {
-    sharedStore() = std::make_unique<NegativeCorrectionsStore>(defaults, kSharedMaxEntries);
+    SharedInstance<NegativeCorrectionsStore>::install(std::make_unique<NegativeCorrectionsStore>(defaults, kSharedMaxEntries));
 }
 
 void NegativeCorrectionsStore::record(std::string_view source, std::string_view replacement,

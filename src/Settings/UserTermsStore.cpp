@@ -1,5 +1,6 @@
 #include "Settings/UserTermsStore.hpp"
 
+#include "Settings/SharedInstance.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 #include "Support/Unicode.hpp"
@@ -11,11 +12,6 @@ namespace orv {
 namespace {
 
 constexpr std::string_view kTermsKey = "customTermsJSON";
-
-std::unique_ptr<UserTermsStore>& sharedStore() {
-    static std::unique_ptr<UserTermsStore> store;
-    return store;
-}
 
 // Only an array made entirely of strings is a list of terms.
 std::vector<std::string> decodeTerms(const std::optional<nlohmann::json>& json) {
@@ -40,15 +36,11 @@ UserTermsStore::UserTermsStore(UserDefaults& defaults, std::int64_t maxTerms)
     : defaults_(defaults), maxTerms_(std::max(maxTerms, kMinimumMaxTerms)) {}
 
 UserTermsStore& UserTermsStore::shared() {
-    std::unique_ptr<UserTermsStore>& store = sharedStore();
-    if (!store) {
-        store = std::make_unique<UserTermsStore>(standardUserDefaults(), kSharedMaxTerms);
-    }
-    return *store;
+    return SharedInstance<UserTermsStore>::get([] { return std::make_unique<UserTermsStore>(standardUserDefaults(), kSharedMaxTerms); });
 }
 
 void UserTermsStore::installShared(UserDefaults& defaults) {
-    sharedStore() = std::make_unique<UserTermsStore>(defaults, kSharedMaxTerms);
+    SharedInstance<UserTermsStore>::install(std::make_unique<UserTermsStore>(defaults, kSharedMaxTerms));
 }
 
 std::vector<std::string> UserTermsStore::terms() const {
