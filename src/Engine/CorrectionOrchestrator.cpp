@@ -10,8 +10,8 @@
 namespace orv {
 namespace {
 
-constexpr double kGuardRenewal = 4.0;         // seconds a guard or a deferred switch lives between keys
-constexpr double kEarlyFixDelay = 0.15;       // seconds after the last letter of a burst
+constexpr double kGuardRenewal = 4.0;    // seconds a guard or a deferred switch lives between keys
+constexpr double kEarlyFixDelay = 0.15;  // seconds after the last letter of a burst
 
 }  // namespace
 
@@ -175,7 +175,9 @@ void CorrectionOrchestrator::flushTypingActivity(bool resetLastEvent) {
     }
 }
 
-void CorrectionOrchestrator::flushTypingActivity() { flushTypingActivity(true); }
+void CorrectionOrchestrator::flushTypingActivity() {
+    flushTypingActivity(true);
+}
 
 void CorrectionOrchestrator::scheduleEarlyFix() {
     cancelEarlyFix();

@@ -154,7 +154,8 @@ private:
     std::optional<Layout> inputLayout(std::string_view token) const;
     std::optional<Floor> effectiveModeCap(const std::optional<std::string>& bundleID) const;
     ClassifierContext makeClassifierContext(const std::string& token, Layout inputLayout) const;
-    ClassifierResult classify(const std::string& token, Layout inputLayout, const std::optional<std::string>& bundleID) const;
+    ClassifierResult classify(const std::string& token, Layout inputLayout,
+                              const std::optional<std::string>& bundleID) const;
     void publishDiagnostic(const std::string& token, const ClassifierResult& result);
     bool isStrict(std::optional<Floor> modeCap) const;
     bool isVetoedByUserTerm(std::string_view token) const;

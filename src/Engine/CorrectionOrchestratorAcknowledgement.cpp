@@ -65,8 +65,8 @@ void CorrectionOrchestrator::handleReplaceAck(const ReplaceAck& ack) {
 
     const bool heldOnlyTyping = std::all_of(pendingInputs_.begin(), pendingInputs_.end(), isTyping);
     const bool idle = std::holds_alternative<TypingSession::State::Idle>(session_.state.value);
-    if (completed && ack.outcome == AckOutcome::refused && isMadeBeforeBoundary(completed->trigger) &&
-        heldOnlyTyping && idle && !completed->originalWord.empty()) {
+    if (completed && ack.outcome == AckOutcome::refused && isMadeBeforeBoundary(completed->trigger) && heldOnlyTyping &&
+        idle && !completed->originalWord.empty()) {
         // The early fix did not happen: the user's word goes on growing from what was typed.
         const MonotonicInstant now = collaborators_.monotonicClock.now();
         session_ = TypingSession{session_.config, TypingSession::State::building(completed->originalWord, now)};
@@ -76,14 +76,13 @@ void CorrectionOrchestrator::handleReplaceAck(const ReplaceAck& ack) {
     const ReplacementOutcome outcome = outcomeOf(ack.outcome);
     const bool made = isAppliedOutcome(outcome);
     if (completed && made) {
-        recentLayoutCorrectionForPunctuationFix_ =
-            RecentLayoutCorrectionForPunctuationFix{completed->conversionDirection, completed->bundleID,
-                                                    collaborators_.clock.now()};
+        recentLayoutCorrectionForPunctuationFix_ = RecentLayoutCorrectionForPunctuationFix{
+            completed->conversionDirection, completed->bundleID, collaborators_.clock.now()};
         pendingLayoutSwitch_.reset();
         if (isMadeBeforeBoundary(completed->trigger)) {
-            sameWordCorrectionGuard_ = SameWordCorrectionGuard{
-                completed->conversionDirection, collaborators_.clock.now() + kGuardLifetime,
-                static_cast<std::int64_t>(unicode::graphemeCount(completed->replacement))};
+            sameWordCorrectionGuard_ =
+                SameWordCorrectionGuard{completed->conversionDirection, collaborators_.clock.now() + kGuardLifetime,
+                                        static_cast<std::int64_t>(unicode::graphemeCount(completed->replacement))};
         }
     }
 
@@ -114,9 +113,9 @@ void CorrectionOrchestrator::handleReplaceAck(const ReplaceAck& ack) {
         // Undo reverses one word for one word only.
         if (completed->originalWord != completed->replacement && !holdsWhitespace(completed->originalWord) &&
             !holdsWhitespace(completed->replacement)) {
-            delegate->publishReversibleCorrection(CorrectionSnapshot{
-                completed->originalWord, completed->replacement, completed->conversionDirection,
-                completed->appendedBoundary, completed->bundleID, switching, SystemClock().now()});
+            delegate->publishReversibleCorrection(
+                CorrectionSnapshot{completed->originalWord, completed->replacement, completed->conversionDirection,
+                                   completed->appendedBoundary, completed->bundleID, switching, SystemClock().now()});
         }
     }
     if (!switching) {
@@ -127,7 +126,8 @@ void CorrectionOrchestrator::handleReplaceAck(const ReplaceAck& ack) {
     if (std::holds_alternative<TypingSession::State::Idle>(session_.state.value) || stillTypingFixedWord) {
         switchLayout(completed->conversionDirection);
     } else {
-        pendingLayoutSwitch_ = PendingLayoutSwitch{completed->conversionDirection, collaborators_.clock.now() + kGuardLifetime};
+        pendingLayoutSwitch_ =
+            PendingLayoutSwitch{completed->conversionDirection, collaborators_.clock.now() + kGuardLifetime};
     }
 }
 

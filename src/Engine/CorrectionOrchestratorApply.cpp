@@ -25,7 +25,8 @@ void CorrectionOrchestrator::applyCorrection(const std::string& original, const 
                                              const std::optional<std::string>& boundary, TriggerSource trigger,
                                              const std::optional<std::string>& bundleID, double confidence) {
     const LayoutConverter::LetterCounts counts = LayoutConverter::letterCounts(original);
-    const LayoutDirection direction = counts.latin < counts.cyrillic ? LayoutDirection::ruToEn : LayoutDirection::enToRu;
+    const LayoutDirection direction =
+        counts.latin < counts.cyrillic ? LayoutDirection::ruToEn : LayoutDirection::enToRu;
 
     if (sameWordCorrectionGuard_ && collaborators_.clock.now() <= sameWordCorrectionGuard_->deadline &&
         sameWordCorrectionGuard_->direction != direction) {
@@ -58,7 +59,8 @@ void CorrectionOrchestrator::applyCorrection(const std::string& original, const 
     const bool madeBeforeBoundary = trigger == TriggerSource::preBoundary || trigger == TriggerSource::prefixCompletion;
     const ReplacementPlan plan{
         original,
-        static_cast<std::int64_t>(unicode::graphemeCount(original) + (boundary ? unicode::graphemeCount(*boundary) : 0)),
+        static_cast<std::int64_t>(unicode::graphemeCount(original) +
+                                  (boundary ? unicode::graphemeCount(*boundary) : 0)),
         insertText,
         pattern,
         boundary,

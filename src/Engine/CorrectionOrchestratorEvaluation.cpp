@@ -136,9 +136,10 @@ ClassifierContext CorrectionOrchestrator::makeClassifierContext(const std::strin
     }
 
     const AutoMode mode = collaborators_.settings.autoMode();
-    ClassifierContext context = makeBuiltInClassifierContext(mode == AutoMode::conservative ? SensitivityMode::accurate
-                                                                                          : SensitivityMode::aggressive);
-    context.learnedPair = [learnedPairs = std::move(learnedPairs)](std::string_view word) -> std::optional<LearnedPair> {
+    ClassifierContext context = makeBuiltInClassifierContext(
+        mode == AutoMode::conservative ? SensitivityMode::accurate : SensitivityMode::aggressive);
+    context.learnedPair = [learnedPairs =
+                               std::move(learnedPairs)](std::string_view word) -> std::optional<LearnedPair> {
         const auto found = learnedPairs.find(unicode::lowercased(word));
         return found == learnedPairs.end() ? std::nullopt : std::optional(found->second);
     };
@@ -260,9 +261,9 @@ void CorrectionOrchestrator::evaluatePrefixCompletion(const std::string& token, 
     }
     const std::string folded = Lexicon::foldYo(unicode::lowercased(converted));
     const auto& russian = Lexicon::russianPrefixIndex();
-    const bool canBecomeRussian = Lexicon::sortedContains(folded, russian) ||
-                                  Lexicon::completionCount(folded, 1, russian) == 1 ||
-                                  (ngramSuggested && convertedCharacters.size() >= kPrefixCompletionShortestHintedConversion);
+    const bool canBecomeRussian =
+        Lexicon::sortedContains(folded, russian) || Lexicon::completionCount(folded, 1, russian) == 1 ||
+        (ngramSuggested && convertedCharacters.size() >= kPrefixCompletionShortestHintedConversion);
     const std::string lowered = unicode::lowercased(token);
     const auto& english = Lexicon::englishPrefixIndex();
     if (!canBecomeRussian || Lexicon::sortedContains(lowered, english) || collaborators_.userTerms.contains(token) ||

@@ -20,7 +20,8 @@ bool isAppliedOutcome(ReplacementOutcome outcome) {
 }
 
 bool isSuccessfulOutcome(ReplacementOutcome outcome, bool acceptingUnverified) {
-    return outcome == ReplacementOutcome::replaced || (acceptingUnverified && outcome == ReplacementOutcome::unverified);
+    return outcome == ReplacementOutcome::replaced ||
+           (acceptingUnverified && outcome == ReplacementOutcome::unverified);
 }
 
 }  // namespace orv

@@ -17,7 +17,8 @@ constexpr std::string_view kLayoutDefaultsKey = "appLayoutDefaultsJSON";
 AppLayoutDefaultsStore::AppLayoutDefaultsStore(UserDefaults& defaults) : defaults_(defaults) {}
 
 AppLayoutDefaultsStore& AppLayoutDefaultsStore::shared() {
-    return SharedInstance<AppLayoutDefaultsStore>::get([] { return std::make_unique<AppLayoutDefaultsStore>(standardUserDefaults()); });
+    return SharedInstance<AppLayoutDefaultsStore>::get(
+        [] { return std::make_unique<AppLayoutDefaultsStore>(standardUserDefaults()); });
 }
 
 void AppLayoutDefaultsStore::installShared(UserDefaults& defaults) {
@@ -41,6 +42,8 @@ std::map<std::string, SuggestedLayout> AppLayoutDefaultsStore::load() const {
     return layouts;
 }
 
-void AppLayoutDefaultsStore::reset() { defaults_.remove(kLayoutDefaultsKey); }
+void AppLayoutDefaultsStore::reset() {
+    defaults_.remove(kLayoutDefaultsKey);
+}
 
 }  // namespace orv

@@ -28,7 +28,8 @@ std::set<std::string> builtInAmong(const std::set<std::string>& identifiers) {
 AppProfilesStore::AppProfilesStore(UserDefaults& defaults) : defaults_(defaults) {}
 
 AppProfilesStore& AppProfilesStore::shared() {
-    return SharedInstance<AppProfilesStore>::get([] { return std::make_unique<AppProfilesStore>(standardUserDefaults()); });
+    return SharedInstance<AppProfilesStore>::get(
+        [] { return std::make_unique<AppProfilesStore>(standardUserDefaults()); });
 }
 
 void AppProfilesStore::installShared(UserDefaults& defaults) {

@@ -141,11 +141,13 @@ LearnedCorrectionsStore::LearnedCorrectionsStore(UserDefaults& defaults, std::in
     : defaults_(defaults), maxEntries_(std::max(maxEntries, kMinimumMaxEntries)) {}
 
 LearnedCorrectionsStore& LearnedCorrectionsStore::shared() {
-    return SharedInstance<LearnedCorrectionsStore>::get([] { return std::make_unique<LearnedCorrectionsStore>(standardUserDefaults(), kSharedMaxEntries); });
+    return SharedInstance<LearnedCorrectionsStore>::get(
+        [] { return std::make_unique<LearnedCorrectionsStore>(standardUserDefaults(), kSharedMaxEntries); });
 }
 
 void LearnedCorrectionsStore::installShared(UserDefaults& defaults) {
-    SharedInstance<LearnedCorrectionsStore>::install(std::make_unique<LearnedCorrectionsStore>(defaults, kSharedMaxEntries));
+    SharedInstance<LearnedCorrectionsStore>::install(
+        std::make_unique<LearnedCorrectionsStore>(defaults, kSharedMaxEntries));
 }
 
 bool LearnedCorrectionsStore::isLearningEnabled() const {
@@ -161,8 +163,7 @@ std::optional<LearnedCorrectionEntry> LearnedCorrectionsStore::entry(std::string
     return found == index.end() ? std::nullopt : std::optional<LearnedCorrectionEntry>(found->second);
 }
 
-void LearnedCorrectionsStore::record(std::string_view typed, std::string_view correction, Date at,
-                                     bool isExplicit) {
+void LearnedCorrectionsStore::record(std::string_view typed, std::string_view correction, Date at, bool isExplicit) {
     const TimeInterval time = at.timeIntervalSince1970();
     // Without a real time the list could not be ordered, nor the time stored.
     if (!isLearningEnabled() || !std::isfinite(time)) {
@@ -264,8 +265,8 @@ void LearnedCorrectionsStore::remove(std::string_view source) {
         return;
     }
     std::vector<LearnedCorrectionEntry> entries = cachedState().entries;
-    const std::size_t removed = std::erase_if(
-        entries, [&key](const LearnedCorrectionEntry& entry) { return keyOf(entry.source) == key; });
+    const std::size_t removed =
+        std::erase_if(entries, [&key](const LearnedCorrectionEntry& entry) { return keyOf(entry.source) == key; });
     if (removed > 0) {
         save(std::move(entries));
     }

@@ -168,11 +168,13 @@ NegativeCorrectionsStore::NegativeCorrectionsStore(UserDefaults& defaults, std::
     : defaults_(defaults), maxEntries_(std::max(maxEntries, kMinimumMaxEntries)) {}
 
 NegativeCorrectionsStore& NegativeCorrectionsStore::shared() {
-    return SharedInstance<NegativeCorrectionsStore>::get([] { return std::make_unique<NegativeCorrectionsStore>(standardUserDefaults(), kSharedMaxEntries); });
+    return SharedInstance<NegativeCorrectionsStore>::get(
+        [] { return std::make_unique<NegativeCorrectionsStore>(standardUserDefaults(), kSharedMaxEntries); });
 }
 
 void NegativeCorrectionsStore::installShared(UserDefaults& defaults) {
-    SharedInstance<NegativeCorrectionsStore>::install(std::make_unique<NegativeCorrectionsStore>(defaults, kSharedMaxEntries));
+    SharedInstance<NegativeCorrectionsStore>::install(
+        std::make_unique<NegativeCorrectionsStore>(defaults, kSharedMaxEntries));
 }
 
 void NegativeCorrectionsStore::record(std::string_view source, std::string_view replacement,

@@ -36,7 +36,8 @@ UserTermsStore::UserTermsStore(UserDefaults& defaults, std::int64_t maxTerms)
     : defaults_(defaults), maxTerms_(std::max(maxTerms, kMinimumMaxTerms)) {}
 
 UserTermsStore& UserTermsStore::shared() {
-    return SharedInstance<UserTermsStore>::get([] { return std::make_unique<UserTermsStore>(standardUserDefaults(), kSharedMaxTerms); });
+    return SharedInstance<UserTermsStore>::get(
+        [] { return std::make_unique<UserTermsStore>(standardUserDefaults(), kSharedMaxTerms); });
 }
 
 void UserTermsStore::installShared(UserDefaults& defaults) {
