@@ -5,9 +5,13 @@
 #include "UI/Kit/KitStyle.hpp"
 #include "UI/Kit/SymbolIcon.hpp"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace orv {
 namespace {
@@ -58,7 +62,10 @@ EmptyCard::EmptyCard(const std::string& icon, const std::string& title, const st
         kitLabel(translated(texts, message), kitFont(12.5, KitWeight::regular), OVColor::ink3, this);
     messageLabel->setAlignment(Qt::AlignHCenter);
     messageLabel->setWordWrap(true);
-    messageLabel->setMaximumWidth(kMessageWidth);
+    // A centred item gets its size hint, never a height for its width, so the wrapped size is fixed here.
+    const double natural = QFontMetricsF(messageLabel->font()).horizontalAdvance(messageLabel->text());
+    const int width = std::min(kMessageWidth, static_cast<int>(std::ceil(natural)) + 1);
+    messageLabel->setFixedSize(width, messageLabel->heightForWidth(width));
     text->addWidget(messageLabel, 0, Qt::AlignHCenter);
     column->addLayout(text);
 }

@@ -225,5 +225,25 @@ TEST_F(SettingsWindowTest, ChangingTheLanguageRelabelsEverythingAndKeepsThePageB
     EXPECT_EQ(texts, (std::vector<std::string>{"Dock", "Эта страница недоступна в этой сборке."}));
 }
 
+TEST(EmptyCardTest, ALongMessageWrapsWithin360PointsAndAShortOneStaysOnOneLine) {
+    ensureKitApplication();
+    InMemoryUserDefaults defaults;
+    const LocalizedBundle texts(Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; });
+    const auto message = [](const EmptyCard& card) { return card.findChildren<QLabel*>().back(); };
+
+    const EmptyCard shortCard("tray", "Nothing yet", "No entries.", texts);
+    const QLabel* shortMessage = message(shortCard);
+    EXPECT_LT(shortMessage->height(), 2 * QFontMetrics(shortMessage->font()).lineSpacing());
+
+    std::string words;
+    for (int word = 0; word < 12; ++word) {
+        words += "xxxxxxxx ";
+    }
+    const EmptyCard longCard("tray", "Nothing yet", words, texts);
+    const QLabel* longMessage = message(longCard);
+    EXPECT_EQ(longMessage->width(), 360);
+    EXPECT_GE(longMessage->height(), 2 * QFontMetrics(longMessage->font()).lineSpacing());
+}
+
 }  // namespace
 }  // namespace orv
