@@ -79,6 +79,11 @@ protected:
         pages_.registerPage(OVScreen::terms, [this] { return new CountedPage(terms_); });
         pages_.registerPage(OVScreen::battery, [this] { return new CountedPage(battery_); });
     }
+    // Pages left behind are deleted on a later turn; they must go while their counters still exist.
+    ~SettingsWindowTest() override {
+        window_.reset();
+        settle();
+    }
 
     SettingsWindow& open(std::optional<OVScreen> requested = std::nullopt) {
         window_ = std::make_unique<SettingsWindow>(SettingsView::Parts{model_, pages_, texts_}, requested);
