@@ -46,7 +46,8 @@ QWidget* badges() {
     std::vector<QWidget*> all;
     for (const auto& [text, tone] : std::vector<std::pair<std::string, OVBadgeTone>>{
              {"Off", OVBadgeTone::neutral}, {"Normal", OVBadgeTone::green}, {"Conservative", OVBadgeTone::amber},
-             {"Aggressive", OVBadgeTone::red}, {"Left Shift", OVBadgeTone::orange}, {"System default", OVBadgeTone::blue}}) {
+             {"Aggressive", OVBadgeTone::red}, {"Left Shift", OVBadgeTone::orange},
+             {"System default", OVBadgeTone::blue}}) {
         all.push_back(new OVBadge({.text = text, .tone = tone, .dot = true}));
     }
     return row(all);
@@ -90,10 +91,11 @@ QWidget* notes() {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new OVPrivacyNote("lock.fill", true, kitLabel(kitText("Normal"), kitFont(11.5, KitWeight::regular),
-                                                                     OVColor::ink3)));
-    layout->addWidget(new OVPrivacyNote("globe", false, kitLabel(kitText("Off"), kitFont(11.5, KitWeight::regular),
-                                                                 OVColor::ink3)));
+    const auto noteText = [](std::string_view english) {
+        return kitLabel(kitText(english), kitFont(11.5, KitWeight::regular), OVColor::ink3);
+    };
+    layout->addWidget(new OVPrivacyNote("lock.fill", true, noteText("Normal")));
+    layout->addWidget(new OVPrivacyNote("globe", false, noteText("Off")));
     layout->addWidget(new OVCheckItem("Normal", "Conservative"));
     return box;
 }
@@ -122,8 +124,8 @@ std::vector<GalleryEntry> kitGallery(const LocalizedBundle& texts) {
         {"kit-sliders", {560, 100}, sliders},
         {"kit-rows", {560, 180}, rows},
         {"kit-notes", {560, 220}, notes},
-        {"kit-card", {560, 120}, [] { return cardStyle(kitLabel(kitText("Normal"), kitFont(13, KitWeight::regular),
-                                                                 OVColor::ink)); }},
+        {"kit-card", {560, 120},
+         [] { return cardStyle(kitLabel(kitText("Normal"), kitFont(13, KitWeight::regular), OVColor::ink)); }},
         {"empty-card", {560, 200},
          [&texts] { return new EmptyCard("chart.bar.xaxis", "Impact", "This page is not available in this build.",
                                          texts); }},

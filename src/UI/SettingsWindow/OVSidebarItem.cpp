@@ -31,7 +31,8 @@ QColor blend(const KitColor& from, const KitColor& to, double amount) {
     const QColor a = qColor(from);
     const QColor b = qColor(to);
     const auto mix = [amount](double x, double y) { return x + (y - x) * amount; };
-    return QColor::fromRgbF(static_cast<float>(mix(a.redF(), b.redF())), static_cast<float>(mix(a.greenF(), b.greenF())),
+    return QColor::fromRgbF(static_cast<float>(mix(a.redF(), b.redF())),
+                            static_cast<float>(mix(a.greenF(), b.greenF())),
                             static_cast<float>(mix(a.blueF(), b.blueF())),
                             static_cast<float>(mix(a.alphaF(), b.alphaF())));
 }
