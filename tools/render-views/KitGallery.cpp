@@ -1,0 +1,141 @@
+#include "KitGallery.hpp"
+
+#include "UI/Kit/KitLabel.hpp"
+#include "UI/Kit/KitStyle.hpp"
+#include "UI/Kit/KitSurface.hpp"
+#include "UI/Kit/OVBadge.hpp"
+#include "UI/Kit/OVButton.hpp"
+#include "UI/Kit/OVHeaders.hpp"
+#include "UI/Kit/OVKbd.hpp"
+#include "UI/Kit/OVNotes.hpp"
+#include "UI/Kit/OVRows.hpp"
+#include "UI/Kit/OVSegmented.hpp"
+#include "UI/Kit/OVSelect.hpp"
+#include "UI/Kit/OVSlider.hpp"
+#include "UI/Kit/OVToggle.hpp"
+#include "UI/SettingsWindow/EmptyCard.hpp"
+#include "UI/SettingsWindow/OVSidebar.hpp"
+#include "UI/SettingsWindow/SettingsNavigation.hpp"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace orv {
+namespace {
+
+// The samples only draw, so their bindings hold fixed values and ignore writes.
+template <class T>
+Binding<T> fixed(T value) {
+    return {[value] { return value; }, [](const T&) {}};
+}
+
+QWidget* row(const std::vector<QWidget*>& widgets) {
+    auto* box = new QWidget;
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    for (QWidget* widget : widgets) {
+        layout->addWidget(widget);
+    }
+    layout->addStretch(1);
+    return box;
+}
+
+QWidget* badges() {
+    std::vector<QWidget*> all;
+    for (const auto& [text, tone] : std::vector<std::pair<std::string, OVBadgeTone>>{
+             {"Off", OVBadgeTone::neutral}, {"Normal", OVBadgeTone::green}, {"Conservative", OVBadgeTone::amber},
+             {"Aggressive", OVBadgeTone::red}, {"Left Shift", OVBadgeTone::orange},
+             {"System default", OVBadgeTone::blue}}) {
+        all.push_back(new OVBadge({.text = text, .tone = tone, .dot = true}));
+    }
+    return row(all);
+}
+
+QWidget* buttons() {
+    std::vector<QWidget*> all;
+    for (const OVButtonStyle style : {OVButtonStyle::standard, OVButtonStyle::primary, OVButtonStyle::accent,
+                                      OVButtonStyle::danger, OVButtonStyle::ghost}) {
+        all.push_back(new OVButton({.title = "Normal", .icon = "keyboard", .style = style}));
+    }
+    all.push_back(new OVButton({.title = "Off", .small = true, .disabled = true}));
+    return row(all);
+}
+
+QWidget* controls() {
+    const std::vector<OVOption<int>> modes{{0, "Off"}, {1, "Conservative"}, {2, "Normal"}, {3, "Aggressive"}};
+    return row({new OVToggle(fixed(true)), new OVToggle(fixed(false)), new OVSegmented<int>(fixed(2), modes),
+                new OVSelect<int>(fixed(1), modes)});
+}
+
+QWidget* sliders() {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(14);
+    layout->addWidget(new OVSlider(fixed(60.0), SliderGeometry{0, 100, 5, 220, 14}, "%"));
+    layout->addWidget(new OVProgressBar(0.35, OVBadgeTone::green));
+    layout->addWidget(new OVProgressBar(0.8, OVBadgeTone::red));
+    return box;
+}
+
+QWidget* rows() {
+    return new OVRows({new OVSettingsRow("Normal", std::string("Conservative"), {new OVToggle(fixed(true))}),
+                       new OVSettingsRow("Left Shift", std::nullopt, {new OVKbd("Shift")}),
+                       new OVSettingsRow("System default", std::nullopt, {new OVCombo({"Command", "K"})})});
+}
+
+QWidget* notes() {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const auto noteText = [](std::string_view english) {
+        return kitLabel(kitText(english), kitFont(11.5, KitWeight::regular), OVColor::ink3);
+    };
+    layout->addWidget(new OVPrivacyNote("lock.fill", true, noteText("Normal")));
+    layout->addWidget(new OVPrivacyNote("globe", false, noteText("Off")));
+    layout->addWidget(new OVCheckItem("Normal", "Conservative"));
+    return box;
+}
+
+QWidget* headers() {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(new OVPageHeader("Impact", std::string("System default"),
+                                       new OVBadge({.text = "Normal", .tone = OVBadgeTone::green})));
+    layout->addWidget(new OVSectionTitle("Typing", std::string("Left Shift")));
+    layout->addWidget(new OVHairline);
+    layout->addWidget(new OVContentSectionHeader("Clipboard", std::string("Right Shift")));
+    return box;
+}
+
+}  // namespace
+
+std::vector<GalleryEntry> kitGallery(const LocalizedBundle& texts) {
+    return {
+        {"kit-headers", {560, 180}, headers},
+        {"kit-badges", {560, 60}, badges},
+        {"kit-buttons", {560, 60}, buttons},
+        {"kit-controls", {560, 60}, controls},
+        {"kit-sliders", {560, 100}, sliders},
+        {"kit-rows", {560, 180}, rows},
+        {"kit-notes", {560, 220}, notes},
+        {"kit-card", {560, 120},
+         [] { return cardStyle(kitLabel(kitText("Normal"), kitFont(13, KitWeight::regular), OVColor::ink)); }},
+        {"empty-card", {560, 200},
+         [&texts] { return new EmptyCard("chart.bar.xaxis", "Impact", "This page is not available in this build.",
+                                         texts); }},
+        {"sidebar", {256, 640},
+         [&texts] {
+             const std::vector<SidebarSection>& sections = sidebarSections();
+             return new OVSidebar(fixed(OVScreen::general), sections[0].pages, sections[1].pages, sections[2].pages,
+                                  texts);
+         }},
+    };
+}
+
+}  // namespace orv

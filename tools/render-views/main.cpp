@@ -1,0 +1,130 @@
+// Renders every window, page and kit component this program can draw to PNG files, in English and in
+// Russian, so that a person can look at them without a desktop:
+//   render-views <output folder>
+// Files go to <output folder>/<language>/<name>.png.
+
+#include "KitGallery.hpp"
+
+#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/InMemoryUserDefaults.hpp"
+#include "Settings/InterfaceBundle.hpp"
+#include "Settings/UILocale.hpp"
+#include "UI/Kit/KitStyle.hpp"
+#include "UI/SettingsWindow/SettingsPageRegistry.hpp"
+#include "UI/SettingsWindow/SettingsWindow.hpp"
+#include "UI/SettingsWindow/SettingsWindowModel.hpp"
+
+#include <QApplication>
+#include <QPalette>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace orv {
+namespace {
+
+constexpr const char* kLanguages[] = {"en", "ru"};
+
+// Nothing is needed and nothing is missing: every window shows the page it is asked for.
+class StillModel final : public SettingsWindowModel {
+public:
+    explicit StillModel(const UserDefaults& defaults) : defaults_(defaults) {}
+    bool keyboardEventTapRequired() const override { return false; }
+    bool permissionsNeeded() const override { return false; }
+    std::string uiLanguageRaw() const override { return defaults_.string(kUILanguageKey).value_or(""); }
+    Subscription observeUiLanguage(std::function<void()>) override { return {}; }
+
+private:
+    const UserDefaults& defaults_;
+};
+
+// Shows the widget at a fixed size on the offscreen screen and saves what it draws.
+bool render(QWidget& widget, const QSize& size, const std::filesystem::path& file) {
+    widget.resize(size);
+    widget.show();
+    QApplication::processEvents();
+    const bool saved = widget.grab().save(QString::fromStdString(file.string()), "PNG");
+    widget.hide();
+    if (!saved) {
+        std::cerr << "render-views: cannot write " << file << "\n";
+    }
+    return saved;
+}
+
+// A component on the settings window's paper, with room around it.
+std::unique_ptr<QWidget> onPaper(QWidget* component) {
+    auto canvas = std::make_unique<QWidget>();
+    QPalette palette = canvas->palette();
+    palette.setColor(QPalette::Window, qColor(OVColor::paper));
+    canvas->setPalette(palette);
+    canvas->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(canvas.get());
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->addWidget(component);
+    layout->addStretch(1);
+    return canvas;
+}
+
+bool renderLanguage(const std::string& language, const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::cerr << "render-views: cannot create " << folder << ": " << error.message() << "\n";
+        return false;
+    }
+    // The kit looks its own texts up through the program's defaults, which are empty here, so the
+    // session's language decides them.
+    qputenv("LANGUAGE", QByteArray::fromStdString(language));
+    InMemoryUserDefaults defaults;
+    defaults.set(kUILanguageKey, language);
+    const LocalizedBundle texts(Bundle::main(), defaults, [] { return systemLanguages(); });
+    StillModel model(defaults);
+    const SettingsPageRegistry pages;
+
+    bool allSaved = true;
+    for (const OVScreen screen : allScreens()) {
+        SettingsWindow window(SettingsView::Parts{model, pages, texts}, screen);
+        const std::string name = "settings-" + std::string(toString(screen)) + ".png";
+        allSaved = render(window, window.minimumSize(), folder / name) && allSaved;
+    }
+    for (const GalleryEntry& entry : kitGallery(texts)) {
+        const std::unique_ptr<QWidget> canvas = onPaper(entry.make());
+        allSaved = render(*canvas, entry.size, folder / (entry.name + ".png")) && allSaved;
+    }
+    return allSaved;
+}
+
+}  // namespace
+}  // namespace orv
+
+int main(int argc, char** argv) {
+    if (argc != 2 || argv[1][0] == '\0') {
+        std::cerr << "usage: render-views <output folder>\n";
+        return 2;
+    }
+    const std::filesystem::path output = argv[1];
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A private, empty defaults folder: the renders never depend on, or touch, the user's own settings.
+    QTemporaryDir config;
+    if (!config.isValid()) {
+        std::cerr << "render-views: cannot create a temporary folder\n";
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication application(argc, argv);
+
+    bool allSaved = true;
+    for (const char* language : orv::kLanguages) {
+        allSaved = orv::renderLanguage(language, output / language) && allSaved;
+    }
+    if (allSaved) {
+        std::cout << "render-views: wrote the views to " << output << "\n";
+    }
+    return allSaved ? EXIT_SUCCESS : EXIT_FAILURE;
+}
