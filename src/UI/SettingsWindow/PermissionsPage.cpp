@@ -83,6 +83,11 @@ QWidget* privacyDetails() {
     return details;
 }
 
+// Push buttons read a single ampersand as a mnemonic marker; the titles mean the character.
+QPushButton* pushButton(std::string_view title) {
+    return new QPushButton(kitText(title).replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+
 QString versionFooter(const PermissionsPageServices& services) {
     const std::string version = bundleVersionText(services.shortVersion, services.buildNumber);
     const std::string format = kitText("%@ · %@").toStdString();
@@ -184,16 +189,16 @@ PermissionsTroubleshootingNote::PermissionsTroubleshootingNote(PermissionsPageSe
     auto* buttons = new QWidget;
     auto* buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(0, 4, 0, 0);
-    auto* reset = new QPushButton(kitText("Reset stale permission entry"));
+    auto* reset = pushButton("Reset stale permission entry");
     QObject::connect(reset, &QPushButton::clicked, this, [&services] {
         PermissionsHelper::resetAllAndRelaunch(services.launcher, services.application);
     });
-    relaunch_ = new QPushButton(kitText("Quit & Relaunch Orvelandis"));
+    relaunch_ = pushButton("Quit & Relaunch Orvelandis");
     relaunch_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     QObject::connect(relaunch_, &QPushButton::clicked, this, [&services] {
         PermissionsHelper::relaunch(services.launcher, services.application);
     });
-    auto* reveal = new QPushButton(kitText("Reveal bundle in Finder"));
+    auto* reveal = pushButton("Reveal bundle in Finder");
     QObject::connect(reveal, &QPushButton::clicked, this, [&services] {
         PermissionsHelper::revealBundleInFinder(services.workspace, services.application);
     });
