@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -184,7 +186,8 @@ TEST_F(PermissionsPageTest, RowButtonAsksForItsPermissionAndOpensItsPane) {
     QWidget* button = page.rows()[1]->button();
     button->resize(button->sizeHint());
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    EXPECT_EQ(privacy.prompts(), std::vector<SimPrivacyPermissions::Prompt>{SimPrivacyPermissions::Prompt::inputMonitoring});
+    using Prompt = SimPrivacyPermissions::Prompt;
+    EXPECT_EQ(privacy.prompts(), std::vector<Prompt>{Prompt::inputMonitoring});
     ASSERT_EQ(workspace.openedUrls().size(), 1U);
     EXPECT_NE(workspace.openedUrls()[0].find("ListenEvent"), std::string::npos);
 }
