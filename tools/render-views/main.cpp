@@ -36,12 +36,19 @@ class StillModel final : public SettingsWindowModel {
 public:
     explicit StillModel(const UserDefaults& defaults) : defaults_(defaults) {}
     bool keyboardEventTapRequired() const override { return false; }
-    bool permissionsNeeded() const override { return false; }
     std::string uiLanguageRaw() const override { return defaults_.string(kUILanguageKey).value_or(""); }
     Subscription observeUiLanguage(std::function<void()>) override { return {}; }
+    Observable<PermissionStatus>& accessibilityStatus() override { return granted_; }
+    Observable<PermissionStatus>& inputMonitoringStatus() override { return granted_; }
+    Observable<bool>& permissionsNeeded() override { return no_; }
+    Observable<bool>& isMonitorRunning() override { return running_; }
+    void setEnabled(bool, bool) override {}
 
 private:
     const UserDefaults& defaults_;
+    Observable<PermissionStatus> granted_{PermissionStatus::granted};
+    Observable<bool> no_{false};
+    Observable<bool> running_{true};
 };
 
 // Shows the widget at a fixed size on the offscreen screen and saves what it draws.

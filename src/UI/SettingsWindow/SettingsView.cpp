@@ -140,7 +140,7 @@ void SettingsView::showEvent(QShowEvent* event) {
     const InitialScreenInputs inputs{
         .requested = requestedInitialScreen_,
         .keyboardEventTapRequired = !requestedInitialScreen_ && parts_.model.keyboardEventTapRequired(),
-        .permissionsNeeded = !requestedInitialScreen_ && parts_.model.permissionsNeeded(),
+        .permissionsNeeded = !requestedInitialScreen_ && parts_.model.permissionsNeeded().get(),
     };
     setActive(chooseInitialScreen(active_, inputs));
 }

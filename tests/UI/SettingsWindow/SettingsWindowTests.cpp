@@ -33,7 +33,6 @@ public:
     explicit FakeModel(InMemoryUserDefaults& defaults) : defaults_(defaults) {}
 
     bool keyboardEventTapRequired() const override { return tapRequired; }
-    bool permissionsNeeded() const override { return permissionMissing; }
     std::string uiLanguageRaw() const override { return defaults_.string(kUILanguageKey).value_or(""); }
     Subscription observeUiLanguage(std::function<void()> observer) override {
         return changed_.connect([observer = std::move(observer)] { observer(); });
@@ -45,10 +44,19 @@ public:
         defaults_.set(kUILanguageKey, code);
     }
 
+    Observable<PermissionStatus>& accessibilityStatus() override { return accessibility_; }
+    Observable<PermissionStatus>& inputMonitoringStatus() override { return inputMonitoring_; }
+    Observable<bool>& permissionsNeeded() override { return permissionMissing; }
+    Observable<bool>& isMonitorRunning() override { return monitorRunning_; }
+    void setEnabled(bool, bool) override {}
+
     bool tapRequired = false;
-    bool permissionMissing = false;
+    Observable<bool> permissionMissing{false};
 
 private:
+    Observable<PermissionStatus> accessibility_{PermissionStatus::denied};
+    Observable<PermissionStatus> inputMonitoring_{PermissionStatus::denied};
+    Observable<bool> monitorRunning_{false};
     InMemoryUserDefaults& defaults_;
     Signal<> changed_;
 };
@@ -185,12 +193,12 @@ TEST_F(SettingsWindowTest, NotificationsOpenTheNamedPageAndIgnoreUnknownNames) {
 
 TEST_F(SettingsWindowTest, AWindowOpenedWithoutAPageShowsPermissionsWhileTheTapLacksOne) {
     model_.tapRequired = true;
-    model_.permissionMissing = true;
+    model_.permissionMissing.set(true);
     open(OVScreen::general);
     EXPECT_EQ(active(), OVScreen::general);
     open();
     EXPECT_EQ(active(), OVScreen::permissions);
-    model_.permissionMissing = false;
+    model_.permissionMissing.set(false);
     open();
     EXPECT_EQ(active(), OVScreen::impact);
 }

@@ -1,0 +1,78 @@
+#include "UI/SettingsWindow/PermissionsPageModel.hpp"
+
+#include <cstddef>
+
+namespace orv {
+
+const std::vector<PermissionRowContent>& permissionRows() {
+    static const std::vector<PermissionRowContent> rows = {
+        {Permission::accessibility, "desktopcomputer", "Accessibility",
+         "Lets Orvelandis insert the corrected text into the focused app. Required for both manual and "
+         "automatic corrections."},
+        {Permission::inputMonitoring, "keyboard", "Input Monitoring",
+         "Lets Orvelandis keep a short in-memory typing buffer (up to 50 characters) to identify word "
+         "boundaries and modifier taps. Global hotkeys are registered separately. Nothing is sent off-device."},
+    };
+    return rows;
+}
+
+PermissionStatusLook permissionStatusLook(PermissionStatus status) {
+    switch (status) {
+    case PermissionStatus::granted: return {"Granted", OVBadgeTone::green, "Open settings", OVButtonStyle::standard};
+    case PermissionStatus::denied: return {"Needs review", OVBadgeTone::red, "Grant access", OVButtonStyle::primary};
+    case PermissionStatus::notDetermined:
+        return {"Not asked", OVBadgeTone::amber, "Grant access", OVButtonStyle::primary};
+    }
+    return {"Needs review", OVBadgeTone::red, "Grant access", OVButtonStyle::primary};
+}
+
+PermissionsSummaryLook permissionsSummaryLook(PermissionStatus accessibility, PermissionStatus inputMonitoring) {
+    const int missing = (accessibility != PermissionStatus::granted ? 1 : 0) +
+                        (inputMonitoring != PermissionStatus::granted ? 1 : 0);
+    switch (missing) {
+    case 0: return {"All set", OVBadgeTone::green};
+    case 1: return {"1 needs action", OVBadgeTone::amber};
+    default: return {"2 need action", OVBadgeTone::amber};
+    }
+}
+
+std::string bundleVersionText(const std::optional<std::string>& shortVersion,
+                              const std::optional<std::string>& buildNumber) {
+    return "v" + shortVersion.value_or("0.0.0") + " (" + buildNumber.value_or("0") + ")";
+}
+
+std::string formatText(std::string_view format, const std::vector<std::string>& arguments) {
+    std::string result;
+    std::size_t nextArgument = 0;
+    std::size_t position = 0;
+    while (position < format.size()) {
+        const std::size_t marker = format.find('%', position);
+        result.append(format.substr(position, marker - position));
+        if (marker == std::string_view::npos) {
+            break;
+        }
+        const std::string_view rest = format.substr(marker);
+        if (rest.starts_with("%@")) {
+            if (nextArgument < arguments.size()) {
+                result += arguments[nextArgument];
+            }
+            ++nextArgument;
+            position = marker + 2;
+        } else if (rest.size() >= 4 && rest[1] >= '1' && rest[1] <= '9' && rest.substr(2, 2) == "$@") {
+            const auto index = static_cast<std::size_t>(rest[1] - '1');
+            if (index < arguments.size()) {
+                result += arguments[index];
+            }
+            position = marker + 4;
+        } else if (rest.starts_with("%%")) {
+            result += '%';
+            position = marker + 2;
+        } else {
+            result += '%';
+            position = marker + 1;
+        }
+    }
+    return result;
+}
+
+}  // namespace orv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Permissions/Permission.hpp"
+#include "UI/Kit/OVBadgeTone.hpp"
+#include "UI/Kit/OVButtonStyle.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orv {
+
+// The fixed content of one permission row. Texts are English, looked up when shown.
+struct PermissionRowContent {
+    Permission permission;
+    std::string_view symbol;
+    std::string_view name;
+    std::string_view explanation;
+};
+
+// Accessibility first, then Input Monitoring.
+const std::vector<PermissionRowContent>& permissionRows();
+
+// What a row shows for its permission's status.
+struct PermissionStatusLook {
+    std::string_view badgeText;  // English
+    OVBadgeTone badgeTone;
+    std::string_view buttonTitle;  // English
+    OVButtonStyle buttonStyle;
+
+    bool operator==(const PermissionStatusLook&) const = default;
+};
+
+PermissionStatusLook permissionStatusLook(PermissionStatus status);
+
+// The page header's summary badge, counting the permissions that are not granted.
+struct PermissionsSummaryLook {
+    std::string_view text;  // English
+    OVBadgeTone tone;
+
+    bool operator==(const PermissionsSummaryLook&) const = default;
+};
+
+PermissionsSummaryLook permissionsSummaryLook(PermissionStatus accessibility, PermissionStatus inputMonitoring);
+
+// "v<short version> (<build number>)", with "0.0.0" and "0" standing in for what the bundle lacks.
+std::string bundleVersionText(const std::optional<std::string>& shortVersion,
+                              const std::optional<std::string>& buildNumber);
+
+// Puts the arguments into a translated format in place of its "%@" markers, in order, or of its
+// positional "%1$@", "%2$@" markers, so a translation may reorder them. Arguments go in as they stand,
+// even when they contain markers themselves.
+std::string formatText(std::string_view format, const std::vector<std::string>& arguments);
+
+}  // namespace orv

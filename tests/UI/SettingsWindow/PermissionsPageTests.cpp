@@ -1,0 +1,77 @@
+#include "UI/SettingsWindow/PermissionsPageModel.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace orv {
+namespace {
+
+TEST(PermissionRowTest, StatusChoosesBadgeAndButton) {
+    const std::vector<std::pair<PermissionStatus, PermissionStatusLook>> cases = {
+        {PermissionStatus::granted, {"Granted", OVBadgeTone::green, "Open settings", OVButtonStyle::standard}},
+        {PermissionStatus::denied, {"Needs review", OVBadgeTone::red, "Grant access", OVButtonStyle::primary}},
+        {PermissionStatus::notDetermined, {"Not asked", OVBadgeTone::amber, "Grant access", OVButtonStyle::primary}},
+    };
+    for (const auto& [status, look] : cases) {
+        SCOPED_TRACE(toString(status));
+        EXPECT_EQ(permissionStatusLook(status), look);
+    }
+}
+
+struct SummaryCase {
+    PermissionStatus accessibility;
+    PermissionStatus inputMonitoring;
+    PermissionsSummaryLook expected;
+};
+
+TEST(PermissionsSummaryTest, HeaderCountsThePermissionsThatNeedAction) {
+    using enum PermissionStatus;
+    const std::vector<SummaryCase> cases = {
+        {granted, granted, {"All set", OVBadgeTone::green}},
+        {granted, notDetermined, {"1 needs action", OVBadgeTone::amber}},
+        {denied, granted, {"1 needs action", OVBadgeTone::amber}},
+        {granted, denied, {"1 needs action", OVBadgeTone::amber}},
+        // Both missing is two, not one.
+        {denied, denied, {"2 need action", OVBadgeTone::amber}},
+        {denied, notDetermined, {"2 need action", OVBadgeTone::amber}},
+    };
+    for (const SummaryCase& c : cases) {
+        SCOPED_TRACE(std::string(toString(c.accessibility)) + " " + std::string(toString(c.inputMonitoring)));
+        EXPECT_EQ(permissionsSummaryLook(c.accessibility, c.inputMonitoring), c.expected);
+    }
+}
+
+TEST(BundleVersionTextTest, MissingEntriesFallBackSeparately) {
+    EXPECT_EQ(bundleVersionText("1.4.2", "87"), "v1.4.2 (87)");
+    EXPECT_EQ(bundleVersionText(std::nullopt, "87"), "v0.0.0 (87)");
+    EXPECT_EQ(bundleVersionText("1.4.2", std::nullopt), "v1.4.2 (0)");
+    EXPECT_EQ(bundleVersionText(std::nullopt, std::nullopt), "v0.0.0 (0)");
+}
+
+struct FormatCase {
+    std::string format;
+    std::vector<std::string> arguments;
+    std::string expected;
+};
+
+TEST(FormatTextTest, PutsArgumentsInOrderOrByPosition) {
+    const std::vector<FormatCase> cases = {
+        {"%@ · %@", {"macOS 13.0+ · local-only", "v1.0 (3)"}, "macOS 13.0+ · local-only · v1.0 (3)"},
+        {"%2$@ — %1$@", {"first", "second"}, "second — first"},
+        // An argument is never read as a format itself.
+        {"%@ · %@", {"50%@", "%1$@"}, "50%@ · %1$@"},
+        {"%@ · %@", {"only"}, "only · "},
+        {"100%% %@ %d", {"sure"}, "100% sure %d"},
+        {"ends with %", {}, "ends with %"},
+        {"no markers", {"unused"}, "no markers"},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.format);
+        EXPECT_EQ(formatText(c.format, c.arguments), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,201 @@
+#include "UI/Kit/KitApplication.hpp"
+
+#include "Platform/Foundation/InMemoryUserDefaults.hpp"
+#include "Platform/Sim/SimApplicationProcess.hpp"
+#include "Platform/Sim/SimPrivacyPermissions.hpp"
+#include "Platform/Sim/SimProcessLauncher.hpp"
+#include "Platform/Sim/SimWorkspace.hpp"
+#include "Settings/SettingsStore.hpp"
+#include "UI/Kit/OVBadge.hpp"
+#include "UI/SettingsWindow/FoldOutSection.hpp"
+#include "UI/SettingsWindow/PermissionsPage.hpp"
+#include "UI/SettingsWindow/SettingsToolbar.hpp"
+#include "UI/SettingsWindow/SettingsWindowModel.hpp"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace orv {
+namespace {
+
+// Stands in for the controller: stores the setting and runs the monitor only with both permissions granted,
+// or for the clipboard paste shortcut whatever the setting.
+class FakeController final : public SettingsWindowModel {
+public:
+    explicit FakeController(SettingsStore& settings) : settings_(settings) {}
+
+    bool keyboardEventTapRequired() const override { return settings_.isEnabled(); }
+    std::string uiLanguageRaw() const override { return settings_.uiLanguageRaw(); }
+    Subscription observeUiLanguage(std::function<void()> observer) override {
+        return settings_.subscribe(std::move(observer));
+    }
+    Observable<PermissionStatus>& accessibilityStatus() override { return accessibility_; }
+    Observable<PermissionStatus>& inputMonitoringStatus() override { return inputMonitoring_; }
+    Observable<bool>& permissionsNeeded() override { return permissionsNeeded_; }
+    Observable<bool>& isMonitorRunning() override { return monitorRunning_; }
+
+    void setEnabled(bool enabled, bool announce) override {
+        calls.emplace_back(enabled, announce);
+        settings_.setIsEnabled(enabled);
+        monitorRunning_.set((enabled && permissionsGranted()) || pasteShortcutNeedsTap);
+    }
+
+    // What the permissions watcher's reading publishes.
+    void publish(PermissionStatus accessibility, PermissionStatus inputMonitoring) {
+        accessibility_.set(accessibility);
+        inputMonitoring_.set(inputMonitoring);
+        permissionsNeeded_.set(!permissionsGranted());
+        monitorRunning_.set((settings_.isEnabled() && permissionsGranted()) || pasteShortcutNeedsTap);
+    }
+
+    std::vector<std::pair<bool, bool>> calls;
+    bool pasteShortcutNeedsTap = false;
+
+private:
+    bool permissionsGranted() const {
+        return accessibility_.get() == PermissionStatus::granted && inputMonitoring_.get() == PermissionStatus::granted;
+    }
+
+    SettingsStore& settings_;
+    Observable<PermissionStatus> accessibility_{PermissionStatus::denied};
+    Observable<PermissionStatus> inputMonitoring_{PermissionStatus::denied};
+    Observable<bool> permissionsNeeded_{false};
+    Observable<bool> monitorRunning_{false};
+};
+
+class ToolbarAndPermissionsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureKitApplication(); }
+
+    // Lets the bar take the settings written in the turn before.
+    static void settle() { QCoreApplication::processEvents(); }
+
+    InMemoryUserDefaults defaults;
+    SettingsStore settings{defaults};
+    FakeController controller{settings};
+};
+
+TEST_F(ToolbarAndPermissionsTest, TypingToggleChangesIsEnabledThroughTheController) {
+    settings.setIsEnabled(false);
+    OVToolbar toolbar(settings, controller);
+    toolbar.resize(600, 36);
+    ToolbarServiceToggle* toggle = toolbar.serviceToggle();
+    toggle->resize(toggle->sizeHint());
+    ASSERT_EQ(toggle->state(), ServiceToggleState::off);
+
+    // Permissions still missing: on, but waiting.
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(settings.isEnabled());
+    EXPECT_EQ(toggle->state(), ServiceToggleState::waiting);
+    EXPECT_EQ(toggle->toolTip(), QStringLiteral("Typing is on, waiting for permissions"));
+
+    // The watcher finds both granted and the monitor starts.
+    controller.publish(PermissionStatus::granted, PermissionStatus::granted);
+    EXPECT_EQ(toggle->state(), ServiceToggleState::running);
+
+    // Two quick clicks each go through the controller and end where they began.
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(settings.isEnabled());
+    EXPECT_EQ(controller.calls, (std::vector<std::pair<bool, bool>>{{true, true}, {false, true}, {true, true}}));
+
+    // The monitor keeps running for the paste shortcut, yet switching off shows off at once.
+    controller.pasteShortcutNeedsTap = true;
+    QTest::keyClick(toggle, Qt::Key_Space);
+    EXPECT_FALSE(settings.isEnabled());
+    EXPECT_TRUE(controller.isMonitorRunning().get());
+    EXPECT_EQ(toggle->state(), ServiceToggleState::off);
+}
+
+TEST_F(ToolbarAndPermissionsTest, LanguageMenuChecksTheCurrentChoiceAndWritesTheChosenCode) {
+    settings.setUiLanguageRaw("en");
+    OVToolbar toolbar(settings, controller);
+    int writes = 0;
+    const Subscription counting = settings.subscribe([&writes] { ++writes; });
+
+    QMenu* menu = toolbar.languagePicker()->showMenu();
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[1]->text(), QStringLiteral("English"));
+    EXPECT_EQ(items[2]->text(), QStringLiteral("Русский"));
+    EXPECT_EQ(std::count_if(items.begin(), items.end(), [](QAction* item) { return item->isChecked(); }), 1);
+    EXPECT_TRUE(items[1]->isChecked());
+
+    // The checked item writes its code again.
+    items[1]->trigger();
+    EXPECT_EQ(settings.uiLanguageRaw(), "en");
+    items[2]->trigger();
+    EXPECT_EQ(settings.uiLanguageRaw(), "ru");
+    EXPECT_EQ(writes, 2);
+    menu->close();
+
+    // A code written by other means shows no checkmark.
+    settings.setUiLanguageRaw("de");
+    settle();
+    QMenu* unknown = toolbar.languagePicker()->showMenu();
+    const QList<QAction*> unchecked = unknown->actions();
+    EXPECT_TRUE(std::none_of(unchecked.begin(), unchecked.end(), [](QAction* item) { return item->isChecked(); }));
+    unknown->close();
+}
+
+class PermissionsPageTest : public ToolbarAndPermissionsTest {
+protected:
+    PermissionsPageServices services() {
+        return {privacy, workspace, launcher, application, std::string("1.2"), std::nullopt};
+    }
+
+    SimPrivacyPermissions privacy;
+    SimWorkspace workspace;
+    SimProcessLauncher launcher;
+    SimApplicationProcess application;
+};
+
+TEST_F(PermissionsPageTest, HeaderRowsAndTroubleshootingFollowThePublishedStatuses) {
+    controller.publish(PermissionStatus::granted, PermissionStatus::granted);
+    PermissionsScreenView page(controller, services());
+    FoldOutSection* troubleshooting = page.troubleshooting();
+    EXPECT_EQ(page.summaryBadge()->content().text, "All set");
+    EXPECT_FALSE(troubleshooting->isVisibleTo(&page));
+
+    controller.publish(PermissionStatus::denied, PermissionStatus::notDetermined);
+    EXPECT_EQ(page.summaryBadge()->content().text, "2 need action");
+    EXPECT_EQ(page.rows()[0]->badge()->content().text, "Needs review");
+    EXPECT_EQ(page.rows()[1]->badge()->content().text, "Not asked");
+    ASSERT_TRUE(troubleshooting->isVisibleTo(&page));
+    EXPECT_FALSE(troubleshooting->isExpanded());
+
+    // Opened, then gone once everything is granted, then back open when a permission goes missing again.
+    troubleshooting->toggle();
+    controller.publish(PermissionStatus::granted, PermissionStatus::granted);
+    EXPECT_FALSE(troubleshooting->isVisibleTo(&page));
+    controller.publish(PermissionStatus::granted, PermissionStatus::notDetermined);
+    EXPECT_EQ(page.summaryBadge()->content().text, "1 needs action");
+    EXPECT_TRUE(troubleshooting->isVisibleTo(&page));
+    EXPECT_TRUE(troubleshooting->isExpanded());
+    EXPECT_TRUE(troubleshooting->content()->isVisibleTo(&page));
+}
+
+TEST_F(PermissionsPageTest, RowButtonAsksForItsPermissionAndOpensItsPane) {
+    PermissionsScreenView page(controller, services());
+    page.resize(800, 900);
+    QWidget* button = page.rows()[1]->button();
+    button->resize(button->sizeHint());
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    using Prompt = SimPrivacyPermissions::Prompt;
+    EXPECT_EQ(privacy.prompts(), std::vector<Prompt>{Prompt::inputMonitoring});
+    ASSERT_EQ(workspace.openedUrls().size(), 1U);
+    EXPECT_NE(workspace.openedUrls()[0].find("ListenEvent"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orv
