@@ -11,6 +11,13 @@
 #include "Settings/UILocale.hpp"
 #include "UI/Kit/KitStyle.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
+#include "Platform/Sim/SimApplicationProcess.hpp"
+#include "Platform/Sim/SimPrivacyPermissions.hpp"
+#include "Platform/Sim/SimProcessLauncher.hpp"
+#include "Platform/Sim/SimWorkspace.hpp"
+#include "Settings/SettingsStore.hpp"
+#include "UI/SettingsWindow/PermissionsPage.hpp"
+#include "UI/SettingsWindow/SettingsToolbar.hpp"
 #include "UI/SettingsWindow/SettingsWindow.hpp"
 #include "UI/SettingsWindow/SettingsWindowModel.hpp"
 
@@ -92,11 +99,22 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     defaults.set(kUILanguageKey, language);
     const LocalizedBundle texts(Bundle::main(), defaults, [] { return systemLanguages(); });
     StillModel model(defaults);
-    const SettingsPageRegistry pages;
+    SettingsStore settings(defaults);
+    // The pages this build has, over the simulated desktop.
+    SimPrivacyPermissions permissions;
+    SimWorkspace workspace;
+    SimProcessLauncher launcher;
+    SimApplicationProcess process;
+    SettingsPageRegistry pages;
+    pages.registerPage(OVScreen::permissions, [&]() -> QWidget* {
+        return new PermissionsScreenView(model, PermissionsPageServices{permissions, workspace, launcher, process,
+                                                                        std::nullopt, std::nullopt});
+    });
 
     bool allSaved = true;
     for (const OVScreen screen : allScreens()) {
-        SettingsWindow window(SettingsView::Parts{model, pages, texts}, screen);
+        SettingsWindow window(SettingsView::Parts{model, pages, texts, [&] { return new OVToolbar(settings, model); }},
+                              screen);
         const std::string name = "settings-" + std::string(toString(screen)) + ".png";
         allSaved = render(window, window.minimumSize(), folder / name) && allSaved;
     }
