@@ -30,8 +30,9 @@ AchievementEvaluationInput CorrectionStatsStore::makeEvaluationInput(const Corre
     input.automaticCorrections = state.automaticCorrections;
     input.lifetimeCorrections = saturatingAdd(state.manualCorrections, state.automaticCorrections);
     input.savedKeystrokes = effectiveSavedKeystrokes(state, input.lifetimeCorrections);
-    const double lifetimeSpeed = CorrectionStats::measuredWordsPerMinute(state.typingCharacters, state.activeTypingSeconds)
-                                     .value_or(CorrectionStats::estimatedWordsPerMinute);
+    const double lifetimeSpeed =
+        CorrectionStats::measuredWordsPerMinute(state.typingCharacters, state.activeTypingSeconds)
+            .value_or(CorrectionStats::estimatedWordsPerMinute);
     input.estimatedSecondsSaved = CorrectionStats::estimatedSecondsSaved(input.savedKeystrokes, lifetimeSpeed);
     input.dailyBuckets = state.dailyBuckets;
     input.lifetimeHourlyCorrections = state.lifetimeHourlyCorrections;
@@ -40,12 +41,8 @@ AchievementEvaluationInput CorrectionStatsStore::makeEvaluationInput(const Corre
     input.usedAutoModes = state.usedAutoModes;
     input.weekendCorrections = state.weekendCorrections;
     input.recentDirections = state.recentDirections;
-    if (!state.dailyBuckets.empty()) {
-        input.longestSingleDayActiveSeconds =
-            std::max_element(state.dailyBuckets.begin(), state.dailyBuckets.end(),
-                             [](const DailyCorrectionBucket& a, const DailyCorrectionBucket& b) {
-                                 return a.activeTypingSeconds < b.activeTypingSeconds;
-                             })->activeTypingSeconds;
+    for (const DailyCorrectionBucket& bucket : state.dailyBuckets) {
+        input.longestSingleDayActiveSeconds = std::max(input.longestSingleDayActiveSeconds, bucket.activeTypingSeconds);
     }
     input.appCorrectionStats = state.appCorrectionStats;
     input.hasEditorBlacklistEntry = hasEditorBlacklistEntry();
@@ -70,9 +67,8 @@ void CorrectionStatsStore::evaluateAchievements(CorrectionStatsState& state, Dat
     if (newIDs.empty() && !backfillPending) {
         return;
     }
-    const TimeInterval unlockedAt = backfillPending && newIDs.size() >= kMinimumBackfillCount
-                                        ? kBackfillUnlockTime
-                                        : now.timeIntervalSince1970();
+    const TimeInterval unlockedAt =
+        backfillPending && newIDs.size() >= kMinimumBackfillCount ? kBackfillUnlockTime : now.timeIntervalSince1970();
     char year[16];
     std::snprintf(year, sizeof year, "%04d", static_cast<int>(input.currentYear));
     for (const std::string& id : newIDs) {

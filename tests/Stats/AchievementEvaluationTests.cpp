@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -36,8 +39,10 @@ struct ThresholdCase {
 
 const ThresholdCase kThresholdCases[] = {
     {"first_fix", [](Input& in) { in.lifetimeCorrections = 0; }, [](Input& in) { in.lifetimeCorrections = 1; }},
-    {"corrections_100", [](Input& in) { in.lifetimeCorrections = 99; }, [](Input& in) { in.lifetimeCorrections = 100; }},
-    {"corrections_1k", [](Input& in) { in.lifetimeCorrections = 999; }, [](Input& in) { in.lifetimeCorrections = 1000; }},
+    {"corrections_100", [](Input& in) { in.lifetimeCorrections = 99; },
+     [](Input& in) { in.lifetimeCorrections = 100; }},
+    {"corrections_1k", [](Input& in) { in.lifetimeCorrections = 999; },
+     [](Input& in) { in.lifetimeCorrections = 1000; }},
     {"corrections_10k", [](Input& in) { in.lifetimeCorrections = 9999; },
      [](Input& in) { in.lifetimeCorrections = 10000; }},
     {"corrections_50k", [](Input& in) { in.lifetimeCorrections = 49999; },
@@ -45,14 +50,18 @@ const ThresholdCase kThresholdCases[] = {
     {"keystrokes_1k", [](Input& in) { in.savedKeystrokes = 999; }, [](Input& in) { in.savedKeystrokes = 1000; }},
     {"keystrokes_10k", [](Input& in) { in.savedKeystrokes = 9999; }, [](Input& in) { in.savedKeystrokes = 10000; }},
     {"keystrokes_100k", [](Input& in) { in.savedKeystrokes = 99999; }, [](Input& in) { in.savedKeystrokes = 100000; }},
-    {"time_30m", [](Input& in) { in.estimatedSecondsSaved = 1799; }, [](Input& in) { in.estimatedSecondsSaved = 1800; }},
+    {"time_30m", [](Input& in) { in.estimatedSecondsSaved = 1799; },
+     [](Input& in) { in.estimatedSecondsSaved = 1800; }},
     {"time_1h", [](Input& in) { in.estimatedSecondsSaved = 3599; }, [](Input& in) { in.estimatedSecondsSaved = 3600; }},
-    {"time_5h", [](Input& in) { in.estimatedSecondsSaved = 17999; }, [](Input& in) { in.estimatedSecondsSaved = 18000; }},
+    {"time_5h", [](Input& in) { in.estimatedSecondsSaved = 17999; },
+     [](Input& in) { in.estimatedSecondsSaved = 18000; }},
     {"time_10h", [](Input& in) { in.estimatedSecondsSaved = 35999; },
      [](Input& in) { in.estimatedSecondsSaved = 36000; }},
-    {"time_1d", [](Input& in) { in.estimatedSecondsSaved = 86399; }, [](Input& in) { in.estimatedSecondsSaved = 86400; }},
+    {"time_1d", [](Input& in) { in.estimatedSecondsSaved = 86399; },
+     [](Input& in) { in.estimatedSecondsSaved = 86400; }},
     {"streak_7d", [](Input& in) { in.longestKnownStreakDays = 6; }, [](Input& in) { in.longestKnownStreakDays = 7; }},
-    {"streak_30d", [](Input& in) { in.longestKnownStreakDays = 29; }, [](Input& in) { in.longestKnownStreakDays = 30; }},
+    {"streak_30d", [](Input& in) { in.longestKnownStreakDays = 29; },
+     [](Input& in) { in.longestKnownStreakDays = 30; }},
     {"streak_100d", [](Input& in) { in.longestKnownStreakDays = 99; },
      [](Input& in) { in.longestKnownStreakDays = 100; }},
     {"streak_365d", [](Input& in) { in.longestKnownStreakDays = 364; },
@@ -69,9 +78,15 @@ const ThresholdCase kThresholdCases[] = {
      [](Input& in) { in.context.learnedPairsCount = 50; }},
     {"app_rule_first", [](Input& in) { in.context.appProfilesCount = 0; },
      [](Input& in) { in.context.appProfilesCount = 1; }},
-    {"app_rule_5", [](Input& in) { in.context.appProfilesCount = 4; }, [](Input& in) { in.context.appProfilesCount = 5; }},
-    {"mode_explorer", [](Input& in) { in.usedAutoModes = {"normal", "aggressive"}; },
-     [](Input& in) { in.usedAutoModes = {"normal", "aggressive", "conservative"}; }},
+    {"app_rule_5", [](Input& in) { in.context.appProfilesCount = 4; },
+     [](Input& in) { in.context.appProfilesCount = 5; }},
+    {"mode_explorer",
+     [](Input& in) {
+         in.usedAutoModes = {"normal", "aggressive"};
+     },
+     [](Input& in) {
+         in.usedAutoModes = {"normal", "aggressive", "conservative"};
+     }},
     {"aggressive_first", [](Input& in) { in.aggressiveModeFirstUsedAt.reset(); },
      [](Input& in) { in.aggressiveModeFirstUsedAt = 1741000000.0; }},
     {"undo_first", [](Input& in) { in.context.negativeCorrectionsCount = 0; },
@@ -81,23 +96,40 @@ const ThresholdCase kThresholdCases[] = {
     // Stored out of time order: the pair is found after sorting.
     {"polyglot",
      [](Input& in) {
-         in.recentDirections = {{CorrectionDirection::ruToEn, 1060.5}, {CorrectionDirection::enToRu, 1000.0},
+         in.recentDirections = {{CorrectionDirection::ruToEn, 1060.5},
+                                {CorrectionDirection::enToRu, 1000.0},
                                 {CorrectionDirection::unknown, 1030.0}};
      },
      [](Input& in) {
          in.recentDirections = {{CorrectionDirection::ruToEn, 1060.0}, {CorrectionDirection::enToRu, 1000.0}};
      }},
-    {"night_owl", [](Input& in) { in.lifetimeHourlyCorrections = hours(0, {20, 20, 20, 20, 19}); },
-     [](Input& in) { in.lifetimeHourlyCorrections = hours(0, {20, 20, 20, 20, 20}); }},
-    {"early_bird", [](Input& in) { in.lifetimeHourlyCorrections = hours(5, {33, 33, 33}); },
-     [](Input& in) { in.lifetimeHourlyCorrections = hours(5, {34, 33, 33}); }},
+    {"night_owl",
+     [](Input& in) {
+         in.lifetimeHourlyCorrections = hours(0, {20, 20, 20, 20, 19});
+     },
+     [](Input& in) {
+         in.lifetimeHourlyCorrections = hours(0, {20, 20, 20, 20, 20});
+     }},
+    {"early_bird",
+     [](Input& in) {
+         in.lifetimeHourlyCorrections = hours(5, {33, 33, 33});
+     },
+     [](Input& in) {
+         in.lifetimeHourlyCorrections = hours(5, {34, 33, 33});
+     }},
     {"coffee_break", [](Input& in) { in.peakSingleHourCorrections = 49; },
      [](Input& in) { in.peakSingleHourCorrections = 50; }},
-    {"slack_tamer", [](Input& in) { in.appCorrectionStats = {{"com.electron.slack", fixes(50, 49)}}; },
-     [](Input& in) { in.appCorrectionStats = {{"com.tinyspeck.chat", fixes(60, 40)}}; }},
+    {"slack_tamer",
+     [](Input& in) {
+         in.appCorrectionStats = {{"com.electron.slack", fixes(50, 49)}};
+     },
+     [](Input& in) {
+         in.appCorrectionStats = {{"com.tinyspeck.chat", fixes(60, 40)}};
+     }},
     {"editor_immune", [](Input& in) { in.hasEditorBlacklistEntry = false; },
      [](Input& in) { in.hasEditorBlacklistEntry = true; }},
-    {"weekend_warrior", [](Input& in) { in.weekendCorrections = 999; }, [](Input& in) { in.weekendCorrections = 1000; }},
+    {"weekend_warrior", [](Input& in) { in.weekendCorrections = 999; },
+     [](Input& in) { in.weekendCorrections = 1000; }},
     {"marathon", [](Input& in) { in.longestSingleDayActiveSeconds = 1799.9; },
      [](Input& in) { in.longestSingleDayActiveSeconds = 1800.0; }},
     {"anniversary_1y", [](Input& in) { in.installDate = in.now - 31535999.5; },
