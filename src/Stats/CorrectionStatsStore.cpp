@@ -64,7 +64,8 @@ CorrectionStatsStore::CorrectionStatsStore(UserDefaults& defaults, const StatsCa
     : defaults_(defaults),
       calendar_(calendar),
       now_(std::move(now)),
-      maxExamples_(std::max<std::int64_t>(maxExamples, 0)) {}
+      maxExamples_(std::max<std::int64_t>(maxExamples, 0)),
+      achievementEvaluation_([this](CorrectionStatsState& state, Date at) { evaluateAchievements(state, at); }) {}
 
 CorrectionStatsStore& CorrectionStatsStore::shared() {
     std::unique_ptr<CorrectionStatsStore>& store = sharedStore();

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Settings/AutoMode.hpp"
+#include "Stats/AchievementEvaluation.hpp"
 #include "Stats/AutomaticCorrectionCounting.hpp"
 #include "Stats/CorrectionImpactSnapshot.hpp"
 #include "Stats/CorrectionStatsProviding.hpp"
@@ -27,13 +28,17 @@ namespace orv {
 class CorrectionStatsStore final : public AutomaticCorrectionCounting, public CorrectionStatsProviding {
 public:
     using Now = std::function<Date()>;
-    // Runs on the document as the last step of every recording, before it is saved.
+    // Runs on the document as the last step of every recording, before it is saved; evaluateAchievements()
+    // unless replaced.
     using AchievementEvaluation = std::function<void(CorrectionStatsState& state, Date now)>;
 
     static constexpr std::int64_t kSharedMaxExamples = 20;
 
     // A negative example cap is 0: no examples are kept. The calendar and the defaults must outlive the store.
     CorrectionStatsStore(UserDefaults& defaults, const StatsCalendar& calendar, Now now, std::int64_t maxExamples);
+    // The default achievement evaluation refers to this very store.
+    CorrectionStatsStore(const CorrectionStatsStore&) = delete;
+    CorrectionStatsStore& operator=(const CorrectionStatsStore&) = delete;
 
     // Made on first use over the program's defaults, the local calendar and the system clock.
     static CorrectionStatsStore& shared();
@@ -84,6 +89,13 @@ public:
     static std::vector<TopWord> topWords(const std::map<std::string, WordStat>& words, std::int64_t limit);
     // Over the last seven buckets (the last seven days with activity); none below 25 characters or 5 seconds.
     static std::optional<double> sevenDayMeasuredWPM(const CorrectionStatsState& state);
+
+    // The figures the achievement criteria read, from the document, the calendar, `now` and the two providers.
+    AchievementEvaluationInput makeEvaluationInput(const CorrectionStatsState& state, Date now) const;
+    // Unlocks every achievement newly earned by the document. Unlocks already stored are never changed. The first
+    // evaluation of a document is a backfill: five or more achievements earned at once there get the placeholder
+    // time 1.0, since when they were really earned is unknown.
+    void evaluateAchievements(CorrectionStatsState& state, Date now) const;
 
     void setAchievementEvaluation(AchievementEvaluation evaluation);
     // Counts kept outside the document and whether a code editor is among the applications where correction

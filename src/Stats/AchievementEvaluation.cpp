@@ -1,0 +1,130 @@
+#include "Stats/AchievementEvaluation.hpp"
+
+#include "Stats/AchievementCatalog.hpp"
+#include "Stats/SaturatingMath.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+
+namespace orv {
+namespace {
+
+using Input = AchievementEvaluationInput;
+using Criterion = bool (*)(const Input&);
+
+constexpr TimeInterval kPolyglotWindow = 60.0;
+constexpr TimeInterval kOneYear = 365.0 * 86400.0;
+
+// Corrections in the hours [first, last] of the day; a history of any other shape than 24 hours counts nothing.
+std::int64_t correctionsInHours(const Input& input, std::size_t first, std::size_t last) {
+    if (input.lifetimeHourlyCorrections.size() != 24) {
+        return 0;
+    }
+    std::int64_t sum = 0;
+    for (std::size_t hour = first; hour <= last; ++hour) {
+        sum = saturatingAdd(sum, input.lifetimeHourlyCorrections[hour]);
+    }
+    return sum;
+}
+
+bool isSlack(const std::string& bundleID) {
+    return bundleID == "com.tinyspeck.slackmacgap" || bundleID == "com.electron.slack" ||
+           bundleID.starts_with("com.tinyspeck");
+}
+
+bool hasBusySlack(const Input& input) {
+    return std::any_of(input.appCorrectionStats.begin(), input.appCorrectionStats.end(), [](const auto& entry) {
+        return isSlack(entry.first) && saturatingAdd(entry.second.enToRuFixes, entry.second.ruToEnFixes) >= 100;
+    });
+}
+
+bool wpmAtLeast(const Input& input, double wordsPerMinute) {
+    return input.sevenDayMeasuredWPM && *input.sevenDayMeasuredWPM >= wordsPerMinute;
+}
+
+const std::map<std::string_view, Criterion>& criteria() {
+    static const std::map<std::string_view, Criterion> table = {
+        {"first_fix", [](const Input& in) { return in.lifetimeCorrections >= 1; }},
+        {"corrections_100", [](const Input& in) { return in.lifetimeCorrections >= 100; }},
+        {"corrections_1k", [](const Input& in) { return in.lifetimeCorrections >= 1000; }},
+        {"corrections_10k", [](const Input& in) { return in.lifetimeCorrections >= 10000; }},
+        {"corrections_50k", [](const Input& in) { return in.lifetimeCorrections >= 50000; }},
+        {"keystrokes_1k", [](const Input& in) { return in.savedKeystrokes >= 1000; }},
+        {"keystrokes_10k", [](const Input& in) { return in.savedKeystrokes >= 10000; }},
+        {"keystrokes_100k", [](const Input& in) { return in.savedKeystrokes >= 100000; }},
+        {"time_30m", [](const Input& in) { return in.estimatedSecondsSaved >= 1800; }},
+        {"time_1h", [](const Input& in) { return in.estimatedSecondsSaved >= 3600; }},
+        {"time_5h", [](const Input& in) { return in.estimatedSecondsSaved >= 18000; }},
+        {"time_10h", [](const Input& in) { return in.estimatedSecondsSaved >= 36000; }},
+        {"time_1d", [](const Input& in) { return in.estimatedSecondsSaved >= 86400; }},
+        {"streak_7d", [](const Input& in) { return in.longestKnownStreakDays >= 7; }},
+        {"streak_30d", [](const Input& in) { return in.longestKnownStreakDays >= 30; }},
+        {"streak_100d", [](const Input& in) { return in.longestKnownStreakDays >= 100; }},
+        {"streak_365d", [](const Input& in) { return in.longestKnownStreakDays >= 365; }},
+        {"weekly_streak_4", [](const Input& in) { return in.longestKnownWeeklyStreak >= 4; }},
+        {"wpm_60", [](const Input& in) { return wpmAtLeast(in, 60.0); }},
+        {"wpm_80", [](const Input& in) { return wpmAtLeast(in, 80.0); }},
+        {"wpm_100", [](const Input& in) { return wpmAtLeast(in, 100.0); }},
+        {"wpm_personal_best", [](const Input& in) { return in.peakMeasuredWPM >= 57.0; }},
+        {"my_terms_10", [](const Input& in) { return in.context.myTermsCount >= 10; }},
+        {"my_terms_100", [](const Input& in) { return in.context.myTermsCount >= 100; }},
+        {"learned_pairs_50", [](const Input& in) { return in.context.learnedPairsCount >= 50; }},
+        {"app_rule_first", [](const Input& in) { return in.context.appProfilesCount >= 1; }},
+        {"app_rule_5", [](const Input& in) { return in.context.appProfilesCount >= 5; }},
+        {"mode_explorer", [](const Input& in) { return in.usedAutoModes.size() >= 3; }},
+        {"aggressive_first", [](const Input& in) { return in.aggressiveModeFirstUsedAt.has_value(); }},
+        {"undo_first", [](const Input& in) { return in.context.negativeCorrectionsCount >= 1; }},
+        {"negative_pair_10", [](const Input& in) { return in.context.negativeCorrectionsCount >= 10; }},
+        {"polyglot", [](const Input& in) { return AchievementEvaluator::isPolyglot(in); }},
+        {"night_owl", [](const Input& in) { return correctionsInHours(in, 0, 4) >= 100; }},
+        {"early_bird", [](const Input& in) { return correctionsInHours(in, 5, 7) >= 100; }},
+        {"coffee_break", [](const Input& in) { return in.peakSingleHourCorrections >= 50; }},
+        {"slack_tamer", [](const Input& in) { return hasBusySlack(in); }},
+        {"editor_immune", [](const Input& in) { return in.hasEditorBlacklistEntry; }},
+        {"weekend_warrior", [](const Input& in) { return in.weekendCorrections >= 1000; }},
+        {"marathon", [](const Input& in) { return in.longestSingleDayActiveSeconds >= 1800.0; }},
+        {"anniversary_1y", [](const Input& in) { return in.installDate > 0 && in.now - in.installDate >= kOneYear; }},
+        {"wrapped_year", [](const Input& in) { return in.installYear >= 1 && in.installYear < in.currentYear; }},
+    };
+    return table;
+}
+
+bool isOppositePair(CorrectionDirection a, CorrectionDirection b) {
+    return (a == CorrectionDirection::enToRu && b == CorrectionDirection::ruToEn) ||
+           (a == CorrectionDirection::ruToEn && b == CorrectionDirection::enToRu);
+}
+
+}  // namespace
+
+bool evaluateAchievementCriterion(std::string_view id, const AchievementEvaluationInput& input) {
+    const auto found = criteria().find(id);
+    return found != criteria().end() && found->second(input);
+}
+
+std::vector<std::string> AchievementEvaluator::satisfiedIDs(const AchievementEvaluationInput& input) {
+    std::vector<std::string> satisfied;
+    for (const AchievementDescriptor& achievement : AchievementCatalog::all()) {
+        if (evaluateAchievementCriterion(achievement.id, input)) {
+            satisfied.push_back(achievement.id);
+        }
+    }
+    return satisfied;
+}
+
+bool AchievementEvaluator::isPolyglot(const AchievementEvaluationInput& input) {
+    std::vector<DirectionTimestamp> sorted = input.recentDirections;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const DirectionTimestamp& a, const DirectionTimestamp& b) { return a.at < b.at; });
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        for (std::size_t j = i + 1; j < sorted.size(); ++j) {
+            if (sorted[j].at - sorted[i].at <= kPolyglotWindow &&
+                isOppositePair(sorted[i].direction, sorted[j].direction)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace orv
