@@ -37,14 +37,6 @@ LayoutDirection directionFrom(Layout typedIn) {
     return typedIn == Layout::en ? LayoutDirection::enToRu : LayoutDirection::ruToEn;
 }
 
-std::string convertByCharacter(std::string_view word, LayoutDirection direction) {
-    std::string converted;
-    for (const std::string& character : unicode::graphemes(word)) {
-        converted += LayoutConverter::convertCharacter(character, direction);
-    }
-    return converted;
-}
-
 }  // namespace
 
 std::optional<Layout> CorrectionOrchestrator::inputLayout(std::string_view token) const {
@@ -123,13 +115,13 @@ ClassifierContext CorrectionOrchestrator::makeClassifierContext(const std::strin
         if (negative.isSourceWideBlocked(word)) {
             blockedSources.insert(unicode::lowercased(word));
         }
-        const std::string converted = convertByCharacter(word, direction);
+        const std::string converted = LayoutConverter::convert(word, direction);
         if (negative.isBlocked(word, converted)) {
             blockedPairs.insert(pairKey(word, converted));
         }
     }
     for (const LayoutConverter::AffixSplit& split : splits) {
-        const std::string whole = split.prefix + convertByCharacter(split.core, direction) + split.suffix;
+        const std::string whole = split.prefix + LayoutConverter::convert(split.core, direction) + split.suffix;
         if (negative.isBlocked(token, whole)) {
             blockedPairs.insert(pairKey(token, whole));
         }
