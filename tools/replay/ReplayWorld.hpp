@@ -44,18 +44,11 @@ struct FrontmostTextEditor final : AppContextRules {
     std::optional<std::string> frontmostBundleID() const override { return "com.example.textedit"; }
 };
 
-// Counts what the engine counts; the replay keeps no statistics.
-struct CorrectionCounter final : AutomaticCorrectionCounting {
-    int counted = 0;
-    void countAutomaticCorrection() override { ++counted; }
-    void withdrawAutomaticCorrection() override { --counted; }
-    CorrectionImpactSnapshot impactSnapshot() override { return {}; }
-};
-
-// The controller's side: withdrawals reach the counter; with a trace stream, every decision is printed.
+// The controller's side: withdrawals reach the statistics; with a trace stream, every decision is printed.
 class TraceDelegate final : public CorrectionOrchestrator::Delegate {
 public:
-    TraceDelegate(CorrectionCounter& counter, std::ostream* trace) : counter_(counter), trace_(trace) {}
+    TraceDelegate(AutomaticCorrectionCounting& statistics, std::ostream* trace)
+        : statistics_(statistics), trace_(trace) {}
 
     void discardPendingLayoutSwitchCandidate() override {}
     void publishDiagnostic(const CorrectionDiagnostic& diagnostic) override;
@@ -64,10 +57,10 @@ public:
     void recordCorrection(const std::string&, const std::string&) override {}
     void publishReversibleCorrection(const CorrectionSnapshot&) override {}
     void publishImpactSnapshot(const CorrectionImpactSnapshot&) override {}
-    void withdrawAutomaticCorrection() override { counter_.withdrawAutomaticCorrection(); }
+    void withdrawAutomaticCorrection() override { statistics_.withdrawAutomaticCorrection(); }
 
 private:
-    CorrectionCounter& counter_;
+    AutomaticCorrectionCounting& statistics_;
     std::ostream* trace_;
 };
 

@@ -16,6 +16,8 @@
 #include "Settings/NegativeCorrectionsStore.hpp"
 #include "Settings/SettingsStore.hpp"
 #include "Settings/UserTermsStore.hpp"
+#include "Stats/CorrectionStatsStore.hpp"
+#include "Stats/StatsCalendar.hpp"
 #include "Support/MainQueueScheduler.hpp"
 #include "Support/Unicode.hpp"
 
@@ -116,8 +118,9 @@ int main(int argc, char** argv) {
     replay::SimulatedInputSources inputSources(options->layout == Layout::en ? InputSourceLanguage::english
                                                                              : InputSourceLanguage::russian);
     replay::FrontmostTextEditor appRules;
-    replay::CorrectionCounter counter;
-    replay::TraceDelegate delegate(counter, options->trace ? &std::cout : nullptr);
+    CorrectionStatsStore statistics(defaults, LocalTimeCalendar::current(), [&clock] { return clock.now(); },
+                                    CorrectionStatsStore::kSharedMaxExamples);
+    replay::TraceDelegate delegate(statistics, options->trace ? &std::cout : nullptr);
     if (options->trace) {
         field.onReplace = [](const ReplacementPlan& plan, bool replaced) {
             std::cout << "replace \"" << plan.originalWord << "\" with \"" << plan.insertText << "\" "
@@ -127,7 +130,7 @@ int main(int argc, char** argv) {
     }
 
     CorrectionOrchestrator orchestrator(CorrectionOrchestrator::Collaborators{
-        appRules, field, inputSources, settings, learned, negative, profiles, terms, counter, clock, scheduler,
+        appRules, field, inputSources, settings, learned, negative, profiles, terms, statistics, clock, scheduler,
         mainQueue, monotonicClock});
     orchestrator.delegate = &delegate;
 
