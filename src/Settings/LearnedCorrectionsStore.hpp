@@ -70,6 +70,8 @@ private:
     UserDefaults& defaults_;
     std::int64_t maxEntries_;
     mutable std::optional<CachedState> cache_;
+    // Why the stored list was not read whole; it is kept aside before the first save replaces it.
+    mutable std::optional<std::string> unreadPart_;
 };
 
 }  // namespace orv

@@ -102,8 +102,7 @@ public:
     // before anything holds on to the shared store. The defaults must outlive it.
     static void installShared(UserDefaults& defaults);
 
-    void record(std::string_view source, std::string_view replacement, NegativeCorrectionMode mode,
-                Date at) override;
+    void record(std::string_view source, std::string_view replacement, NegativeCorrectionMode mode, Date at) override;
     const CachedKeys& cachedKeys() const override;
 
     // Removes the first entry with this source key and this replacement ignoring case; another entry with the
@@ -123,6 +122,8 @@ private:
     std::int64_t maxEntries_;
     // Absent until first needed and after removeAll().
     mutable std::optional<CachedKeys> cached_;
+    // Why the stored list was not read whole; it is kept aside before the first save replaces it.
+    mutable std::optional<std::string> unreadPart_;
 };
 
 }  // namespace orv

@@ -84,14 +84,18 @@ TEST_F(LearnedCorrectionsStoreTest, RecordingAddsOrStrengthensOnePairPerKey) {
     const TimeInterval noTime = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
         {"once", {{"ghbdtn", "привет", 0, false}}, {entryOf("ghbdtn", "привет", 1, 0, State::quarantine)}},
-        {"twice", {{"ghbdtn", "привет", 0, false}, {"ghbdtn", "привет", 5, false}},
+        {"twice",
+         {{"ghbdtn", "привет", 0, false}, {"ghbdtn", "привет", 5, false}},
          {entryOf("ghbdtn", "привет", 2, 5, State::trusted)}},
         {"asked for", {{"ghbdtn", "привет", 0, true}}, {entryOf("ghbdtn", "привет", 1, 0, State::trusted)}},
-        {"latest spelling", {{"ghbdtn", "привет", 0, false}, {"Ghbdtn", "Привет", 5, false}},
+        {"latest spelling",
+         {{"ghbdtn", "привет", 0, false}, {"Ghbdtn", "Привет", 5, false}},
          {entryOf("Ghbdtn", "Привет", 2, 5, State::trusted)}},
-        {"Shift on punctuation keys", {{"[tkkj", "хелло", 0, false}, {"{tkkj", "Хелло", 5, false}},
+        {"Shift on punctuation keys",
+         {{"[tkkj", "хелло", 0, false}, {"{tkkj", "Хелло", 5, false}},
          {entryOf("{tkkj", "Хелло", 2, 5, State::trusted)}},
-        {"trimmed", {{"  ghbdtn", "привет\n", 0, false}, {"\u2028ghbdtn ", " привет", 5, false}},
+        {"trimmed",
+         {{"  ghbdtn", "привет\n", 0, false}, {"\u2028ghbdtn ", " привет", 5, false}},
          {entryOf("ghbdtn", "привет", 2, 5, State::trusted)}},
         {"stored as NFC", {{"ghbdtn", "e\u0301lan", 0, true}}, {entryOf("ghbdtn", "\u00e9lan", 1, 0, State::trusted)}},
         {"not learnable", {{"привет", "ghbdtn", 0, true}}, {}},
@@ -172,8 +176,8 @@ TEST_F(LearnedCorrectionsStoreTest, NewPairFallsOffAListFullOfRepeatedPairs) {
 }
 
 TEST_F(LearnedCorrectionsStoreTest, CapIsAtLeastThirtyTwo) {
-    for (const auto& [given, expected] : {std::pair<std::int64_t, std::int64_t>{-1, 32}, {0, 32}, {31, 32}, {32, 32},
-                                          {512, 512}}) {
+    for (const auto& [given, expected] :
+         {std::pair<std::int64_t, std::int64_t>{-1, 32}, {0, 32}, {31, 32}, {32, 32}, {512, 512}}) {
         EXPECT_EQ(LearnedCorrectionsStore(defaults, given).maxEntries(), expected) << given;
     }
 }
@@ -234,8 +238,9 @@ TEST_F(LearnedCorrectionsStoreTest, LookupFoldsCaseAndShiftButNotSpaces) {
         std::optional<Entry> expected;
     };
     const Case cases[] = {
-        {"ghbdtn", greeting}, {"Ghbdtn", greeting}, {"GHBDTN", greeting}, {"[tkkj", hello}, {"{TKKJ", hello},
-        {" ghbdtn", std::nullopt}, {"ghbdtn.", std::nullopt}, {"ghbdt", std::nullopt}, {"", std::nullopt},
+        {"ghbdtn", greeting},      {"Ghbdtn", greeting},    {"GHBDTN", greeting},
+        {"[tkkj", hello},          {"{TKKJ", hello},        {" ghbdtn", std::nullopt},
+        {"ghbdtn.", std::nullopt}, {"ghbdt", std::nullopt}, {"", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(learned.entry(c.word), c.expected) << c.word;
@@ -287,10 +292,9 @@ TEST_F(LearnedCorrectionsStoreTest, EditingChangesOnePairInPlace) {
 }
 
 TEST_F(LearnedCorrectionsStoreTest, RemovingDropsEveryPairWithTheKey) {
-    const std::string stored =
-        R"([{"source":"ghbdtn","replacement":"привет","count":2,"lastUsed":1700000010},)"
-        R"({"source":"rfr","replacement":"как","count":1,"lastUsed":1700000020},)"
-        R"({"source":"GHBDTN","replacement":"ПРИВЕТ","count":1,"lastUsed":1700000030}])";
+    const std::string stored = R"([{"source":"ghbdtn","replacement":"привет","count":2,"lastUsed":1700000010},)"
+                               R"({"source":"rfr","replacement":"как","count":1,"lastUsed":1700000020},)"
+                               R"({"source":"GHBDTN","replacement":"ПРИВЕТ","count":1,"lastUsed":1700000030}])";
     store(stored);
 
     learned.remove("gjrf");
@@ -354,11 +358,12 @@ TEST_F(LearnedCorrectionsStoreTest, ReadsOnlyAWellFormedList) {
         {"zero with a fraction", stored(R"("count":0.0,"lastUsed":1)"), greeting(1, 1, State::trusted)},
         {"negative count", stored(R"("count":-3,"lastUsed":1)"), greeting(1, 1, State::trusted)},
         {"negative count in exponent form", stored(R"("count":-1e300,"lastUsed":1)"), greeting(1, 1, State::trusted)},
-        {"decomposed text", storedText(R"([{"source":"cafe\u0301","replacement":"мои\u0306","count":2,"lastUsed":1}])"),
+        {"decomposed text",
+         storedText(R"([{"source":"cafe\u0301","replacement":"мои\u0306","count":2,"lastUsed":1}])"),
          {Entry{"caf\u00e9", "мой", 2, 1, State::trusted}}},
         {"state maybe", stored(R"("count":2,"lastUsed":1,"state":"maybe")"), {}},
         {"state in capitals", stored(R"("count":2,"lastUsed":1,"state":"Trusted")"), {}},
-        {"state null", stored(R"("count":2,"lastUsed":1,"state":null)"), {}},
+        {"state null", stored(R"("count":2,"lastUsed":1,"state":null)"), greeting(2, 1, State::trusted)},
         {"count as text", stored(R"("count":"2","lastUsed":1)"), {}},
         {"count with a fraction", stored(R"("count":2.5,"lastUsed":1)"), {}},
         {"count missing", stored(R"("lastUsed":1)"), {}},
@@ -368,11 +373,13 @@ TEST_F(LearnedCorrectionsStoreTest, ReadsOnlyAWellFormedList) {
         {"source missing", storedText(R"([{"replacement":"привет","count":2,"lastUsed":1}])"), {}},
         {"source as number", storedText(R"([{"source":1,"replacement":"привет","count":2,"lastUsed":1}])"), {}},
         {"one bad entry",
-         storedText(R"([{"source":"rfr","replacement":"как","count":2,"lastUsed":1},{"source":"ghbdtn"}])"), {}},
+         storedText(R"([{"source":"rfr","replacement":"как","count":2,"lastUsed":1},{"source":"ghbdtn"}])"),
+         {Entry{"rfr", "как", 2, 1, State::trusted}}},
         {"object", storedText(R"({"source":"ghbdtn","replacement":"привет","count":2,"lastUsed":1})"), {}},
         {"malformed", storedText(R"([{"source":"ghbdtn")"), {}},
         {"text instead of data",
-         PropertyListValue(R"([{"source":"ghbdtn","replacement":"привет","count":2,"lastUsed":1}])"), {}},
+         PropertyListValue(R"([{"source":"ghbdtn","replacement":"привет","count":2,"lastUsed":1}])"),
+         {}},
     };
     for (const Case& c : cases) {
         InMemoryUserDefaults defaults;
@@ -399,11 +406,17 @@ TEST_F(LearnedCorrectionsStoreTest, LoadingDropsPairsNoLongerLearnableUntilTheNe
               R"([{"source":"xz","replacement":"чя","count":1,"lastUsed":1700000000.0,"state":"trusted"}])");
 }
 
-TEST_F(LearnedCorrectionsStoreTest, IndexTakesTheLaterOfTwoStoredPairsWithOneKey) {
+// Two stored pairs with one key (a hand edit, another version) load as the first; the lookup then answers the
+// pair that recording updates, so the user's fix is what it gives.
+TEST_F(LearnedCorrectionsStoreTest, TwoStoredPairsWithOneKeyLoadAsTheFirst) {
     store(R"([{"source":"ghbdtn","replacement":"привет","count":2,"lastUsed":1700000000},)"
           R"({"source":"Ghbdtn","replacement":"Привет","count":1,"lastUsed":1700000000}])");
-    EXPECT_EQ(learned.entry("ghbdtn"), entryOf("Ghbdtn", "Привет", 1, 0, State::trusted));
-    EXPECT_EQ(learned.cachedState().index.size(), 1u);
+    EXPECT_EQ(learned.entry("ghbdtn"), entryOf("ghbdtn", "привет", 2, 0, State::trusted));
+    EXPECT_EQ(entries().size(), 1u);
+
+    learned.record("ghbdtn", "приветик", at(5), true);
+    EXPECT_EQ(learned.entry("Ghbdtn"), entryOf("ghbdtn", "приветик", 3, 5, State::trusted));
+    EXPECT_EQ(entries(), Entries{entryOf("ghbdtn", "приветик", 3, 5, State::trusted)});
 }
 
 TEST_F(LearnedCorrectionsStoreTest, WeakenedShortPairIsDroppedAtTheNextLoad) {
