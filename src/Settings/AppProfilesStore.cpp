@@ -4,6 +4,8 @@
 #include "Settings/SharedInstance.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
+#include "Settings/StoredValueAside.hpp"
+#include "Support/Clock.hpp"
 
 #include <memory>
 
@@ -23,6 +25,25 @@ std::set<std::string> builtInAmong(const std::set<std::string>& identifiers) {
     return builtIn;
 }
 
+StoredElements<std::map<std::string, AutoMode>> readProfiles(const UserDefaults& defaults) {
+    const std::optional<nlohmann::json> json = readStoredJson(defaults, kProfilesKey);
+    return json ? readEachMember(*json, kProfilesKey, StrictJson::enumCase<AutoMode>)
+                : StoredElements<std::map<std::string, AutoMode>>{};
+}
+
+StoredElements<std::vector<std::string>> readRemovedDefaults(const UserDefaults& defaults) {
+    const std::optional<nlohmann::json> json = readStoredJson(defaults, kRemovedDefaultsKey);
+    return json ? readEachElement(*json, kRemovedDefaultsKey, StrictJson::string)
+                : StoredElements<std::vector<std::string>>{};
+}
+
+// Nothing is cached, so what a write replaces is read again just before it.
+void keepUnreadValueAside(UserDefaults& defaults, std::string_view key, const std::optional<std::string>& problem) {
+    if (problem) {
+        keepStoredValueAside(defaults, key, *problem, SystemClock().now());
+    }
+}
+
 }  // namespace
 
 AppProfilesStore::AppProfilesStore(UserDefaults& defaults) : defaults_(defaults) {}
@@ -37,36 +58,12 @@ void AppProfilesStore::installShared(UserDefaults& defaults) {
 }
 
 std::map<std::string, AutoMode> AppProfilesStore::profiles() const {
-    const std::optional<nlohmann::json> json = readStoredJson(defaults_, kProfilesKey);
-    if (!json || !json->is_object()) {
-        return {};
-    }
-    std::map<std::string, AutoMode> profiles;
-    for (const auto& [identifier, name] : json->items()) {
-        // A value of another type means the whole object is not a profile map.
-        if (!name.is_string()) {
-            return {};
-        }
-        if (const std::optional<AutoMode> mode = fromString<AutoMode>(name.get_ref<const std::string&>())) {
-            profiles.emplace(identifier, *mode);
-        }
-    }
-    return profiles;
+    return readProfiles(defaults_).values;
 }
 
 std::set<std::string> AppProfilesStore::removedDefaultProfiles() const {
-    const std::optional<nlohmann::json> json = readStoredJson(defaults_, kRemovedDefaultsKey);
-    if (!json || !json->is_array()) {
-        return {};
-    }
-    std::set<std::string> removed;
-    for (const nlohmann::json& element : *json) {
-        if (!element.is_string()) {
-            return {};
-        }
-        removed.insert(element.get<std::string>());
-    }
-    return builtInAmong(removed);
+    const std::vector<std::string> removed = readRemovedDefaults(defaults_).values;
+    return builtInAmong({removed.begin(), removed.end()});
 }
 
 void AppProfilesStore::saveProfiles(const std::map<std::string, AutoMode>& profiles) {
@@ -74,6 +71,7 @@ void AppProfilesStore::saveProfiles(const std::map<std::string, AutoMode>& profi
     for (const auto& [identifier, mode] : profiles) {
         json[identifier] = std::string(toString(mode));
     }
+    keepUnreadValueAside(defaults_, kProfilesKey, readProfiles(defaults_).problem);
     writeStoredJson(defaults_, kProfilesKey, json);
 }
 
@@ -83,6 +81,7 @@ void AppProfilesStore::saveRemovedDefaultProfiles(const std::set<std::string>& r
     for (const std::string& identifier : builtInAmong(removed)) {
         json.push_back(identifier);
     }
+    keepUnreadValueAside(defaults_, kRemovedDefaultsKey, readRemovedDefaults(defaults_).problem);
     writeStoredJson(defaults_, kRemovedDefaultsKey, json);
 }
 

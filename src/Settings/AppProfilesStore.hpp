@@ -19,11 +19,13 @@ public:
     // before anything holds on to the shared store. The defaults must outlive it.
     static void installShared(UserDefaults& defaults);
 
-    // An unreadable value is no profiles; members naming no mode are left out one by one.
+    // Members that name no mode are left out one by one; a value that is not such an object is no profiles.
     std::map<std::string, AutoMode> profiles() const override;
-    // Only built-in identifiers; an unreadable value is none.
+    // Only built-in identifiers; elements that are not text are left out one by one.
     std::set<std::string> removedDefaultProfiles() const override;
 
+    // A stored value that was not read whole is first kept aside (keepStoredValueAside), since the write
+    // replaces what could not be read.
     void saveProfiles(const std::map<std::string, AutoMode>& profiles);
     // Keeps only the built-in identifiers among them.
     void saveRemovedDefaultProfiles(const std::set<std::string>& removed);

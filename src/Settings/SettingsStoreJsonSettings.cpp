@@ -1,6 +1,10 @@
 #include "Settings/SettingsStore.hpp"
 
 #include "Settings/AppRules.hpp"
+#include "Settings/StoredJson.hpp"
+#include "Settings/StoredValueAside.hpp"
+#include "Support/Clock.hpp"
+#include "Support/StrictJson.hpp"
 #include "Support/AppIdentity.hpp"
 #include "Support/Log.hpp"
 #include "Support/Unicode.hpp"
@@ -20,20 +24,20 @@ constexpr Hotkey kDefaultClipboardHistoryHotkey{Hotkey::kVKey, Hotkey::kControl 
 constexpr Hotkey kDefaultSystemCopyHotkey{Hotkey::kCKey, Hotkey::kCommand};
 constexpr Hotkey kDefaultSystemPasteHotkey{Hotkey::kVKey, Hotkey::kCommand};
 
-// Only an array made entirely of strings is a list; duplicates collapse.
-std::optional<SettingsStore::IdentifierSet> decodeIdentifiers(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_array()) {
-        return std::nullopt;
+constexpr std::string_view kDisplayVisualModesKey = "displayVisualModes";
+
+// Elements that are not text are left out one by one; duplicates collapse.
+StoredElements<SettingsStore::IdentifierSet> readIdentifiers(std::string_view text, std::string_view key) {
+    StoredElements<std::vector<std::string>> read =
+        readEachElement(nlohmann::json::parse(text, nullptr, false), key, StrictJson::string);
+    return {{read.values.begin(), read.values.end()}, std::move(read.problem)};
+}
+
+// A setting that was not read whole is kept aside before a write replaces what could not be read.
+void keepUnreadSettingAside(const Setting<std::string>& raw, const std::optional<std::string>& problem) {
+    if (problem) {
+        keepStoredValueAside(raw.defaults(), raw.key(), *problem, SystemClock().now());
     }
-    SettingsStore::IdentifierSet identifiers;
-    for (const nlohmann::json& element : json) {
-        if (!element.is_string()) {
-            return std::nullopt;
-        }
-        identifiers.insert(element.get<std::string>());
-    }
-    return identifiers;
 }
 
 // A std::set iterates in byte order, which for UTF-8 is ascending code-point order, so equal sets give equal
@@ -55,7 +59,24 @@ DisplayVisualModeSettings clamped(DisplayVisualModeSettings settings) {
     return settings;
 }
 
-bool isNeutral(const DisplayVisualModeSettings& settings) { return settings.warmth <= 0.001F && !settings.inverted; }
+bool isNeutral(const DisplayVisualModeSettings& settings) {
+    return settings.warmth <= 0.001F && !settings.inverted;
+}
+
+DisplayVisualModeSettings treatmentValue(const nlohmann::json& json) {
+    const std::optional<DisplayVisualModeSettings> settings = DisplayVisualModeSettings::fromJson(json);
+    if (!settings) {
+        StrictJson::fail();
+    }
+    return clamped(*settings);
+}
+
+StoredElements<SettingsStore::DisplayVisualModes> readDisplayVisualModes(std::string_view text) {
+    StoredElements<SettingsStore::DisplayVisualModes> read =
+        readEachMember(nlohmann::json::parse(text, nullptr, false), kDisplayVisualModesKey, treatmentValue);
+    std::erase_if(read.values, [](const auto& entry) { return isNeutral(entry.second); });
+    return read;
+}
 
 }  // namespace
 
@@ -64,13 +85,9 @@ SettingsStore::IdentifierSet SettingsStore::readList(const Setting<std::string>&
     if (cache && cache->json == text) {
         return cache->set;
     }
-    // A failed decode is not cached: the text stays as it is until a write replaces it.
-    std::optional<IdentifierSet> identifiers = decodeIdentifiers(text);
-    if (!identifiers) {
-        return {};
-    }
-    cache = ListCache{std::move(text), *identifiers};
-    return *std::move(identifiers);
+    IdentifierSet identifiers = readIdentifiers(text, raw.key()).values;
+    cache = ListCache{std::move(text), identifiers};
+    return identifiers;
 }
 
 void SettingsStore::writeList(Setting<std::string>& raw, std::optional<ListCache>& cache, IdentifierSet identifiers) {
@@ -78,6 +95,7 @@ void SettingsStore::writeList(Setting<std::string>& raw, std::optional<ListCache
     if (!text) {
         return;
     }
+    keepUnreadSettingAside(raw, readIdentifiers(raw.get(), raw.key()).problem);
     raw.set(*text);
     cache = ListCache{*std::move(text), std::move(identifiers)};
 }
@@ -137,7 +155,9 @@ void SettingsStore::removeFromBlacklist(std::string_view bundleID) {
     setUserBlacklist(user);
 }
 
-void SettingsStore::restoreDefaultBlacklist() { setRemovedDefaultBlacklist({}); }
+void SettingsStore::restoreDefaultBlacklist() {
+    setRemovedDefaultBlacklist({});
+}
 
 SettingsStore::IdentifierSet SettingsStore::effectiveBlacklist() const {
     return AppRules::effectiveBlacklist(userBlacklist(), removedDefaultBlacklist());
@@ -171,19 +191,25 @@ std::optional<Hotkey> SettingsStore::decodeHotkey(std::string_view text) {
     return hotkey;
 }
 
-std::string SettingsStore::encodeHotkey(const Hotkey& hotkey) { return hotkey.toJson().dump(); }
+std::string SettingsStore::encodeHotkey(const Hotkey& hotkey) {
+    return hotkey.toJson().dump();
+}
 
 Hotkey SettingsStore::fixLastWordHotkey() const {
     return decodeHotkey(fixLastWordHotkeyJSON()).value_or(kDefaultFixLastWordHotkey);
 }
 
-void SettingsStore::setFixLastWordHotkey(const Hotkey& hotkey) { setFixLastWordHotkeyJSON(encodeHotkey(hotkey)); }
+void SettingsStore::setFixLastWordHotkey(const Hotkey& hotkey) {
+    setFixLastWordHotkeyJSON(encodeHotkey(hotkey));
+}
 
 Hotkey SettingsStore::fixSelectionHotkey() const {
     return decodeHotkey(fixSelectionHotkeyJSON()).value_or(kDefaultFixSelectionHotkey);
 }
 
-void SettingsStore::setFixSelectionHotkey(const Hotkey& hotkey) { setFixSelectionHotkeyJSON(encodeHotkey(hotkey)); }
+void SettingsStore::setFixSelectionHotkey(const Hotkey& hotkey) {
+    setFixSelectionHotkeyJSON(encodeHotkey(hotkey));
+}
 
 Hotkey SettingsStore::undoLastCorrectionHotkey() const {
     return decodeHotkey(undoLastCorrectionHotkeyJSON()).value_or(kDefaultUndoLastCorrectionHotkey);
@@ -205,39 +231,29 @@ Hotkey SettingsStore::systemCopyHotkey() const {
     return decodeHotkey(systemCopyHotkeyJSON()).value_or(kDefaultSystemCopyHotkey);
 }
 
-void SettingsStore::setSystemCopyHotkey(const Hotkey& hotkey) { setSystemCopyHotkeyJSON(encodeHotkey(hotkey)); }
+void SettingsStore::setSystemCopyHotkey(const Hotkey& hotkey) {
+    setSystemCopyHotkeyJSON(encodeHotkey(hotkey));
+}
 
 Hotkey SettingsStore::systemPasteHotkey() const {
     return decodeHotkey(systemPasteHotkeyJSON()).value_or(kDefaultSystemPasteHotkey);
 }
 
-void SettingsStore::setSystemPasteHotkey(const Hotkey& hotkey) { setSystemPasteHotkeyJSON(encodeHotkey(hotkey)); }
+void SettingsStore::setSystemPasteHotkey(const Hotkey& hotkey) {
+    setSystemPasteHotkeyJSON(encodeHotkey(hotkey));
+}
 
 SettingsStore::DisplayVisualModes SettingsStore::displayVisualModes() const {
     return decodeDisplayVisualModes(displayVisualModesJSON());
 }
 
 void SettingsStore::setDisplayVisualModes(const DisplayVisualModes& modes) {
+    keepUnreadSettingAside(displayVisualModesJSON_, readDisplayVisualModes(displayVisualModesJSON()).problem);
     setDisplayVisualModesJSON(encodeDisplayVisualModes(modes));
 }
 
 SettingsStore::DisplayVisualModes SettingsStore::decodeDisplayVisualModes(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) {
-        return {};
-    }
-    DisplayVisualModes modes;
-    for (const auto& [display, value] : json.items()) {
-        // One unreadable entry means the text is not what was written; trust none of it.
-        const std::optional<DisplayVisualModeSettings> settings = DisplayVisualModeSettings::fromJson(value);
-        if (!settings) {
-            return {};
-        }
-        if (const DisplayVisualModeSettings kept = clamped(*settings); !isNeutral(kept)) {
-            modes.emplace(display, kept);
-        }
-    }
-    return modes;
+    return readDisplayVisualModes(text).values;
 }
 
 std::string SettingsStore::encodeDisplayVisualModes(const DisplayVisualModes& modes) {
