@@ -17,9 +17,7 @@ std::uint32_t unsigned32(const nlohmann::json& json) {
 
 }  // namespace
 
-nlohmann::json Hotkey::toJson() const {
-    return {{"keyCode", keyCode}, {"modifiers", modifiers}};
-}
+nlohmann::json Hotkey::toJson() const { return {{"keyCode", keyCode}, {"modifiers", modifiers}}; }
 
 std::optional<Hotkey> Hotkey::fromJson(const nlohmann::json& json) {
     return StrictJson::attempt(json, [](const nlohmann::json& value) {

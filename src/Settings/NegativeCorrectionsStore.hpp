@@ -102,7 +102,8 @@ public:
     // before anything holds on to the shared store. The defaults must outlive it.
     static void installShared(UserDefaults& defaults);
 
-    void record(std::string_view source, std::string_view replacement, NegativeCorrectionMode mode, Date at) override;
+    void record(std::string_view source, std::string_view replacement, NegativeCorrectionMode mode,
+                Date at) override;
     const CachedKeys& cachedKeys() const override;
 
     // Removes the first entry with this source key and this replacement ignoring case; another entry with the

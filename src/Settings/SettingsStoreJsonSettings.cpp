@@ -59,9 +59,7 @@ DisplayVisualModeSettings clamped(DisplayVisualModeSettings settings) {
     return settings;
 }
 
-bool isNeutral(const DisplayVisualModeSettings& settings) {
-    return settings.warmth <= 0.001F && !settings.inverted;
-}
+bool isNeutral(const DisplayVisualModeSettings& settings) { return settings.warmth <= 0.001F && !settings.inverted; }
 
 DisplayVisualModeSettings treatmentValue(const nlohmann::json& json) {
     const std::optional<DisplayVisualModeSettings> settings = DisplayVisualModeSettings::fromJson(json);
@@ -155,9 +153,7 @@ void SettingsStore::removeFromBlacklist(std::string_view bundleID) {
     setUserBlacklist(user);
 }
 
-void SettingsStore::restoreDefaultBlacklist() {
-    setRemovedDefaultBlacklist({});
-}
+void SettingsStore::restoreDefaultBlacklist() { setRemovedDefaultBlacklist({}); }
 
 SettingsStore::IdentifierSet SettingsStore::effectiveBlacklist() const {
     return AppRules::effectiveBlacklist(userBlacklist(), removedDefaultBlacklist());
@@ -191,25 +187,19 @@ std::optional<Hotkey> SettingsStore::decodeHotkey(std::string_view text) {
     return hotkey;
 }
 
-std::string SettingsStore::encodeHotkey(const Hotkey& hotkey) {
-    return hotkey.toJson().dump();
-}
+std::string SettingsStore::encodeHotkey(const Hotkey& hotkey) { return hotkey.toJson().dump(); }
 
 Hotkey SettingsStore::fixLastWordHotkey() const {
     return decodeHotkey(fixLastWordHotkeyJSON()).value_or(kDefaultFixLastWordHotkey);
 }
 
-void SettingsStore::setFixLastWordHotkey(const Hotkey& hotkey) {
-    setFixLastWordHotkeyJSON(encodeHotkey(hotkey));
-}
+void SettingsStore::setFixLastWordHotkey(const Hotkey& hotkey) { setFixLastWordHotkeyJSON(encodeHotkey(hotkey)); }
 
 Hotkey SettingsStore::fixSelectionHotkey() const {
     return decodeHotkey(fixSelectionHotkeyJSON()).value_or(kDefaultFixSelectionHotkey);
 }
 
-void SettingsStore::setFixSelectionHotkey(const Hotkey& hotkey) {
-    setFixSelectionHotkeyJSON(encodeHotkey(hotkey));
-}
+void SettingsStore::setFixSelectionHotkey(const Hotkey& hotkey) { setFixSelectionHotkeyJSON(encodeHotkey(hotkey)); }
 
 Hotkey SettingsStore::undoLastCorrectionHotkey() const {
     return decodeHotkey(undoLastCorrectionHotkeyJSON()).value_or(kDefaultUndoLastCorrectionHotkey);
@@ -231,17 +221,13 @@ Hotkey SettingsStore::systemCopyHotkey() const {
     return decodeHotkey(systemCopyHotkeyJSON()).value_or(kDefaultSystemCopyHotkey);
 }
 
-void SettingsStore::setSystemCopyHotkey(const Hotkey& hotkey) {
-    setSystemCopyHotkeyJSON(encodeHotkey(hotkey));
-}
+void SettingsStore::setSystemCopyHotkey(const Hotkey& hotkey) { setSystemCopyHotkeyJSON(encodeHotkey(hotkey)); }
 
 Hotkey SettingsStore::systemPasteHotkey() const {
     return decodeHotkey(systemPasteHotkeyJSON()).value_or(kDefaultSystemPasteHotkey);
 }
 
-void SettingsStore::setSystemPasteHotkey(const Hotkey& hotkey) {
-    setSystemPasteHotkeyJSON(encodeHotkey(hotkey));
-}
+void SettingsStore::setSystemPasteHotkey(const Hotkey& hotkey) { setSystemPasteHotkeyJSON(encodeHotkey(hotkey)); }
 
 SettingsStore::DisplayVisualModes SettingsStore::displayVisualModes() const {
     return decodeDisplayVisualModes(displayVisualModesJSON());

@@ -44,9 +44,7 @@ CorrectionStatsState freshState(std::string month) {
     return state;
 }
 
-std::int64_t loweredToZero(std::int64_t count) {
-    return count > 0 ? count - 1 : 0;
-}
+std::int64_t loweredToZero(std::int64_t count) { return count > 0 ? count - 1 : 0; }
 
 }  // namespace
 
@@ -61,9 +59,8 @@ CorrectionStatsStore::CorrectionStatsStore(UserDefaults& defaults, const StatsCa
 CorrectionStatsStore& CorrectionStatsStore::shared() {
     std::unique_ptr<CorrectionStatsStore>& store = sharedStore();
     if (!store) {
-        store = std::make_unique<CorrectionStatsStore>(
-            standardUserDefaults(), LocalTimeCalendar::current(), [] { return SystemClock().now(); },
-            kSharedMaxExamples);
+        store = std::make_unique<CorrectionStatsStore>(standardUserDefaults(), LocalTimeCalendar::current(),
+                                                       [] { return SystemClock().now(); }, kSharedMaxExamples);
     }
     return *store;
 }
@@ -72,9 +69,7 @@ void CorrectionStatsStore::installShared(std::unique_ptr<CorrectionStatsStore> s
     sharedStore() = std::move(store);
 }
 
-CorrectionStatsState CorrectionStatsStore::loadState() {
-    return load(now_());
-}
+CorrectionStatsState CorrectionStatsStore::loadState() { return load(now_()); }
 
 CorrectionStatsState CorrectionStatsStore::load(Date now) {
     const std::string month = monthIdentifier(now);
@@ -138,9 +133,7 @@ void CorrectionStatsStore::save(CorrectionStatsState state) {
     defaults_.set(CorrectionStats::storageKey, PropertyListValue::Data(text->begin(), text->end()));
 }
 
-void CorrectionStatsStore::reset() {
-    defaults_.remove(CorrectionStats::storageKey);
-}
+void CorrectionStatsStore::reset() { defaults_.remove(CorrectionStats::storageKey); }
 
 void CorrectionStatsStore::countAutomaticCorrection() {
     const Date now = now_();
@@ -246,7 +239,8 @@ std::string CorrectionStatsStore::hourIdentifier(Date date) const {
     return formatted("%04d-%02d-%02d %02d", parts.year, parts.month, parts.day, parts.hour);
 }
 
-std::vector<TopWord> CorrectionStatsStore::topWords(const std::map<std::string, WordStat>& words, std::int64_t limit) {
+std::vector<TopWord> CorrectionStatsStore::topWords(const std::map<std::string, WordStat>& words,
+                                                    std::int64_t limit) {
     std::vector<TopWord> top;
     top.reserve(words.size());
     for (const auto& [word, stat] : words) {

@@ -76,7 +76,7 @@ public:
     std::string monthIdentifier(Date date) const;  // "%04d-%02d"
     std::string dayIdentifier(Date date) const;    // "%04d-%02d-%02d"
     static std::string dayIdentifier(CalendarDay day);
-    std::string hourIdentifier(Date date) const;  // "%04d-%02d-%02d %02d"
+    std::string hourIdentifier(Date date) const;   // "%04d-%02d-%02d %02d"
 
     // Consecutive days with corrections up to the day of `now`, or up to the day before while that day has
     // none yet. Days with typing only do not count.

@@ -23,14 +23,12 @@ TEST(AppProfilesStore, ReadsProfilesLeavingOutUnknownModes) {
     };
     const Case cases[] = {
         {"absent", std::nullopt, {}},
-        {"unknown mode left out",
-         storedText(R"({"com.example.chat":"aggressive","com.example.ide":"sometimes"})"),
+        {"unknown mode left out", storedText(R"({"com.example.chat":"aggressive","com.example.ide":"sometimes"})"),
          {{"com.example.chat", AutoMode::aggressive}}},
         {"every mode",
          storedText(R"({"a":"off","b":"conservative","c":"normal","d":"aggressive","e":"Normal","f":""})"),
          {{"a", AutoMode::off}, {"b", AutoMode::conservative}, {"c", AutoMode::normal}, {"d", AutoMode::aggressive}}},
-        {"a value that is not a string",
-         storedText(R"({"com.example.chat":"aggressive","com.example.ide":1})"),
+        {"a value that is not a string", storedText(R"({"com.example.chat":"aggressive","com.example.ide":1})"),
          {{"com.example.chat", AutoMode::aggressive}}},
         {"null value", storedText(R"({"com.example.chat":null})"), {}},
         {"array", storedText(R"(["com.example.chat"])"), {}},
@@ -79,12 +77,10 @@ TEST(AppProfilesStore, SavesRemovedDefaultsSortedAndOnlyBuiltIn) {
     };
     const Case cases[] = {
         {{"com.example.app"}, "[]", {}},
-        {{"com.sublimetext.4", "com.apple.Notes"},
-         R"(["com.apple.Notes","com.sublimetext.4"])",
+        {{"com.sublimetext.4", "com.apple.Notes"}, R"(["com.apple.Notes","com.sublimetext.4"])",
          {"com.apple.Notes", "com.sublimetext.4"}},
         {{"ru.keepcoder.Telegram", "com.example.app", "com.apple.dt.Xcode"},
-         R"(["com.apple.dt.Xcode","ru.keepcoder.Telegram"])",
-         {"com.apple.dt.Xcode", "ru.keepcoder.Telegram"}},
+         R"(["com.apple.dt.Xcode","ru.keepcoder.Telegram"])", {"com.apple.dt.Xcode", "ru.keepcoder.Telegram"}},
     };
     for (const Case& c : cases) {
         InMemoryUserDefaults defaults;

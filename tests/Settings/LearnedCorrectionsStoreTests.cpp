@@ -84,18 +84,14 @@ TEST_F(LearnedCorrectionsStoreTest, RecordingAddsOrStrengthensOnePairPerKey) {
     const TimeInterval noTime = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
         {"once", {{"ghbdtn", "привет", 0, false}}, {entryOf("ghbdtn", "привет", 1, 0, State::quarantine)}},
-        {"twice",
-         {{"ghbdtn", "привет", 0, false}, {"ghbdtn", "привет", 5, false}},
+        {"twice", {{"ghbdtn", "привет", 0, false}, {"ghbdtn", "привет", 5, false}},
          {entryOf("ghbdtn", "привет", 2, 5, State::trusted)}},
         {"asked for", {{"ghbdtn", "привет", 0, true}}, {entryOf("ghbdtn", "привет", 1, 0, State::trusted)}},
-        {"latest spelling",
-         {{"ghbdtn", "привет", 0, false}, {"Ghbdtn", "Привет", 5, false}},
+        {"latest spelling", {{"ghbdtn", "привет", 0, false}, {"Ghbdtn", "Привет", 5, false}},
          {entryOf("Ghbdtn", "Привет", 2, 5, State::trusted)}},
-        {"Shift on punctuation keys",
-         {{"[tkkj", "хелло", 0, false}, {"{tkkj", "Хелло", 5, false}},
+        {"Shift on punctuation keys", {{"[tkkj", "хелло", 0, false}, {"{tkkj", "Хелло", 5, false}},
          {entryOf("{tkkj", "Хелло", 2, 5, State::trusted)}},
-        {"trimmed",
-         {{"  ghbdtn", "привет\n", 0, false}, {"\u2028ghbdtn ", " привет", 5, false}},
+        {"trimmed", {{"  ghbdtn", "привет\n", 0, false}, {"\u2028ghbdtn ", " привет", 5, false}},
          {entryOf("ghbdtn", "привет", 2, 5, State::trusted)}},
         {"stored as NFC", {{"ghbdtn", "e\u0301lan", 0, true}}, {entryOf("ghbdtn", "\u00e9lan", 1, 0, State::trusted)}},
         {"not learnable", {{"привет", "ghbdtn", 0, true}}, {}},
@@ -176,8 +172,8 @@ TEST_F(LearnedCorrectionsStoreTest, NewPairFallsOffAListFullOfRepeatedPairs) {
 }
 
 TEST_F(LearnedCorrectionsStoreTest, CapIsAtLeastThirtyTwo) {
-    for (const auto& [given, expected] :
-         {std::pair<std::int64_t, std::int64_t>{-1, 32}, {0, 32}, {31, 32}, {32, 32}, {512, 512}}) {
+    for (const auto& [given, expected] : {std::pair<std::int64_t, std::int64_t>{-1, 32}, {0, 32}, {31, 32}, {32, 32},
+                                          {512, 512}}) {
         EXPECT_EQ(LearnedCorrectionsStore(defaults, given).maxEntries(), expected) << given;
     }
 }
@@ -238,9 +234,8 @@ TEST_F(LearnedCorrectionsStoreTest, LookupFoldsCaseAndShiftButNotSpaces) {
         std::optional<Entry> expected;
     };
     const Case cases[] = {
-        {"ghbdtn", greeting},      {"Ghbdtn", greeting},    {"GHBDTN", greeting},
-        {"[tkkj", hello},          {"{TKKJ", hello},        {" ghbdtn", std::nullopt},
-        {"ghbdtn.", std::nullopt}, {"ghbdt", std::nullopt}, {"", std::nullopt},
+        {"ghbdtn", greeting}, {"Ghbdtn", greeting}, {"GHBDTN", greeting}, {"[tkkj", hello}, {"{TKKJ", hello},
+        {" ghbdtn", std::nullopt}, {"ghbdtn.", std::nullopt}, {"ghbdt", std::nullopt}, {"", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(learned.entry(c.word), c.expected) << c.word;
@@ -292,9 +287,10 @@ TEST_F(LearnedCorrectionsStoreTest, EditingChangesOnePairInPlace) {
 }
 
 TEST_F(LearnedCorrectionsStoreTest, RemovingDropsEveryPairWithTheKey) {
-    const std::string stored = R"([{"source":"ghbdtn","replacement":"привет","count":2,"lastUsed":1700000010},)"
-                               R"({"source":"rfr","replacement":"как","count":1,"lastUsed":1700000020},)"
-                               R"({"source":"GHBDTN","replacement":"ПРИВЕТ","count":1,"lastUsed":1700000030}])";
+    const std::string stored =
+        R"([{"source":"ghbdtn","replacement":"привет","count":2,"lastUsed":1700000010},)"
+        R"({"source":"rfr","replacement":"как","count":1,"lastUsed":1700000020},)"
+        R"({"source":"GHBDTN","replacement":"ПРИВЕТ","count":1,"lastUsed":1700000030}])";
     store(stored);
 
     learned.remove("gjrf");
@@ -358,8 +354,7 @@ TEST_F(LearnedCorrectionsStoreTest, ReadsOnlyAWellFormedList) {
         {"zero with a fraction", stored(R"("count":0.0,"lastUsed":1)"), greeting(1, 1, State::trusted)},
         {"negative count", stored(R"("count":-3,"lastUsed":1)"), greeting(1, 1, State::trusted)},
         {"negative count in exponent form", stored(R"("count":-1e300,"lastUsed":1)"), greeting(1, 1, State::trusted)},
-        {"decomposed text",
-         storedText(R"([{"source":"cafe\u0301","replacement":"мои\u0306","count":2,"lastUsed":1}])"),
+        {"decomposed text", storedText(R"([{"source":"cafe\u0301","replacement":"мои\u0306","count":2,"lastUsed":1}])"),
          {Entry{"caf\u00e9", "мой", 2, 1, State::trusted}}},
         {"state maybe", stored(R"("count":2,"lastUsed":1,"state":"maybe")"), {}},
         {"state in capitals", stored(R"("count":2,"lastUsed":1,"state":"Trusted")"), {}},
@@ -378,8 +373,7 @@ TEST_F(LearnedCorrectionsStoreTest, ReadsOnlyAWellFormedList) {
         {"object", storedText(R"({"source":"ghbdtn","replacement":"привет","count":2,"lastUsed":1})"), {}},
         {"malformed", storedText(R"([{"source":"ghbdtn")"), {}},
         {"text instead of data",
-         PropertyListValue(R"([{"source":"ghbdtn","replacement":"привет","count":2,"lastUsed":1}])"),
-         {}},
+         PropertyListValue(R"([{"source":"ghbdtn","replacement":"привет","count":2,"lastUsed":1}])"), {}},
     };
     for (const Case& c : cases) {
         InMemoryUserDefaults defaults;

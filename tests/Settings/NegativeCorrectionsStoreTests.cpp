@@ -54,52 +54,23 @@ TEST_F(NegativeCorrectionsStoreTest, RecordingCountsAnExactPairAndOnlyWidensItsB
         StringSet sourceWideKeys;
     };
     const Step steps[] = {
-        {"ghbdtn",
-         "привет",
-         Mode::pairOnly,
-         100,
-         {{"ghbdtn", "привет", 1, 100, Mode::pairOnly}},
-         {keyOf("ghbdtn", "привет")},
-         {}},
-        {"ghbdtn",
-         "привет",
-         Mode::sourceWide,
-         200,
-         {{"ghbdtn", "привет", 2, 200, Mode::sourceWide}},
-         {keyOf("ghbdtn", "привет")},
-         {"ghbdtn"}},
-        {"ghbdtn",
-         "привет",
-         Mode::pairOnly,
-         300,
-         {{"ghbdtn", "привет", 3, 300, Mode::sourceWide}},
-         {keyOf("ghbdtn", "привет")},
-         {"ghbdtn"}},
+        {"ghbdtn", "привет", Mode::pairOnly, 100, {{"ghbdtn", "привет", 1, 100, Mode::pairOnly}},
+         {keyOf("ghbdtn", "привет")}, {}},
+        {"ghbdtn", "привет", Mode::sourceWide, 200, {{"ghbdtn", "привет", 2, 200, Mode::sourceWide}},
+         {keyOf("ghbdtn", "привет")}, {"ghbdtn"}},
+        {"ghbdtn", "привет", Mode::pairOnly, 300, {{"ghbdtn", "привет", 3, 300, Mode::sourceWide}},
+         {keyOf("ghbdtn", "привет")}, {"ghbdtn"}},
         // Trimmed and matched by the source key; the words stay as first recorded.
-        {" GHBDTN\n",
-         "привет\t",
-         Mode::pairOnly,
-         400,
-         {{"ghbdtn", "привет", 4, 400, Mode::sourceWide}},
-         {keyOf("ghbdtn", "привет")},
-         {"ghbdtn"}},
+        {" GHBDTN\n", "привет\t", Mode::pairOnly, 400, {{"ghbdtn", "привет", 4, 400, Mode::sourceWide}},
+         {keyOf("ghbdtn", "привет")}, {"ghbdtn"}},
         // The replacement must match exactly, so another case is another entry under the same pair key.
-        {"ghbdtn",
-         "Привет",
-         Mode::pairOnly,
-         500,
+        {"ghbdtn", "Привет", Mode::pairOnly, 500,
          {{"ghbdtn", "привет", 4, 400, Mode::sourceWide}, {"ghbdtn", "Привет", 1, 500, Mode::pairOnly}},
-         {keyOf("ghbdtn", "привет")},
-         {"ghbdtn"}},
-        {"Ytn",
-         "нет",
-         Mode::sourceWide,
-         600,
-         {{"ghbdtn", "привет", 4, 400, Mode::sourceWide},
-          {"Ytn", "нет", 1, 600, Mode::sourceWide},
+         {keyOf("ghbdtn", "привет")}, {"ghbdtn"}},
+        {"Ytn", "нет", Mode::sourceWide, 600,
+         {{"ghbdtn", "привет", 4, 400, Mode::sourceWide}, {"Ytn", "нет", 1, 600, Mode::sourceWide},
           {"ghbdtn", "Привет", 1, 500, Mode::pairOnly}},
-         {keyOf("ghbdtn", "привет"), keyOf("ytn", "нет")},
-         {"ghbdtn", "ytn"}},
+         {keyOf("ghbdtn", "привет"), keyOf("ytn", "нет")}, {"ghbdtn", "ytn"}},
     };
     int step = 0;
     for (const Step& s : steps) {
@@ -127,7 +98,7 @@ TEST_F(NegativeCorrectionsStoreTest, LookupsIgnoreCaseAndShift) {
     const Case cases[] = {
         {"ghbdtn", "привет", true},   {"GHBDTN", "ПРИВЕТ", true},  {"Ghbdtn", "пРИВЕТ", true},
         {"{JHJIJ", "Хорошо", true},   {"ghbdtn", "хорошо", false}, {"привет", "ghbdtn", false},
-        {" ghbdtn", "привет", false}, {"ghbdtn", "", false},       {"ghbdt", "привет", false},
+        {" ghbdtn", "привет", false}, {"ghbdtn", "", false},        {"ghbdt", "привет", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(store.isBlocked(c.source, c.replacement), c.blocked) << c.source << " " << c.replacement;
@@ -191,8 +162,8 @@ TEST_F(NegativeCorrectionsStoreTest, OrdersByCountThenLatestUseKeepingTies) {
 
 TEST(NegativeCorrectionsStoreCap, IsAtLeastThirtyTwoAndDropsTheLeastRecent) {
     InMemoryUserDefaults defaults;
-    for (const auto& [given, expected] :
-         {std::pair<std::int64_t, std::int64_t>{-1, 32}, {0, 32}, {31, 32}, {32, 32}, {512, 512}}) {
+    for (const auto& [given, expected] : {std::pair<std::int64_t, std::int64_t>{-1, 32}, {0, 32}, {31, 32}, {32, 32},
+                                          {512, 512}}) {
         EXPECT_EQ(NegativeCorrectionsStore(defaults, given).maxEntries(), expected) << given;
     }
 
@@ -253,12 +224,10 @@ TEST(NegativeCorrectionsStoreLoading, ReadsOnlyAWellFormedList) {
         {"absent", std::nullopt, {}},
         {"empty", storedText("[]"), {}},
         {"in stored order, unknown keys ignored",
-         storedText("[" + good +
-                    R"(,{"source":"ytn","replacement":"нет","count":1,"lastUsed":1700000000,)"
+         storedText("[" + good + R"(,{"source":"ytn","replacement":"нет","count":1,"lastUsed":1700000000,)"
                     R"("mode":"pairOnly","note":[1]}])"),
          {ghbdtn, ytn}},
-        {"no mode is pairOnly",
-         storedText(R"([{"source":"ytn","replacement":"нет","count":1,"lastUsed":1700000000}])"),
+        {"no mode is pairOnly", storedText(R"([{"source":"ytn","replacement":"нет","count":1,"lastUsed":1700000000}])"),
          {ytn}},
         {"decomposed words read as NFC",
          storedText(R"([{"source":"cafe\u0301","replacement":"ёж","count":1,"lastUsed":0}])"),
@@ -267,26 +236,22 @@ TEST(NegativeCorrectionsStoreLoading, ReadsOnlyAWellFormedList) {
          storedText(R"([{"source":"ytn","replacement":"нет","count":9223372036854775807,"lastUsed":-5}])"),
          {{"ytn", "нет", std::numeric_limits<std::int64_t>::max(), -5, Mode::pairOnly}}},
         {"count beyond a signed 64-bit integer",
-         storedText(R"([{"source":"ytn","replacement":"нет","count":9223372036854775808,"lastUsed":0}])"),
-         {}},
+         storedText(R"([{"source":"ytn","replacement":"нет","count":9223372036854775808,"lastUsed":0}])"), {}},
         {"count beyond any integer",
-         storedText(R"([{"source":"ytn","replacement":"нет","count":18446744073709551616,"lastUsed":0}])"),
-         {}},
+         storedText(R"([{"source":"ytn","replacement":"нет","count":18446744073709551616,"lastUsed":0}])"), {}},
         {"whole count written with a fraction",
          storedText(R"([{"source":"ytn","replacement":"нет","count":1.0,"lastUsed":0}])"),
          {Entry{"ytn", "нет", 1, 0, Mode::pairOnly}}},
         {"fractional count", storedText(R"([{"source":"ytn","replacement":"нет","count":1.5,"lastUsed":0}])"), {}},
         {"count as text", storedText(R"([{"source":"ytn","replacement":"нет","count":"1","lastUsed":0}])"), {}},
-        {"time beyond a double",
-         storedText(R"([{"source":"ytn","replacement":"нет","count":1,"lastUsed":1e400}])"),
+        {"time beyond a double", storedText(R"([{"source":"ytn","replacement":"нет","count":1,"lastUsed":1e400}])"),
          {}},
         {"time as text", storedText(R"([{"source":"ytn","replacement":"нет","count":1,"lastUsed":"0"}])"), {}},
         {"no time", storedText(R"([{"source":"ytn","replacement":"нет","count":1}])"), {}},
         {"no source", storedText(R"([{"replacement":"нет","count":1,"lastUsed":0}])"), {}},
         {"replacement not text", storedText(R"([{"source":"ytn","replacement":5,"count":1,"lastUsed":0}])"), {}},
         {"unknown mode",
-         storedText(R"([{"source":"ytn","replacement":"нет","count":1,"lastUsed":0,"mode":"PairOnly"}])"),
-         {}},
+         storedText(R"([{"source":"ytn","replacement":"нет","count":1,"lastUsed":0,"mode":"PairOnly"}])"), {}},
         {"null mode is pairOnly",
          storedText(R"([{"source":"ytn","replacement":"нет","count":1,"lastUsed":0,"mode":null}])"),
          {Entry{"ytn", "нет", 1, 0, Mode::pairOnly}}},
