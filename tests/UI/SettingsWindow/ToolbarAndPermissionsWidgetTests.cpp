@@ -275,5 +275,19 @@ TEST_F(SettingsWindowTest, KitTextsComeFromTheWindowsBundleNotFromTheEnvironment
     }
 }
 
+// A focused control draws its accent border and takes Return; a window just opened shows no such control.
+TEST_F(SettingsWindowTest, TheWindowOpensWithNoControlFocused) {
+    for (const OVScreen screen : {OVScreen::impact, OVScreen::permissions}) {
+        SettingsWindow& opened = open(screen);
+        ASSERT_EQ(QApplication::focusWidget(), &opened) << toString(screen);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << toString(screen);
+        EXPECT_TRUE(opened.isVisible()) << toString(screen);
+        // The keyboard still reaches the controls.
+        QTest::keyClick(&opened, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), opened.findChild<QWidget*>("interface-language")) << toString(screen);
+    }
+}
+
 }  // namespace
 }  // namespace orv
