@@ -4,10 +4,13 @@
 #include "UI/Kit/KitLabel.hpp"
 #include "UI/Kit/KitStyle.hpp"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace orv {
 namespace {
@@ -83,11 +86,15 @@ OVContentSectionHeader::OVContentSectionHeader(const LocalizedBundle& texts, con
     : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 22, 0, 8);
-    layout->addWidget(kitLabel(kitText(texts, title), kitFont(13, KitWeight::semibold), OVColor::ink), 0, Qt::AlignTop);
+    QLabel* titleLabel = kitLabel(kitText(texts, title), kitFont(13, KitWeight::semibold), OVColor::ink);
+    layout->addWidget(titleLabel, 0, Qt::AlignTop);
     layout->addStretch(1);
     if (right) {
-        layout->addWidget(kitLabel(kitText(texts, *right), kitFont(11, KitWeight::regular, true), OVColor::ink4), 0,
-                          Qt::AlignTop);
+        QLabel* caption = kitLabel(kitText(texts, *right), kitFont(11, KitWeight::regular, true), OVColor::ink4);
+        // The two sizes share their first baseline: whichever rises less above it starts lower by the difference.
+        const int drop = QFontMetrics(titleLabel->font()).ascent() - QFontMetrics(caption->font()).ascent();
+        (drop > 0 ? caption : titleLabel)->setContentsMargins(0, std::abs(drop), 0, 0);
+        layout->addWidget(caption, 0, Qt::AlignTop);
     }
 }
 

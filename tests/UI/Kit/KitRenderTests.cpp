@@ -14,8 +14,10 @@
 #include "UI/Kit/OVToggle.hpp"
 #include "UI/Kit/SymbolIcon.hpp"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -136,6 +138,25 @@ TEST_F(KitRenderTest, SizesFollowTheComponentsGeometry) {
                                {{1, "One"}});
     EXPECT_EQ(select.sizeHint(), QSize(140, 26));
     EXPECT_TRUE(select.accessibleName().isEmpty());
+}
+
+// Where a label's single line sits: QLabel centres it vertically within its contents.
+int firstBaseline(const QLabel& label, const QWidget& within) {
+    const QFontMetrics metrics(label.font());
+    const QRect contents = label.contentsRect();
+    const int top = contents.top() + (contents.height() - metrics.height()) / 2;
+    return label.mapTo(&within, QPoint(0, top + metrics.ascent())).y();
+}
+
+TEST_F(KitRenderTest, ContentSectionHeaderSetsTitleAndCaptionOnOneBaseline) {
+    OVContentSectionHeader header(englishTexts(), "Words", std::string("12 total"));
+    header.resize(400, header.sizeHint().height());
+    header.layout()->activate();
+    const QList<QLabel*> labels = header.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    // Title and caption differ in size, so aligning their tops would not do.
+    ASSERT_NE(QFontMetrics(labels[0]->font()).ascent(), QFontMetrics(labels[1]->font()).ascent());
+    EXPECT_NEAR(firstBaseline(*labels[0], header), firstBaseline(*labels[1], header), 1);
 }
 
 TEST_F(KitRenderTest, UnknownSymbolsFallBackToAPlainGlyph) {
