@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
-#include "Settings/UserTermsStore.hpp"
 #include "Support/Log.hpp"
 
 #include <cstddef>
@@ -15,17 +14,14 @@ inline PropertyListValue storedBytes(const std::uint8_t* data, std::size_t size)
     return PropertyListValue(PropertyListValue::Data(data, data + size));
 }
 
-// Once per process: the word lists behind learnability consult the shared terms store, which must never be the
-// user's, and the errors every bad input logs would only slow the run.
+// Once per process: the errors every bad input logs would only slow the run.
 inline void prepareFuzzing() {
     class Silent final : public LogSink {
     public:
         void write(const LogEntry&) override {}
         LogLevel minimumLevel() const override { return LogLevel::fault; }
     };
-    static InMemoryUserDefaults noTerms;
     static const bool prepared = [] {
-        UserTermsStore::installShared(noTerms);
         Log::setSink(std::make_shared<Silent>());
         return true;
     }();

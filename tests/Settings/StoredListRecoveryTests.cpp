@@ -4,7 +4,6 @@
 #include "Settings/NegativeCorrectionsStore.hpp"
 #include "Settings/SettingsStore.hpp"
 #include "Settings/StoredText.hpp"
-#include "Settings/UserTermsStore.hpp"
 #include "Support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
@@ -183,9 +182,6 @@ const Case kCases[] = {
 // One element that does not decode costs only itself: the rest is read, the stored value is kept aside once,
 // before the first write replaces it, and the write keeps every good element.
 TEST(StoredListRecovery, OneBadElementCostsOnlyItself) {
-    // The word lists behind learnability consult the shared terms store, which outlives the test.
-    static InMemoryUserDefaults noTerms;
-    UserTermsStore::installShared(noTerms);
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         KeyRecordingDefaults defaults;
