@@ -5,7 +5,6 @@
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 #include "Settings/StoredValueAside.hpp"
-#include "Support/Clock.hpp"
 
 #include <memory>
 
@@ -40,7 +39,7 @@ StoredElements<std::vector<std::string>> readRemovedDefaults(const UserDefaults&
 // Nothing is cached, so what a write replaces is read again just before it.
 void keepUnreadValueAside(UserDefaults& defaults, std::string_view key, const std::optional<std::string>& problem) {
     if (problem) {
-        keepStoredValueAside(defaults, key, *problem, SystemClock().now());
+        keepStoredValueAside(defaults, key, *problem);
     }
 }
 

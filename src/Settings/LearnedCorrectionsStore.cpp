@@ -8,7 +8,6 @@
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 #include "Settings/StoredValueAside.hpp"
-#include "Support/Clock.hpp"
 #include "Support/StrictJson.hpp"
 #include "Support/Unicode.hpp"
 
@@ -243,7 +242,7 @@ void LearnedCorrectionsStore::removeAll() {
 
 void LearnedCorrectionsStore::save(std::vector<LearnedCorrectionEntry> entries) {
     if (unreadPart_) {
-        keepStoredValueAside(defaults_, kEntriesKey, *unreadPart_, SystemClock().now());
+        keepStoredValueAside(defaults_, kEntriesKey, *unreadPart_);
         unreadPart_.reset();
     }
     const std::string text = encodeEntries(entries);

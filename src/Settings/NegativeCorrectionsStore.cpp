@@ -7,7 +7,6 @@
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 #include "Settings/StoredValueAside.hpp"
-#include "Support/Clock.hpp"
 #include "Support/StrictJson.hpp"
 #include "Support/Unicode.hpp"
 
@@ -219,7 +218,7 @@ void NegativeCorrectionsStore::removeAll() {
 
 void NegativeCorrectionsStore::save(Entries entries) {
     if (unreadPart_) {
-        keepStoredValueAside(defaults_, kListKey, *unreadPart_, SystemClock().now());
+        keepStoredValueAside(defaults_, kListKey, *unreadPart_);
         unreadPart_.reset();
     }
     // Recorded words went through nfc() and stored ones through the JSON parser, so all are valid UTF-8, and

@@ -3,7 +3,6 @@
 #include "Settings/AppRules.hpp"
 #include "Settings/StoredJson.hpp"
 #include "Settings/StoredValueAside.hpp"
-#include "Support/Clock.hpp"
 #include "Support/StrictJson.hpp"
 #include "Support/AppIdentity.hpp"
 #include "Support/Log.hpp"
@@ -36,7 +35,7 @@ StoredElements<SettingsStore::IdentifierSet> readIdentifiers(std::string_view te
 // A setting that was not read whole is kept aside before a write replaces what could not be read.
 void keepUnreadSettingAside(const Setting<std::string>& raw, const std::optional<std::string>& problem) {
     if (problem) {
-        keepStoredValueAside(raw.defaults(), raw.key(), *problem, SystemClock().now());
+        keepStoredValueAside(raw.defaults(), raw.key(), *problem);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Settings/StoredValueAside.hpp"
 
 #include "Support/AppIdentity.hpp"
+#include "Support/Clock.hpp"
 #include "Support/Log.hpp"
 
 #include <cmath>
@@ -36,6 +37,11 @@ std::optional<std::string> keepStoredValueAside(UserDefaults& defaults, std::str
     Log(std::string(kBundleIdentifier), "defaults")
         .error("{} was not read whole ({}); kept it as {}", logPublic(key), logPublic(problem), logPublic(aside));
     return aside;
+}
+
+std::optional<std::string> keepStoredValueAside(UserDefaults& defaults, std::string_view key,
+                                                std::string_view problem) {
+    return keepStoredValueAside(defaults, key, problem, SystemClock().now());
 }
 
 }  // namespace orv

@@ -15,5 +15,7 @@ namespace orv {
 // whole, so that one bad part never costs the user the rest. Returns the new key; none when nothing is stored.
 std::optional<std::string> keepStoredValueAside(UserDefaults& defaults, std::string_view key, std::string_view problem,
                                                 Date now);
+// For a store that keeps no clock: the wall clock only dates the name of the copy.
+std::optional<std::string> keepStoredValueAside(UserDefaults& defaults, std::string_view key, std::string_view problem);
 
 }  // namespace orv
