@@ -24,19 +24,20 @@ std::set<std::string> builtInAmong(const std::set<std::string>& identifiers) {
     return builtIn;
 }
 
-StoredElements<std::map<std::string, AutoMode>> readProfiles(const UserDefaults& defaults) {
-    const std::optional<nlohmann::json> json = readStoredJson(defaults, kProfilesKey);
-    return json ? readEachMember(*json, kProfilesKey, StrictJson::enumCase<AutoMode>)
-                : StoredElements<std::map<std::string, AutoMode>>{};
+// The value as last read, read again when the stored one changed.
+template <class Values, class ReadAll>
+const StoredValueRead<Values>& currentRead(const UserDefaults& defaults, std::string_view key,
+                                           StoredValueRead<Values>& last, ReadAll readAll) {
+    std::optional<PropertyListValue> stored = defaults.object(key);
+    if (last.isFilled && stored == last.stored) {
+        return last;
+    }
+    const std::optional<nlohmann::json> json = readStoredJson(defaults, key);
+    StoredElements<Values> read = json ? readAll(*json) : StoredElements<Values>{};
+    last = {true, std::move(stored), std::move(read.values), std::move(read.problem)};
+    return last;
 }
 
-StoredElements<std::vector<std::string>> readRemovedDefaults(const UserDefaults& defaults) {
-    const std::optional<nlohmann::json> json = readStoredJson(defaults, kRemovedDefaultsKey);
-    return json ? readEachElement(*json, kRemovedDefaultsKey, StrictJson::string)
-                : StoredElements<std::vector<std::string>>{};
-}
-
-// Nothing is cached, so what a write replaces is read again just before it.
 void keepUnreadValueAside(UserDefaults& defaults, std::string_view key, const std::optional<std::string>& problem) {
     if (problem) {
         keepStoredValueAside(defaults, key, *problem);
@@ -56,12 +57,24 @@ void AppProfilesStore::installShared(UserDefaults& defaults) {
     SharedInstance<AppProfilesStore>::install(std::make_unique<AppProfilesStore>(defaults));
 }
 
+const StoredValueRead<std::map<std::string, AutoMode>>& AppProfilesStore::readProfiles() const {
+    return currentRead(defaults_, kProfilesKey, profilesRead_, [](const nlohmann::json& json) {
+        return readEachMember(json, kProfilesKey, StrictJson::enumCase<AutoMode>);
+    });
+}
+
+const StoredValueRead<std::vector<std::string>>& AppProfilesStore::readRemovedDefaults() const {
+    return currentRead(defaults_, kRemovedDefaultsKey, removedDefaultsRead_, [](const nlohmann::json& json) {
+        return readEachElement(json, kRemovedDefaultsKey, StrictJson::string);
+    });
+}
+
 std::map<std::string, AutoMode> AppProfilesStore::profiles() const {
-    return readProfiles(defaults_).values;
+    return readProfiles().values;
 }
 
 std::set<std::string> AppProfilesStore::removedDefaultProfiles() const {
-    const std::vector<std::string> removed = readRemovedDefaults(defaults_).values;
+    const std::vector<std::string>& removed = readRemovedDefaults().values;
     return builtInAmong({removed.begin(), removed.end()});
 }
 
@@ -70,7 +83,7 @@ void AppProfilesStore::saveProfiles(const std::map<std::string, AutoMode>& profi
     for (const auto& [identifier, mode] : profiles) {
         json[identifier] = std::string(toString(mode));
     }
-    keepUnreadValueAside(defaults_, kProfilesKey, readProfiles(defaults_).problem);
+    keepUnreadValueAside(defaults_, kProfilesKey, readProfiles().problem);
     writeStoredJson(defaults_, kProfilesKey, json);
 }
 
@@ -80,7 +93,7 @@ void AppProfilesStore::saveRemovedDefaultProfiles(const std::set<std::string>& r
     for (const std::string& identifier : builtInAmong(removed)) {
         json.push_back(identifier);
     }
-    keepUnreadValueAside(defaults_, kRemovedDefaultsKey, readRemovedDefaults(defaults_).problem);
+    keepUnreadValueAside(defaults_, kRemovedDefaultsKey, readRemovedDefaults().problem);
     writeStoredJson(defaults_, kRemovedDefaultsKey, json);
 }
 

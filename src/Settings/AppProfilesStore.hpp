@@ -3,12 +3,27 @@
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Settings/AppProfilesProviding.hpp"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace orv {
+
+// A stored value and what it last read as.
+template <class Values>
+struct StoredValueRead {
+    bool isFilled = false;
+    std::optional<PropertyListValue> stored;
+    Values values;
+    // Why the value was not read whole; none when it was.
+    std::optional<std::string> problem;
+};
 
 // The user's per-application modes ("appProfilesJSON", a JSON object of bundle identifier to mode name)
 // and the built-in profiles the user removed ("removedDefaultAppProfilesJSON", a sorted JSON array).
-// Nothing is cached: every read decodes the stored value, so it always shows what is stored. Main thread
-// only.
+// Every read compares the stored value with the one last read and decodes it again when it changed, so it
+// always shows what is stored, while a value the engine reads for every word is decoded, and a bad part of
+// it logged, once. Main thread only.
 class AppProfilesStore final : public AppProfilesProviding {
 public:
     explicit AppProfilesStore(UserDefaults& defaults);
@@ -32,7 +47,12 @@ public:
     void removeAll();
 
 private:
+    const StoredValueRead<std::map<std::string, AutoMode>>& readProfiles() const;
+    const StoredValueRead<std::vector<std::string>>& readRemovedDefaults() const;
+
     UserDefaults& defaults_;
+    mutable StoredValueRead<std::map<std::string, AutoMode>> profilesRead_;
+    mutable StoredValueRead<std::vector<std::string>> removedDefaultsRead_;
 };
 
 }  // namespace orv

@@ -44,6 +44,21 @@ TEST(AppProfilesStore, ReadsProfilesLeavingOutUnknownModes) {
     }
 }
 
+// The engine reads the profiles for every word: a bad member is logged once, and a new value is read at once.
+TEST(AppProfilesStore, ABadMemberIsLoggedOnceAcrossReads) {
+    InMemoryUserDefaults defaults;
+    defaults.set(kProfilesKey, storedText(R"({"com.example.chat":"normal","com.example.ide":1})"));
+    const AppProfilesStore store(defaults);
+    const LogCapture log;
+    for (int word = 0; word < 3; ++word) {
+        EXPECT_EQ(store.profiles(), (Profiles{{"com.example.chat", AutoMode::normal}}));
+    }
+    EXPECT_EQ(log.entries().size(), 1u);
+
+    defaults.set(kProfilesKey, storedText(R"({"com.example.chat":"off"})"));
+    EXPECT_EQ(store.profiles(), (Profiles{{"com.example.chat", AutoMode::off}}));
+}
+
 TEST(AppProfilesStore, ReadsOnlyBuiltInRemovedDefaults) {
     struct Case {
         const char* name;
