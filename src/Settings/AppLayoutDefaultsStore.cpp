@@ -1,6 +1,6 @@
 #include "Settings/AppLayoutDefaultsStore.hpp"
 
-#include "Settings/SharedInstance.hpp"
+#include "Support/SharedInstance.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 

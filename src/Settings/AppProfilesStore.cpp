@@ -1,7 +1,7 @@
 #include "Settings/AppProfilesStore.hpp"
 
 #include "Settings/AppRules.hpp"
-#include "Settings/SharedInstance.hpp"
+#include "Support/SharedInstance.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 

@@ -4,7 +4,7 @@
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Settings/LearnedPairValidation.hpp"
 #include "Settings/NotificationNames.hpp"
-#include "Settings/SharedInstance.hpp"
+#include "Support/SharedInstance.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 #include "Support/Unicode.hpp"

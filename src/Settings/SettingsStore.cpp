@@ -2,11 +2,11 @@
 
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/UILocale.hpp"
+#include "Support/SharedInstance.hpp"
 
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <mutex>
 
 namespace orv {
 namespace {
@@ -65,16 +65,6 @@ void migrateLearnFromManualHotkey(UserDefaults& defaults) {
     defaults.set(kManualHotkeyMigratedKey, true);
 }
 
-struct SharedStore {
-    std::mutex mutex;
-    std::unique_ptr<SettingsStore> store;
-};
-
-SharedStore& sharedStore() {
-    static SharedStore shared;
-    return shared;
-}
-
 }  // namespace
 
 SettingsStore::SettingsStore(UserDefaults& defaults)
@@ -126,18 +116,11 @@ SettingsStore::SettingsStore(UserDefaults& defaults)
 }
 
 SettingsStore& SettingsStore::shared() {
-    SharedStore& shared = sharedStore();
-    const std::lock_guard lock(shared.mutex);
-    if (!shared.store) {
-        shared.store = std::make_unique<SettingsStore>(standardUserDefaults());
-    }
-    return *shared.store;
+    return SharedInstance<SettingsStore>::get([] { return std::make_unique<SettingsStore>(standardUserDefaults()); });
 }
 
 void SettingsStore::installShared(UserDefaults& defaults) {
-    SharedStore& shared = sharedStore();
-    const std::lock_guard lock(shared.mutex);
-    shared.store = std::make_unique<SettingsStore>(defaults);
+    SharedInstance<SettingsStore>::install(std::make_unique<SettingsStore>(defaults));
 }
 
 AutoMode SettingsStore::autoMode() const {

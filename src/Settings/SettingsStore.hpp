@@ -49,8 +49,8 @@ public:
 
     // Made on first use over the program's defaults; first use from several threads still makes one store.
     static SettingsStore& shared();
-    // Replaces the shared store by a fresh one over these defaults; for the composition root and tests,
-    // before anything holds on to the shared store. The defaults must outlive it.
+    // Replaces the shared store by a fresh one over these defaults; for the composition root and tests. A store
+    // taken before stays alive but is no longer the shared one. The defaults must outlive it.
     static void installShared(UserDefaults& defaults);
 
     // Called for every write of a stored setting, once per key written, before the new value is stored:
