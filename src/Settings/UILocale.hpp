@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Platform/Foundation/UserDefaults.hpp"
-#include "Settings/StandardUserDefaults.hpp"
 #include "Settings/SystemLanguages.hpp"
 
 #include <string>
@@ -17,8 +16,7 @@ namespace UILocale {
 
 // The identifier of the locale that dates and the settings window are formatted for: the chosen
 // interface language, else the session's own locale.
-std::string current(const UserDefaults& defaults = standardUserDefaults(),
-                    const SystemLanguages& system = systemLanguages());
+std::string current(const UserDefaults& defaults, const SystemLanguages& system);
 
 }  // namespace UILocale
 }  // namespace orv
