@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/UserDefaults.hpp"
+#include "Settings/Keys/InterfaceSettingsKeys.hpp"
 #include "Settings/SystemLanguages.hpp"
 
 #include <string>
@@ -10,7 +11,7 @@ namespace orv {
 
 // The interface language the user picked: "en", "ru", or empty (missing too) to follow the system. Read
 // afresh wherever it matters, so a new choice applies to the next text, locale or noun.
-inline constexpr std::string_view kUILanguageKey = "uiLanguage";
+inline constexpr std::string_view kUILanguageKey = InterfaceSettingsKeys::kUILanguage.name;
 
 namespace UILocale {
 
