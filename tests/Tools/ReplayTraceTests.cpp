@@ -17,8 +17,10 @@ TEST(ReplayTrace, SaysWhyEachWordWasLeftAndWhatWasReplaced) {
     SimReplacer replacer(desktop, time.monotonicClock());
     SimInputSources inputSources(desktop.keyboard);
     testing::CountingStatistics statistics;
+    testing::FakeSettings settings;
+    settings.mode = AutoMode::conservative;  // a first run
     std::ostringstream trace;
-    TraceDelegate delegate(statistics, replacer, inputSources, &trace);
+    TraceDelegate delegate(statistics, replacer, settings, inputSources, &trace);
 
     delegate.publishDiagnostic(CorrectionDiagnostic{"abc1", std::nullopt, false, 0, 0, SkipReason::containsDigits});
     delegate.publishDiagnostic(CorrectionDiagnostic{"hello", std::nullopt, false, 0, 0, std::nullopt});

@@ -8,14 +8,16 @@
 
 namespace orv::replay {
 
-std::string reasonForLeaving(const std::string& token, const InputSourceSwitching& inputSources) {
+std::string reasonForLeaving(const std::string& token, const SettingsProviding& settings,
+                             const InputSourceSwitching& inputSources) {
     // The engine's choice of layout: the script with more letters, the selected source on a tie.
     const LayoutConverter::LetterCounts counts = LayoutConverter::letterCounts(token);
     const bool russian = counts.cyrillic != counts.latin
                              ? counts.cyrillic > counts.latin
                              : inputSources.currentLanguage() == InputSourceLanguage::russian;
-    // Default settings: the normal mode, which classifies with the aggressive sensitivity.
-    const WordClassifier classifier(makeBuiltInClassifierContext(SensitivityMode::aggressive));
+    // The engine's sensitivity: accurate in the conservative mode, aggressive in the others.
+    const WordClassifier classifier(makeBuiltInClassifierContext(
+        settings.autoMode() == AutoMode::conservative ? SensitivityMode::accurate : SensitivityMode::aggressive));
     const ClassifierResult result =
         classifier.classify(WordCandidate{TypingToken{token, 0, std::nullopt}, "", russian ? Layout::ru : Layout::en});
     if (const auto* skip = std::get_if<ClassifierResult::Skip>(&result.value)) {
@@ -35,7 +37,7 @@ void TraceDelegate::publishDiagnostic(const CorrectionDiagnostic& diagnostic) {
         return;
     }
     const std::string reason = diagnostic.skipReason ? std::string(toString(*diagnostic.skipReason))
-                                                     : reasonForLeaving(diagnostic.token, inputSources_);
+                                                     : reasonForLeaving(diagnostic.token, settings_, inputSources_);
     *trace_ << "leave (" << reason << ")\n";
 }
 

@@ -2,23 +2,28 @@
 
 #include "Engine/CorrectionOrchestrator.hpp"
 #include "Platform/Sim/SimReplacer.hpp"
+#include "Settings/SettingsProviding.hpp"
 
 #include <iosfwd>
 
 namespace orv::replay {
 
-// Why the classifier left the word alone, as the engine of a first run (nothing learned, blocked or
-// configured) decides it: the engine's diagnostic names shape reasons only, so the trace asks the same
-// classifier for the others.
-std::string reasonForLeaving(const std::string& token, const InputSourceSwitching& inputSources);
+// Why the classifier left the word alone, as the engine of a first run (nothing learned or blocked) decides
+// it: the engine's diagnostic names shape reasons only, so the trace asks the same classifier for the others.
+std::string reasonForLeaving(const std::string& token, const SettingsProviding& settings,
+                             const InputSourceSwitching& inputSources);
 
 // The controller's side: withdrawals reach the statistics; with a trace stream, every decision and every
 // replacement the field received is printed.
 class TraceDelegate final : public CorrectionOrchestrator::Delegate {
 public:
     TraceDelegate(AutomaticCorrectionCounting& statistics, const SimReplacer& replacer,
-                  const InputSourceSwitching& inputSources, std::ostream* trace)
-        : statistics_(statistics), replacer_(replacer), inputSources_(inputSources), trace_(trace) {}
+                  const SettingsProviding& settings, const InputSourceSwitching& inputSources, std::ostream* trace)
+        : statistics_(statistics),
+          replacer_(replacer),
+          settings_(settings),
+          inputSources_(inputSources),
+          trace_(trace) {}
 
     void discardPendingLayoutSwitchCandidate() override {}
     void publishDiagnostic(const CorrectionDiagnostic& diagnostic) override;
@@ -35,6 +40,7 @@ private:
 
     AutomaticCorrectionCounting& statistics_;
     const SimReplacer& replacer_;
+    const SettingsProviding& settings_;
     const InputSourceSwitching& inputSources_;
     std::ostream* trace_;
     std::size_t replacementsPrinted_ = 0;

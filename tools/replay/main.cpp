@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     CorrectionStatsStore statistics(
         defaults, LocalTimeCalendar::current(), [&clock] { return clock.now(); },
         CorrectionStatsStore::kSharedMaxExamples);
-    replay::TraceDelegate delegate(statistics, replacer, inputSources, options.trace ? &std::cout : nullptr);
+    replay::TraceDelegate delegate(statistics, replacer, settings, inputSources, options.trace ? &std::cout : nullptr);
 
     CorrectionOrchestrator orchestrator(
         CorrectionOrchestrator::Collaborators{appRules, replacer, inputSources, settings, learned, negative, profiles,
