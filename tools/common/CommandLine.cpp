@@ -19,7 +19,7 @@ void CommandLine::rejectValue(std::string_view option, std::string_view expected
               std::string(option) + ": " + std::string(expected);
 }
 
-CommandLine readCommandLine(const std::vector<std::string>& arguments, std::span<const OptionSpec> accepted,
+CommandLine readCommandLine(const std::vector<std::string>& arguments, std::span<const AcceptedOption> accepted,
                             std::string_view operandName) {
     CommandLine commandLine;
     if (std::any_of(arguments.begin(), std::find(arguments.begin(), arguments.end(), "--"),
@@ -39,11 +39,11 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments, std::span
             optionsEnded = true;
             continue;
         }
-        const auto spec = std::find_if(accepted.begin(), accepted.end(),
-                                       [&](const OptionSpec& option) { return option.name == argument; });
-        if (spec == accepted.end()) {
+        const auto option = std::find_if(accepted.begin(), accepted.end(),
+                                         [&](const AcceptedOption& known) { return known.name == argument; });
+        if (option == accepted.end()) {
             commandLine.problem = "unknown option " + argument;
-        } else if (!spec->takesValue) {
+        } else if (!option->takesValue) {
             commandLine.options[argument] = "";
         } else if (i + 1 == arguments.size() || arguments[i + 1].starts_with("--")) {
             // A long option where the value belongs means the value was left out; "-1" is a value, if a bad one.

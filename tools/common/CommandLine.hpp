@@ -13,7 +13,7 @@
 namespace orv::tools {
 
 // An option a tool accepts: a flag such as "--trace", or one followed by its value, as "--layout ru".
-struct OptionSpec {
+struct AcceptedOption {
     std::string_view name;
     bool takesValue = false;
 };
@@ -35,7 +35,7 @@ struct CommandLine {
 };
 
 // `operandName` is what the usage line calls the operand, for the messages.
-CommandLine readCommandLine(const std::vector<std::string>& arguments, std::span<const OptionSpec> accepted,
+CommandLine readCommandLine(const std::vector<std::string>& arguments, std::span<const AcceptedOption> accepted,
                             std::string_view operandName);
 
 // Help (the whole usage text) goes to standard output and ends the tool with success; a problem goes to

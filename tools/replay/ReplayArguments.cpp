@@ -7,7 +7,8 @@
 namespace orv::replay {
 namespace {
 
-constexpr std::array<tools::OptionSpec, 3> kOptions{{{"--layout", true}, {"--trace", false}, {"--key-interval", true}}};
+constexpr std::array<tools::AcceptedOption, 3> kOptions{
+    {{"--layout", true}, {"--trace", false}, {"--key-interval", true}}};
 
 // Whole milliseconds in range, digits only: "5ms", "1.5" and "-1" are refused.
 std::optional<int> keyInterval(std::string_view text) {

@@ -9,7 +9,7 @@ namespace {
 
 using TriggerDecision::SensitivityFloor;
 
-constexpr std::array<OptionSpec, 3> kOptions{{{"--trigger", true}, {"--sensitivity", true}, {"--floor", true}}};
+constexpr std::array<AcceptedOption, 3> kOptions{{{"--trigger", true}, {"--sensitivity", true}, {"--floor", true}}};
 
 // The value chosen by name; records the problem when the option names none of them.
 template <class Value>
