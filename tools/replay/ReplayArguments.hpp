@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Layout.hpp"
+#include "Vocabulary/Layout.hpp"
 #include "tools/common/CommandLine.hpp"
 
 #include <string>

@@ -1,5 +1,7 @@
 #include "tools/tuning-harness/CorpusFile.hpp"
 
+#include "Vocabulary/Layout.hpp"
+
 #include <fstream>
 #include <sstream>
 
