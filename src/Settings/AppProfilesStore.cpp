@@ -1,10 +1,10 @@
 #include "Settings/AppProfilesStore.hpp"
 
 #include "Settings/AppRules.hpp"
-#include "Settings/SharedInstance.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 #include "Settings/StoredValueAside.hpp"
+#include "Support/SharedInstance.hpp"
 
 #include <memory>
 

@@ -2,12 +2,13 @@
 
 #include "Detection/LayoutConverter.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
+#include "Settings/Keys/TypingSettingsKeys.hpp"
 #include "Settings/LearnedPairValidation.hpp"
 #include "Settings/NotificationNames.hpp"
-#include "Settings/SharedInstance.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 #include "Settings/StoredValueAside.hpp"
+#include "Support/SharedInstance.hpp"
 #include "Support/StrictJson.hpp"
 #include "Support/Unicode.hpp"
 
@@ -21,7 +22,6 @@ namespace orv {
 namespace {
 
 constexpr std::string_view kEntriesKey = "learnedCorrectionsJSON";
-constexpr std::string_view kLearningEnabledKey = "learnedWordsOptIn";
 
 constexpr std::int64_t kMaximumCount = std::numeric_limits<std::int64_t>::max();
 
@@ -102,7 +102,8 @@ void LearnedCorrectionsStore::installShared(UserDefaults& defaults) {
 }
 
 bool LearnedCorrectionsStore::isLearningEnabled() const {
-    return defaults_.boolValue(kLearningEnabledKey).value_or(true);
+    return defaults_.boolValue(TypingSettingsKeys::kLearnedWordsOptIn.name)
+        .value_or(TypingSettingsKeys::kLearnedWordsOptIn.defaultValue);
 }
 
 std::optional<LearnedCorrectionEntry> LearnedCorrectionsStore::entry(std::string_view word) const {

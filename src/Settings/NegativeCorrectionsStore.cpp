@@ -3,10 +3,10 @@
 #include "Detection/LayoutConverter.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Settings/NotificationNames.hpp"
-#include "Settings/SharedInstance.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 #include "Settings/StoredValueAside.hpp"
+#include "Support/SharedInstance.hpp"
 #include "Support/StrictJson.hpp"
 #include "Support/Unicode.hpp"
 
