@@ -2,6 +2,7 @@
 #include "Stats/CorrectionStatsStore.hpp"
 #include "Stats/StatsCalendar.hpp"
 #include "Support/Clock.hpp"
+#include "Support/ManualMainQueue.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -39,19 +40,57 @@ private:
     std::filesystem::path path_;
 };
 
-// What the correction path does when an automatic correction is applied: count it, then record it.
-void countedCorrection(benchmark::State& state) {
-    ScratchFolder folder;
-    FileUserDefaults defaults("com.orvelandis.bench", folder.path());
-    FakeClock clock{kNow};
-    CorrectionStatsStore store{defaults, LocalTimeCalendar::current(), [&clock] { return clock.now(); },
-                               CorrectionStatsStore::kSharedMaxExamples};
-    for (auto _ : state) {
+// A statistics store over file-backed defaults in a scratch folder, writing at once or through a queue.
+struct StatsOnFile {
+    explicit StatsOnFile(MainQueue* writeQueue)
+        : defaults(
+              "com.orvelandis.bench", folder.path(), [] { return std::chrono::system_clock::now(); }, writeQueue) {}
+
+    // What the correction path does when an automatic correction is applied: count it, then record it.
+    void countedCorrection() {
         store.countAutomaticCorrection();
         store.recordAutomaticCorrection("ghbdtn", "привет", "com.example.app", "Example", AutoMode::normal);
     }
+
+    ScratchFolder folder;
+    FileUserDefaults defaults;
+    FakeClock clock{kNow};
+    CorrectionStatsStore store{defaults, LocalTimeCalendar::current(), [this] { return clock.now(); },
+                               CorrectionStatsStore::kSharedMaxExamples};
+};
+
+// Without a queue: every change is written before the call returns.
+void countedCorrectionWritingAtOnce(benchmark::State& state) {
+    StatsOnFile stats(nullptr);
+    for (auto _ : state) {
+        stats.countedCorrection();
+    }
 }
 
-BENCHMARK(countedCorrection)->Unit(benchmark::kMicrosecond);
+// The correction path alone; the write comes on the next turn of the queue, outside the timing.
+void countedCorrectionCoalesced(benchmark::State& state) {
+    ManualMainQueue queue;
+    StatsOnFile stats(&queue);
+    for (auto _ : state) {
+        stats.countedCorrection();
+        state.PauseTiming();
+        queue.drain();
+        state.ResumeTiming();
+    }
+}
+
+// The correction path and the next turn, which writes both changes at once.
+void countedCorrectionAndItsWrite(benchmark::State& state) {
+    ManualMainQueue queue;
+    StatsOnFile stats(&queue);
+    for (auto _ : state) {
+        stats.countedCorrection();
+        queue.drain();
+    }
+}
+
+BENCHMARK(countedCorrectionWritingAtOnce)->Unit(benchmark::kMicrosecond);
+BENCHMARK(countedCorrectionCoalesced)->Unit(benchmark::kMicrosecond);
+BENCHMARK(countedCorrectionAndItsWrite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

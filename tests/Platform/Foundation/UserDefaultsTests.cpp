@@ -3,6 +3,7 @@
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Foundation/TemporaryFolder.hpp"
 #include "Support/LogCapture.hpp"
+#include "Support/ManualMainQueue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -108,11 +109,15 @@ protected:
         if (std::string_view(GetParam()) == "memory") {
             return std::make_unique<InMemoryUserDefaults>();
         }
+        if (std::string_view(GetParam()) == "file, written later") {
+            return std::make_unique<FileUserDefaults>(kDomain, folder_.path(), fixedNow, &queue_);
+        }
         return openDefaults(folder_.path());
     }
 
 private:
     TemporaryFolder folder_;
+    ManualMainQueue queue_;
 };
 
 template <auto read>
@@ -128,8 +133,8 @@ TEST_P(UserDefaultsContract, EachTypedReadSeesOnlyItsOwnType) {
     const Value values[] = {true, 1, 1.0, "1", Data{1}, Array{1}, Dictionary{{"1", 1}}};
     using Reader = std::optional<Value> (*)(const UserDefaults&, std::string_view);
     const Reader readers[] = {
-        readAs<&UserDefaults::boolValue>, readAs<&UserDefaults::integer>, readAs<&UserDefaults::doubleValue>,
-        readAs<&UserDefaults::string>,    readAs<&UserDefaults::data>,    readAs<&UserDefaults::array>,
+        readAs<&UserDefaults::boolValue>,  readAs<&UserDefaults::integer>, readAs<&UserDefaults::doubleValue>,
+        readAs<&UserDefaults::string>,     readAs<&UserDefaults::data>,    readAs<&UserDefaults::array>,
         readAs<&UserDefaults::dictionary>,
     };
     auto defaults = make();
@@ -199,7 +204,8 @@ TEST_P(UserDefaultsContract, ValuesNoStoredFormKeepsAreRefused) {
     EXPECT_EQ(defaults->object("key"), Value(Array{"Ёж 😀", nested(kPropertyListMaximumDepth - 1)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Implementations, UserDefaultsContract, testing::Values("memory", "file"));
+INSTANTIATE_TEST_SUITE_P(Implementations, UserDefaultsContract,
+                         testing::Values("memory", "file", "file, written later"));
 
 // --- File-backed defaults --------------------------------------------------------------------------------
 
@@ -427,6 +433,72 @@ TEST_F(FileUserDefaultsTest, FailedWriteKeepsValuesAndTheNextWriteSavesThemAll) 
     EXPECT_FALSE(reader->contains("a"));
     EXPECT_EQ(reader->integer("b"), 2);
     EXPECT_EQ(reader->integer("c"), 3);
+}
+
+// --- Writes on a later turn -------------------------------------------------------------------------------
+
+class QueuedFileUserDefaultsTest : public FileUserDefaultsTest {
+protected:
+    std::unique_ptr<FileUserDefaults> openQueued() {
+        return std::make_unique<FileUserDefaults>(kDomain, folder(), fixedNow, &queue_);
+    }
+    std::optional<Value> onDisk(std::string_view key) const { return openDefaults(folder())->object(key); }
+
+    ManualMainQueue queue_;
+};
+
+TEST_F(QueuedFileUserDefaultsTest, ABurstOfChangesIsOneWriteOnTheNextTurn) {
+    auto defaults = openQueued();
+    defaults->set("a", 1);
+    defaults->set("b", 2);
+    defaults->set("a", 3);
+    defaults->remove("b");
+    EXPECT_EQ(defaults->integer("a"), 3);
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    EXPECT_EQ(queue_.pendingCount(), 1u);
+
+    EXPECT_EQ(queue_.drain(), 1u);
+    EXPECT_EQ(onDisk("a"), Value(3));
+    EXPECT_FALSE(onDisk("b").has_value());
+
+    // Removing what is not there changes nothing, so nothing is written.
+    defaults->remove("b");
+    EXPECT_EQ(queue_.pendingCount(), 0u);
+    defaults->set("b", 4);
+    EXPECT_EQ(queue_.drain(), 1u);
+    EXPECT_EQ(onDisk("b"), Value(4));
+}
+
+TEST_F(QueuedFileUserDefaultsTest, FlushAndTheDestructorWriteWithoutWaitingForTheQueue) {
+    auto defaults = openQueued();
+    defaults->set("a", 1);
+    defaults->flush();
+    EXPECT_EQ(onDisk("a"), Value(1));
+
+    defaults->set("b", 2);
+    defaults.reset();
+    EXPECT_EQ(onDisk("b"), Value(2));
+    // The write that was due finds the defaults gone and does nothing.
+    EXPECT_EQ(queue_.drain(), 1u);
+    EXPECT_EQ(onDisk("b"), Value(2));
+}
+
+TEST_F(QueuedFileUserDefaultsTest, AFailedWriteStaysUnsavedUntilAFlushSucceeds) {
+    auto defaults = openQueued();
+    const std::filesystem::path moved = temporary_.path() / "moved";
+    std::filesystem::create_directories(folder());
+    std::filesystem::rename(folder(), moved);
+    writeBytes(folder(), "");
+    {
+        LogCapture capture;
+        defaults->set("a", 1);
+        queue_.drain();
+        EXPECT_TRUE(loggedError(capture, "cannot save"));
+    }
+    std::filesystem::remove(folder());
+    std::filesystem::rename(moved, folder());
+    defaults->flush();
+    EXPECT_EQ(onDisk("a"), Value(1));
 }
 
 TEST_F(FileUserDefaultsTest, FoldersAndFilesArePrivate) {
