@@ -89,8 +89,11 @@ void FileUserDefaults::load(const WallClock& now) {
         return;
     }
     auto decoded = decodeDefaultsFile(*contents);
-    if (auto* values = std::get_if<PropertyListValue::Dictionary>(&decoded)) {
-        values_ = std::move(*values);
+    if (auto* readable = std::get_if<DecodedDefaults>(&decoded)) {
+        values_ = std::move(readable->values);
+        if (!readable->undecodableKeys.empty()) {
+            dropUndecodableKeys(*contents, readable->undecodableKeys, now);
+        }
         return;
     }
     const DefaultsFileError failure = std::get<DefaultsFileError>(decoded);
@@ -105,6 +108,30 @@ void FileUserDefaults::load(const WallClock& now) {
     }
     log_.error("the defaults file of {} is unreadable ({}); kept it as {} and starting empty", logPublic(domain_),
                logPublic(toString(failure)), logPublic(aside->filename().string()));
+}
+
+// The file keeps its bytes until a copy of them is safely aside; only then is it rewritten without the bad
+// keys, so the copy is made once and never again at the next start.
+void FileUserDefaults::dropUndecodableKeys(std::string_view contents, const std::vector<std::string>& keys,
+                                           const WallClock& now) {
+    std::string names;
+    for (const std::string& key : keys) {
+        names += (names.empty() ? "" : ", ") + key;
+    }
+    std::error_code error;
+    const std::optional<std::filesystem::path> aside = copyAside(*file_, contents, utcStamp(now()), error);
+    if (!aside) {
+        file_.reset();
+        log_.error(
+            "the defaults file of {} holds values that cannot be read (keys {}) and cannot be kept aside ({}); "
+            "leaving it alone, the other values stay in memory only",
+            logPublic(domain_), logPublic(names), logPublic(error.message()));
+        return;
+    }
+    log_.error("the defaults file of {} holds values that cannot be read (keys {}); kept it as {} and dropped them",
+               logPublic(domain_), logPublic(names), logPublic(aside->filename().string()));
+    unsaved_ = true;
+    save();
 }
 
 void FileUserDefaults::flush() {

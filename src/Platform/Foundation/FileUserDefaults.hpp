@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace orv {
 
@@ -18,9 +19,11 @@ namespace orv {
 // write on a later turn of the queue saves them all, so a burst of changes costs one write; without one,
 // every change is written at once. flush() and the destructor write whatever is still unsaved.
 //
-// A failed write is logged, the values stay in memory and stay unsaved. An unreadable file is renamed aside
-// and logged, and the defaults start empty. When the file can neither be read nor kept aside, the values
-// live in memory only and the file is left alone. Nothing here throws.
+// A failed write is logged, the values stay in memory and stay unsaved. A file that is not a JSON object is
+// renamed aside and logged, and the defaults start empty. Keys whose values cannot be read are dropped and
+// logged, the others load, and a copy of the file is kept aside before it is rewritten without them. When
+// the file can neither be read nor kept aside, the values read stay in memory only and the file is left
+// alone. Nothing here throws.
 class FileUserDefaults final : public UserDefaults {
 public:
     using WallClock = std::function<std::chrono::system_clock::time_point()>;
@@ -48,6 +51,7 @@ private:
 
     void open(std::optional<std::filesystem::path> folder, const WallClock& now);
     void load(const WallClock& now);
+    void dropUndecodableKeys(std::string_view contents, const std::vector<std::string>& keys, const WallClock& now);
     // Called with the mutex held, after each change.
     void changed();
     // Called with the mutex held.

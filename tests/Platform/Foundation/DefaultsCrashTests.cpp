@@ -108,8 +108,10 @@ TEST(DefaultsCrashTest, AKilledWriterLeavesACompleteFileWithEveryFlushedValue) {
 
         const std::string bytes = readBytes(folder.path() / (std::string(kDomain) + ".json"));
         const auto decoded = decodeDefaultsFile(bytes);
-        ASSERT_TRUE(std::holds_alternative<PropertyListValue::Dictionary>(decoded)) << bytes.substr(0, 200);
-        const auto& values = std::get<PropertyListValue::Dictionary>(decoded);
+        const auto* document = std::get_if<DecodedDefaults>(&decoded);
+        ASSERT_NE(document, nullptr) << bytes.substr(0, 200);
+        EXPECT_TRUE(document->undecodableKeys.empty());
+        const PropertyListValue::Dictionary& values = document->values;
         ASSERT_TRUE(values.contains("round"));
         const std::int64_t* saved = values.at("round").getIf<std::int64_t>();
         ASSERT_NE(saved, nullptr);

@@ -80,7 +80,7 @@ Value nested(int depth) {
 }
 
 std::string nestedJson(int depth) {
-    return "{\"k\": " + std::string(depth, '[') + "1" + std::string(depth, ']') + "}";
+    return std::string(depth, '[') + "1" + std::string(depth, ']');
 }
 
 bool loggedError(const LogCapture& capture, std::string_view text) {
@@ -316,17 +316,9 @@ TEST_F(FileUserDefaultsTest, UnreadableFileIsKeptAsideAndDefaultsStartEmpty) {
         R"({"k": 1,)",
         R"(["secret-marker"])",
         R"("secret-marker")",
-        R"({"k": null, "secret-marker": 1})",
-        R"({"k": {"$data": "secret-marker!"}})",
-        R"({"k": {"$data": "AAE"}})",
-        R"({"k": {"$data": "AB=="}})",
-        R"({"k": {"$data": 5}})",
-        R"({"k": {"$unknown": "secret-marker"}})",
-        R"({"k": {"$dictionary": ["secret-marker"]}})",
+        R"(null)",
         R"({"k": 1e400})",
         "{\"k\": \"secret-marker \xFF\"}",
-        nestedJson(kPropertyListMaximumDepth + 1),
-        nestedJson(100000),
     };
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(bytes.substr(0, 60));
@@ -347,6 +339,53 @@ TEST_F(FileUserDefaultsTest, UnreadableFileIsKeptAsideAndDefaultsStartEmpty) {
         defaults->set("after", 1);
         EXPECT_EQ(readBytes(aside), bytes);
         EXPECT_EQ(FileUserDefaults(kDomain, scratch.path(), fixedNow).integer("after"), 1);
+    }
+}
+
+TEST_F(FileUserDefaultsTest, KeysThatCannotBeReadAreDroppedAndTheOthersKept) {
+    const std::string cases[] = {
+        R"(null)",
+        R"({"$data": "secret-marker!"})",
+        R"({"$data": "AAE"})",
+        R"({"$data": "AB=="})",
+        R"({"$data": 5})",
+        R"({"$unknown": "secret-marker"})",
+        R"({"$dictionary": ["secret-marker"]})",
+        R"([1, "secret-marker", null])",
+        R"({"a": {"b": [{"$data": "secret-marker!"}]}})",
+        R"({"$dictionary": {"a": {"$unknown": "secret-marker"}}})",
+        nestedJson(kPropertyListMaximumDepth + 1),
+        nestedJson(100000),
+    };
+    for (const std::string& bad : cases) {
+        SCOPED_TRACE(bad.substr(0, 60));
+        TemporaryFolder scratch;
+        const std::filesystem::path file = scratch.path() / kFileName;
+        const std::filesystem::path aside = scratch.path() / kAsideName;
+        const std::string bytes = R"({"before": "kept", "bad-key": )" + bad + R"(, "zz": {"$data": "AQI="}})";
+        writeBytes(file, bytes);
+
+        LogCapture capture;
+        auto defaults = std::make_unique<FileUserDefaults>(kDomain, scratch.path(), fixedNow);
+        EXPECT_EQ(defaults->string("before"), "kept");
+        EXPECT_EQ(defaults->data("zz"), (Data{1, 2}));
+        EXPECT_FALSE(defaults->contains("bad-key"));
+        EXPECT_EQ(readBytes(aside), bytes);
+        EXPECT_TRUE(loggedError(capture, "bad-key"));
+        EXPECT_TRUE(loggedError(capture, kAsideName));
+        EXPECT_FALSE(capture.contains("secret-marker"));
+
+        // Read again, the file no longer holds the bad key, so nothing more is kept aside.
+        auto reader = std::make_unique<FileUserDefaults>(kDomain, scratch.path(), fixedNow);
+        EXPECT_EQ(reader->string("before"), "kept");
+        EXPECT_EQ(namesIn(scratch.path()), (std::set<std::string>{kFileName, kAsideName}));
+
+        defaults->set("after", 1);
+        reader = std::make_unique<FileUserDefaults>(kDomain, scratch.path(), fixedNow);
+        EXPECT_EQ(reader->string("before"), "kept");
+        EXPECT_EQ(reader->data("zz"), (Data{1, 2}));
+        EXPECT_EQ(reader->integer("after"), 1);
+        EXPECT_EQ(readBytes(aside), bytes);
     }
 }
 
@@ -371,15 +410,27 @@ TEST_F(FileUserDefaultsTest, UnreadableFileThatCannotBeKeptAsideIsNeverOverwritt
         ASSERT_EQ(FileUserDefaults(domain, temporary_.path() / "elsewhere", fixedNow).integer("k"), 1);
     }
     std::filesystem::create_directories(folder());
-    writeBytes(folder() / (domain + ".json"), "not json");
+    struct Case {
+        const char* contents;
+        std::optional<std::int64_t> readable;
+    };
+    const Case cases[] = {
+        {"not json", std::nullopt},
+        {R"({"k": 1, "bad": null})", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contents);
+        writeBytes(folder() / (domain + ".json"), c.contents);
 
-    LogCapture capture;
-    FileUserDefaults defaults(domain, folder(), fixedNow);
-    defaults.set("k", 2);
-    EXPECT_EQ(defaults.integer("k"), 2);
-    EXPECT_EQ(readBytes(folder() / (domain + ".json")), "not json");
-    EXPECT_EQ(namesIn(folder()), std::set<std::string>{domain + ".json"});
-    EXPECT_TRUE(loggedError(capture, "cannot be kept aside"));
+        LogCapture capture;
+        FileUserDefaults defaults(domain, folder(), fixedNow);
+        EXPECT_EQ(defaults.integer("k"), c.readable);
+        defaults.set("k", 2);
+        EXPECT_EQ(defaults.integer("k"), 2);
+        EXPECT_EQ(readBytes(folder() / (domain + ".json")), c.contents);
+        EXPECT_EQ(namesIn(folder()), std::set<std::string>{domain + ".json"});
+        EXPECT_TRUE(loggedError(capture, "cannot be kept aside"));
+    }
 }
 
 TEST_F(FileUserDefaultsTest, FileThatCannotBeReadIsLeftAlone) {
