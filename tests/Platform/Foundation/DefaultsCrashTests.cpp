@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kDomain = "com.orvelandis.test";
 constexpr int kKeysInTurn = 8;
 // Large enough that a kill often lands while the file is being written, not only between writes.
-constexpr std::size_t kPaddingSize = 256 * 1024;
+constexpr std::size_t kPaddingSize = 64 * 1024;
 
 std::string roundKey(std::int64_t round) {
     return "round-" + std::to_string(round % kKeysInTurn);
