@@ -3,7 +3,7 @@
 #include "Detection/LayoutConverter.hpp"
 #include "Detection/Lexicon.hpp"
 #include "Detection/ScriptSignals.hpp"
-#include "Settings/ShortPairAllowlist.hpp"
+#include "Detection/ShortPairAllowlist.hpp"
 
 namespace orv {
 

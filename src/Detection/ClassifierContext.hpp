@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/ClassifierResult.hpp"
-#include "Engine/Layout.hpp"
+#include "Vocabulary/ClassifierResult.hpp"
+#include "Vocabulary/Layout.hpp"
 
 #include <cstdint>
 #include <functional>

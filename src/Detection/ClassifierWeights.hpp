@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/ClassifierResult.hpp"
-#include "Engine/Layout.hpp"
-#include "Engine/ReplacementPlan.hpp"
+#include "Vocabulary/ClassifierResult.hpp"
+#include "Vocabulary/Layout.hpp"
+#include "Vocabulary/ReplacementPlan.hpp"
 
 #include <cstddef>
 #include <optional>

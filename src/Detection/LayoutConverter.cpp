@@ -1,8 +1,8 @@
 #include "Detection/LayoutConverter.hpp"
 
 #include "Detection/ScriptClasses.hpp"
-#include "Engine/CorrectionPolicy.hpp"
 #include "Support/Unicode.hpp"
+#include "Vocabulary/CorrectionPolicy.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #include "Detection/Lexicon.hpp"
 
-#include "Settings/UserTermsStore.hpp"
 #include "Support/Unicode.hpp"
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -27,6 +27,11 @@ constexpr std::array kRussianLists = {
 
 constexpr std::string_view kSmallYo = "\u0451";
 constexpr std::string_view kSmallIe = "\u0435";
+
+Lexicon::UserTerms& installedUserTerms() {
+    static Lexicon::UserTerms terms;
+    return terms;
+}
 
 const std::array<Lexicon::WordSet, Lexicon::kListCount>& allSets() {
     static const std::array<Lexicon::WordSet, Lexicon::kListCount> sets = Lexicon::buildWordSets();
@@ -98,6 +103,10 @@ Lexicon::SortedIndex Lexicon::buildEnglishPrefixIndex() { return buildIndex(kEng
 
 Lexicon::SortedIndex Lexicon::buildRussianPrefixIndex() { return buildIndex(kRussianLists, true); }
 
+void Lexicon::installUserTerms(UserTerms terms) {
+    installedUserTerms() = std::move(terms);
+}
+
 const Lexicon::WordSet& Lexicon::words(WordList list) { return allSets().at(static_cast<std::size_t>(list)); }
 
 bool Lexicon::containsWord(std::string_view word) {
@@ -111,7 +120,8 @@ bool Lexicon::containsWord(std::string_view word) {
     if (std::find(brands.begin(), brands.end(), lowered) != brands.end()) {
         return true;
     }
-    return words(WordList::englishWords).contains(lowered) || UserTermsStore::shared().contains(lowered);
+    const UserTerms& userTerms = installedUserTerms();
+    return words(WordList::englishWords).contains(lowered) || (userTerms && userTerms(lowered));
 }
 
 KnownLanguages Lexicon::knownLanguages(std::string_view word) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,18 +21,25 @@ struct KnownLanguages {
 
 // The built-in dictionary: the curated word lists and the questions asked of them. The lists, their ё-folded
 // companions and the two prefix indexes are built on first use and read-only afterwards. The user's own
-// terms count as known English.
+// terms count as known English once their owner installs them.
 class Lexicon {
 public:
     using WordSet = StringSet;
     using SortedIndex = std::vector<std::string>;
+    // Whether a lowercased word is one of the user's own terms.
+    using UserTerms = std::function<bool(std::string_view lowered)>;
 
     static constexpr std::size_t kListCount = 13;
 
     // One of the thirteen lists as a set, entries exactly as written.
     static const WordSet& words(WordList list);
 
-    // Known English: the lowercased word is in an English list or among the user's terms.
+    // Installed by whoever owns the user's terms, on the main thread before lookups run; an empty function
+    // takes them away. Until then the word lists answer alone, so that a lookup never opens the user's
+    // defaults and the tools judge the same way on every machine.
+    static void installUserTerms(UserTerms terms);
+
+    // Known English: the lowercased word is in an English list or among the installed user's terms.
     static bool containsWord(std::string_view word);
     static KnownLanguages knownLanguages(std::string_view word);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/ClassifierResult.hpp"
-#include "Engine/ReplacementPlan.hpp"
+#include "Vocabulary/ClassifierResult.hpp"
+#include "Vocabulary/ReplacementPlan.hpp"
 
 #include <cstddef>
 #include <optional>

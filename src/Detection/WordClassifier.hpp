@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Detection/ClassifierContext.hpp"
-#include "Engine/ClassifierResult.hpp"
-#include "Engine/WordCandidate.hpp"
+#include "Vocabulary/ClassifierResult.hpp"
+#include "Vocabulary/WordCandidate.hpp"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/ReplacementPlan.hpp"
+#include "Vocabulary/ReplacementPlan.hpp"
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,6 @@
 #include "Detection/LayoutConverter.hpp"
 #include "Detection/TriggerDecision.hpp"
 #include "Engine/AppContextRules.hpp"
-#include "Engine/ClassifierResult.hpp"
 #include "Engine/CorrectionReports.hpp"
 #include "Engine/InputSourceSwitching.hpp"
 #include "Engine/ReplacementOutcome.hpp"
@@ -23,6 +22,7 @@
 #include "Support/MonotonicClock.hpp"
 #include "Support/Scheduler.hpp"
 #include "Support/Task.hpp"
+#include "Vocabulary/ClassifierResult.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Detection/LayoutConverter.hpp"
-#include "Engine/SkipReason.hpp"
 #include "Support/Date.hpp"
+#include "Vocabulary/SkipReason.hpp"
 
 #include <optional>
 #include <string>

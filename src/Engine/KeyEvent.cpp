@@ -1,6 +1,6 @@
 #include "Engine/KeyEvent.hpp"
 
-#include "Engine/TextForm.hpp"
+#include "Vocabulary/TextForm.hpp"
 
 namespace orv {
 

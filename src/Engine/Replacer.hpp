@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/ReplacementPlan.hpp"
 #include "Support/Task.hpp"
+#include "Vocabulary/ReplacementPlan.hpp"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "Engine/TypingSession.hpp"
 
-#include "Engine/TextForm.hpp"
 #include "Support/Unicode.hpp"
+#include "Vocabulary/TextForm.hpp"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/KeyEvent.hpp"
-#include "Engine/ReplacementPlan.hpp"
 #include "Support/MonotonicClock.hpp"
+#include "Vocabulary/ReplacementPlan.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/UserDefaults.hpp"
-#include "Stats/SuggestedLayout.hpp"
+#include "Vocabulary/SuggestedLayout.hpp"
 
 #include <map>
 #include <string>

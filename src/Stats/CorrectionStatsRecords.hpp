@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Stats/SuggestedLayout.hpp"
 #include "Support/Date.hpp"
 #include "Support/EnumStrings.hpp"
+#include "Vocabulary/SuggestedLayout.hpp"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <map>
 #include <set>
-#include <utility>
 
 namespace orv {
 namespace {
@@ -48,19 +47,19 @@ std::int64_t CorrectionStatsStore::updateDailyStreak(const CorrectionStatsState&
 }
 
 std::int64_t CorrectionStatsStore::updateWeeklyStreak(const CorrectionStatsState& state, Date now) const {
-    std::map<std::pair<int, int>, int> activeDaysPerWeek;
+    // Weeks are the user's: where they start depends on the locale. Each is known by its first day.
+    const int firstWeekday = calendar_.firstWeekday();
+    std::map<std::int64_t, int> activeDaysPerWeek;
     for (const std::string& day : activeDays(state)) {
         if (const std::optional<CalendarDay> date = dateFromDayIdentifier(day)) {
-            const CalendarDay::Week week = date->isoWeek();
-            ++activeDaysPerWeek[{week.year, week.week}];
+            ++activeDaysPerWeek[date->startOfWeek(firstWeekday).dayNumber()];
         }
     }
     // This week counts only once it has its three days: there is no grace for a week still under way.
     std::int64_t streak = 0;
-    CalendarDay cursor = componentsOf(now).calendarDay();
+    CalendarDay cursor = componentsOf(now).calendarDay().startOfWeek(firstWeekday);
     while (streak < kMaxWeeklyStreak) {
-        const CalendarDay::Week week = cursor.isoWeek();
-        const auto found = activeDaysPerWeek.find({week.year, week.week});
+        const auto found = activeDaysPerWeek.find(cursor.dayNumber());
         if (found == activeDaysPerWeek.end() || found->second < kActiveDaysForAnActiveWeek) {
             break;
         }

@@ -1,7 +1,11 @@
 #include "Stats/StatsCalendar.hpp"
 
+#include "Support/Unicode.hpp"
+
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 namespace orv {
 namespace {
@@ -12,13 +16,27 @@ constexpr double kLatestSeconds = 1.0e15;
 constexpr std::int64_t floorDivide(std::int64_t a, std::int64_t b) {
     return a / b - (a % b != 0 && (a < 0) != (b < 0));
 }
-constexpr std::int64_t floorModulo(std::int64_t a, std::int64_t b) { return a - floorDivide(a, b) * b; }
+constexpr std::int64_t floorModulo(std::int64_t a, std::int64_t b) {
+    return a - floorDivide(a, b) * b;
+}
 
-bool isLeapYear(std::int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool isLeapYear(std::int64_t year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int daysInMonth(int year, int month) {
     constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// The locale the C library would format dates in.
+std::string_view dateLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') {
+            return value;
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -53,21 +71,21 @@ CalendarDay CalendarDay::fromDayNumber(std::int64_t days) {
     return CalendarDay{static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0)), month, day};
 }
 
-CalendarDay CalendarDay::addingDays(std::int64_t days) const { return fromDayNumber(dayNumber() + days); }
+CalendarDay CalendarDay::addingDays(std::int64_t days) const {
+    return fromDayNumber(dayNumber() + days);
+}
 
-CalendarDay::Week CalendarDay::isoWeek() const {
-    const std::int64_t number = dayNumber();
-    // 1970-01-01 was a Thursday; Monday is 1.
-    const std::int64_t isoWeekday = floorModulo(number + 3, 7) + 1;
-    // A week belongs to the year of its Thursday.
-    const std::int64_t thursday = number + 4 - isoWeekday;
-    const int year = fromDayNumber(thursday).year;
-    const std::int64_t firstOfYear = CalendarDay{year, 1, 1}.dayNumber();
-    return Week{year, static_cast<int>((thursday - firstOfYear) / 7 + 1)};
+// 1970-01-01 was a Thursday, the fifth day counting from Sunday.
+int CalendarDay::weekday() const {
+    return static_cast<int>(floorModulo(dayNumber() + 4, 7)) + 1;
+}
+
+CalendarDay CalendarDay::startOfWeek(int firstWeekday) const {
+    return addingDays(-floorModulo(weekday() - firstWeekday, 7));
 }
 
 const LocalTimeCalendar& LocalTimeCalendar::current() {
-    static const LocalTimeCalendar calendar;
+    static const LocalTimeCalendar calendar(unicode::firstWeekday(dateLocaleName()));
     return calendar;
 }
 

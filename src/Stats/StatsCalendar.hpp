@@ -14,21 +14,16 @@ struct CalendarDay {
     int month = 1;
     int day = 1;
 
-    // Weeks run Monday to Sunday; week 1 is the one holding the year's first Thursday (ISO 8601).
-    struct Week {
-        int year = 0;
-        int week = 0;
-
-        bool operator==(const Week&) const = default;
-    };
-
     // None unless the month is 1 to 12 and the day exists in it.
     static std::optional<CalendarDay> make(int year, int month, int day);
     // Days since 1970-01-01.
     std::int64_t dayNumber() const;
     static CalendarDay fromDayNumber(std::int64_t days);
     CalendarDay addingDays(std::int64_t days) const;
-    Week isoWeek() const;
+    // 1 (Sunday) to 7 (Saturday).
+    int weekday() const;
+    // The first day of the week holding this day, weeks starting on `firstWeekday` (1 to 7, as `weekday`).
+    CalendarDay startOfWeek(int firstWeekday) const;
 
     bool operator==(const CalendarDay&) const = default;
 };
@@ -54,16 +49,26 @@ public:
 
     // None when the instant lies beyond what the calendar can express.
     virtual std::optional<CalendarComponents> components(Date instant) const = 0;
+    // The day the user's weeks start on, 1 (Sunday) to 7 (Saturday): it depends on where they live.
+    virtual int firstWeekday() const = 0;
 };
 
 // The process's time zone (TZ, else the system's), read again at every call so that a change of zone
 // reaches the next identifier.
 class LocalTimeCalendar final : public StatsCalendar {
 public:
-    // The one the program uses.
+    // Weeks start on `firstWeekday`, 1 (Sunday) to 7 (Saturday).
+    explicit LocalTimeCalendar(int firstWeekday) : firstWeekday_(firstWeekday) {}
+
+    // The one the program uses: its weeks start as the session's locale for dates has them (LC_ALL, else
+    // LC_TIME, else LANG), read once.
     static const LocalTimeCalendar& current();
 
     std::optional<CalendarComponents> components(Date instant) const override;
+    int firstWeekday() const override { return firstWeekday_; }
+
+private:
+    int firstWeekday_;
 };
 
 }  // namespace orv

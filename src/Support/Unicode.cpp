@@ -4,6 +4,8 @@
 #include "Support/Log.hpp"
 
 #include <unicode/bytestream.h>
+#include <unicode/calendar.h>
+#include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
@@ -35,6 +37,19 @@ void check(UErrorCode status, const char* operation) {
     }
 }
 
+// The language and region of a POSIX locale name ("sr_RS.UTF-8@latin") or a language tag ("en-GB"). The C
+// library's "C" and "POSIX" name no place; they and names that are no locale stand for the world at large,
+// never for whatever ICU would take as its default.
+icu::Locale localeNamed(std::string_view name) {
+    const icu::Locale world("und", "001");
+    const std::string base(name.substr(0, name.find_first_of(".@")));
+    if (base.empty() || base == "C" || base == "POSIX") {
+        return world;
+    }
+    const icu::Locale locale(base.c_str());
+    return locale.isBogus() ? world : locale;
+}
+
 int32_t icuLength(std::string_view text) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
         throw std::length_error("text too long for Unicode processing");
@@ -43,8 +58,8 @@ int32_t icuLength(std::string_view text) {
 }
 
 struct Decoded {
-    char32_t scalar;      // U+FFFD for an ill-formed sequence
-    std::size_t length;   // bytes consumed, never zero
+    char32_t scalar;     // U+FFFD for an ill-formed sequence
+    std::size_t length;  // bytes consumed, never zero
     bool wellFormed;
 };
 
@@ -91,7 +106,9 @@ Decoded decodeAt(std::string_view text, std::size_t at) {
     return {scalar, trailCount + 1, true};
 }
 
-std::size_t utf16Units(char32_t scalar) { return scalar > 0xFFFF ? 2 : 1; }
+std::size_t utf16Units(char32_t scalar) {
+    return scalar > 0xFFFF ? 2 : 1;
+}
 
 bool isAscii(std::string_view text) {
     unsigned char seen = 0;  // no early exit, so the loop vectorises
@@ -101,8 +118,12 @@ bool isAscii(std::string_view text) {
     return seen < 0x80;
 }
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char asciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 template <class MapByte>
 std::string mapAscii(std::string_view text, MapByte mapByte) {
@@ -122,9 +143,13 @@ std::string transformRepaired(std::string_view text, Transform transform) {
     return transform(repairUtf8(text));
 }
 
-bool isContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+bool isContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
-bool isCrLfAt(std::string_view text, std::size_t at) { return text.compare(at, 2, "\r\n") == 0; }
+bool isCrLfAt(std::string_view text, std::size_t at) {
+    return text.compare(at, 2, "\r\n") == 0;
+}
 
 // Scalars that can join their neighbours into one cluster: marks, joiners, Hangul jamo, regional indicators,
 // prepended signs. Every other pair of neighbours is split by a boundary, CR LF aside.
@@ -133,10 +158,8 @@ bool canJoinNeighbours(char32_t scalar) {
         case U_GCB_OTHER:
         case U_GCB_CONTROL:
         case U_GCB_CR:
-        case U_GCB_LF:
-            return false;
-        default:
-            return true;
+        case U_GCB_LF: return false;
+        default: return true;
     }
 }
 
@@ -532,14 +555,10 @@ NumericType numericType(char32_t scalar) {
         return NumericType::none;
     }
     switch (u_getIntPropertyValue(static_cast<UChar32>(scalar), UCHAR_NUMERIC_TYPE)) {
-        case U_NT_DECIMAL:
-            return NumericType::decimal;
-        case U_NT_DIGIT:
-            return NumericType::digit;
-        case U_NT_NUMERIC:
-            return NumericType::numeric;
-        default:
-            return NumericType::none;
+        case U_NT_DECIMAL: return NumericType::decimal;
+        case U_NT_DIGIT: return NumericType::digit;
+        case U_NT_NUMERIC: return NumericType::numeric;
+        default: return NumericType::none;
     }
 }
 
@@ -612,6 +631,16 @@ bool isValidUtf8(std::string_view bytes) {
         at += decoded.length;
     }
     return true;
+}
+
+int firstWeekday(std::string_view localeName) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(localeNamed(localeName), status));
+    check(status, "opening a calendar");
+    const UCalendarDaysOfWeek first = calendar->getFirstDayOfWeek(status);
+    check(status, "reading the first weekday");
+    // ICU counts weekdays from Sunday = 1, as this program does.
+    return static_cast<int>(first);
 }
 
 }  // namespace orv::unicode

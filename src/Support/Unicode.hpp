@@ -67,4 +67,9 @@ std::optional<std::size_t> utf8OffsetToUtf16(std::string_view text, std::size_t 
 std::string repairUtf8(std::string_view bytes);
 bool isValidUtf8(std::string_view bytes);
 
+// The day weeks start on in the locale's calendar, 1 being Sunday and 7 Saturday. The locale is named the
+// POSIX way ("ru_RU.UTF-8") or as a language tag ("en-GB"); its region decides, else its language's usual
+// region. An empty or unknown name gives the convention of the world at large (Monday).
+int firstWeekday(std::string_view localeName);
+
 }  // namespace orv::unicode

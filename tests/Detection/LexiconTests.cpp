@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace orv {
 namespace {
 
@@ -35,13 +38,32 @@ TEST(Lexicon, KnownLanguagesLowercaseAndFoldYo) {
     }
 }
 
-TEST(Lexicon, UserTermsCountAsEnglishWhateverTheirScript) {
-    static InMemoryUserDefaults defaults;
+// The installed terms are process-wide; each test takes them away again.
+class LexiconUserTerms : public testing::Test {
+protected:
+    void TearDown() override { Lexicon::installUserTerms({}); }
+};
+
+TEST_F(LexiconUserTerms, CountAsEnglishWhateverTheirScriptOnceInstalled) {
+    InMemoryUserDefaults defaults;
     defaults.set("customTermsJSON", storedText(R"(["Кубер", "GitHub"])"));
-    UserTermsStore::installShared(defaults);
+    const UserTermsStore terms(defaults, UserTermsStore::kSharedMaxTerms);
+    EXPECT_EQ(Lexicon::knownLanguages("кубер"), (KnownLanguages{false, false}));
+
+    Lexicon::installUserTerms([&terms](std::string_view word) { return terms.contains(word); });
     EXPECT_EQ(Lexicon::knownLanguages("кубер"), (KnownLanguages{true, false}));
     EXPECT_TRUE(Lexicon::containsWord("GITHUB"));
     EXPECT_FALSE(Lexicon::containsWord("kubernetesx"));
+
+    Lexicon::installUserTerms({});
+    EXPECT_EQ(Lexicon::knownLanguages("кубер"), (KnownLanguages{false, false}));
+}
+
+// The test programs point XDG_CONFIG_HOME at a fresh empty folder; a lookup must leave it so.
+TEST_F(LexiconUserTerms, WithNoneInstalledALookupOpensNoUserDefaults) {
+    const std::filesystem::path configHome = std::getenv("XDG_CONFIG_HOME");
+    EXPECT_FALSE(Lexicon::containsWord("kubernetesx"));
+    EXPECT_TRUE(std::filesystem::is_empty(configHome));
 }
 
 TEST(Lexicon, PrefixIndexesAreSortedLowercaseAndFolded) {

@@ -1,10 +1,10 @@
-#include "Engine/ClassifierResult.hpp"
 #include "Engine/KeyEvent.hpp"
-#include "Engine/Layout.hpp"
-#include "Engine/ReplacementPlan.hpp"
-#include "Engine/SkipReason.hpp"
 #include "Engine/TapIntent.hpp"
-#include "Engine/WordCandidate.hpp"
+#include "Vocabulary/ClassifierResult.hpp"
+#include "Vocabulary/Layout.hpp"
+#include "Vocabulary/ReplacementPlan.hpp"
+#include "Vocabulary/SkipReason.hpp"
+#include "Vocabulary/WordCandidate.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Settings/NotificationNames.hpp"
 #include "Settings/StoredText.hpp"
-#include "Settings/UserTermsStore.hpp"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +48,6 @@ std::string russianWord(int number) {
 // at each notification.
 class LearnedCorrectionsStoreTest : public testing::Test {
 protected:
-    void SetUp() override {
-        // The word lists consult the shared terms store, which outlives the test.
-        static InMemoryUserDefaults noTerms;
-        UserTermsStore::installShared(noTerms);
-    }
-
     void store(std::string_view json) { defaults.set(kKey, storedText(json)); }
     Entries entries() const { return learned.cachedState().entries; }
     void recordNumbered(int number, TimeInterval offset) {

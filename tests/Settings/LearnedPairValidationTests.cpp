@@ -1,8 +1,5 @@
 #include "Settings/LearnedPairValidation.hpp"
 
-#include "Platform/Foundation/InMemoryUserDefaults.hpp"
-#include "Settings/UserTermsStore.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,17 +7,7 @@
 namespace orv {
 namespace {
 
-// The word lists consult the user's terms; keep those in memory and empty. The shared terms store outlives
-// the test, so its defaults must too.
-class LearnedPairValidation : public testing::Test {
-protected:
-    void SetUp() override {
-        static InMemoryUserDefaults noTerms;
-        UserTermsStore::installShared(noTerms);
-    }
-};
-
-TEST_F(LearnedPairValidation, AcceptsOnlyPairsWorthLearning) {
+TEST(LearnedPairValidation, AcceptsOnlyPairsWorthLearning) {
     struct Case {
         const char* why;
         std::string typed;

@@ -36,24 +36,70 @@ TEST_F(CorrectionStatsStreakTest, DailyAndWeeklyRunsInTheLocalCalendar) {
         {"across a month end", {"2025-02-27", "2025-02-28", "2025-03-01", "2025-03-02"}, local(2025, 3, 2), 4, 1},
         {"across a year end", {"2024-12-30", "2024-12-31", "2025-01-01"}, local(2025, 1, 1, 10), 3, 1},
         // 86400 seconds before 00:30 on the 31st is still the 29th: a run counted that way would break.
-        {"just after the spring clock change", {"2025-03-29", "2025-03-30", "2025-03-31"}, local(2025, 3, 31, 0, 30),
-         3, 0},
+        {"just after the spring clock change",
+         {"2025-03-29", "2025-03-30", "2025-03-31"},
+         local(2025, 3, 31, 0, 30),
+         3,
+         0},
         {"this week and last week active",
-         {"2025-03-03", "2025-03-04", "2025-03-07", "2025-03-10", "2025-03-11", "2025-03-12"}, local(2025, 3, 12), 3,
+         {"2025-03-03", "2025-03-04", "2025-03-07", "2025-03-10", "2025-03-11", "2025-03-12"},
+         local(2025, 3, 12),
+         3,
          2},
         {"two days so far this week: no grace",
          {"2025-02-24", "2025-02-25", "2025-02-26", "2025-03-03", "2025-03-04", "2025-03-05", "2025-03-11",
           "2025-03-12"},
-         local(2025, 3, 12), 2, 0},
+         local(2025, 3, 12),
+         2,
+         0},
         {"weeks across the year end, Monday to Sunday",
-         {"2024-12-23", "2024-12-24", "2024-12-29", "2024-12-30", "2025-01-01", "2025-01-05"}, local(2025, 1, 5), 1, 2},
-        {"unparseable identifiers are skipped", {"2025-03-10", "2025-03-11", "2025-03-12", "2025-3", "x-y-z"},
-         local(2025, 3, 12), 3, 1},
+         {"2024-12-23", "2024-12-24", "2024-12-29", "2024-12-30", "2025-01-01", "2025-01-05"},
+         local(2025, 1, 5),
+         1,
+         2},
+        {"unparseable identifiers are skipped",
+         {"2025-03-10", "2025-03-11", "2025-03-12", "2025-3", "x-y-z"},
+         local(2025, 3, 12),
+         3,
+         1},
     };
     for (const Case& c : cases) {
         const CorrectionStatsState state = withActiveDays(c.activeDays);
         EXPECT_EQ(store.updateDailyStreak(state, c.now), c.daily) << c.what;
         EXPECT_EQ(store.updateWeeklyStreak(state, c.now), c.weekly) << c.what;
+    }
+}
+
+// The same days make a run of weeks or none, depending on the day the user's weeks start on.
+TEST_F(CorrectionStatsStreakTest, WeeksStartWhereTheUsersCalendarStartsThem) {
+    constexpr int kSaturday = 7;
+    struct Case {
+        const char* what;
+        int firstWeekday;
+        std::vector<const char*> activeDays;
+        Date now;
+        std::int64_t weekly;
+    };
+    const std::vector<const char*> fridayToSunday = {"2025-03-14", "2025-03-15", "2025-03-16"};
+    const std::vector<const char*> sundayToTuesdayTwice = {"2025-03-02", "2025-03-03", "2025-03-04",
+                                                           "2025-03-09", "2025-03-10", "2025-03-11"};
+    const std::vector<const char*> acrossTheYearEnd = {"2024-12-29", "2024-12-31", "2025-01-01"};
+    const std::vector<const char*> saturdayToMonday = {"2025-03-08", "2025-03-09", "2025-03-10"};
+    const Case cases[] = {
+        {"Friday to Sunday, Monday weeks", kMonday, fridayToSunday, local(2025, 3, 16), 1},
+        {"Friday to Sunday, Sunday weeks", kSunday, fridayToSunday, local(2025, 3, 16), 0},
+        {"Sunday to Tuesday twice, Sunday weeks", kSunday, sundayToTuesdayTwice, local(2025, 3, 11), 2},
+        {"Sunday to Tuesday twice, Monday weeks", kMonday, sundayToTuesdayTwice, local(2025, 3, 11), 0},
+        {"a Sunday week across the year end", kSunday, acrossTheYearEnd, local(2025, 1, 1), 1},
+        {"a Monday week across the year end", kMonday, acrossTheYearEnd, local(2025, 1, 1), 0},
+        {"Saturday to Monday, Saturday weeks", kSaturday, saturdayToMonday, local(2025, 3, 10), 1},
+        {"Saturday to Monday, Sunday weeks", kSunday, saturdayToMonday, local(2025, 3, 10), 0},
+    };
+    for (const Case& c : cases) {
+        const LocalTimeCalendar weeks(c.firstWeekday);
+        const CorrectionStatsStore inCalendar(
+            defaults, weeks, [this] { return clock.now(); }, 20);
+        EXPECT_EQ(inCalendar.updateWeeklyStreak(withActiveDays(c.activeDays), c.now), c.weekly) << c.what;
     }
 }
 

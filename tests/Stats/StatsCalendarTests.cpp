@@ -37,7 +37,6 @@ TEST_F(StatsCalendarTest, IdentifiersFollowTheLocalCalendar) {
 }
 
 TEST_F(StatsCalendarTest, WeekdaysAndFallbackComponents) {
-    const StatsCalendar& calendar = LocalTimeCalendar::current();
     EXPECT_EQ(calendar.components(utc(1742036400)), (CalendarComponents{2025, 3, 15, 12, 7}));  // a Saturday
     EXPECT_EQ(calendar.components(utc(1743296400)), (CalendarComponents{2025, 3, 30, 3, 1}));   // a Sunday
     EXPECT_FALSE(calendar.components(utc(1.0e300)));
@@ -53,15 +52,9 @@ TEST(CalendarDay, StepsOverMonthYearAndLeapDayBoundaries) {
         CalendarDay expected;
     };
     const Case cases[] = {
-        {{2025, 3, 31}, -1, {2025, 3, 30}},
-        {{2025, 1, 1}, -1, {2024, 12, 31}},
-        {{2024, 3, 1}, -1, {2024, 2, 29}},
-        {{2023, 3, 1}, -1, {2023, 2, 28}},
-        {{2000, 3, 1}, -1, {2000, 2, 29}},
-        {{1900, 3, 1}, -1, {1900, 2, 28}},
-        {{2025, 4, 2}, -7, {2025, 3, 26}},
-        {{1970, 1, 1}, -1, {1969, 12, 31}},
-        {{2024, 12, 31}, 1, {2025, 1, 1}},
+        {{2025, 3, 31}, -1, {2025, 3, 30}}, {{2025, 1, 1}, -1, {2024, 12, 31}}, {{2024, 3, 1}, -1, {2024, 2, 29}},
+        {{2023, 3, 1}, -1, {2023, 2, 28}},  {{2000, 3, 1}, -1, {2000, 2, 29}},  {{1900, 3, 1}, -1, {1900, 2, 28}},
+        {{2025, 4, 2}, -7, {2025, 3, 26}},  {{1970, 1, 1}, -1, {1969, 12, 31}}, {{2024, 12, 31}, 1, {2025, 1, 1}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.from.addingDays(c.days), c.expected) << c.from.year << "-" << c.from.month << "-" << c.from.day;
@@ -74,28 +67,34 @@ TEST(CalendarDay, StepsOverMonthYearAndLeapDayBoundaries) {
         ASSERT_EQ(day.dayNumber(), number);
         ASSERT_TRUE(CalendarDay::make(day.year, day.month, day.day)) << number;
         const CalendarDay next = CalendarDay::fromDayNumber(number + 1);
-        ASSERT_TRUE(next.day == day.day + 1 || (next.day == 1 && (next.month == day.month + 1 ||
-                                                                   (next.month == 1 && next.year == day.year + 1))))
+        ASSERT_TRUE(next.day == day.day + 1 ||
+                    (next.day == 1 && (next.month == day.month + 1 || (next.month == 1 && next.year == day.year + 1))))
             << number;
     }
 }
 
-TEST(CalendarDay, IsoWeeksAndValidDates) {
+TEST(CalendarDay, WeeksStartOnTheGivenWeekdayAndDatesAreValid) {
+    constexpr int kSaturday = 7;
     struct Case {
         CalendarDay day;
-        CalendarDay::Week week;
+        int weekday;
+        int firstWeekday;
+        CalendarDay startOfWeek;
     };
     const Case cases[] = {
-        {{2024, 12, 30}, {2025, 1}},  // a Monday whose week belongs to the next year
-        {{2021, 1, 1}, {2020, 53}},   // a Friday whose week belongs to the previous year
-        {{2025, 3, 30}, {2025, 13}},  // Sunday ends the week
-        {{2025, 3, 31}, {2025, 14}},
-        {{2026, 12, 31}, {2026, 53}},
-        {{2027, 1, 3}, {2026, 53}},
-        {{2027, 1, 4}, {2027, 1}},
+        {{2025, 3, 12}, 4, kMonday, {2025, 3, 10}},
+        {{2025, 3, 12}, 4, kSunday, {2025, 3, 9}},
+        {{2025, 3, 12}, 4, kSaturday, {2025, 3, 8}},
+        {{2025, 3, 16}, 1, kMonday, {2025, 3, 10}},  // Sunday ends a Monday week
+        {{2025, 3, 16}, 1, kSunday, {2025, 3, 16}},  // and starts a Sunday one
+        {{2025, 1, 1}, 4, kSunday, {2024, 12, 29}},  // a week across the year end stays one week
+        {{1970, 1, 1}, 5, kMonday, {1969, 12, 29}},
+        {{1969, 12, 31}, 4, kSaturday, {1969, 12, 27}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.day.isoWeek(), c.week) << c.day.year << "-" << c.day.month << "-" << c.day.day;
+        EXPECT_EQ(c.day.weekday(), c.weekday) << c.day.year << "-" << c.day.month << "-" << c.day.day;
+        EXPECT_EQ(c.day.startOfWeek(c.firstWeekday), c.startOfWeek)
+            << c.day.year << "-" << c.day.month << "-" << c.day.day << " from " << c.firstWeekday;
     }
     EXPECT_TRUE(CalendarDay::make(2024, 2, 29));
     EXPECT_FALSE(CalendarDay::make(2025, 2, 29));

@@ -44,7 +44,12 @@ private:
     std::optional<std::string> previous_;
 };
 
-inline Date utc(double secondsSince1970) { return Date::fromTimeIntervalSince1970(secondsSince1970); }
+inline constexpr int kSunday = 1;
+inline constexpr int kMonday = 2;
+
+inline Date utc(double secondsSince1970) {
+    return Date::fromTimeIntervalSince1970(secondsSince1970);
+}
 
 // A wall-clock time in the current zone.
 inline Date local(int year, int month, int day, int hour = 12, int minute = 0) {
@@ -78,11 +83,12 @@ private:
     InMemoryUserDefaults values_;
 };
 
-// A store in Berlin time over fresh defaults, with a clock the test moves.
+// A store in Berlin time, weeks starting on Monday, over fresh defaults, with a clock the test moves.
 class StatsStoreTest : public ::testing::Test {
 protected:
     explicit StatsStoreTest(std::int64_t maxExamples = CorrectionStatsStore::kSharedMaxExamples)
-        : store(defaults, LocalTimeCalendar::current(), [this] { return clock.now(); }, maxExamples) {}
+        : store(
+              defaults, calendar, [this] { return clock.now(); }, maxExamples) {}
 
     std::optional<nlohmann::json> storedJson() const {
         const std::optional<PropertyListValue::Data> bytes = defaults.data(CorrectionStats::storageKey);
@@ -102,6 +108,7 @@ protected:
     }
 
     TimeZoneScope zone{"Europe/Berlin"};
+    LocalTimeCalendar calendar{kMonday};
     CountingUserDefaults defaults;
     FakeClock clock{local(2025, 3, 12, 14, 30)};
     CorrectionStatsStore store;

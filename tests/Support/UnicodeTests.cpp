@@ -57,8 +57,8 @@ TEST(UnicodeGraphemes, SplitsIntoUserPerceivedCharacters) {
         {"\u0435\u0308\u0436", {"\u0435\u0308", "\u0436"}},  // е + diaeresis, ж
         {"\u0436\r\n\u00E9\u0451", {"\u0436", "\r\n", "\u00E9", "\u0451"}},
         {"\u1100\u1161\u11A8\uAC00", {"\u1100\u1161\u11A8", "\uAC00"}},  // Hangul jamo make one syllable
-        {"\u0915\u093F\u0915", {"\u0915\u093F", "\u0915"}},           // Devanagari vowel sign
-        {"\u0600\u0661\u0662", {"\u0600\u0661", "\u0662"}},           // Arabic number sign prepends
+        {"\u0915\u093F\u0915", {"\u0915\u093F", "\u0915"}},              // Devanagari vowel sign
+        {"\u0600\u0661\u0662", {"\u0600\u0661", "\u0662"}},              // Arabic number sign prepends
         {kFamily + "!", {kFamily, "!"}},
         {kRussianFlag + kUsFlag, {kRussianFlag, kUsFlag}},
         {"\U0001F1F7" + kUsFlag, {kRussianFlag.substr(0, 4) + kUsFlag.substr(0, 4), kUsFlag.substr(4)}},
@@ -105,13 +105,13 @@ TEST(UnicodeNormalization, CanonicallyEquivalentTextsShareOneNfc) {
         bool equivalent;
     };
     const Case cases[] = {
-        {"\u0451", "\u0435\u0308", true},                // ё, е + combining diaeresis
-        {"\u0439", "\u0438\u0306", true},                // й, и + combining breve
-        {"\u0419", "\u0418\u0306", true},                // Й, И + combining breve
+        {"\u0451", "\u0435\u0308", true},  // ё, е + combining diaeresis
+        {"\u0439", "\u0438\u0306", true},  // й, и + combining breve
+        {"\u0419", "\u0418\u0306", true},  // Й, И + combining breve
         {"caf\u00E9", "cafe\u0301", true},
-        {"\u00C5", "\u212B", true},                      // Å and the Angstrom sign
-        {"q\u0307\u0323", "q\u0323\u0307", true},        // marks of different classes in either order
-        {"\uAC00", "\u1100\u1161", true},                // Hangul syllable and its jamo
+        {"\u00C5", "\u212B", true},                // Å and the Angstrom sign
+        {"q\u0307\u0323", "q\u0323\u0307", true},  // marks of different classes in either order
+        {"\uAC00", "\u1100\u1161", true},          // Hangul syllable and its jamo
         {"\u0435", "\u0451", false},
         {"e\u0301", "e", false},
         {"abc", "abd", false},
@@ -149,12 +149,12 @@ TEST(UnicodeCase, DefaultFullMappings) {
     };
     const Case cases[] = {
         {"\u041F\u0440\u0438\u0432\u0435\u0442", "\u043F\u0440\u0438\u0432\u0435\u0442",
-         "\u041F\u0420\u0418\u0412\u0415\u0422"},                                  // Привет
+         "\u041F\u0420\u0418\u0412\u0415\u0422"},                                              // Привет
         {"\u0401\u0436\u0418\u043A", "\u0451\u0436\u0438\u043A", "\u0401\u0416\u0418\u041A"},  // ЁжИк
         {"Stra\u00DFe", "stra\u00DFe", "STRASSE"},
-        {"\uFB01x", "\uFB01x", "FIX"},                                            // fi ligature
+        {"\uFB01x", "\uFB01x", "FIX"},                                                         // fi ligature
         {"\u039F\u0394\u039F\u03A3", "\u03BF\u03B4\u03BF\u03C2", "\u039F\u0394\u039F\u03A3"},  // final sigma
-        {"\u0130", "i\u0307", "\u0130"},                                          // no Turkish rules in root
+        {"\u0130", "i\u0307", "\u0130"},       // no Turkish rules in root
         {"\u0390", "\u0390", "\u03AA\u0301"},  // upper form decomposes; the result is composed again
         {repeated("\u0390", 8), repeated("\u0390", 8), repeated("\u03AA\u0301", 8)},  // grows threefold
         {"MiXeD 42", "mixed 42", "MIXED 42"},
@@ -176,14 +176,14 @@ TEST(UnicodeCase, ComparisonFoldsCaseAndCanonicalDifferences) {
         {"hello", "help", false},
         {"a", "ab", false},
         {"Stra\u00DFe", "STRASSE", true},
-        {"\u1E9E", "ss", true},                                   // capital sharp s
-        {"\u03C3", "\u03C2", true},                               // σ and final ς
+        {"\u1E9E", "ss", true},      // capital sharp s
+        {"\u03C3", "\u03C2", true},  // σ and final ς
         {"\u039F\u0394\u039F\u03A3", "\u03BF\u03B4\u03BF\u03C3", true},
-        {"\u0401\u0416", "\u0451\u0436", true},                   // ЁЖ, ёж
-        {"\u0401\u0416", "\u0435\u0308\u0416", true},             // case and composition at once
+        {"\u0401\u0416", "\u0451\u0436", true},        // ЁЖ, ёж
+        {"\u0401\u0416", "\u0435\u0308\u0416", true},  // case and composition at once
         {"\u0451", "\u0435", false},
-        {"K", "\u212A", true},                                    // Kelvin sign
-        {"\u1FB3\u0301", "\u03B1\u0301\u0345", true},             // ypogegrammeni before or after the accent
+        {"K", "\u212A", true},                         // Kelvin sign
+        {"\u1FB3\u0301", "\u03B1\u0301\u0345", true},  // ypogegrammeni before or after the accent
         {"\u1FBC", "\u1FB3", true},
         {"", "", true},
     };
@@ -201,8 +201,8 @@ TEST(UnicodeCase, DiacriticsFallAwayOnlyFromDecomposableLetters) {
     const Case cases[] = {
         {"\u0401\u0451\u0439\u0419", "\u0415\u0435\u0438\u0418"},  // Ёёйй keep their case
         {"\u00C9t\u00E9 cafe\u0301", "Ete cafe"},
-        {"\u1EC7", "e"},                                           // two marks on one letter
-        {"\u00F8\u0142\u00DF", "\u00F8\u0142\u00DF"},                 // no decomposition
+        {"\u1EC7", "e"},                               // two marks on one letter
+        {"\u00F8\u0142\u00DF", "\u00F8\u0142\u00DF"},  // no decomposition
         {"plain ascii", "plain ascii"},
     };
     for (const auto& c : cases) {
@@ -230,8 +230,8 @@ TEST(UnicodeTrim, RemovesWhiteSpaceAndLineBreaksAtBothEnds) {
 }
 
 TEST(UnicodeScalars, DecodeAndEncodeEverySequenceLength) {
-    const char32_t boundaries[] = {0x0, 0x7F, 0x80, 0x416, 0x7FF, 0x800, 0xD7FF, 0xE000, 0xFFFD, 0xFFFF,
-                                   0x10000, 0x1D400, 0x10FFFF};
+    const char32_t boundaries[] = {0x0,    0x7F,   0x80,   0x416,   0x7FF,   0x800,   0xD7FF,
+                                   0xE000, 0xFFFD, 0xFFFF, 0x10000, 0x1D400, 0x10FFFF};
     std::string text;
     for (const char32_t scalar : boundaries) {
         appendUtf8(text, scalar);
@@ -252,12 +252,8 @@ TEST(UnicodeScalars, FirstScalar) {
         std::optional<char32_t> expected;
     };
     const Case cases[] = {
-        {"", std::nullopt},
-        {"a", U'a'},
-        {"\u0416\u0436", U'\u0416'},
-        {kThumbsUpMedium, U'\U0001F44D'},
-        {"e\u0301", U'e'},
-        {"\xD0", U'\uFFFD'},
+        {"", std::nullopt}, {"a", U'a'},         {"\u0416\u0436", U'\u0416'}, {kThumbsUpMedium, U'\U0001F44D'},
+        {"e\u0301", U'e'},  {"\xD0", U'\uFFFD'},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(firstScalar(c.text), c.expected) << escaped(c.text);
@@ -275,14 +271,15 @@ TEST(UnicodeProperties, AlphabeticCaseWhiteSpaceAndNumericType) {
     };
     const Case cases[] = {
         {U'a', true, true, false, false, NumericType::none},
-        {U'\u0416', true, false, true, false, NumericType::none},    // Ж
-        {U'\u0451', true, true, false, false, NumericType::none},    // ё
-        {U'\u05D0', true, false, false, false, NumericType::none},   // Hebrew alef has no case
+        {U'\u0416', true, false, true, false, NumericType::none},   // Ж
+        {U'\u0451', true, true, false, false, NumericType::none},   // ё
+        {U'\u05D0', true, false, false, false, NumericType::none},  // Hebrew alef has no case
         {U'7', false, false, false, false, NumericType::decimal},
-        {U'\u0663', false, false, false, false, NumericType::decimal}, // Arabic-Indic three
-        {U'\u00B2', false, false, false, false, NumericType::digit},   // superscript two
-        {U'\u216B', true, false, true, false, NumericType::numeric},   // Roman numeral twelve: an uppercase letter number
-        {U'\u00BD', false, false, false, false, NumericType::numeric}, // one half
+        {U'\u0663', false, false, false, false, NumericType::decimal},  // Arabic-Indic three
+        {U'\u00B2', false, false, false, false, NumericType::digit},    // superscript two
+        {U'\u216B', true, false, true, false,
+         NumericType::numeric},  // Roman numeral twelve: an uppercase letter number
+        {U'\u00BD', false, false, false, false, NumericType::numeric},  // one half
         {U'\u00A0', false, false, false, true, NumericType::none},
         {U'\u2028', false, false, false, true, NumericType::none},
         {U'\u200B', false, false, false, false, NumericType::none},
@@ -314,7 +311,12 @@ TEST(UnicodeUtf16, OffsetsConvertOnlyAtCharacterBoundaries) {
         {kThumbsUpMedium, 4, {{0, 0}, {2, 4}, {4, 8}}, {1, 3, 5}, {1, 5, 9}},
         {"", 0, {{0, 0}}, {1}, {1}},
         // a truncated sequence is one replacement character, one unit
-        {"\xE0\xA0" "z", 2, {{0, 0}, {1, 2}, {2, 3}}, {3}, {1}},
+        {"\xE0\xA0"
+         "z",
+         2,
+         {{0, 0}, {1, 2}, {2, 3}},
+         {3},
+         {1}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(utf16Length(c.text), c.utf16Length) << escaped(c.text);
@@ -339,17 +341,22 @@ TEST(UnicodeRepair, EachMaximalSubpartBecomesOneReplacement) {
     const Case cases[] = {
         {"plain", "plain"},
         {"\u0451\u0436" + kFamily + "\uFFFD", "\u0451\u0436" + kFamily + "\uFFFD"},
-        {"a\xD0", "a\uFFFD"},                                   // truncated at the end
+        {"a\xD0", "a\uFFFD"},  // truncated at the end
         {"\xE2\x82", "\uFFFD"},
-        {"\xF0\x9F\x98" "b", "\uFFFD" "b"},                     // truncated four-byte sequence
-        {"\xE2\x82" "\xE2\x82\xAC", "\uFFFD\u20AC"},            // truncated, then a complete one
-        {"\xC0\xAF", "\uFFFD\uFFFD"},                           // overlong "/"
-        {"\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD"},                 // overlong three-byte "/"
-        {"\xF0\x80\x80\xAF", "\uFFFD\uFFFD\uFFFD\uFFFD"},       // overlong four-byte "/"
-        {"x\x80y\xBF", "x\uFFFDy\uFFFD"},                       // lone continuation bytes
-        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},                 // encoded surrogate U+D800
-        {"\xED\x9F\xBF", "\uD7FF"},                             // just below the surrogates
-        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},       // above U+10FFFF
+        {"\xF0\x9F\x98"
+         "b",
+         "\uFFFD"
+         "b"},  // truncated four-byte sequence
+        {"\xE2\x82"
+         "\xE2\x82\xAC",
+         "\uFFFD\u20AC"},                                  // truncated, then a complete one
+        {"\xC0\xAF", "\uFFFD\uFFFD"},                      // overlong "/"
+        {"\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD"},            // overlong three-byte "/"
+        {"\xF0\x80\x80\xAF", "\uFFFD\uFFFD\uFFFD\uFFFD"},  // overlong four-byte "/"
+        {"x\x80y\xBF", "x\uFFFDy\uFFFD"},                  // lone continuation bytes
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},            // encoded surrogate U+D800
+        {"\xED\x9F\xBF", "\uD7FF"},                        // just below the surrogates
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
         {"\xF4\x8F\xBF\xBF", "\U0010FFFF"},
         {"\xFE\xFF", "\uFFFD\uFFFD"},
         {std::string("a\0b", 3), std::string("a\0b", 3)},
@@ -366,8 +373,9 @@ TEST(UnicodeRepair, EachMaximalSubpartBecomesOneReplacement) {
 TEST(UnicodeRepair, IllFormedInputReadsAsReplacementCharacters) {
     const std::string inputs[] = {
         "\xD0",
-        "\xD0\u0301",                    // a combining mark joins the replacement character
-        "\xF0\x9F\x98" "ab",
+        "\xD0\u0301",  // a combining mark joins the replacement character
+        "\xF0\x9F\x98"
+        "ab",
         "\u041F\xC0\xAF\u0420",
         "\xED\xA0\x80\xE0\x80",
         "\u0435\xFF\u0308",
@@ -390,6 +398,31 @@ TEST(UnicodeRepair, IllFormedInputReadsAsReplacementCharacters) {
         EXPECT_EQ(withoutDiacritics(input), withoutDiacritics(repaired)) << escaped(input);
         EXPECT_TRUE(isValidUtf8(nfc(input))) << escaped(input);
         EXPECT_TRUE(isCanonicallyEquivalent(input, repaired)) << escaped(input);
+    }
+}
+
+TEST(UnicodeCalendar, FirstWeekdayFollowsTheLocalesRegion) {
+    constexpr int kSunday = 1;
+    constexpr int kMonday = 2;
+    constexpr int kSaturday = 7;
+    const std::pair<const char*, int> cases[] = {
+        {"en_US.UTF-8", kSunday},
+        {"en-US", kSunday},
+        {"en_GB.UTF-8", kMonday},
+        {"ru_RU.UTF-8", kMonday},
+        {"ru", kMonday},  // no region: the language's usual one
+        {"pt_BR", kSunday},
+        {"ar_EG.UTF-8", kSaturday},
+        {"sr_RS.UTF-8@latin", kMonday},
+        {"", kMonday},
+        {"C", kMonday},
+        {"POSIX", kMonday},
+        {"C.UTF-8", kMonday},
+        {"no such locale", kMonday},
+        {"xx_ZZ", kMonday},
+    };
+    for (const auto& [name, expected] : cases) {
+        EXPECT_EQ(firstWeekday(name), expected) << name;
     }
 }
 

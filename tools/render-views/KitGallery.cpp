@@ -42,94 +42,107 @@ QWidget* row(const std::vector<QWidget*>& widgets) {
     return box;
 }
 
-QWidget* badges() {
+QWidget* badges(const LocalizedBundle& texts) {
     std::vector<QWidget*> all;
-    for (const auto& [text, tone] : std::vector<std::pair<std::string, OVBadgeTone>>{
-             {"Off", OVBadgeTone::neutral}, {"Normal", OVBadgeTone::green}, {"Conservative", OVBadgeTone::amber},
-             {"Aggressive", OVBadgeTone::red}, {"Left Shift", OVBadgeTone::orange},
-             {"System default", OVBadgeTone::blue}}) {
-        all.push_back(new OVBadge({.text = text, .tone = tone, .dot = true}));
+    for (const auto& [text, tone] :
+         std::vector<std::pair<std::string, OVBadgeTone>>{{"Off", OVBadgeTone::neutral},
+                                                          {"Normal", OVBadgeTone::green},
+                                                          {"Conservative", OVBadgeTone::amber},
+                                                          {"Aggressive", OVBadgeTone::red},
+                                                          {"Left Shift", OVBadgeTone::orange},
+                                                          {"System default", OVBadgeTone::blue}}) {
+        all.push_back(new OVBadge(texts, {.text = text, .tone = tone, .dot = true}));
     }
     return row(all);
 }
 
-QWidget* buttons() {
+QWidget* buttons(const LocalizedBundle& texts) {
     std::vector<QWidget*> all;
     for (const OVButtonStyle style : {OVButtonStyle::standard, OVButtonStyle::primary, OVButtonStyle::accent,
                                       OVButtonStyle::danger, OVButtonStyle::ghost}) {
-        all.push_back(new OVButton({.title = "Normal", .icon = "keyboard", .style = style}));
+        all.push_back(new OVButton(texts, {.title = "Normal", .icon = "keyboard", .style = style}));
     }
-    all.push_back(new OVButton({.title = "Off", .small = true, .disabled = true}));
+    all.push_back(new OVButton(texts, {.title = "Off", .small = true, .disabled = true}));
     return row(all);
 }
 
-QWidget* controls() {
+QWidget* controls(const LocalizedBundle& texts) {
     const std::vector<OVOption<int>> modes{{0, "Off"}, {1, "Conservative"}, {2, "Normal"}, {3, "Aggressive"}};
-    return row({new OVToggle(fixed(true)), new OVToggle(fixed(false)), new OVSegmented<int>(fixed(2), modes),
-                new OVSelect<int>(fixed(1), modes)});
+    return row({new OVToggle(fixed(true)), new OVToggle(fixed(false)), new OVSegmented<int>(texts, fixed(2), modes),
+                new OVSelect<int>(texts, fixed(1), modes)});
 }
 
-QWidget* sliders() {
+QWidget* sliders(const LocalizedBundle& texts) {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(14);
-    layout->addWidget(new OVSlider(fixed(60.0), SliderGeometry{0, 100, 5, 220, 14}, "%"));
+    layout->addWidget(new OVSlider(texts, fixed(60.0), SliderGeometry{0, 100, 5, 220, 14}, "%"));
     layout->addWidget(new OVProgressBar(0.35, OVBadgeTone::green));
     layout->addWidget(new OVProgressBar(0.8, OVBadgeTone::red));
     return box;
 }
 
-QWidget* rows() {
-    return new OVRows({new OVSettingsRow("Normal", std::string("Conservative"), {new OVToggle(fixed(true))}),
-                       new OVSettingsRow("Left Shift", std::nullopt, {new OVKbd("Shift")}),
-                       new OVSettingsRow("System default", std::nullopt, {new OVCombo({"Command", "K"})})});
+QWidget* rows(const LocalizedBundle& texts) {
+    return new OVRows(
+        {new OVSettingsRow(texts, "Normal", std::string("Conservative"), {new OVToggle(fixed(true))}),
+         new OVSettingsRow(texts, "Left Shift", std::nullopt, {new OVKbd("Shift")}),
+         new OVSettingsRow(texts, "System default", std::nullopt, {new OVCombo(texts, {"Command", "K"})})});
 }
 
-QWidget* notes() {
+QWidget* notes(const LocalizedBundle& texts) {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const auto noteText = [](std::string_view english) {
-        return kitLabel(kitText(english), kitFont(11.5, KitWeight::regular), OVColor::ink3);
+    const auto noteText = [&texts](std::string_view english) {
+        return kitLabel(kitText(texts, english), kitFont(11.5, KitWeight::regular), OVColor::ink3);
     };
     layout->addWidget(new OVPrivacyNote("lock.fill", true, noteText("Normal")));
     layout->addWidget(new OVPrivacyNote("globe", false, noteText("Off")));
-    layout->addWidget(new OVCheckItem("Normal", "Conservative"));
+    layout->addWidget(new OVCheckItem(texts, "Normal", "Conservative"));
     return box;
 }
 
-QWidget* headers() {
+QWidget* headers(const LocalizedBundle& texts) {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    layout->addWidget(new OVPageHeader("Impact", std::string("System default"),
-                                       new OVBadge({.text = "Normal", .tone = OVBadgeTone::green})));
-    layout->addWidget(new OVSectionTitle("Typing", std::string("Left Shift")));
+    layout->addWidget(new OVPageHeader(texts, "Impact", std::string("System default"),
+                                       new OVBadge(texts, {.text = "Normal", .tone = OVBadgeTone::green})));
+    layout->addWidget(new OVSectionTitle(texts, "Typing", std::string("Left Shift")));
     layout->addWidget(new OVHairline);
-    layout->addWidget(new OVContentSectionHeader("Clipboard", std::string("Right Shift")));
+    layout->addWidget(new OVContentSectionHeader(texts, "Clipboard", std::string("Right Shift")));
     return box;
 }
 
 }  // namespace
 
 std::vector<GalleryEntry> kitGallery(const LocalizedBundle& texts) {
+    const auto withTexts = [&texts](QWidget* (*make)(const LocalizedBundle&)) {
+        return [&texts, make] { return make(texts); };
+    };
     return {
-        {"kit-headers", {560, 180}, headers},
-        {"kit-badges", {560, 60}, badges},
-        {"kit-buttons", {560, 60}, buttons},
-        {"kit-controls", {560, 60}, controls},
-        {"kit-sliders", {560, 100}, sliders},
-        {"kit-rows", {560, 180}, rows},
-        {"kit-notes", {560, 220}, notes},
-        {"kit-card", {560, 120},
-         [] { return cardStyle(kitLabel(kitText("Normal"), kitFont(13, KitWeight::regular), OVColor::ink)); }},
-        {"empty-card", {560, 200},
-         [&texts] { return new EmptyCard("chart.bar.xaxis", "Impact", "This page is not available in this build.",
-                                         texts); }},
-        {"sidebar", {256, 640},
+        {"kit-headers", {560, 180}, withTexts(headers)},
+        {"kit-badges", {560, 60}, withTexts(badges)},
+        {"kit-buttons", {560, 60}, withTexts(buttons)},
+        {"kit-controls", {560, 60}, withTexts(controls)},
+        {"kit-sliders", {560, 100}, withTexts(sliders)},
+        {"kit-rows", {560, 180}, withTexts(rows)},
+        {"kit-notes", {560, 220}, withTexts(notes)},
+        {"kit-card",
+         {560, 120},
+         [&texts] {
+             return cardStyle(kitLabel(kitText(texts, "Normal"), kitFont(13, KitWeight::regular), OVColor::ink));
+         }},
+        {"empty-card",
+         {560, 200},
+         [&texts] {
+             return new EmptyCard("chart.bar.xaxis", "Impact", "This page is not available in this build.", texts);
+         }},
+        {"sidebar",
+         {256, 640},
          [&texts] {
              const std::vector<SidebarSection>& sections = sidebarSections();
              return new OVSidebar(fixed(OVScreen::general), sections[0].pages, sections[1].pages, sections[2].pages,

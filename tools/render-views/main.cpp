@@ -92,9 +92,6 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
         std::cerr << "render-views: cannot create " << folder << ": " << error.message() << "\n";
         return false;
     }
-    // The kit looks its own texts up through the program's defaults, which are empty here, so the
-    // session's language decides them.
-    qputenv("LANGUAGE", QByteArray::fromStdString(language));
     InMemoryUserDefaults defaults;
     defaults.set(kUILanguageKey, language);
     const LocalizedBundle texts(Bundle::main(), defaults, [] { return systemLanguages(); });
@@ -106,14 +103,18 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     SimProcessLauncher launcher;
     SimApplicationProcess process;
     SettingsPageRegistry pages;
-    pages.registerPage(OVScreen::permissions, [&]() -> QWidget* {
-        return new PermissionsScreenView(model, PermissionsPageServices{permissions, workspace, launcher, process,
-                                                                        std::nullopt, std::nullopt});
+    pages.registerPage(OVScreen::permissions, [&](const LocalizedBundle& pageTexts) -> QWidget* {
+        return new PermissionsScreenView(
+            model, PermissionsPageServices{permissions, workspace, launcher, process, std::nullopt, std::nullopt},
+            pageTexts);
     });
 
     bool allSaved = true;
     for (const OVScreen screen : allScreens()) {
-        SettingsWindow window(SettingsView::Parts{model, pages, texts, [&] { return new OVToolbar(settings, model); }},
+        SettingsWindow window(SettingsView::Parts{model, pages, texts,
+                                                  [&](const LocalizedBundle& barTexts) {
+                                                      return new OVToolbar(settings, model, barTexts);
+                                                  }},
                               screen);
         const std::string name = "settings-" + std::string(toString(screen)) + ".png";
         allSaved = render(window, window.minimumSize(), folder / name) && allSaved;

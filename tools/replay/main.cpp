@@ -7,6 +7,7 @@
 // the input source at the end.
 
 #include "Detection/LayoutConverter.hpp"
+#include "Detection/Lexicon.hpp"
 #include "Engine/CorrectionOrchestrator.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Qt/QtMainQueue.hpp"
@@ -108,7 +109,8 @@ int main(int argc, char** argv) {
     NegativeCorrectionsStore negative(defaults, NegativeCorrectionsStore::kSharedMaxEntries);
     AppProfilesStore profiles(defaults);
     UserTermsStore terms(defaults, UserTermsStore::kSharedMaxTerms);
-    UserTermsStore::installShared(defaults);
+    // The user's terms count as known English to every word-list lookup, the classifier's among them.
+    Lexicon::installUserTerms([&terms](std::string_view word) { return terms.contains(word); });
 
     QtMainQueue mainQueue;
     MainQueueScheduler scheduler(mainQueue);

@@ -6,7 +6,7 @@
 // inputLayout "en" or "ru"; lines starting with "#" and empty lines are skipped.
 
 #include "Detection/TuningHarness.hpp"
-#include "Engine/Layout.hpp"
+#include "Vocabulary/Layout.hpp"
 
 #include <cstdio>
 #include <fstream>

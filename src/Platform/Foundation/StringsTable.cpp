@@ -25,8 +25,12 @@ std::optional<std::size_t> firstInvalidLine(std::string_view text) {
     return std::nullopt;
 }
 
-bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool isHighSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool isLowSurrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 // Reads the text front to back. On the first error it stops and keeps the line and reason, so a bad file
 // never yields part of a table.
@@ -38,7 +42,7 @@ public:
         }
     }
 
-    bool run(StringsTable::Entries& entries) {
+    bool run(StringsTable::Entries& entries, std::set<std::string, std::less<>>& repeatedKeys) {
         while (true) {
             if (!skipTrivia()) {
                 return false;
@@ -60,6 +64,9 @@ public:
             }
             if (!consume(';')) {
                 return fail(valueLine, "expected ';' after the value");
+            }
+            if (entries.contains(key)) {
+                repeatedKeys.insert(key);
             }
             entries.insert_or_assign(std::move(key), std::move(value));
         }
@@ -217,12 +224,13 @@ std::optional<StringsTable> StringsTable::parse(std::string_view text, std::stri
     }
     Parser parser(text);
     Entries entries;
-    if (!parser.run(entries)) {
+    std::set<std::string, std::less<>> repeatedKeys;
+    if (!parser.run(entries, repeatedKeys)) {
         log.error("cannot read strings table {}: line {}: {}", logPublic(sourceName), logPublic(parser.errorLine()),
-                   logPublic(parser.errorReason()));
+                  logPublic(parser.errorReason()));
         return std::nullopt;
     }
-    return StringsTable(std::move(entries));
+    return StringsTable(std::move(entries), std::move(repeatedKeys));
 }
 
 std::optional<std::string_view> StringsTable::lookup(std::string_view key) const {

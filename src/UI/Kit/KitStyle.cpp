@@ -25,10 +25,10 @@ double pointsPerPixel() {
 
 QFont::Weight qtWeight(KitWeight weight) {
     switch (weight) {
-    case KitWeight::regular: return QFont::Normal;
-    case KitWeight::medium: return QFont::Medium;
-    case KitWeight::semibold: return QFont::DemiBold;
-    case KitWeight::bold: return QFont::Bold;
+        case KitWeight::regular: return QFont::Normal;
+        case KitWeight::medium: return QFont::Medium;
+        case KitWeight::semibold: return QFont::DemiBold;
+        case KitWeight::bold: return QFont::Bold;
     }
     return QFont::Normal;
 }
@@ -50,17 +50,8 @@ QFont kitFont(double points, KitWeight weight, bool monospaced, double tracking)
     return font;
 }
 
-QString kitText(std::string_view english) {
-    return QString::fromStdString(interfaceBundle().localizedString(english, english));
-}
-
-std::vector<QString> localizedLabels(const std::vector<std::string>& english) {
-    std::vector<QString> labels;
-    labels.reserve(english.size());
-    for (const std::string& text : english) {
-        labels.push_back(kitText(text));
-    }
-    return labels;
+QString kitText(const LocalizedBundle& texts, std::string_view english) {
+    return QString::fromStdString(texts.localizedString(english, english));
 }
 
 QPainterPath continuousRoundedRect(const QRectF& rect, double radius) {

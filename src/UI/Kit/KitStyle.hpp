@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Kit/Binding.hpp"
 #include "UI/Kit/OVColor.hpp"
 
 #include <QColor>
@@ -16,6 +17,8 @@ class QPainter;
 
 namespace orv {
 
+class LocalizedBundle;
+
 // There is no reduce-motion setting on this desktop; this one switch turns every kit animation into an
 // immediate change.
 inline constexpr bool kReduceMotion = false;
@@ -28,9 +31,19 @@ enum class KitWeight { regular, medium, semibold, bold };
 // monospaced design used by badges, section titles and key caps.
 QFont kitFont(double points, KitWeight weight, bool monospaced = false, double tracking = 0.0);
 
-// An interface text in the chosen interface language, the English text being the key and the fallback.
-QString kitText(std::string_view english);
-std::vector<QString> localizedLabels(const std::vector<std::string>& english);
+// An interface text from the window's bundle, the English text being the key and the fallback.
+QString kitText(const LocalizedBundle& texts, std::string_view english);
+
+// The options' English labels, looked up in the window's bundle.
+template <class T>
+std::vector<QString> optionLabels(const LocalizedBundle& texts, const std::vector<OVOption<T>>& options) {
+    std::vector<QString> labels;
+    labels.reserve(options.size());
+    for (const OVOption<T>& option : options) {
+        labels.push_back(kitText(texts, option.label));
+    }
+    return labels;
+}
 
 // A rounded rectangle whose corners ease into the straight edges instead of meeting them with a circular
 // arc: the curve starts further out and bends more gently, which is the look the kit is drawn in.

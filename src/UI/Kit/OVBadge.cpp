@@ -18,7 +18,8 @@ constexpr double kSpacing = 4.0;
 
 }  // namespace
 
-OVBadge::OVBadge(Content content, QWidget* parent) : QWidget(parent), content_(std::move(content)) {
+OVBadge::OVBadge(const LocalizedBundle& texts, Content content, QWidget* parent)
+    : QWidget(parent), texts_(texts), content_(std::move(content)) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -29,7 +30,7 @@ void OVBadge::setContent(Content content) {
 }
 
 QString OVBadge::shownText() const {
-    const QString text = kitText(content_.text);
+    const QString text = kitText(texts_, content_.text);
     return content_.monospaced ? text : QString::fromStdString(unicode::uppercased(text.toStdString()));
 }
 
@@ -45,7 +46,9 @@ QSize OVBadge::sizeHint() const {
     return {static_cast<int>(std::ceil(width)), static_cast<int>(kHeight)};
 }
 
-QSize OVBadge::minimumSizeHint() const { return sizeHint(); }
+QSize OVBadge::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void OVBadge::paintEvent(QPaintEvent*) {
     QPainter painter(this);

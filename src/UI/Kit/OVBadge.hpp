@@ -8,6 +8,8 @@
 
 namespace orv {
 
+class LocalizedBundle;
+
 // A small tag showing a state, a count or a warning, 18 points high.
 class OVBadge : public QWidget {
 public:
@@ -18,7 +20,7 @@ public:
         bool monospaced = false;  // keep the text's case, without tracking
     };
 
-    explicit OVBadge(Content content, QWidget* parent = nullptr);
+    OVBadge(const LocalizedBundle& texts, Content content, QWidget* parent = nullptr);
 
     // For pages whose badge follows a changing state.
     void setContent(Content content);
@@ -34,6 +36,7 @@ private:
     QString shownText() const;
     QFont textFont() const;
 
+    const LocalizedBundle& texts_;
     Content content_;
 };
 

@@ -21,17 +21,23 @@ constexpr double kHighlightOffset = 1.0;
 
 }  // namespace
 
-OVButton::OVButton(Content content, QWidget* parent)
-    : QWidget(parent), content_(std::move(content)), title_(kitText(content_.title)) {
+OVButton::OVButton(const LocalizedBundle& texts, Content content, QWidget* parent)
+    : QWidget(parent), content_(std::move(content)), title_(kitText(texts, content_.title)) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setEnabled(!content_.disabled);
 }
 
-double OVButton::buttonHeight() const { return content_.small ? 22.0 : 26.0; }
+double OVButton::buttonHeight() const {
+    return content_.small ? 22.0 : 26.0;
+}
 
-double OVButton::iconPoints() const { return content_.small ? 9.0 : 10.0; }
+double OVButton::iconPoints() const {
+    return content_.small ? 9.0 : 10.0;
+}
 
-QFont OVButton::titleFont() const { return kitFont(content_.small ? 11 : 12, KitWeight::medium); }
+QFont OVButton::titleFont() const {
+    return kitFont(content_.small ? 11 : 12, KitWeight::medium);
+}
 
 QSize OVButton::sizeHint() const {
     const double padding = content_.small ? 8.0 : 12.0;
@@ -43,7 +49,9 @@ QSize OVButton::sizeHint() const {
     return {static_cast<int>(std::ceil(width)), static_cast<int>(buttonHeight() + extra)};
 }
 
-QSize OVButton::minimumSizeHint() const { return sizeHint(); }
+QSize OVButton::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void OVButton::paintEvent(QPaintEvent*) {
     const OVButtonColors colors = buttonColors(content_.style);

@@ -10,6 +10,8 @@
 
 namespace orv {
 
+class LocalizedBundle;
+
 // The kit's push button: a title with an optional leading symbol, in one of five styles and two sizes
 // (26 or 22 points high). A disabled button is drawn faded and ignores clicks; QWidget::setEnabled
 // changes that later.
@@ -24,7 +26,7 @@ public:
         std::function<void()> action = {};
     };
 
-    explicit OVButton(Content content, QWidget* parent = nullptr);
+    OVButton(const LocalizedBundle& texts, Content content, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

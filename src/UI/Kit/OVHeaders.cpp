@@ -4,10 +4,13 @@
 #include "UI/Kit/KitLabel.hpp"
 #include "UI/Kit/KitStyle.hpp"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace orv {
 namespace {
@@ -27,23 +30,27 @@ OVHairline::OVHairline(const KitColor& color, QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-QSize OVHairline::sizeHint() const { return {0, 1}; }
+QSize OVHairline::sizeHint() const {
+    return {0, 1};
+}
 
-QSize OVHairline::minimumSizeHint() const { return {0, 1}; }
+QSize OVHairline::minimumSizeHint() const {
+    return {0, 1};
+}
 
 void OVHairline::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(QRectF(0.0, (height() - 0.5) / 2.0, width(), 0.5), qColor(color_));
 }
 
-OVPageHeader::OVPageHeader(const std::string& title, const std::optional<std::string>& subtitle,
-                           QWidget* trailing, QWidget* parent)
+OVPageHeader::OVPageHeader(const LocalizedBundle& texts, const std::string& title,
+                           const std::optional<std::string>& subtitle, QWidget* trailing, QWidget* parent)
     : QWidget(parent) {
     auto* layout = columnLayout(this, 0);
     layout->setContentsMargins(0, 0, 0, 22);
     auto* firstLine = new QHBoxLayout;
     firstLine->setSpacing(12);
-    firstLine->addWidget(kitLabel(kitText(title), kitFont(22, KitWeight::semibold), OVColor::ink), 0,
+    firstLine->addWidget(kitLabel(kitText(texts, title), kitFont(22, KitWeight::semibold), OVColor::ink), 0,
                          Qt::AlignBottom);
     if (trailing != nullptr) {
         // The title's last baseline sits near its bottom; the badge lines up with it there.
@@ -52,7 +59,7 @@ OVPageHeader::OVPageHeader(const std::string& title, const std::optional<std::st
     firstLine->addStretch(1);
     layout->addLayout(firstLine);
     if (subtitle) {
-        QLabel* label = kitLabel(kitText(*subtitle), kitFont(12.5, KitWeight::regular), OVColor::ink3);
+        QLabel* label = kitLabel(kitText(texts, *subtitle), kitFont(12.5, KitWeight::regular), OVColor::ink3);
         label->setWordWrap(true);
         label->setMaximumWidth(kSubtitleWidth);
         layout->addSpacing(8);
@@ -60,30 +67,34 @@ OVPageHeader::OVPageHeader(const std::string& title, const std::optional<std::st
     }
 }
 
-OVSectionTitle::OVSectionTitle(const std::string& title, const std::optional<std::string>& subtitle,
-                               QWidget* parent)
+OVSectionTitle::OVSectionTitle(const LocalizedBundle& texts, const std::string& title,
+                               const std::optional<std::string>& subtitle, QWidget* parent)
     : QWidget(parent) {
     auto* layout = columnLayout(this, 4);
     layout->setContentsMargins(0, 0, 0, 12);
-    const QString capitals = QString::fromStdString(unicode::uppercased(kitText(title).toStdString()));
+    const QString capitals = QString::fromStdString(unicode::uppercased(kitText(texts, title).toStdString()));
     layout->addWidget(kitLabel(capitals, kitFont(11, KitWeight::semibold, true, 0.7), OVColor::ink4));
     if (subtitle) {
-        QLabel* label = kitLabel(kitText(*subtitle), kitFont(12, KitWeight::regular), OVColor::ink3);
+        QLabel* label = kitLabel(kitText(texts, *subtitle), kitFont(12, KitWeight::regular), OVColor::ink3);
         label->setWordWrap(true);
         layout->addWidget(label);
     }
 }
 
-OVContentSectionHeader::OVContentSectionHeader(const std::string& title, const std::optional<std::string>& right,
-                                               QWidget* parent)
+OVContentSectionHeader::OVContentSectionHeader(const LocalizedBundle& texts, const std::string& title,
+                                               const std::optional<std::string>& right, QWidget* parent)
     : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 22, 0, 8);
-    layout->addWidget(kitLabel(kitText(title), kitFont(13, KitWeight::semibold), OVColor::ink), 0, Qt::AlignTop);
+    QLabel* titleLabel = kitLabel(kitText(texts, title), kitFont(13, KitWeight::semibold), OVColor::ink);
+    layout->addWidget(titleLabel, 0, Qt::AlignTop);
     layout->addStretch(1);
     if (right) {
-        layout->addWidget(kitLabel(kitText(*right), kitFont(11, KitWeight::regular, true), OVColor::ink4), 0,
-                          Qt::AlignTop);
+        QLabel* caption = kitLabel(kitText(texts, *right), kitFont(11, KitWeight::regular, true), OVColor::ink4);
+        // The two sizes share their first baseline: whichever rises less above it starts lower by the difference.
+        const int drop = QFontMetrics(titleLabel->font()).ascent() - QFontMetrics(caption->font()).ascent();
+        (drop > 0 ? caption : titleLabel)->setContentsMargins(0, std::abs(drop), 0, 0);
+        layout->addWidget(caption, 0, Qt::AlignTop);
     }
 }
 

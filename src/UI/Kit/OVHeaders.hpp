@@ -9,6 +9,8 @@
 
 namespace orv {
 
+class LocalizedBundle;
+
 // A 0.5-point divider as wide as its container. Widgets are whole pixels high, so it takes one and
 // paints half of it.
 class OVHairline : public QWidget {
@@ -29,23 +31,23 @@ private:
 // wraps within 540 points.
 class OVPageHeader : public QWidget {
 public:
-    OVPageHeader(const std::string& title, const std::optional<std::string>& subtitle = std::nullopt,
-                 QWidget* trailing = nullptr, QWidget* parent = nullptr);
+    OVPageHeader(const LocalizedBundle& texts, const std::string& title,
+                 const std::optional<std::string>& subtitle = std::nullopt, QWidget* trailing = nullptr,
+                 QWidget* parent = nullptr);
 };
 
 // A section's capitalised monospaced title with an optional subtitle.
 class OVSectionTitle : public QWidget {
 public:
-    explicit OVSectionTitle(const std::string& title, const std::optional<std::string>& subtitle = std::nullopt,
-                            QWidget* parent = nullptr);
+    OVSectionTitle(const LocalizedBundle& texts, const std::string& title,
+                   const std::optional<std::string>& subtitle = std::nullopt, QWidget* parent = nullptr);
 };
 
 // A content section's title with an optional caption at the right end.
 class OVContentSectionHeader : public QWidget {
 public:
-    explicit OVContentSectionHeader(const std::string& title,
-                                    const std::optional<std::string>& right = std::nullopt,
-                                    QWidget* parent = nullptr);
+    OVContentSectionHeader(const LocalizedBundle& texts, const std::string& title,
+                           const std::optional<std::string>& right = std::nullopt, QWidget* parent = nullptr);
 };
 
 }  // namespace orv

@@ -21,7 +21,9 @@ constexpr double kPadding = 6.0;
 // The cap's lower edge: a warm off-white that reads as the key's side.
 constexpr KitColor kCapBottom{0xF5, 0xEF, 0xE1};
 
-QFont capFont() { return kitFont(11, KitWeight::medium, true); }
+QFont capFont() {
+    return kitFont(11, KitWeight::medium, true);
+}
 
 }  // namespace
 
@@ -37,7 +39,9 @@ QSize OVKbd::sizeHint() const {
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }
 
-QSize OVKbd::minimumSizeHint() const { return sizeHint(); }
+QSize OVKbd::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void OVKbd::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -56,14 +60,16 @@ void OVKbd::paintEvent(QPaintEvent*) {
     painter.drawText(box, Qt::AlignCenter, text_);
 }
 
-OVCombo::OVCombo(const std::vector<std::string>& keys, QWidget* parent) : QWidget(parent) {
+OVCombo::OVCombo(const LocalizedBundle& texts, const std::vector<std::string>& keys, QWidget* parent)
+    : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
     for (std::size_t index = 0; index < keys.size(); ++index) {
         if (index > 0) {
-            layout->addWidget(kitLabel(kitText("+"), kitFont(11, KitWeight::regular, true), OVColor::ink3.opacity(0.5)),
-                              0, Qt::AlignVCenter);
+            layout->addWidget(
+                kitLabel(kitText(texts, "+"), kitFont(11, KitWeight::regular, true), OVColor::ink3.opacity(0.5)), 0,
+                Qt::AlignVCenter);
         }
         layout->addWidget(new OVKbd(keys[index], 22.0), 0, Qt::AlignVCenter);
     }

@@ -7,6 +7,8 @@
 
 namespace orv {
 
+class LocalizedBundle;
+
 // One key cap: the text shown verbatim, at least `minWidth` wide and 22 high.
 class OVKbd : public QWidget {
 public:
@@ -26,7 +28,7 @@ private:
 // A key combination: caps joined by plus signs.
 class OVCombo : public QWidget {
 public:
-    explicit OVCombo(const std::vector<std::string>& keys, QWidget* parent = nullptr);
+    OVCombo(const LocalizedBundle& texts, const std::vector<std::string>& keys, QWidget* parent = nullptr);
 };
 
 }  // namespace orv

@@ -60,8 +60,7 @@ QWidget* topAligned(QWidget* widget, int topPadding) {
 
 }  // namespace
 
-OVPrivacyNote::OVPrivacyNote(const std::string& icon, bool solid, QWidget* content, QWidget* parent)
-    : QWidget(parent) {
+OVPrivacyNote::OVPrivacyNote(const std::string& icon, bool solid, QWidget* content, QWidget* parent) : QWidget(parent) {
     content->setFont(kitFont(11.5, KitWeight::regular));
     setTextColor(content, OVColor::ink3);
 
@@ -80,22 +79,24 @@ OVPrivacyNote::OVPrivacyNote(const std::string& icon, bool solid, QWidget* conte
     layout->addWidget(new KitSurface(inner, look));
 }
 
-OVCheckItem::OVCheckItem(const std::string& title, const std::string& body, QWidget* parent) : QWidget(parent) {
+OVCheckItem::OVCheckItem(const LocalizedBundle& texts, const std::string& title, const std::string& body,
+                         QWidget* parent)
+    : QWidget(parent) {
     auto* inner = new QWidget;
     auto* row = new QHBoxLayout(inner);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(10);
     row->addWidget(topAligned(new CheckMark, 1), 0, Qt::AlignTop);
 
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    QLabel* titleLabel = kitLabel(kitText(title), kitFont(12, KitWeight::semibold), OVColor::ink);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    QLabel* titleLabel = kitLabel(kitText(texts, title), kitFont(12, KitWeight::semibold), OVColor::ink);
     titleLabel->setWordWrap(true);
-    texts->addWidget(titleLabel);
-    QLabel* bodyLabel = kitLabel(kitText(body), kitFont(11.5, KitWeight::regular), OVColor::ink3);
+    column->addWidget(titleLabel);
+    QLabel* bodyLabel = kitLabel(kitText(texts, body), kitFont(11.5, KitWeight::regular), OVColor::ink3);
     bodyLabel->setWordWrap(true);
-    texts->addWidget(bodyLabel);
-    row->addLayout(texts, 1);
+    column->addWidget(bodyLabel);
+    row->addLayout(column, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,8 @@
 
 namespace orv {
 
+class LocalizedBundle;
+
 // A boxed note led by a symbol: a card when solid, a dashed sunken well otherwise. Texts inside `content`
 // default to 11.5 points in ink3. The note keeps 12 points from what stands above it.
 class OVPrivacyNote : public QWidget {
@@ -16,7 +18,8 @@ public:
 // A card with a green check mark, a title and a wrapping description.
 class OVCheckItem : public QWidget {
 public:
-    OVCheckItem(const std::string& title, const std::string& body, QWidget* parent = nullptr);
+    OVCheckItem(const LocalizedBundle& texts, const std::string& title, const std::string& body,
+                QWidget* parent = nullptr);
 };
 
 }  // namespace orv

@@ -18,8 +18,9 @@ constexpr int kHelpWidth = 460;
 
 }  // namespace
 
-OVSettingsRow::OVSettingsRow(const std::string& label, const std::optional<std::string>& help,
-                             const std::vector<QWidget*>& trailing, QWidget* parent)
+OVSettingsRow::OVSettingsRow(const LocalizedBundle& texts, const std::string& label,
+                             const std::optional<std::string>& help, const std::vector<QWidget*>& trailing,
+                             QWidget* parent)
     : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
@@ -27,9 +28,9 @@ OVSettingsRow::OVSettingsRow(const std::string& label, const std::optional<std::
 
     auto* text = new QVBoxLayout;
     text->setSpacing(2);
-    text->addWidget(kitLabel(kitText(label), kitFont(12.5, KitWeight::medium), OVColor::ink));
+    text->addWidget(kitLabel(kitText(texts, label), kitFont(12.5, KitWeight::medium), OVColor::ink));
     if (help) {
-        QLabel* helpLabel = kitLabel(kitText(*help), kitFont(11.5, KitWeight::regular), OVColor::ink3);
+        QLabel* helpLabel = kitLabel(kitText(texts, *help), kitFont(11.5, KitWeight::regular), OVColor::ink3);
         helpLabel->setWordWrap(true);
         helpLabel->setMaximumWidth(kHelpWidth);
         text->addWidget(helpLabel);

@@ -10,12 +10,15 @@ class QVBoxLayout;
 
 namespace orv {
 
+class LocalizedBundle;
+
 // One settings row: the label and optional help on the left, the controls on the right at their ideal
 // width; long help wraps at 460 points instead of pushing the controls out.
 class OVSettingsRow : public QWidget {
 public:
-    OVSettingsRow(const std::string& label, const std::optional<std::string>& help = std::nullopt,
-                  const std::vector<QWidget*>& trailing = {}, QWidget* parent = nullptr);
+    OVSettingsRow(const LocalizedBundle& texts, const std::string& label,
+                  const std::optional<std::string>& help = std::nullopt, const std::vector<QWidget*>& trailing = {},
+                  QWidget* parent = nullptr);
 };
 
 // A card of rows with a hairline between each two shown rows. A hidden row takes its hairline with it, so

@@ -47,16 +47,16 @@ private:
 };
 
 // Mutually exclusive segments bound to a value of the page's model; values must be distinct. Labels are
-// English and shown in the interface language.
+// English and shown in the window's language.
 template <class T>
 class OVSegmented : public SegmentedControl {
 public:
-    OVSegmented(Binding<T> selection, std::vector<OVOption<T>> options, QWidget* parent = nullptr)
-        : SegmentedControl(labelsOf(options), selectedFunction(selection, options),
+    OVSegmented(const LocalizedBundle& texts, Binding<T> selection, std::vector<OVOption<T>> options,
+                QWidget* parent = nullptr)
+        : SegmentedControl(optionLabels(texts, options), selectedFunction(selection, options),
                            chooseFunction(selection, options), parent) {}
 
 private:
-    static std::vector<QString> labelsOf(const std::vector<OVOption<T>>& options);
     static Selected selectedFunction(const Binding<T>& selection, const std::vector<OVOption<T>>& options) {
         return [get = selection.get, options] { return optionIndex(options, get()); };
     }
@@ -64,15 +64,5 @@ private:
         return [set = selection.set, options](std::size_t index) { set(options[index].value); };
     }
 };
-
-template <class T>
-std::vector<QString> OVSegmented<T>::labelsOf(const std::vector<OVOption<T>>& options) {
-    std::vector<std::string> english;
-    english.reserve(options.size());
-    for (const OVOption<T>& option : options) {
-        english.push_back(option.label);
-    }
-    return localizedLabels(english);
-}
 
 }  // namespace orv

@@ -56,19 +56,11 @@ private:
 template <class T>
 class OVSelect : public SelectControl {
 public:
-    OVSelect(Binding<T> selection, std::vector<OVOption<T>> options, QWidget* parent = nullptr)
-        : SelectControl(labelsOf(options), [get = selection.get, options] { return optionIndex(options, get()); },
-                        [set = selection.set, options](std::size_t index) { set(options[index].value); }, parent) {}
-
-private:
-    static std::vector<QString> labelsOf(const std::vector<OVOption<T>>& options) {
-        std::vector<std::string> english;
-        english.reserve(options.size());
-        for (const OVOption<T>& option : options) {
-            english.push_back(option.label);
-        }
-        return localizedLabels(english);
-    }
+    OVSelect(const LocalizedBundle& texts, Binding<T> selection, std::vector<OVOption<T>> options,
+             QWidget* parent = nullptr)
+        : SelectControl(
+              optionLabels(texts, options), [get = selection.get, options] { return optionIndex(options, get()); },
+              [set = selection.set, options](std::size_t index) { set(options[index].value); }, parent) {}
 };
 
 }  // namespace orv

@@ -23,12 +23,15 @@ constexpr int kBarSections = 10;
 constexpr KitColor kBarTrack{0xE5, 0xDE, 0xC9};
 
 // The kit's sans-serif has digits of one width, so the label does not jitter while dragging.
-QFont labelFont() { return kitFont(11.5, KitWeight::medium); }
+QFont labelFont() {
+    return kitFont(11.5, KitWeight::medium);
+}
 
 }  // namespace
 
-OVSlider::OVSlider(Binding<double> value, const SliderGeometry& geometry, std::string suffix, QWidget* parent)
-    : QWidget(parent), value_(std::move(value)), geometry_(geometry), suffix_(std::move(suffix)) {
+OVSlider::OVSlider(const LocalizedBundle& texts, Binding<double> value, const SliderGeometry& geometry,
+                   std::string suffix, QWidget* parent)
+    : QWidget(parent), texts_(texts), value_(std::move(value)), geometry_(geometry), suffix_(std::move(suffix)) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -38,7 +41,7 @@ void OVSlider::refresh() {
 }
 
 QString OVSlider::label() const {
-    const std::string format = interfaceBundle().localizedString("%lld%@", "%lld%@");
+    const std::string format = texts_.localizedString("%lld%@", "%lld%@");
     return QString::fromStdString(sliderLabel(value_.get(), suffix_, format));
 }
 
@@ -52,7 +55,9 @@ QSize OVSlider::sizeHint() const {
     return {static_cast<int>(std::ceil(width)), static_cast<int>(height)};
 }
 
-QSize OVSlider::minimumSizeHint() const { return sizeHint(); }
+QSize OVSlider::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void OVSlider::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -113,9 +118,13 @@ void OVProgressBar::setValue(double value) {
     update();
 }
 
-QSize OVProgressBar::sizeHint() const { return {100, static_cast<int>(kBarHeight)}; }
+QSize OVProgressBar::sizeHint() const {
+    return {100, static_cast<int>(kBarHeight)};
+}
 
-QSize OVProgressBar::minimumSizeHint() const { return {0, static_cast<int>(kBarHeight)}; }
+QSize OVProgressBar::minimumSizeHint() const {
+    return {0, static_cast<int>(kBarHeight)};
+}
 
 void OVProgressBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);

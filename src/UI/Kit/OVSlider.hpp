@@ -10,12 +10,15 @@
 
 namespace orv {
 
+class LocalizedBundle;
+
 // A flat slider stepping through a closed range, followed by its value as a whole number and a suffix.
 // Clicking or dragging on the track writes the stepped value under the pointer; it has no keyboard input.
 // Expects step > 0 and trackWidth > knobSize.
 class OVSlider : public QWidget {
 public:
-    OVSlider(Binding<double> value, const SliderGeometry& geometry, std::string suffix, QWidget* parent = nullptr);
+    OVSlider(const LocalizedBundle& texts, Binding<double> value, const SliderGeometry& geometry, std::string suffix,
+             QWidget* parent = nullptr);
 
     // Draws the bound value again after the page's model changed it.
     void refresh();
@@ -33,6 +36,7 @@ private:
     double labelWidth() const;
     void follow(double x);
 
+    const LocalizedBundle& texts_;
     Binding<double> value_;
     SliderGeometry geometry_;
     std::string suffix_;

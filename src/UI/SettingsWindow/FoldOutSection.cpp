@@ -23,16 +23,16 @@ constexpr int kHeaderHeight = 20;
 // The title line: a chevron that points down while open and right while closed, then the title.
 class FoldOutHeader : public QWidget {
 public:
-    FoldOutHeader(std::string title, std::function<bool()> isOpen, std::function<void()> onClick, QWidget* parent)
+    FoldOutHeader(QString title, std::function<bool()> isOpen, std::function<void()> onClick, QWidget* parent)
         : QWidget(parent), title_(std::move(title)), isOpen_(std::move(isOpen)), onClick_(std::move(onClick)) {
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        setAccessibleName(kitText(title_));
+        setAccessibleName(title_);
     }
 
     QSize sizeHint() const override {
-        const double text = QFontMetricsF(titleFont()).horizontalAdvance(kitText(title_));
+        const double text = QFontMetricsF(titleFont()).horizontalAdvance(title_);
         return {static_cast<int>(std::ceil(kChevron + kChevronSpacing + text + 1.0)), kHeaderHeight};
     }
 
@@ -51,7 +51,7 @@ protected:
         painter.setFont(titleFont());
         painter.setPen(qColor(OVColor::ink2));
         painter.drawText(QRectF(kChevron + kChevronSpacing, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         kitText(title_));
+                         title_);
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override {
@@ -71,17 +71,18 @@ protected:
 private:
     static QFont titleFont() { return kitFont(12, KitWeight::semibold); }
 
-    std::string title_;
+    QString title_;
     std::function<bool()> isOpen_;
     std::function<void()> onClick_;
 };
 
 }  // namespace
 
-FoldOutSection::FoldOutSection(std::string title, Binding<bool> expanded, QWidget* content, int contentTop,
-                               QWidget* parent)
+FoldOutSection::FoldOutSection(const LocalizedBundle& texts, const std::string& title, Binding<bool> expanded,
+                               QWidget* content, int contentTop, QWidget* parent)
     : QWidget(parent), expanded_(std::move(expanded)), content_(content) {
-    header_ = new FoldOutHeader(std::move(title), expanded_.get, [this] { toggle(); }, this);
+    header_ = new FoldOutHeader(
+        kitText(texts, title), expanded_.get, [this] { toggle(); }, this);
     body_ = new QWidget(this);
     auto* bodyLayout = new QVBoxLayout(body_);
     bodyLayout->setContentsMargins(0, contentTop, 0, 0);

@@ -8,13 +8,15 @@
 
 namespace orv {
 
+class LocalizedBundle;
+
 // A titled section that folds its content in and out. The open flag belongs to the page, so a section
 // that is hidden and shown again comes back as it was.
 class FoldOutSection : public QWidget {
 public:
-    // `title` is English, looked up when shown; `contentTop` is the space between the title and the content.
-    FoldOutSection(std::string title, Binding<bool> expanded, QWidget* content, int contentTop,
-                   QWidget* parent = nullptr);
+    // `title` is English, looked up in `texts`; `contentTop` is the space between the title and the content.
+    FoldOutSection(const LocalizedBundle& texts, const std::string& title, Binding<bool> expanded, QWidget* content,
+                   int contentTop, QWidget* parent = nullptr);
 
     // Reads the open flag again.
     void refresh();

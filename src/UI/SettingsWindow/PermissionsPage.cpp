@@ -64,52 +64,61 @@ private:
     std::string_view symbol_;
 };
 
-QWidget* privacyDetails() {
+QWidget* privacyDetails(const LocalizedBundle& texts) {
     static constexpr std::array<std::pair<const char*, const char*>, 4> items = {{
-        {"Local only", "Correction, learning, and stats run on this Mac. No typing telemetry, no cloud sync, no "
-                       "analytics."},
-        {"No raw typing history", "The short typing buffer is never written to disk and clears on app, focus, or "
-                                  "secure-input changes."},
-        {"Secure Input is respected", "When any app uses Secure Input (password fields, sudo, auth dialogs), "
-                                      "Orvelandis pauses everywhere until it's released."},
-        {"Recent examples are filtered", "Emails, URLs, anything resembling a password, and strings longer than 80 "
-                                         "chars are skipped before being saved as an example."},
+        {"Local only",
+         "Correction, learning, and stats run on this Mac. No typing telemetry, no cloud sync, no "
+         "analytics."},
+        {"No raw typing history",
+         "The short typing buffer is never written to disk and clears on app, focus, or "
+         "secure-input changes."},
+        {"Secure Input is respected",
+         "When any app uses Secure Input (password fields, sudo, auth dialogs), "
+         "Orvelandis pauses everywhere until it's released."},
+        {"Recent examples are filtered",
+         "Emails, URLs, anything resembling a password, and strings longer than 80 "
+         "chars are skipped before being saved as an example."},
     }};
     auto* details = new QWidget;
     QVBoxLayout* layout = column(details, 8);
     for (const auto& [title, body] : items) {
-        layout->addWidget(new OVCheckItem(title, body));
+        layout->addWidget(new OVCheckItem(texts, title, body));
     }
     return details;
 }
 
 // Push buttons read a single ampersand as a mnemonic marker; the titles mean the character.
-QPushButton* pushButton(std::string_view title) {
-    return new QPushButton(kitText(title).replace(QLatin1Char('&'), QStringLiteral("&&")));
+QPushButton* pushButton(const LocalizedBundle& texts, std::string_view title) {
+    return new QPushButton(kitText(texts, title).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
-QString versionFooter(const PermissionsPageServices& services) {
+QString versionFooter(const PermissionsPageServices& services, const LocalizedBundle& texts) {
     const std::string version = bundleVersionText(services.shortVersion, services.buildNumber);
-    const std::string format = kitText("%@ · %@").toStdString();
-    return QString::fromStdString(formatText(format, {kitText("macOS 13.0+ · local-only").toStdString(), version}));
+    const std::string format = kitText(texts, "%@ · %@").toStdString();
+    return QString::fromStdString(
+        formatText(format, {kitText(texts, "macOS 13.0+ · local-only").toStdString(), version}));
 }
 
 }  // namespace
 
 PermissionRow::PermissionRow(const PermissionRowContent& content, PermissionsPageServices& services,
-                             QWidget* parent)
-    : QWidget(parent), content_(content), services_(services), badge_(new OVBadge({"", OVBadgeTone::neutral, true})) {
-    auto* texts = new QWidget;
-    QVBoxLayout* textColumn = column(texts, 2);
-    textColumn->addWidget(kitLabel(kitText(content_.name), kitFont(12.5, KitWeight::semibold), OVColor::ink));
-    textColumn->addWidget(wrappingLabel(kitText(content_.explanation), kitFont(11.5, KitWeight::regular),
-                                        OVColor::ink3));
+                             const LocalizedBundle& texts, QWidget* parent)
+    : QWidget(parent),
+      content_(content),
+      services_(services),
+      texts_(texts),
+      badge_(new OVBadge(texts, {"", OVBadgeTone::neutral, true})) {
+    auto* description = new QWidget;
+    QVBoxLayout* textColumn = column(description, 2);
+    textColumn->addWidget(kitLabel(kitText(texts, content_.name), kitFont(12.5, KitWeight::semibold), OVColor::ink));
+    textColumn->addWidget(
+        wrappingLabel(kitText(texts, content_.explanation), kitFont(11.5, KitWeight::regular), OVColor::ink3));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 14, 16, 14);
     row->setSpacing(14);
     row->addWidget(new SymbolTile(content_.symbol), 0, Qt::AlignVCenter);
-    row->addWidget(texts, 1, Qt::AlignVCenter);
+    row->addWidget(description, 1, Qt::AlignVCenter);
     row->addSpacing(12);
     row->addWidget(badge_, 0, Qt::AlignVCenter);
 }
@@ -121,17 +130,17 @@ void PermissionRow::showStatus(PermissionStatus status) {
     shown_ = status;
     const PermissionStatusLook look = permissionStatusLook(status);
     badge_->setContent({std::string(look.badgeText), look.badgeTone, true});
-    // The kit looks its texts up itself. The button does the same in every state: a granted permission's
-    // request shows nothing, and its pane still opens.
-    auto* button = new OVButton({std::string(look.buttonTitle), std::nullopt, look.buttonStyle, true, false,
-                                 [this] {
-                                     if (content_.permission == Permission::accessibility) {
-                                         PermissionsHelper::requestAccessibility(services_.privacy);
-                                     } else {
-                                         PermissionsHelper::requestInputMonitoring(services_.privacy);
-                                     }
-                                     PermissionsHelper::openSettings(services_.workspace, content_.permission);
-                                 }});
+    // The button does the same in every state: a granted permission's request shows nothing, and its pane
+    // still opens.
+    auto* button =
+        new OVButton(texts_, {std::string(look.buttonTitle), std::nullopt, look.buttonStyle, true, false, [this] {
+                                  if (content_.permission == Permission::accessibility) {
+                                      PermissionsHelper::requestAccessibility(services_.privacy);
+                                  } else {
+                                      PermissionsHelper::requestInputMonitoring(services_.privacy);
+                                  }
+                                  PermissionsHelper::openSettings(services_.workspace, content_.permission);
+                              }});
     auto* row = static_cast<QHBoxLayout*>(layout());
     if (button_ != nullptr) {
         row->replaceWidget(button_, button);
@@ -142,7 +151,8 @@ void PermissionRow::showStatus(PermissionStatus status) {
     button_ = button;
 }
 
-PermissionsTroubleshootingNote::PermissionsTroubleshootingNote(PermissionsPageServices& services, QWidget* parent)
+PermissionsTroubleshootingNote::PermissionsTroubleshootingNote(PermissionsPageServices& services,
+                                                               const LocalizedBundle& texts, QWidget* parent)
     : QWidget(parent) {
     QVBoxLayout* layout = column(this, 10, QMargins(14, 14, 14, 14));
 
@@ -154,7 +164,7 @@ PermissionsTroubleshootingNote::PermissionsTroubleshootingNote(PermissionsPageSe
     warning->setPixmap(QPixmap::fromImage(
         symbolImage("exclamationmark.triangle.fill", 12, qColor(kSystemOrange), devicePixelRatioF())));
     headingRow->addWidget(warning);
-    headingRow->addWidget(wrappingLabel(kitText("Toggled on in System Settings but still shows Denied?"),
+    headingRow->addWidget(wrappingLabel(kitText(texts, "Toggled on in System Settings but still shows Denied?"),
                                         kitFont(11, KitWeight::semibold), kSystemOrange),
                           1);
     layout->addWidget(heading);
@@ -172,16 +182,17 @@ PermissionsTroubleshootingNote::PermissionsTroubleshootingNote(PermissionsPageSe
         auto* stepRow = new QHBoxLayout(step);
         stepRow->setContentsMargins(0, 0, 0, 0);
         stepRow->setSpacing(6);
-        const QString number = kitText("%lld.").replace(QStringLiteral("%lld"), QString::number(index + 1));
+        const QString number = kitText(texts, "%lld.").replace(QStringLiteral("%lld"), QString::number(index + 1));
         stepRow->addWidget(kitLabel(number, kitFont(12, KitWeight::semibold), OVColor::ink), 0, Qt::AlignTop);
-        stepRow->addWidget(wrappingLabel(kitText(steps[index]), kitFont(12, KitWeight::regular), OVColor::ink), 1,
-                           Qt::AlignTop);
+        stepRow->addWidget(wrappingLabel(kitText(texts, steps[index]), kitFont(12, KitWeight::regular), OVColor::ink),
+                           1, Qt::AlignTop);
         stepColumn->addWidget(step);
     }
     layout->addWidget(stepList);
 
     layout->addWidget(wrappingLabel(
-        kitText("Why: older ad-hoc debug builds or moved app bundles can leave a stale macOS privacy entry whose "
+        kitText(texts,
+                "Why: older ad-hoc debug builds or moved app bundles can leave a stale macOS privacy entry whose "
                 "trust no longer matches this exact Orvelandis build. Removing and re-adding refreshes it. Input "
                 "Monitoring also needs a relaunch to take effect."),
         kitFont(10, KitWeight::regular), OVColor::ink3));
@@ -189,16 +200,14 @@ PermissionsTroubleshootingNote::PermissionsTroubleshootingNote(PermissionsPageSe
     auto* buttons = new QWidget;
     auto* buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(0, 4, 0, 0);
-    auto* reset = pushButton("Reset stale permission entry");
-    QObject::connect(reset, &QPushButton::clicked, this, [&services] {
-        PermissionsHelper::resetAllAndRelaunch(services.launcher, services.application);
-    });
-    relaunch_ = pushButton("Quit & Relaunch Orvelandis");
+    auto* reset = pushButton(texts, "Reset stale permission entry");
+    QObject::connect(reset, &QPushButton::clicked, this,
+                     [&services] { PermissionsHelper::resetAllAndRelaunch(services.launcher, services.application); });
+    relaunch_ = pushButton(texts, "Quit & Relaunch Orvelandis");
     relaunch_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    QObject::connect(relaunch_, &QPushButton::clicked, this, [&services] {
-        PermissionsHelper::relaunch(services.launcher, services.application);
-    });
-    auto* reveal = pushButton("Reveal bundle in Finder");
+    QObject::connect(relaunch_, &QPushButton::clicked, this,
+                     [&services] { PermissionsHelper::relaunch(services.launcher, services.application); });
+    auto* reveal = pushButton(texts, "Reveal bundle in Finder");
     QObject::connect(reveal, &QPushButton::clicked, this, [&services] {
         PermissionsHelper::revealBundleInFinder(services.workspace, services.application);
     });
@@ -226,11 +235,11 @@ void PermissionsTroubleshootingNote::paintEvent(QPaintEvent*) {
 }
 
 PermissionsScreenView::PermissionsScreenView(SettingsWindowModel& model, PermissionsPageServices services,
-                                             QWidget* parent)
+                                             const LocalizedBundle& texts, QWidget* parent)
     : QWidget(parent), model_(model), services_(std::move(services)) {
     QVBoxLayout* page = column(this, 0);
-    summary_ = new OVBadge({"", OVBadgeTone::green, true});
-    page->addWidget(new OVPageHeader("Permissions", std::nullopt, summary_));
+    summary_ = new OVBadge(texts, {"", OVBadgeTone::green, true});
+    page->addWidget(new OVPageHeader(texts, "Permissions", std::nullopt, summary_));
 
     auto* card = new QWidget;
     QVBoxLayout* cardColumn = column(card, 0);
@@ -238,25 +247,26 @@ PermissionsScreenView::PermissionsScreenView(SettingsWindowModel& model, Permiss
         if (!rows_.empty()) {
             cardColumn->addWidget(new OVHairline(OVColor::line));
         }
-        rows_.push_back(new PermissionRow(content, services_));
+        rows_.push_back(new PermissionRow(content, services_, texts));
         cardColumn->addWidget(rows_.back());
     }
     page->addWidget(cardStyle(card));
     page->addSpacing(18);
 
-    page->addWidget(new FoldOutSection(
-        "Privacy details", {[this] { return privacyExpanded_; }, [this](const bool& open) { privacyExpanded_ = open; }},
-        privacyDetails(), 10));
+    page->addWidget(
+        new FoldOutSection(texts, "Privacy details",
+                           {[this] { return privacyExpanded_; }, [this](const bool& open) { privacyExpanded_ = open; }},
+                           privacyDetails(texts), 10));
 
     troubleshooting_ = new FoldOutSection(
-        "Still not working?",
+        texts, "Still not working?",
         {[this] { return troubleshootingExpanded_; }, [this](const bool& open) { troubleshootingExpanded_ = open; }},
-        new PermissionsTroubleshootingNote(services_), 10);
+        new PermissionsTroubleshootingNote(services_, texts), 10);
     troubleshootingArea_ = new QWidget;
     column(troubleshootingArea_, 0, QMargins(0, 12, 0, 0))->addWidget(troubleshooting_);
     page->addWidget(troubleshootingArea_);
 
-    QLabel* footer = kitLabel(versionFooter(services_), kitFont(11, KitWeight::regular, true), OVColor::ink4);
+    QLabel* footer = kitLabel(versionFooter(services_, texts), kitFont(11, KitWeight::regular, true), OVColor::ink4);
     footer->setAlignment(Qt::AlignHCenter);
     footer->setContentsMargins(0, 18, 0, 0);
     page->addWidget(footer);

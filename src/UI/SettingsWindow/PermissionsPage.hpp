@@ -16,6 +16,7 @@ namespace orv {
 
 class ApplicationProcess;
 class FoldOutSection;
+class LocalizedBundle;
 class OVBadge;
 class PrivacyPermissions;
 class ProcessLauncher;
@@ -36,7 +37,8 @@ struct PermissionsPageServices {
 // reset the program's privacy entries, relaunch it (Ctrl+R) and show its bundle.
 class PermissionsTroubleshootingNote : public QWidget {
 public:
-    explicit PermissionsTroubleshootingNote(PermissionsPageServices& services, QWidget* parent = nullptr);
+    PermissionsTroubleshootingNote(PermissionsPageServices& services, const LocalizedBundle& texts,
+                                   QWidget* parent = nullptr);
 
     QPushButton* relaunchButton() const { return relaunch_; }
 
@@ -54,7 +56,8 @@ private:
 // and opens its settings pane.
 class PermissionRow : public QWidget {
 public:
-    PermissionRow(const PermissionRowContent& content, PermissionsPageServices& services, QWidget* parent = nullptr);
+    PermissionRow(const PermissionRowContent& content, PermissionsPageServices& services, const LocalizedBundle& texts,
+                  QWidget* parent = nullptr);
 
     Permission permission() const { return content_.permission; }
     void showStatus(PermissionStatus status);
@@ -65,6 +68,7 @@ public:
 private:
     PermissionRowContent content_;
     PermissionsPageServices& services_;
+    const LocalizedBundle& texts_;
     std::optional<PermissionStatus> shown_;
     OVBadge* badge_;
     QWidget* button_ = nullptr;
@@ -72,7 +76,9 @@ private:
 
 class PermissionsScreenView : public QWidget {
 public:
-    PermissionsScreenView(SettingsWindowModel& model, PermissionsPageServices services, QWidget* parent = nullptr);
+    // Texts are looked up in `texts`, which must outlive the page.
+    PermissionsScreenView(SettingsWindowModel& model, PermissionsPageServices services, const LocalizedBundle& texts,
+                          QWidget* parent = nullptr);
 
     OVBadge* summaryBadge() const { return summary_; }
     // Accessibility, then Input Monitoring.

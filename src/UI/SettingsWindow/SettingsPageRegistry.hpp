@@ -15,8 +15,9 @@ class LocalizedBundle;
 // nobody registered is shown as an empty card saying so, so the window works before every page exists.
 class SettingsPageRegistry {
 public:
-    // Makes a new view of the page each time: a page keeps no state across page switches.
-    using Factory = std::function<QWidget*()>;
+    // Makes a new view of the page each time, its texts looked up in the window's bundle: a page keeps no
+    // state across page switches.
+    using Factory = std::function<QWidget*(const LocalizedBundle& texts)>;
 
     // A later registration of the same page replaces the earlier one; an empty factory removes it.
     void registerPage(OVScreen screen, Factory factory);

@@ -42,16 +42,24 @@ constexpr double kChevronSymbol = 8.0;
 // The menu opens this far below the button's centre, with the current choice at that point.
 constexpr int kMenuDrop = 4;
 
-QFont typingFont() { return kitFont(11, KitWeight::medium); }
-QFont toggleValueFont() { return kitFont(10, KitWeight::semibold, true); }
-QFont languageFont() { return kitFont(11, KitWeight::semibold, true); }
+QFont typingFont() {
+    return kitFont(11, KitWeight::medium);
+}
+QFont toggleValueFont() {
+    return kitFont(10, KitWeight::semibold, true);
+}
+QFont languageFont() {
+    return kitFont(11, KitWeight::semibold, true);
+}
 
-double textWidth(const QFont& font, const QString& text) { return QFontMetricsF(font).horizontalAdvance(text); }
+double textWidth(const QFont& font, const QString& text) {
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
 
 QColor blended(const QColor& from, const QColor& to, double amount) {
     auto mix = [amount](float a, float b) { return static_cast<float>(a + (b - a) * amount); };
-    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
-                            mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()), mix(from.blueF(), to.blueF()),
+                            mix(from.alphaF(), to.alphaF()));
 }
 
 // The control's card surface with its border laid inside the edge; the content is cut to the shape.
@@ -62,13 +70,12 @@ void paintControlSurface(QPainter& painter, const QRectF& rect, const ToolbarBor
     const double inset = border.width / 2.0;
     painter.setPen(QPen(qColor(border.color), border.width));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(
-        continuousRoundedRect(rect.adjusted(inset, inset, -inset, -inset), kControlRadius - inset));
+    painter.drawPath(continuousRoundedRect(rect.adjusted(inset, inset, -inset, -inset), kControlRadius - inset));
     painter.setPen(Qt::NoPen);
 }
 
-void paintSymbol(QPainter& painter, std::string_view name, double points, const QColor& color, double x,
-                 double height, double dpr) {
+void paintSymbol(QPainter& painter, std::string_view name, double points, const QColor& color, double x, double height,
+                 double dpr) {
     const QImage image = symbolImage(name, points, color, dpr);
     painter.drawImage(QRectF(x, (height - points) / 2.0, points, points), image);
 }
@@ -89,9 +96,11 @@ bool isActivationKey(const QKeyEvent* event) {
 
 }  // namespace
 
-ToolbarServiceToggle::ToolbarServiceToggle(Binding<bool> isOn, bool isMonitorRunning, QWidget* parent)
+ToolbarServiceToggle::ToolbarServiceToggle(Binding<bool> isOn, bool isMonitorRunning, const LocalizedBundle& texts,
+                                           QWidget* parent)
     : QWidget(parent),
       isOn_(std::move(isOn)),
+      texts_(texts),
       isMonitorRunning_(isMonitorRunning),
       shownOn_(isOn_.get()),
       position_(shownOn_ ? 1.0 : 0.0),
@@ -130,20 +139,23 @@ void ToolbarServiceToggle::refresh(bool isMonitorRunning) {
 
 void ToolbarServiceToggle::applyTexts() {
     const ServiceToggleLook look = serviceToggleLook(state());
-    setToolTip(kitText(look.helpText));
-    setAccessibleName(kitText("Typing"));
-    setAccessibleDescription(kitText(look.valueText));
+    setToolTip(kitText(texts_, look.helpText));
+    setAccessibleName(kitText(texts_, "Typing"));
+    setAccessibleDescription(kitText(texts_, look.valueText));
 }
 
 QSize ToolbarServiceToggle::sizeHint() const {
     const ServiceToggleLook look = serviceToggleLook(state());
-    const double width = kToggleLeading + kToggleSymbol + kItemSpacing + textWidth(typingFont(), kitText("Typing")) +
-                         kItemSpacing + textWidth(toggleValueFont(), kitText(look.valueText)) + kItemSpacing +
-                         kTrackWidth + kToggleTrailing;
+    const double width = kToggleLeading + kToggleSymbol + kItemSpacing +
+                         textWidth(typingFont(), kitText(texts_, "Typing")) + kItemSpacing +
+                         textWidth(toggleValueFont(), kitText(texts_, look.valueText)) + kItemSpacing + kTrackWidth +
+                         kToggleTrailing;
     return {static_cast<int>(std::ceil(width)), kControlHeight};
 }
 
-QSize ToolbarServiceToggle::minimumSizeHint() const { return sizeHint(); }
+QSize ToolbarServiceToggle::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void ToolbarServiceToggle::paintEvent(QPaintEvent*) {
     const ServiceToggleLook look = serviceToggleLook(state());
@@ -156,8 +168,8 @@ void ToolbarServiceToggle::paintEvent(QPaintEvent*) {
     paintSymbol(painter, "character.cursor.ibeam", kToggleSymbol, qColor(look.symbolColor), x, height,
                 devicePixelRatioF());
     x += kToggleSymbol + kItemSpacing;
-    x = paintText(painter, kitText("Typing"), typingFont(), OVColor::ink2, x, height);
-    paintText(painter, kitText(look.valueText), toggleValueFont(), OVColor::ink, x, height);
+    x = paintText(painter, kitText(texts_, "Typing"), typingFont(), OVColor::ink2, x, height);
+    paintText(painter, kitText(texts_, look.valueText), toggleValueFont(), OVColor::ink, x, height);
 
     const QRectF track(width() - kToggleTrailing - kTrackWidth, (height - kTrackHeight) / 2.0, kTrackWidth,
                        kTrackHeight);
@@ -172,7 +184,9 @@ void ToolbarServiceToggle::paintEvent(QPaintEvent*) {
     painter.drawEllipse(knob);
 }
 
-void ToolbarServiceToggle::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void ToolbarServiceToggle::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void ToolbarServiceToggle::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
@@ -204,8 +218,9 @@ void ToolbarServiceToggle::flip() {
     refresh(isMonitorRunning_);
 }
 
-ToolbarInterfaceLanguagePicker::ToolbarInterfaceLanguagePicker(Binding<std::string> selection, QWidget* parent)
-    : QWidget(parent), selection_(std::move(selection)) {
+ToolbarInterfaceLanguagePicker::ToolbarInterfaceLanguagePicker(Binding<std::string> selection,
+                                                               const LocalizedBundle& texts, QWidget* parent)
+    : QWidget(parent), selection_(std::move(selection)), texts_(texts) {
     setObjectName(QStringLiteral("interface-language"));
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -214,7 +229,8 @@ ToolbarInterfaceLanguagePicker::ToolbarInterfaceLanguagePicker(Binding<std::stri
 
 QString ToolbarInterfaceLanguagePicker::shownName() const {
     const LanguageDisplayName name = languageDisplayName(selection_.get());
-    return name.localized ? kitText(name.label) : QString::fromUtf8(name.label.data(), qsizetype(name.label.size()));
+    return name.localized ? kitText(texts_, name.label)
+                          : QString::fromUtf8(name.label.data(), qsizetype(name.label.size()));
 }
 
 QMenu* ToolbarInterfaceLanguagePicker::showMenu() {
@@ -224,7 +240,7 @@ QMenu* ToolbarInterfaceLanguagePicker::showMenu() {
     QAction* positioning = nullptr;
     for (const InterfaceLanguageOption& option : interfaceLanguageOptions()) {
         const QString label = option.code.empty()
-                                  ? kitText(option.label)
+                                  ? kitText(texts_, option.label)
                                   : QString::fromUtf8(option.label.data(), qsizetype(option.label.size()));
         QAction* action = menu->addAction(label);
         action->setCheckable(true);
@@ -243,8 +259,8 @@ QMenu* ToolbarInterfaceLanguagePicker::showMenu() {
 }
 
 void ToolbarInterfaceLanguagePicker::refresh() {
-    setToolTip(kitText("Change Orvelandis interface language"));
-    setAccessibleName(kitText("Interface language"));
+    setToolTip(kitText(texts_, "Change Orvelandis interface language"));
+    setAccessibleName(kitText(texts_, "Interface language"));
     setAccessibleDescription(shownName());
     updateGeometry();
     update();
@@ -256,7 +272,9 @@ QSize ToolbarInterfaceLanguagePicker::sizeHint() const {
     return {static_cast<int>(std::ceil(width)), kControlHeight};
 }
 
-QSize ToolbarInterfaceLanguagePicker::minimumSizeHint() const { return sizeHint(); }
+QSize ToolbarInterfaceLanguagePicker::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void ToolbarInterfaceLanguagePicker::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -294,16 +312,16 @@ void ToolbarInterfaceLanguagePicker::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-OVToolbar::OVToolbar(SettingsStore& settings, SettingsWindowModel& model, QWidget* parent)
+OVToolbar::OVToolbar(SettingsStore& settings, SettingsWindowModel& model, const LocalizedBundle& texts, QWidget* parent)
     : QWidget(parent), settings_(settings), model_(model) {
-    picker_ = new ToolbarInterfaceLanguagePicker(
-        {[this] { return settings_.uiLanguageRaw(); },
-         [this](const std::string& code) { settings_.setUiLanguageRaw(code); }},
-        this);
+    picker_ =
+        new ToolbarInterfaceLanguagePicker({[this] { return settings_.uiLanguageRaw(); },
+                                            [this](const std::string& code) { settings_.setUiLanguageRaw(code); }},
+                                           texts, this);
     // The controller writes the setting; the bar only asks it to.
     toggle_ = new ToolbarServiceToggle(
         {[this] { return settings_.isEnabled(); }, [this](const bool& on) { model_.setEnabled(on, true); }},
-        isMonitorRunning(), this);
+        isMonitorRunning(), texts, this);
 
     setFixedHeight(kBarHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -319,7 +337,9 @@ OVToolbar::OVToolbar(SettingsStore& settings, SettingsWindowModel& model, QWidge
     monitorChanged_ = model_.isMonitorRunning().subscribe([this](const bool&) { refresh(); });
 }
 
-bool OVToolbar::isMonitorRunning() { return model_.isMonitorRunning().get(); }
+bool OVToolbar::isMonitorRunning() {
+    return model_.isMonitorRunning().get();
+}
 
 void OVToolbar::refresh() {
     picker_->refresh();

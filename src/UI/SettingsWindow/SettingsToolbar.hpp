@@ -13,6 +13,7 @@ class QVariantAnimation;
 
 namespace orv {
 
+class LocalizedBundle;
 class SettingsStore;
 class SettingsWindowModel;
 
@@ -20,7 +21,8 @@ class SettingsWindowModel;
 // negated setting on a click, Space or Return.
 class ToolbarServiceToggle : public QWidget {
 public:
-    ToolbarServiceToggle(Binding<bool> isOn, bool isMonitorRunning, QWidget* parent = nullptr);
+    ToolbarServiceToggle(Binding<bool> isOn, bool isMonitorRunning, const LocalizedBundle& texts,
+                         QWidget* parent = nullptr);
 
     // Reads the setting again and takes the monitor state; a changed setting slides the knob.
     void refresh(bool isMonitorRunning);
@@ -45,6 +47,7 @@ private:
     void applyTexts();
 
     Binding<bool> isOn_;
+    const LocalizedBundle& texts_;
     bool isMonitorRunning_;
     bool shownOn_;
     double position_;
@@ -55,7 +58,8 @@ private:
 class ToolbarInterfaceLanguagePicker : public QWidget {
 public:
     // `selection` is the language code; the empty code follows the system's language.
-    explicit ToolbarInterfaceLanguagePicker(Binding<std::string> selection, QWidget* parent = nullptr);
+    ToolbarInterfaceLanguagePicker(Binding<std::string> selection, const LocalizedBundle& texts,
+                                   QWidget* parent = nullptr);
 
     // Opens the menu below the button with the current choice under the pointer and returns it; the
     // menu deletes itself once closed. Choosing an item writes its code, even the current one.
@@ -78,13 +82,15 @@ private:
     QString shownName() const;
 
     Binding<std::string> selection_;
+    const LocalizedBundle& texts_;
 };
 
 // The 36-point bar above the settings page: the language picker and the Typing switch at its trailing end.
-// The store and the model must outlive the bar.
+// The store, the model and the texts must outlive the bar.
 class OVToolbar : public QWidget {
 public:
-    OVToolbar(SettingsStore& settings, SettingsWindowModel& model, QWidget* parent = nullptr);
+    OVToolbar(SettingsStore& settings, SettingsWindowModel& model, const LocalizedBundle& texts,
+              QWidget* parent = nullptr);
 
     ToolbarServiceToggle* serviceToggle() const { return toggle_; }
     ToolbarInterfaceLanguagePicker* languagePicker() const { return picker_; }

@@ -94,7 +94,7 @@ void SettingsView::build() {
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(0);
     if (parts_.makeToolbar) {
-        if (QWidget* toolbar = parts_.makeToolbar()) {
+        if (QWidget* toolbar = parts_.makeToolbar(parts_.texts)) {
             toolbar->setParent(column);
             columnLayout->addWidget(toolbar);
         }

@@ -29,8 +29,9 @@ public:
         const SettingsPageRegistry& pages;
         // Every text of the window is looked up here.
         const LocalizedBundle& texts;
-        // Makes the toolbar; called again for every rebuild. Without one there is no toolbar.
-        std::function<QWidget*()> makeToolbar = {};
+        // Makes the toolbar with the window's texts; called again for every rebuild. Without one there is no
+        // toolbar.
+        std::function<QWidget*(const LocalizedBundle& texts)> makeToolbar = {};
     };
 
     // The objects behind `parts` must outlive the view.

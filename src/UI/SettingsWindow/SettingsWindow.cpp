@@ -24,8 +24,13 @@ SettingsWindow::SettingsWindow(SettingsView::Parts parts, std::optional<OVScreen
     layout->addWidget(view_);
     applyTitle();
     rebuilt_ = view_->observeRebuild([this] { applyTitle(); });
+    // Without a focus of its own, the window would hand focus to its first control when it becomes active,
+    // which then draws its focus ring and answers Return. Tab still reaches every control.
+    setFocus();
 }
 
-void SettingsWindow::applyTitle() { setWindowTitle(QString::fromStdString(texts_.localizedString(kTitle, kTitle))); }
+void SettingsWindow::applyTitle() {
+    setWindowTitle(QString::fromStdString(texts_.localizedString(kTitle, kTitle)));
+}
 
 }  // namespace orv

@@ -12,6 +12,7 @@ TEST(StringsTable, ParsesWellFormedText) {
         const char* what;
         std::string_view text;
         StringsTable::Entries expected;
+        std::set<std::string, std::less<>> repeated = {};
     };
     const Case cases[] = {
         {"empty", "", {}},
@@ -20,21 +21,24 @@ TEST(StringsTable, ParsesWellFormedText) {
         {"comments between tokens",
          "/* block\n comment */ \"a\" /* x */ = // line\n \"b\" /**/ ; // tail\n\"c\" = \"d\";",
          {{"a", "b"}, {"c", "d"}}},
-        {"comment markers inside strings", R"("url" = "http://example.com/*x*/";)",
+        {"comment markers inside strings",
+         R"("url" = "http://example.com/*x*/";)",
          {{"url", "http://example.com/*x*/"}}},
         {"simple escapes", R"("say \"hi\"" = "a\\b\nc\td\re";)", {{"say \"hi\"", "a\\b\nc\td\re"}}},
         {"unicode escapes", R"("k" = "\u041f\U0440\u0438\u0432\u0435\u0442 \u00e9";)", {{"k", "Привет é"}}},
         {"surrogate pair", R"("smile" = "\ud83d\ude00!";)", {{"smile", "\xF0\x9F\x98\x80!"}}},
         {"byte order mark", "\xEF\xBB\xBF\"a\" = \"b\";", {{"a", "b"}}},
-        {"raw UTF-8 and newlines in strings", "\"привет\" = \"line one\nline two\";",
+        {"raw UTF-8 and newlines in strings",
+         "\"привет\" = \"line one\nline two\";",
          {{"привет", "line one\nline two"}}},
         {"empty key and value", R"("" = "";)", {{"", ""}}},
-        {"last duplicate wins", R"("a" = "1"; "b" = "2"; "a" = "3";)", {{"a", "3"}, {"b", "2"}}},
+        {"last duplicate wins", R"("a" = "1"; "b" = "2"; "a" = "3"; "a" = "4";)", {{"a", "4"}, {"b", "2"}}, {"a"}},
     };
     for (const auto& c : cases) {
         const std::optional<StringsTable> table = StringsTable::parse(c.text, "Test.strings");
         ASSERT_TRUE(table) << c.what;
         EXPECT_EQ(table->entries(), c.expected) << c.what;
+        EXPECT_EQ(table->repeatedKeys(), c.repeated) << c.what;
     }
 }
 

@@ -1,5 +1,9 @@
 #include "KitApplication.hpp"
 
+#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/InMemoryUserDefaults.hpp"
+#include "Settings/InterfaceBundle.hpp"
+
 #include <QApplication>
 #include <QByteArray>
 
@@ -17,6 +21,12 @@ void ensureKitApplication() {
     static char* argv[] = {name, nullptr};
     // Never destroyed: Qt's test input devices outlive any static order we could give it.
     new QApplication(argc, argv);
+}
+
+const LocalizedBundle& englishTexts() {
+    static const InMemoryUserDefaults defaults;
+    static const LocalizedBundle texts(Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; });
+    return texts;
 }
 
 }  // namespace orv

@@ -23,7 +23,8 @@ struct Model {
     int writes = 0;
 
     Binding<T> binding() {
-        return {[this] { return value; }, [this](const T& next) {
+        return {[this] { return value; },
+                [this](const T& next) {
                     value = next;
                     ++writes;
                 }};
@@ -53,7 +54,7 @@ TEST_F(KitInputTest, ToggleFlipsTheBoundFlagOnClickAndSlidesOnOutsideChanges) {
 
 TEST_F(KitInputTest, SegmentedWritesTheClickedOptionOnlyWhenItChanges) {
     Model<int> model{1};
-    OVSegmented<int> segmented(model.binding(), {{1, "Left"}, {2, "Middle"}, {3, "Right"}});
+    OVSegmented<int> segmented(englishTexts(), model.binding(), {{1, "Left"}, {2, "Middle"}, {3, "Right"}});
     segmented.resize(segmented.sizeHint());
     QTest::mouseClick(&segmented, Qt::LeftButton, {}, segmented.segmentRect(2).center().toPoint());
     EXPECT_EQ(model.value, 3);
@@ -66,17 +67,17 @@ TEST_F(KitInputTest, SegmentedWritesTheClickedOptionOnlyWhenItChanges) {
 
 TEST_F(KitInputTest, SliderFollowsThePointerInSteps) {
     Model<double> model{0};
-    OVSlider slider(model.binding(), SliderGeometry{0, 100, 5, 120, 14}, "%");
+    OVSlider slider(englishTexts(), model.binding(), SliderGeometry{0, 100, 5, 120, 14}, "%");
     slider.resize(slider.sizeHint());
     const int middle = slider.height() / 2;
     QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(60, middle));
     EXPECT_EQ(model.value, 50);
-    QMouseEvent within(QEvent::MouseMove, QPointF(61, middle), slider.mapToGlobal(QPointF(61, middle)),
-                       Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent within(QEvent::MouseMove, QPointF(61, middle), slider.mapToGlobal(QPointF(61, middle)), Qt::NoButton,
+                       Qt::LeftButton, {});
     QApplication::sendEvent(&slider, &within);
     EXPECT_EQ(model.writes, 1);
-    QMouseEvent past(QEvent::MouseMove, QPointF(500, middle), slider.mapToGlobal(QPointF(500, middle)),
-                     Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent past(QEvent::MouseMove, QPointF(500, middle), slider.mapToGlobal(QPointF(500, middle)), Qt::NoButton,
+                     Qt::LeftButton, {});
     QApplication::sendEvent(&slider, &past);
     EXPECT_EQ(model.value, 100);
     QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(500, middle));
@@ -85,7 +86,7 @@ TEST_F(KitInputTest, SliderFollowsThePointerInSteps) {
 
 TEST_F(KitInputTest, SelectOpensOnItsTriggerAndClosesOnAChoice) {
     Model<int> model{1};
-    OVSelect<int> select(model.binding(), {{1, "One"}, {2, "Two"}, {3, "Three"}});
+    OVSelect<int> select(englishTexts(), model.binding(), {{1, "One"}, {2, "Two"}, {3, "Three"}});
     select.resize(select.sizeHint());
     select.show();
     QTest::mouseClick(&select, Qt::LeftButton, {}, QPoint(10, 10));
@@ -106,8 +107,9 @@ TEST_F(KitInputTest, SelectOpensOnItsTriggerAndClosesOnAChoice) {
 
 TEST_F(KitInputTest, DisabledButtonIgnoresClicks) {
     int calls = 0;
-    OVButton enabled({.title = "Go", .action = [&] { ++calls; }});
-    OVButton disabled({.title = "Go", .style = OVButtonStyle::primary, .disabled = true, .action = [&] { ++calls; }});
+    OVButton enabled(englishTexts(), {.title = "Go", .action = [&] { ++calls; }});
+    OVButton disabled(englishTexts(),
+                      {.title = "Go", .style = OVButtonStyle::primary, .disabled = true, .action = [&] { ++calls; }});
     for (OVButton* button : {&enabled, &disabled}) {
         button->resize(button->sizeHint());
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
@@ -116,9 +118,9 @@ TEST_F(KitInputTest, DisabledButtonIgnoresClicks) {
 }
 
 TEST_F(KitInputTest, RowsKeepOneHairlineBetweenEachTwoShownRows) {
-    auto* first = new OVSettingsRow("First");
-    auto* middle = new OVSettingsRow("Middle");
-    auto* last = new OVSettingsRow("Last");
+    auto* first = new OVSettingsRow(englishTexts(), "First");
+    auto* middle = new OVSettingsRow(englishTexts(), "Middle");
+    auto* last = new OVSettingsRow(englishTexts(), "Last");
     OVRows rows({first, middle, last});
     EXPECT_EQ(rows.visibleHairlineCount(), 2u);
     middle->hide();

@@ -14,8 +14,10 @@
 #include "UI/Kit/OVToggle.hpp"
 #include "UI/Kit/SymbolIcon.hpp"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -65,34 +67,51 @@ TEST_F(KitRenderTest, EveryComponentPaintsSomething) {
     const Binding<int> choiceBinding{[&] { return choice; }, [&](const int& value) { choice = value; }};
     const Binding<double> levelBinding{[&] { return level; }, [&](const double& value) { level = value; }};
     const std::vector<OVOption<int>> options = {{1, "Off"}, {2, "Auto"}, {3, "Always"}};
+    const LocalizedBundle& texts = englishTexts();
 
     const std::vector<Component> components = {
         {"hairline", [] { return std::make_unique<OVHairline>(); }},
         {"page header",
-         [] { return std::make_unique<OVPageHeader>("General", "How it behaves", new OVBadge({"On"})); }},
-        {"section title", [] { return std::make_unique<OVSectionTitle>("Startup", "When to start"); }},
-        {"content section header", [] { return std::make_unique<OVContentSectionHeader>("Words", "12 total"); }},
-        {"badge", [] { return std::make_unique<OVBadge>(OVBadge::Content{"v1.2", OVBadgeTone::blue, true, true}); }},
+         [&] {
+             return std::make_unique<OVPageHeader>(texts, "General", "How it behaves", new OVBadge(texts, {"On"}));
+         }},
+        {"section title", [&] { return std::make_unique<OVSectionTitle>(texts, "Startup", "When to start"); }},
+        {"content section header",
+         [&] { return std::make_unique<OVContentSectionHeader>(texts, "Words", "12 total"); }},
+        {"badge",
+         [&] {
+             return std::make_unique<OVBadge>(texts, OVBadge::Content{"v1.2", OVBadgeTone::blue, true, true});
+         }},
         {"toggle", [&] { return std::make_unique<OVToggle>(flagBinding); }},
-        {"segmented", [&] { return std::make_unique<OVSegmented<int>>(choiceBinding, options); }},
+        {"segmented", [&] { return std::make_unique<OVSegmented<int>>(texts, choiceBinding, options); }},
         {"button",
-         [] {
+         [&] {
              return std::make_unique<OVButton>(
-                 OVButton::Content{.title = "Open", .icon = "arrow.right", .style = OVButtonStyle::accent});
+                 texts, OVButton::Content{.title = "Open", .icon = "arrow.right", .style = OVButtonStyle::accent});
          }},
         {"key cap", [] { return std::make_unique<OVKbd>("Esc"); }},
-        {"combo", [] { return std::make_unique<OVCombo>(std::vector<std::string>{"⌘", "⇧", "K"}); }},
+        {"combo",
+         [&] {
+             return std::make_unique<OVCombo>(texts, std::vector<std::string>{"⌘", "⇧", "K"});
+         }},
         {"settings row",
          [&] {
-             return std::make_unique<OVSettingsRow>("Launch at login", "Starts with the session",
+             return std::make_unique<OVSettingsRow>(texts, "Launch at login", "Starts with the session",
                                                     std::vector<QWidget*>{new OVToggle(flagBinding)});
          }},
-        {"rows", [] { return std::make_unique<OVRows>(std::vector<QWidget*>{new OVSettingsRow("A"), new OVSettingsRow("B")}); }},
+        {"rows",
+         [&] {
+             return std::make_unique<OVRows>(
+                 std::vector<QWidget*>{new OVSettingsRow(texts, "A"), new OVSettingsRow(texts, "B")});
+         }},
         {"card", [] { return std::unique_ptr<QWidget>(cardStyle(new QLabel("Content"))); }},
         {"privacy note", [] { return std::make_unique<OVPrivacyNote>("lock.fill", false, new QLabel("Stays here")); }},
-        {"check item", [] { return std::make_unique<OVCheckItem>("Granted", "Typing can be corrected"); }},
-        {"select", [&] { return std::make_unique<OVSelect<int>>(choiceBinding, options); }},
-        {"slider", [&] { return std::make_unique<OVSlider>(levelBinding, SliderGeometry{0, 100, 5, 120, 14}, "%"); }},
+        {"check item", [&] { return std::make_unique<OVCheckItem>(texts, "Granted", "Typing can be corrected"); }},
+        {"select", [&] { return std::make_unique<OVSelect<int>>(texts, choiceBinding, options); }},
+        {"slider",
+         [&] {
+             return std::make_unique<OVSlider>(texts, levelBinding, SliderGeometry{0, 100, 5, 120, 14}, "%");
+         }},
         {"progress bar", [] { return std::make_unique<OVProgressBar>(0.35, OVBadgeTone::green); }},
     };
     for (const Component& component : components) {
@@ -103,21 +122,41 @@ TEST_F(KitRenderTest, EveryComponentPaintsSomething) {
 }
 
 TEST_F(KitRenderTest, SizesFollowTheComponentsGeometry) {
-    EXPECT_EQ(OVBadge({"new"}).sizeHint().height(), 18);
-    const int plain = OVBadge({"new"}).sizeHint().width();
-    EXPECT_EQ(OVBadge({"new", OVBadgeTone::neutral, true}).sizeHint().width(), plain + 10);
+    const LocalizedBundle& texts = englishTexts();
+    EXPECT_EQ(OVBadge(texts, {"new"}).sizeHint().height(), 18);
+    const int plain = OVBadge(texts, {"new"}).sizeHint().width();
+    EXPECT_EQ(OVBadge(texts, {"new", OVBadgeTone::neutral, true}).sizeHint().width(), plain + 10);
     bool flag = false;
     EXPECT_EQ(OVToggle({[&] { return flag; }, [&](const bool& value) { flag = value; }}).sizeHint(), QSize(32, 19));
-    EXPECT_EQ(OVButton({.title = "Go", .small = true}).sizeHint().height(), 22);
-    EXPECT_EQ(OVButton({.title = "Go"}).sizeHint().height(), 26);
+    EXPECT_EQ(OVButton(texts, {.title = "Go", .small = true}).sizeHint().height(), 22);
+    EXPECT_EQ(OVButton(texts, {.title = "Go"}).sizeHint().height(), 26);
     EXPECT_EQ(OVKbd("K", 22).sizeHint(), QSize(22, 22));
     EXPECT_GT(OVKbd("Backspace", 22).sizeHint().width(), 22);
     EXPECT_EQ(OVProgressBar(0.5, OVBadgeTone::red).sizeHint().height(), 8);
     int unmatched = 9;
-    const OVSelect<int> select({[&] { return unmatched; }, [&](const int& value) { unmatched = value; }},
+    const OVSelect<int> select(texts, {[&] { return unmatched; }, [&](const int& value) { unmatched = value; }},
                                {{1, "One"}});
     EXPECT_EQ(select.sizeHint(), QSize(140, 26));
     EXPECT_TRUE(select.accessibleName().isEmpty());
+}
+
+// Where a label's single line sits: QLabel centres it vertically within its contents.
+int firstBaseline(const QLabel& label, const QWidget& within) {
+    const QFontMetrics metrics(label.font());
+    const QRect contents = label.contentsRect();
+    const int top = contents.top() + (contents.height() - metrics.height()) / 2;
+    return label.mapTo(&within, QPoint(0, top + metrics.ascent())).y();
+}
+
+TEST_F(KitRenderTest, ContentSectionHeaderSetsTitleAndCaptionOnOneBaseline) {
+    OVContentSectionHeader header(englishTexts(), "Words", std::string("12 total"));
+    header.resize(400, header.sizeHint().height());
+    header.layout()->activate();
+    const QList<QLabel*> labels = header.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    // Title and caption differ in size, so aligning their tops would not do.
+    ASSERT_NE(QFontMetrics(labels[0]->font()).ascent(), QFontMetrics(labels[1]->font()).ascent());
+    EXPECT_NEAR(firstBaseline(*labels[0], header), firstBaseline(*labels[1], header), 1);
 }
 
 TEST_F(KitRenderTest, UnknownSymbolsFallBackToAPlainGlyph) {

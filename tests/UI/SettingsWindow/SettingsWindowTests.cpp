@@ -84,8 +84,8 @@ protected:
     static void SetUpTestSuite() { ensureKitApplication(); }
 
     SettingsWindowTest() {
-        pages_.registerPage(OVScreen::terms, [this] { return new CountedPage(terms_); });
-        pages_.registerPage(OVScreen::battery, [this] { return new CountedPage(battery_); });
+        pages_.registerPage(OVScreen::terms, [this](const LocalizedBundle&) { return new CountedPage(terms_); });
+        pages_.registerPage(OVScreen::battery, [this](const LocalizedBundle&) { return new CountedPage(battery_); });
     }
     // Pages left behind are deleted on a later turn; they must go while their counters still exist.
     ~SettingsWindowTest() override {

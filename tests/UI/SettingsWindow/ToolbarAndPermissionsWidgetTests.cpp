@@ -1,25 +1,35 @@
 #include "UI/Kit/KitApplication.hpp"
 
+#include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Sim/SimApplicationProcess.hpp"
 #include "Platform/Sim/SimPrivacyPermissions.hpp"
 #include "Platform/Sim/SimProcessLauncher.hpp"
 #include "Platform/Sim/SimWorkspace.hpp"
+#include "Settings/InterfaceBundle.hpp"
 #include "Settings/SettingsStore.hpp"
 #include "UI/Kit/OVBadge.hpp"
 #include "UI/SettingsWindow/FoldOutSection.hpp"
 #include "UI/SettingsWindow/PermissionsPage.hpp"
+#include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 #include "UI/SettingsWindow/SettingsToolbar.hpp"
+#include "UI/SettingsWindow/SettingsWindow.hpp"
 #include "UI/SettingsWindow/SettingsWindowModel.hpp"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -85,7 +95,7 @@ protected:
 
 TEST_F(ToolbarAndPermissionsTest, TypingToggleChangesIsEnabledThroughTheController) {
     settings.setIsEnabled(false);
-    OVToolbar toolbar(settings, controller);
+    OVToolbar toolbar(settings, controller, englishTexts());
     toolbar.resize(600, 36);
     ToolbarServiceToggle* toggle = toolbar.serviceToggle();
     toggle->resize(toggle->sizeHint());
@@ -119,7 +129,7 @@ TEST_F(ToolbarAndPermissionsTest, TypingToggleChangesIsEnabledThroughTheControll
 
 TEST_F(ToolbarAndPermissionsTest, LanguageMenuChecksTheCurrentChoiceAndWritesTheChosenCode) {
     settings.setUiLanguageRaw("en");
-    OVToolbar toolbar(settings, controller);
+    OVToolbar toolbar(settings, controller, englishTexts());
     int writes = 0;
     const Subscription counting = settings.subscribe([&writes] { ++writes; });
 
@@ -162,7 +172,7 @@ protected:
 
 TEST_F(PermissionsPageTest, HeaderRowsAndTroubleshootingFollowThePublishedStatuses) {
     controller.publish(PermissionStatus::granted, PermissionStatus::granted);
-    PermissionsScreenView page(controller, services());
+    PermissionsScreenView page(controller, services(), englishTexts());
     FoldOutSection* troubleshooting = page.troubleshooting();
     EXPECT_EQ(page.summaryBadge()->content().text, "All set");
     EXPECT_FALSE(troubleshooting->isVisibleTo(&page));
@@ -186,7 +196,7 @@ TEST_F(PermissionsPageTest, HeaderRowsAndTroubleshootingFollowThePublishedStatus
 }
 
 TEST_F(PermissionsPageTest, RowButtonAsksForItsPermissionAndOpensItsPane) {
-    PermissionsScreenView page(controller, services());
+    PermissionsScreenView page(controller, services(), englishTexts());
     page.resize(800, 900);
     QWidget* button = page.rows()[1]->button();
     button->resize(button->sizeHint());
@@ -195,6 +205,88 @@ TEST_F(PermissionsPageTest, RowButtonAsksForItsPermissionAndOpensItsPane) {
     EXPECT_EQ(privacy.prompts(), std::vector<Prompt>{Prompt::inputMonitoring});
     ASSERT_EQ(workspace.openedUrls().size(), 1U);
     EXPECT_NE(workspace.openedUrls()[0].find("ListenEvent"), std::string::npos);
+}
+
+// The window as the program opens it: the toolbar over the Permissions page, every text from the bundle the
+// window is given, which follows the interface language kept in the settings.
+class SettingsWindowTest : public PermissionsPageTest {
+protected:
+    SettingsWindowTest() {
+        pages.registerPage(OVScreen::permissions, [this](const LocalizedBundle& pageTexts) {
+            return new PermissionsScreenView(controller, services(), pageTexts);
+        });
+    }
+
+    SettingsWindow& open(OVScreen screen) {
+        window = std::make_unique<SettingsWindow>(
+            SettingsView::Parts{
+                controller, pages, texts,
+                [this](const LocalizedBundle& barTexts) { return new OVToolbar(settings, controller, barTexts); }},
+            screen);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+
+    // What a person can read or hear of the window: labels, buttons, tooltips and accessible names.
+    std::set<std::string> shownTexts() const {
+        std::set<std::string> shown;
+        for (const QWidget* widget : window->findChildren<QWidget*>()) {
+            if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+                shown.insert(label->text().toStdString());
+            }
+            if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+                shown.insert(button->text().toStdString());
+            }
+            shown.insert(widget->toolTip().toStdString());
+            shown.insert(widget->accessibleName().toStdString());
+        }
+        return shown;
+    }
+
+    LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; }};
+    SettingsPageRegistry pages;
+    std::unique_ptr<SettingsWindow> window;
+};
+
+TEST_F(SettingsWindowTest, KitTextsComeFromTheWindowsBundleNotFromTheEnvironment) {
+    qputenv("LANGUAGE", "en");
+    qputenv("LC_ALL", "en_US.UTF-8");
+    settings.setUiLanguageRaw("ru");
+    open(OVScreen::permissions);
+    struct Case {
+        const char* part;
+        const char* english;
+        const char* russian;
+    };
+    const Case cases[] = {
+        {"page header", "Permissions", "Разрешения"},
+        {"check item", "Local only", "Только на этом компьютере"},
+        {"fold-out section", "Privacy details", "Подробнее о конфиденциальности"},
+        {"troubleshooting button", "Quit && Relaunch Orvelandis", "Выйти и перезапустить Orvelandis"},
+        {"typing switch", "Typing", "Набор"},
+        {"language picker", "Change Orvelandis interface language", "Сменить язык интерфейса Orvelandis"},
+    };
+    const std::set<std::string> shown = shownTexts();
+    for (const Case& c : cases) {
+        EXPECT_TRUE(shown.contains(c.russian)) << c.part;
+        EXPECT_FALSE(shown.contains(c.english)) << c.part;
+    }
+}
+
+// A focused control draws its accent border and takes Return; a window just opened shows no such control.
+TEST_F(SettingsWindowTest, TheWindowOpensWithNoControlFocused) {
+    for (const OVScreen screen : {OVScreen::impact, OVScreen::permissions}) {
+        SettingsWindow& opened = open(screen);
+        ASSERT_EQ(QApplication::focusWidget(), &opened) << toString(screen);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << toString(screen);
+        EXPECT_TRUE(opened.isVisible()) << toString(screen);
+        // The keyboard still reaches the controls.
+        QTest::keyClick(&opened, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), opened.findChild<QWidget*>("interface-language")) << toString(screen);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "Engine/TextForm.hpp"
+#include "Vocabulary/TextForm.hpp"
 
 #include <charconv>
 #include <cstdlib>

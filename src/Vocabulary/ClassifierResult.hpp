@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/SkipReason.hpp"
+#include "Vocabulary/SkipReason.hpp"
 
 #include <array>
 #include <cstddef>

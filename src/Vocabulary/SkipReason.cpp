@@ -1,4 +1,4 @@
-#include "Engine/SkipReason.hpp"
+#include "Vocabulary/SkipReason.hpp"
 
 #include <array>
 

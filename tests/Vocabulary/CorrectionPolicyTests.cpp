@@ -1,4 +1,4 @@
-#include "Engine/CorrectionPolicy.hpp"
+#include "Vocabulary/CorrectionPolicy.hpp"
 
 #include "Support/Unicode.hpp"
 

@@ -1,4 +1,4 @@
-#include "Settings/ShortPairAllowlist.hpp"
+#include "Detection/ShortPairAllowlist.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Engine/ReplacementPlan.hpp"
+#include "Vocabulary/ReplacementPlan.hpp"
 
-#include "Engine/TextForm.hpp"
+#include "Vocabulary/TextForm.hpp"
 
 namespace orv {
 

@@ -1,6 +1,6 @@
-#include "Engine/ClassifierResult.hpp"
+#include "Vocabulary/ClassifierResult.hpp"
 
-#include "Engine/TextForm.hpp"
+#include "Vocabulary/TextForm.hpp"
 
 namespace orv {
 

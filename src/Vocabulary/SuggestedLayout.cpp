@@ -1,4 +1,4 @@
-#include "Stats/SuggestedLayout.hpp"
+#include "Vocabulary/SuggestedLayout.hpp"
 
 namespace orv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Layout.hpp"
+#include "Vocabulary/Layout.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "Engine/Layout.hpp"
+#include "Vocabulary/Layout.hpp"
 
 namespace orv {
 

@@ -1,0 +1,109 @@
+# Fails when a file under src/ includes a folder its own folder may not reach. Every library shares src/ as
+# its include directory, so a header-only include upward would build; this check is what holds the order.
+#
+#   cmake -DSOURCE_DIR=<repo>/src -P CheckLayers.cmake
+#
+# The table: a folder, then the folders it may include besides itself; "Qt" stands for the Qt headers. A
+# file belongs to the longest folder in the table that holds it (src/UI/Kit is UI). A folder under src/ that
+# the table does not name fails too, so that a new one takes its place in the order on purpose.
+cmake_minimum_required(VERSION 3.25)
+
+set(rules
+  "Support:"
+  "Platform:             Support"
+  "Platform/Foundation:  Support"
+  "Vocabulary:           Support"
+  "Detection:            Support Vocabulary"
+  "Settings:             Support Platform/Foundation Vocabulary Detection"
+  "Stats:                Support Platform/Foundation Vocabulary Detection Settings"
+  "Engine:               Support Platform/Foundation Vocabulary Detection Settings Stats"
+  "Permissions:          Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
+  "Platform/Sim:         Support Platform Platform/Foundation"
+  "Platform/Qt:          Support Platform Platform/Foundation Qt"
+  "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
+                         Permissions Qt"
+)
+
+if(NOT DEFINED SOURCE_DIR)
+  message(FATAL_ERROR "CheckLayers.cmake: -DSOURCE_DIR=<the src folder> is missing")
+endif()
+
+set(folders)
+foreach(rule IN LISTS rules)
+  string(REGEX REPLACE "[ \t\n]+" " " rule "${rule}")
+  string(REGEX MATCH "^([^:]+): ?(.*)$" parsed "${rule}")
+  set(folder "${CMAKE_MATCH_1}")
+  string(STRIP "${CMAKE_MATCH_2}" allowedText)
+  separate_arguments(allowed UNIX_COMMAND "${allowedText}")
+  list(APPEND folders "${folder}")
+  set("allowed_${folder}" "${folder};${allowed}")
+endforeach()
+
+# The longest folder of the table that holds the path (a folder or a file, relative to src/), or "".
+function(owning_folder path outVar)
+  set(best "")
+  foreach(folder IN LISTS folders)
+    string(LENGTH "${folder}" length)
+    string(LENGTH "${best}" bestLength)
+    if((path STREQUAL folder OR path MATCHES "^${folder}/") AND length GREATER bestLength)
+      set(best "${folder}")
+    endif()
+  endforeach()
+  set(${outVar} "${best}" PARENT_SCOPE)
+endfunction()
+
+# The 1-based line on which the include line first stands in the file.
+function(line_of file includeLine outVar)
+  file(READ "${file}" content)
+  string(FIND "\n${content}" "\n${includeLine}" at)
+  string(SUBSTRING "${content}" 0 ${at} before)
+  string(REGEX REPLACE "[^\n]" "" newlines "${before}")
+  string(LENGTH "${newlines}" count)
+  math(EXPR line "${count} + 1")
+  set(${outVar} ${line} PARENT_SCOPE)
+endfunction()
+
+set(violations 0)
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.hpp" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+list(SORT sources)
+foreach(source IN LISTS sources)
+  get_filename_component(sourceDir "${source}" DIRECTORY)
+  owning_folder("${sourceDir}" own)
+  if(own STREQUAL "")
+    message(NOTICE "src/${source}: its folder has no place in the layer table of cmake/CheckLayers.cmake")
+    math(EXPR violations "${violations} + 1")
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_DIR}/${source}" includes ENCODING UTF-8 REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  foreach(includeLine IN LISTS includes)
+    set(target "")
+    if(includeLine MATCHES "^[ \t]*#[ \t]*include[ \t]*<(Q[A-Za-z0-9_]*([/.][^>]*)?)>")
+      set(target "Qt")
+      set(included "<${CMAKE_MATCH_1}> of Qt")
+    elseif(includeLine MATCHES "^[ \t]*#[ \t]*include[ \t]*\"(([^\"/]+)/[^\"]*)\"")
+      set(included "${CMAKE_MATCH_1}")
+      # Only includes reaching into a folder of src/; the rest are beside the file or outside the project.
+      if(IS_DIRECTORY "${SOURCE_DIR}/${CMAKE_MATCH_2}")
+        get_filename_component(includedDir "${included}" DIRECTORY)
+        owning_folder("${includedDir}" target)
+        if(target STREQUAL "")
+          set(target "${includedDir}")
+        endif()
+      endif()
+    endif()
+    if(target STREQUAL "" OR target IN_LIST "allowed_${own}")
+      continue()
+    endif()
+    line_of("${SOURCE_DIR}/${source}" "${includeLine}" line)
+    set(allowedHere "${allowed_${own}}")
+    list(JOIN allowedHere ", " allowedText)
+    message(NOTICE "src/${source}:${line}: ${own} may not include ${included} (${own} may include ${allowedText})")
+    math(EXPR violations "${violations} + 1")
+  endforeach()
+endforeach()
+
+if(violations GREATER 0)
+  message(FATAL_ERROR "${violations} include(s) break the layer order")
+endif()
+list(LENGTH sources fileCount)
+message(STATUS "Layers hold: ${fileCount} files under src/ include only downward")
