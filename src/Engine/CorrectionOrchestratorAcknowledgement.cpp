@@ -113,9 +113,9 @@ void CorrectionOrchestrator::handleReplaceAck(const ReplaceAck& ack) {
         // Undo reverses one word for one word only.
         if (completed->originalWord != completed->replacement && !holdsWhitespace(completed->originalWord) &&
             !holdsWhitespace(completed->replacement)) {
-            delegate->publishReversibleCorrection(
-                CorrectionSnapshot{completed->originalWord, completed->replacement, completed->conversionDirection,
-                                   completed->appendedBoundary, completed->bundleID, switching, SystemClock().now()});
+            delegate->publishReversibleCorrection(CorrectionSnapshot{
+                completed->originalWord, completed->replacement, completed->conversionDirection,
+                completed->appendedBoundary, completed->bundleID, switching, collaborators_.clock.now()});
         }
     }
     if (!switching) {

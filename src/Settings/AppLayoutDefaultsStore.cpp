@@ -1,8 +1,8 @@
 #include "Settings/AppLayoutDefaultsStore.hpp"
 
-#include "Settings/SharedInstance.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
+#include "Support/SharedInstance.hpp"
 
 #include <memory>
 #include <string_view>

@@ -15,8 +15,8 @@ public:
 
     // Made on first use over the program's defaults.
     static AppLayoutDefaultsStore& shared();
-    // Replaces the shared store by a fresh one over these defaults; for the composition root and tests,
-    // before anything holds on to the shared store. The defaults must outlive it.
+    // Replaces the shared store by a fresh one over these defaults; for the composition root and tests. A store
+    // taken before stays alive but is no longer the shared one. The defaults must outlive it.
     static void installShared(UserDefaults& defaults);
 
     // Bundle identifier to layout; empty when nothing is stored or the value does not decode as a whole.

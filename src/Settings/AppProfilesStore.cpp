@@ -1,9 +1,9 @@
 #include "Settings/AppProfilesStore.hpp"
 
 #include "Settings/AppRules.hpp"
-#include "Settings/SharedInstance.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
+#include "Support/SharedInstance.hpp"
 
 #include <memory>
 

@@ -24,6 +24,6 @@ template <>
 std::optional<AutoMode> fromString<AutoMode>(std::string_view text);
 
 // The title in menus and settings pages, in the bundle's interface language; English when untranslated.
-std::string localizedTitle(AutoMode mode, const LocalizedBundle& bundle = interfaceBundle());
+std::string localizedTitle(AutoMode mode, const LocalizedBundle& bundle);
 
 }  // namespace orv

@@ -38,6 +38,6 @@ template <>
 std::optional<LayoutSwitchTrigger> fromString<LayoutSwitchTrigger>(std::string_view text);
 
 // The key's name in menus and settings pages, in the bundle's interface language; English when untranslated.
-std::string displayName(LayoutSwitchTrigger trigger, const LocalizedBundle& bundle = interfaceBundle());
+std::string displayName(LayoutSwitchTrigger trigger, const LocalizedBundle& bundle);
 
 }  // namespace orv

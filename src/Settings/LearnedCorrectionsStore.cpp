@@ -2,11 +2,12 @@
 
 #include "Detection/LayoutConverter.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
+#include "Settings/Keys/TypingSettingsKeys.hpp"
 #include "Settings/LearnedPairValidation.hpp"
 #include "Settings/NotificationNames.hpp"
-#include "Settings/SharedInstance.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
+#include "Support/SharedInstance.hpp"
 #include "Support/Unicode.hpp"
 
 #include <algorithm>
@@ -18,7 +19,6 @@ namespace orv {
 namespace {
 
 constexpr std::string_view kEntriesKey = "learnedCorrectionsJSON";
-constexpr std::string_view kLearningEnabledKey = "learnedWordsOptIn";
 
 constexpr std::int64_t kMaximumCount = std::numeric_limits<std::int64_t>::max();
 // 2^63, the first double beyond the range of a count.
@@ -151,7 +151,8 @@ void LearnedCorrectionsStore::installShared(UserDefaults& defaults) {
 }
 
 bool LearnedCorrectionsStore::isLearningEnabled() const {
-    return defaults_.boolValue(kLearningEnabledKey).value_or(true);
+    return defaults_.boolValue(TypingSettingsKeys::kLearnedWordsOptIn.name)
+        .value_or(TypingSettingsKeys::kLearnedWordsOptIn.defaultValue);
 }
 
 std::optional<LearnedCorrectionEntry> LearnedCorrectionsStore::entry(std::string_view word) const {

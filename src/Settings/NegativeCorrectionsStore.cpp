@@ -3,9 +3,9 @@
 #include "Detection/LayoutConverter.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Settings/NotificationNames.hpp"
-#include "Settings/SharedInstance.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
+#include "Support/SharedInstance.hpp"
 #include "Support/Unicode.hpp"
 
 #include <algorithm>

@@ -98,8 +98,8 @@ public:
 
     // Made on first use over the program's defaults.
     static NegativeCorrectionsStore& shared();
-    // Replaces the shared store by a fresh one over these defaults; for the composition root and tests,
-    // before anything holds on to the shared store. The defaults must outlive it.
+    // Replaces the shared store by a fresh one over these defaults; for the composition root and tests. A store
+    // taken before stays alive but is no longer the shared one. The defaults must outlive it.
     static void installShared(UserDefaults& defaults);
 
     void record(std::string_view source, std::string_view replacement, NegativeCorrectionMode mode,

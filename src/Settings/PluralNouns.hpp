@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Platform/Foundation/UserDefaults.hpp"
-#include "Settings/StandardUserDefaults.hpp"
 #include "Settings/SystemLanguages.hpp"
 
 #include <cstdint>
@@ -10,17 +9,16 @@
 namespace orv::PluralNouns {
 
 // True when the interface language, or the session's locale when none is chosen, is Russian.
-bool isRussianUI(const UserDefaults& defaults = standardUserDefaults(),
-                 const SystemLanguages& system = systemLanguages());
+bool isRussianUI(const UserDefaults& defaults, const SystemLanguages& system);
 
 // The noun that follows a count in a label, without the count: callers write the count, a space and the
 // noun ("21 исправление", "0 fixes"). Russian follows its one/few/many rule, English has the singular
 // for 1 only. The nouns are fixed text, not looked up in the string tables.
-std::string_view characters(std::int64_t count, bool russianUI = isRussianUI());
-std::string_view apps(std::int64_t count, bool russianUI = isRussianUI());
-std::string_view fixes(std::int64_t count, bool russianUI = isRussianUI());
-std::string_view savedKeystrokes(std::int64_t count, bool russianUI = isRussianUI());
-std::string_view entries(std::int64_t count, bool russianUI = isRussianUI());
-std::string_view pairs(std::int64_t count, bool russianUI = isRussianUI());
+std::string_view characters(std::int64_t count, bool russianUI);
+std::string_view apps(std::int64_t count, bool russianUI);
+std::string_view fixes(std::int64_t count, bool russianUI);
+std::string_view savedKeystrokes(std::int64_t count, bool russianUI);
+std::string_view entries(std::int64_t count, bool russianUI);
+std::string_view pairs(std::int64_t count, bool russianUI);
 
 }  // namespace orv::PluralNouns

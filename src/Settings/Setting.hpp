@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Platform/Foundation/UserDefaults.hpp"
+#include "Settings/SettingKey.hpp"
 #include "Support/Signal.hpp"
 
 #include <concepts>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,47 +12,45 @@
 
 namespace orv {
 
-template <class T>
-concept SettingValue =
-    std::same_as<T, bool> || std::same_as<T, std::int64_t> || std::same_as<T, double> || std::same_as<T, std::string>;
-
 // One persisted setting: a live view of one defaults key. Reads fall back to the default while the key holds
 // no value of this type; writes go straight to the defaults, so there is no copy that can go stale.
 template <SettingValue T>
 class Setting {
 public:
-    // The key is a literal, kept as a view. `changed` is told of every write before the value is stored.
-    Setting(UserDefaults& defaults, const Signal<>& changed, std::string_view key, T defaultValue)
-        : defaults_(defaults), changed_(changed), key_(key), defaultValue_(std::move(defaultValue)) {}
+    // `changed` is told of every write before the value is stored.
+    Setting(UserDefaults& defaults, const Signal<>& changed, const SettingKey<T>& key)
+        : defaults_(defaults), changed_(changed), key_(key) {}
     Setting(const Setting&) = delete;
     Setting& operator=(const Setting&) = delete;
 
-    std::string_view key() const { return key_; }
+    std::string_view key() const { return key_.name; }
 
-    T get() const { return stored().value_or(defaultValue_); }
+    T get() const { return stored().value_or(T(key_.defaultValue)); }
 
     void set(T value) {
         changed_.send();
-        defaults_.set(key_, std::move(value));
+        defaults_.set(key_.name, std::move(value));
     }
+
+    // Writes the default into the key rather than removing it, so that readers of the defaults see it too.
+    void reset() { set(T(key_.defaultValue)); }
 
 private:
     std::optional<T> stored() const {
         if constexpr (std::same_as<T, bool>) {
-            return defaults_.boolValue(key_);
+            return defaults_.boolValue(key_.name);
         } else if constexpr (std::same_as<T, std::int64_t>) {
-            return defaults_.integer(key_);
+            return defaults_.integer(key_.name);
         } else if constexpr (std::same_as<T, double>) {
-            return defaults_.doubleValue(key_);
+            return defaults_.doubleValue(key_.name);
         } else {
-            return defaults_.string(key_);
+            return defaults_.string(key_.name);
         }
     }
 
     UserDefaults& defaults_;
     const Signal<>& changed_;
-    std::string_view key_;
-    T defaultValue_;
+    SettingKey<T> key_;
 };
 
 }  // namespace orv

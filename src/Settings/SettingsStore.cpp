@@ -1,38 +1,44 @@
 #include "Settings/SettingsStore.hpp"
 
+#include "Settings/Keys/ClipboardSettingsKeys.hpp"
+#include "Settings/Keys/DisplaySettingsKeys.hpp"
+#include "Settings/Keys/DockMirrorSettingsKeys.hpp"
+#include "Settings/Keys/HotkeySettingsKeys.hpp"
+#include "Settings/Keys/InterfaceSettingsKeys.hpp"
+#include "Settings/Keys/NoticeSettingsKeys.hpp"
+#include "Settings/Keys/TypingSettingsKeys.hpp"
 #include "Settings/StandardUserDefaults.hpp"
-#include "Settings/UILocale.hpp"
+#include "Support/SharedInstance.hpp"
 
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <mutex>
 
 namespace orv {
 namespace {
 
-constexpr std::string_view kLearnedWordsOptInKey = "learnedWordsOptIn";
-constexpr std::string_view kLearnFromManualHotkeyKey = "learnFromManualHotkey";
+constexpr std::string_view kLearnedWordsOptInKey = TypingSettingsKeys::kLearnedWordsOptIn.name;
+constexpr std::string_view kLearnFromManualHotkeyKey = TypingSettingsKeys::kLearnFromManualHotkey.name;
 constexpr std::string_view kLearnedWordsMigratedKey = "learnedWordsMigratedV2";
 constexpr std::string_view kManualHotkeyMigratedKey = "learnFromManualHotkeyMigratedV1";
 
 // Keys whose presence shows that the defaults come from an earlier installation. The undo hotkey is left
 // out: it does not tell an earlier installation from a new one.
 constexpr std::array<std::string_view, 14> kEarlierInstallationMarkers = {
-    "hasOnboarded",
+    InterfaceSettingsKeys::kHasOnboarded.name,
     "correctionStatsJSON",
     "learnedCorrectionsJSON",
     "negativeCorrectionsJSON",
     "customTermsJSON",
     "appProfilesJSON",
     "removedDefaultAppProfilesJSON",
-    "userBlacklistJSON",
-    "removedDefaultBlacklistJSON",
-    "fixLastWordHotkey",
-    "fixSelectionHotkey",
-    "clipboardHistoryHotkey",
-    "systemCopyHotkey",
-    "systemPasteHotkey",
+    TypingSettingsKeys::kUserBlacklist.name,
+    TypingSettingsKeys::kRemovedDefaultBlacklist.name,
+    hotkeySettingKey(HotkeyAction::fixLastWord).key.name,
+    hotkeySettingKey(HotkeyAction::fixSelection).key.name,
+    hotkeySettingKey(HotkeyAction::clipboardHistory).key.name,
+    hotkeySettingKey(HotkeyAction::systemCopy).key.name,
+    hotkeySettingKey(HotkeyAction::systemPaste).key.name,
 };
 
 bool isFromEarlierInstallation(const UserDefaults& defaults) {
@@ -59,85 +65,65 @@ void migrateLearnFromManualHotkey(UserDefaults& defaults) {
         return;
     }
     if (!defaults.contains(kLearnFromManualHotkeyKey) && isFromEarlierInstallation(defaults) &&
-        defaults.boolValue(kLearnedWordsOptInKey).value_or(true)) {
+        defaults.boolValue(kLearnedWordsOptInKey).value_or(TypingSettingsKeys::kLearnedWordsOptIn.defaultValue)) {
         defaults.set(kLearnFromManualHotkeyKey, true);
     }
     defaults.set(kManualHotkeyMigratedKey, true);
 }
 
-struct SharedStore {
-    std::mutex mutex;
-    std::unique_ptr<SettingsStore> store;
-};
-
-SharedStore& sharedStore() {
-    static SharedStore shared;
-    return shared;
-}
-
 }  // namespace
 
 SettingsStore::SettingsStore(UserDefaults& defaults)
-    : isEnabled_(defaults, changed_, "isEnabled", true),
-      autoModeRaw_(defaults, changed_, "autoMode", "conservative"),
-      lastAutoCorrectionModeRaw_(defaults, changed_, "lastAutoCorrectionMode", "conservative"),
-      correctBeforeSpaceEnabled_(defaults, changed_, "correctBeforeSpaceEnabled", true),
-      languagePairRaw_(defaults, changed_, "languagePair", "enRu"),
-      hasOnboarded_(defaults, changed_, "hasOnboarded", false),
-      learnedWordsOptIn_(defaults, changed_, kLearnedWordsOptInKey, true),
-      learnFromManualHotkey_(defaults, changed_, kLearnFromManualHotkeyKey, false),
-      switchInputSourceAfterAutoCorrection_(defaults, changed_, "switchInputSourceAfterAutoCorrection", true),
-      ngramModelTieBreakerEnabled_(defaults, changed_, "ngramModelTieBreakerEnabled", true),
-      userBlacklistJSON_(defaults, changed_, "userBlacklistJSON", "[]"),
-      removedDefaultBlacklistJSON_(defaults, changed_, "removedDefaultBlacklistJSON", "[]"),
-      fixLastWordHotkeyJSON_(defaults, changed_, "fixLastWordHotkey", ""),
-      fixSelectionHotkeyJSON_(defaults, changed_, "fixSelectionHotkey", ""),
-      undoLastCorrectionHotkeyJSON_(defaults, changed_, "undoLastCorrectionHotkey", ""),
-      clipboardHistoryHotkeyJSON_(defaults, changed_, "clipboardHistoryHotkey", ""),
-      systemCopyHotkeyJSON_(defaults, changed_, "systemCopyHotkey", ""),
-      systemPasteHotkeyJSON_(defaults, changed_, "systemPasteHotkey", ""),
-      clipboardHistoryEnabled_(defaults, changed_, "clipboardHistoryEnabled", false),
-      clipboardHistoryRetentionDays_(defaults, changed_, "clipboardHistoryRetentionDays", 7),
-      clipboardHistoryMaxItems_(defaults, changed_, "clipboardHistoryMaxItems", 50),
-      clipboardHistoryExcludedBundleIDsJSON_(defaults, changed_, "clipboardHistoryExcludedBundleIDs", "[]"),
-      layoutSwitchTriggerRaw_(defaults, changed_, "layoutSwitchTrigger", "leftShift"),
-      uiLanguageRaw_(defaults, changed_, kUILanguageKey, ""),
-      notificationsEnabled_(defaults, changed_, "notificationsEnabled", true),
-      layoutSwitchNotificationsEnabled_(defaults, changed_, "layoutSwitchNotificationsEnabled", false),
-      routineCorrectionNotificationsEnabled_(defaults, changed_, "routineCorrectionNotificationsEnabled", false),
-      dockMirrorEnabled_(defaults, changed_, "dockMirrorEnabled", false),
-      dockMirrorTargetDisplayRaw_(defaults, changed_, "dockMirrorTargetDisplay", ""),
-      dockMirrorBehaviorRaw_(defaults, changed_, "dockMirrorBehavior", "reserveSpace"),
-      dockMirrorEdgeRaw_(defaults, changed_, "dockMirrorEdge", ""),
-      dockMirrorTileSize_(defaults, changed_, "dockMirrorTileSize", 0.0),
-      dockMirrorMagnificationRaw_(defaults, changed_, "dockMirrorMagnification", ""),
-      dockMirrorBackgroundOpacity_(defaults, changed_, "dockMirrorBackgroundOpacity", 1.0),
-      dockMirrorShowsIndicators_(defaults, changed_, "dockMirrorShowsIndicators", true),
-      dockMirrorRunningAppsOnly_(defaults, changed_, "dockMirrorRunningAppsOnly", false),
-      dockMirrorShowsFolders_(defaults, changed_, "dockMirrorShowsFolders", true),
-      dockMirrorShowsTrash_(defaults, changed_, "dockMirrorShowsTrash", true),
-      dockMirrorEdgeMargin_(defaults, changed_, "dockMirrorEdgeMargin", 8.0),
-      edrBoostEnabled_(defaults, changed_, "edrBoostEnabled", false),
-      displayVisualModesJSON_(defaults, changed_, "displayVisualModes", "{}"),
-      grayscaleModeEnabled_(defaults, changed_, "grayscaleModeEnabled", false) {
+    : defaults_(defaults),
+      isEnabled_(defaults, changed_, TypingSettingsKeys::kIsEnabled),
+      autoModeRaw_(defaults, changed_, TypingSettingsKeys::kAutoMode),
+      lastAutoCorrectionModeRaw_(defaults, changed_, TypingSettingsKeys::kLastAutoCorrectionMode),
+      correctBeforeSpaceEnabled_(defaults, changed_, TypingSettingsKeys::kCorrectBeforeSpaceEnabled),
+      languagePairRaw_(defaults, changed_, TypingSettingsKeys::kLanguagePair),
+      learnedWordsOptIn_(defaults, changed_, TypingSettingsKeys::kLearnedWordsOptIn),
+      learnFromManualHotkey_(defaults, changed_, TypingSettingsKeys::kLearnFromManualHotkey),
+      switchInputSourceAfterAutoCorrection_(defaults, changed_,
+                                            TypingSettingsKeys::kSwitchInputSourceAfterAutoCorrection),
+      ngramModelTieBreakerEnabled_(defaults, changed_, TypingSettingsKeys::kNgramModelTieBreakerEnabled),
+      userBlacklistJSON_(defaults, changed_, TypingSettingsKeys::kUserBlacklist),
+      removedDefaultBlacklistJSON_(defaults, changed_, TypingSettingsKeys::kRemovedDefaultBlacklist),
+      layoutSwitchTriggerRaw_(defaults, changed_, TypingSettingsKeys::kLayoutSwitchTrigger),
+      hasOnboarded_(defaults, changed_, InterfaceSettingsKeys::kHasOnboarded),
+      uiLanguageRaw_(defaults, changed_, InterfaceSettingsKeys::kUILanguage),
+      notificationsEnabled_(defaults, changed_, NoticeSettingsKeys::kNotificationsEnabled),
+      layoutSwitchNotificationsEnabled_(defaults, changed_, NoticeSettingsKeys::kLayoutSwitchNotificationsEnabled),
+      routineCorrectionNotificationsEnabled_(defaults, changed_,
+                                             NoticeSettingsKeys::kRoutineCorrectionNotificationsEnabled),
+      clipboardHistoryEnabled_(defaults, changed_, ClipboardSettingsKeys::kHistoryEnabled),
+      clipboardHistoryRetentionDays_(defaults, changed_, ClipboardSettingsKeys::kHistoryRetentionDays),
+      clipboardHistoryMaxItems_(defaults, changed_, ClipboardSettingsKeys::kHistoryMaxItems),
+      clipboardHistoryExcludedBundleIDsJSON_(defaults, changed_, ClipboardSettingsKeys::kHistoryExcludedBundleIDs),
+      dockMirrorEnabled_(defaults, changed_, DockMirrorSettingsKeys::kEnabled),
+      dockMirrorTargetDisplayRaw_(defaults, changed_, DockMirrorSettingsKeys::kTargetDisplay),
+      dockMirrorBehaviorRaw_(defaults, changed_, DockMirrorSettingsKeys::kBehavior),
+      dockMirrorEdgeRaw_(defaults, changed_, DockMirrorSettingsKeys::kEdge),
+      dockMirrorTileSize_(defaults, changed_, DockMirrorSettingsKeys::kTileSize),
+      dockMirrorMagnificationRaw_(defaults, changed_, DockMirrorSettingsKeys::kMagnification),
+      dockMirrorBackgroundOpacity_(defaults, changed_, DockMirrorSettingsKeys::kBackgroundOpacity),
+      dockMirrorShowsIndicators_(defaults, changed_, DockMirrorSettingsKeys::kShowsIndicators),
+      dockMirrorRunningAppsOnly_(defaults, changed_, DockMirrorSettingsKeys::kRunningAppsOnly),
+      dockMirrorShowsFolders_(defaults, changed_, DockMirrorSettingsKeys::kShowsFolders),
+      dockMirrorShowsTrash_(defaults, changed_, DockMirrorSettingsKeys::kShowsTrash),
+      dockMirrorEdgeMargin_(defaults, changed_, DockMirrorSettingsKeys::kEdgeMargin),
+      edrBoostEnabled_(defaults, changed_, DisplaySettingsKeys::kEdrBoostEnabled),
+      displayVisualModesJSON_(defaults, changed_, DisplaySettingsKeys::kVisualModes),
+      grayscaleModeEnabled_(defaults, changed_, DisplaySettingsKeys::kGrayscaleModeEnabled) {
     // Nobody can observe the store yet, so these write to the defaults directly.
     migrateLearnedWordsOptIn(defaults);
     migrateLearnFromManualHotkey(defaults);
 }
 
 SettingsStore& SettingsStore::shared() {
-    SharedStore& shared = sharedStore();
-    const std::lock_guard lock(shared.mutex);
-    if (!shared.store) {
-        shared.store = std::make_unique<SettingsStore>(standardUserDefaults());
-    }
-    return *shared.store;
+    return SharedInstance<SettingsStore>::get([] { return std::make_unique<SettingsStore>(standardUserDefaults()); });
 }
 
 void SettingsStore::installShared(UserDefaults& defaults) {
-    SharedStore& shared = sharedStore();
-    const std::lock_guard lock(shared.mutex);
-    shared.store = std::make_unique<SettingsStore>(defaults);
+    SharedInstance<SettingsStore>::install(std::make_unique<SettingsStore>(defaults));
 }
 
 AutoMode SettingsStore::autoMode() const {

@@ -5,6 +5,7 @@
 #include "Settings/ClipboardHistorySettingsProviding.hpp"
 #include "Settings/DisplayVisualModeSettings.hpp"
 #include "Settings/Hotkey.hpp"
+#include "Settings/HotkeyAction.hpp"
 #include "Settings/LanguagePair.hpp"
 #include "Settings/LayoutSwitchTrigger.hpp"
 #include "Settings/Setting.hpp"
@@ -49,8 +50,8 @@ public:
 
     // Made on first use over the program's defaults; first use from several threads still makes one store.
     static SettingsStore& shared();
-    // Replaces the shared store by a fresh one over these defaults; for the composition root and tests,
-    // before anything holds on to the shared store. The defaults must outlive it.
+    // Replaces the shared store by a fresh one over these defaults; for the composition root and tests. A store
+    // taken before stays alive but is no longer the shared one. The defaults must outlive it.
     static void installShared(UserDefaults& defaults);
 
     // Called for every write of a stored setting, once per key written, before the new value is stored:
@@ -59,7 +60,9 @@ public:
         return changed_.connect(std::move(observer));
     }
 
-    // Stored settings.
+    // The stored settings, by subsystem; each subsystem's keys and defaults are in Settings/Keys/.
+
+    // Typing.
     bool isEnabled() const override { return isEnabled_.get(); }
     void setIsEnabled(bool value) { isEnabled_.set(value); }
     std::string autoModeRaw() const { return autoModeRaw_.get(); }
@@ -70,8 +73,6 @@ public:
     void setCorrectBeforeSpaceEnabled(bool value) { correctBeforeSpaceEnabled_.set(value); }
     std::string languagePairRaw() const { return languagePairRaw_.get(); }
     void setLanguagePairRaw(std::string value) { languagePairRaw_.set(std::move(value)); }
-    bool hasOnboarded() const { return hasOnboarded_.get(); }
-    void setHasOnboarded(bool value) { hasOnboarded_.set(value); }
     bool learnedWordsOptIn() const { return learnedWordsOptIn_.get(); }
     void setLearnedWordsOptIn(bool value) { learnedWordsOptIn_.set(value); }
     bool learnFromManualHotkey() const override { return learnFromManualHotkey_.get(); }
@@ -84,18 +85,24 @@ public:
     void setUserBlacklistJSON(std::string value) { userBlacklistJSON_.set(std::move(value)); }
     std::string removedDefaultBlacklistJSON() const { return removedDefaultBlacklistJSON_.get(); }
     void setRemovedDefaultBlacklistJSON(std::string value) { removedDefaultBlacklistJSON_.set(std::move(value)); }
-    std::string fixLastWordHotkeyJSON() const { return fixLastWordHotkeyJSON_.get(); }
-    void setFixLastWordHotkeyJSON(std::string value) { fixLastWordHotkeyJSON_.set(std::move(value)); }
-    std::string fixSelectionHotkeyJSON() const { return fixSelectionHotkeyJSON_.get(); }
-    void setFixSelectionHotkeyJSON(std::string value) { fixSelectionHotkeyJSON_.set(std::move(value)); }
-    std::string undoLastCorrectionHotkeyJSON() const { return undoLastCorrectionHotkeyJSON_.get(); }
-    void setUndoLastCorrectionHotkeyJSON(std::string value) { undoLastCorrectionHotkeyJSON_.set(std::move(value)); }
-    std::string clipboardHistoryHotkeyJSON() const { return clipboardHistoryHotkeyJSON_.get(); }
-    void setClipboardHistoryHotkeyJSON(std::string value) { clipboardHistoryHotkeyJSON_.set(std::move(value)); }
-    std::string systemCopyHotkeyJSON() const { return systemCopyHotkeyJSON_.get(); }
-    void setSystemCopyHotkeyJSON(std::string value) { systemCopyHotkeyJSON_.set(std::move(value)); }
-    std::string systemPasteHotkeyJSON() const { return systemPasteHotkeyJSON_.get(); }
-    void setSystemPasteHotkeyJSON(std::string value) { systemPasteHotkeyJSON_.set(std::move(value)); }
+    std::string layoutSwitchTriggerRaw() const { return layoutSwitchTriggerRaw_.get(); }
+    void setLayoutSwitchTriggerRaw(std::string value) { layoutSwitchTriggerRaw_.set(std::move(value)); }
+
+    // The program's own windows.
+    bool hasOnboarded() const { return hasOnboarded_.get(); }
+    void setHasOnboarded(bool value) { hasOnboarded_.set(value); }
+    std::string uiLanguageRaw() const { return uiLanguageRaw_.get(); }
+    void setUiLanguageRaw(std::string value) { uiLanguageRaw_.set(std::move(value)); }
+
+    // Notices.
+    bool notificationsEnabled() const { return notificationsEnabled_.get(); }
+    void setNotificationsEnabled(bool value) { notificationsEnabled_.set(value); }
+    bool layoutSwitchNotificationsEnabled() const { return layoutSwitchNotificationsEnabled_.get(); }
+    void setLayoutSwitchNotificationsEnabled(bool value) { layoutSwitchNotificationsEnabled_.set(value); }
+    bool routineCorrectionNotificationsEnabled() const { return routineCorrectionNotificationsEnabled_.get(); }
+    void setRoutineCorrectionNotificationsEnabled(bool value) { routineCorrectionNotificationsEnabled_.set(value); }
+
+    // Clipboard history.
     bool clipboardHistoryEnabled() const override { return clipboardHistoryEnabled_.get(); }
     void setClipboardHistoryEnabled(bool value) { clipboardHistoryEnabled_.set(value); }
     std::int64_t clipboardHistoryRetentionDays() const override { return clipboardHistoryRetentionDays_.get(); }
@@ -106,16 +113,8 @@ public:
     void setClipboardHistoryExcludedBundleIDsJSON(std::string value) {
         clipboardHistoryExcludedBundleIDsJSON_.set(std::move(value));
     }
-    std::string layoutSwitchTriggerRaw() const { return layoutSwitchTriggerRaw_.get(); }
-    void setLayoutSwitchTriggerRaw(std::string value) { layoutSwitchTriggerRaw_.set(std::move(value)); }
-    std::string uiLanguageRaw() const { return uiLanguageRaw_.get(); }
-    void setUiLanguageRaw(std::string value) { uiLanguageRaw_.set(std::move(value)); }
-    bool notificationsEnabled() const { return notificationsEnabled_.get(); }
-    void setNotificationsEnabled(bool value) { notificationsEnabled_.set(value); }
-    bool layoutSwitchNotificationsEnabled() const { return layoutSwitchNotificationsEnabled_.get(); }
-    void setLayoutSwitchNotificationsEnabled(bool value) { layoutSwitchNotificationsEnabled_.set(value); }
-    bool routineCorrectionNotificationsEnabled() const { return routineCorrectionNotificationsEnabled_.get(); }
-    void setRoutineCorrectionNotificationsEnabled(bool value) { routineCorrectionNotificationsEnabled_.set(value); }
+
+    // Dock mirror.
     bool dockMirrorEnabled() const { return dockMirrorEnabled_.get(); }
     void setDockMirrorEnabled(bool value) { dockMirrorEnabled_.set(value); }
     std::string dockMirrorTargetDisplayRaw() const { return dockMirrorTargetDisplayRaw_.get(); }
@@ -140,12 +139,18 @@ public:
     void setDockMirrorShowsTrash(bool value) { dockMirrorShowsTrash_.set(value); }
     double dockMirrorEdgeMargin() const { return dockMirrorEdgeMargin_.get(); }
     void setDockMirrorEdgeMargin(double value) { dockMirrorEdgeMargin_.set(value); }
+
+    // Displays.
     bool edrBoostEnabled() const { return edrBoostEnabled_.get(); }
     void setEdrBoostEnabled(bool value) { edrBoostEnabled_.set(value); }
     std::string displayVisualModesJSON() const { return displayVisualModesJSON_.get(); }
     void setDisplayVisualModesJSON(std::string value) { displayVisualModesJSON_.set(std::move(value)); }
     bool grayscaleModeEnabled() const { return grayscaleModeEnabled_.get(); }
     void setGrayscaleModeEnabled(bool value) { grayscaleModeEnabled_.set(value); }
+
+    // Hotkeys: the stored text of each action's chord.
+    std::string hotkeyJSON(HotkeyAction action) const { return hotkeySetting(action).get(); }
+    void setHotkeyJSON(HotkeyAction action, std::string value) { hotkeySetting(action).set(std::move(value)); }
 
     // The automatic-correction mode; text naming no mode reads as conservative. Setting a mode other than off
     // also remembers it as the one to return to when correction is switched on again.
@@ -203,19 +208,9 @@ public:
     // Compact JSON.
     static std::string encodeHotkey(const Hotkey& hotkey);
 
-    // Each reads its built-in chord while the stored text gives no hotkey.
-    Hotkey fixLastWordHotkey() const;
-    void setFixLastWordHotkey(const Hotkey& hotkey);
-    Hotkey fixSelectionHotkey() const;
-    void setFixSelectionHotkey(const Hotkey& hotkey);
-    Hotkey undoLastCorrectionHotkey() const;
-    void setUndoLastCorrectionHotkey(const Hotkey& hotkey);
-    Hotkey clipboardHistoryHotkey() const;
-    void setClipboardHistoryHotkey(const Hotkey& hotkey);
-    Hotkey systemCopyHotkey() const override;
-    void setSystemCopyHotkey(const Hotkey& hotkey);
-    Hotkey systemPasteHotkey() const override;
-    void setSystemPasteHotkey(const Hotkey& hotkey);
+    // The action's chord; its built-in one while the stored text gives no hotkey.
+    Hotkey hotkey(HotkeyAction action) const;
+    void setHotkey(HotkeyAction action, const Hotkey& hotkey);
 
     DisplayVisualModes displayVisualModes() const;
     void setDisplayVisualModes(const DisplayVisualModes& modes);
@@ -226,6 +221,13 @@ public:
     static std::string encodeDisplayVisualModes(const DisplayVisualModes& modes);
 
 private:
+    // The services' views of the chords; the store's own callers ask hotkey().
+    Hotkey systemCopyHotkey() const override { return hotkey(HotkeyAction::systemCopy); }
+    Hotkey systemPasteHotkey() const override { return hotkey(HotkeyAction::systemPaste); }
+
+    // A view like the stored settings below; made when asked, as the actions share one accessor.
+    Setting<std::string> hotkeySetting(HotkeyAction action) const;
+
     // A list's text and the set it decodes to, so that reading unchanged text costs one comparison.
     struct ListCache {
         std::string json;
@@ -235,7 +237,8 @@ private:
     static IdentifierSet readList(const Setting<std::string>& raw, std::optional<ListCache>& cache);
     static void writeList(Setting<std::string>& raw, std::optional<ListCache>& cache, IdentifierSet identifiers);
 
-    // Declared first: every setting refers to it.
+    UserDefaults& defaults_;
+    // Declared before the settings: every setting refers to it.
     Signal<> changed_;
 
     Setting<bool> isEnabled_;
@@ -243,28 +246,26 @@ private:
     Setting<std::string> lastAutoCorrectionModeRaw_;
     Setting<bool> correctBeforeSpaceEnabled_;
     Setting<std::string> languagePairRaw_;
-    Setting<bool> hasOnboarded_;
     Setting<bool> learnedWordsOptIn_;
     Setting<bool> learnFromManualHotkey_;
     Setting<bool> switchInputSourceAfterAutoCorrection_;
     Setting<bool> ngramModelTieBreakerEnabled_;
     Setting<std::string> userBlacklistJSON_;
     Setting<std::string> removedDefaultBlacklistJSON_;
-    Setting<std::string> fixLastWordHotkeyJSON_;
-    Setting<std::string> fixSelectionHotkeyJSON_;
-    Setting<std::string> undoLastCorrectionHotkeyJSON_;
-    Setting<std::string> clipboardHistoryHotkeyJSON_;
-    Setting<std::string> systemCopyHotkeyJSON_;
-    Setting<std::string> systemPasteHotkeyJSON_;
+    Setting<std::string> layoutSwitchTriggerRaw_;
+
+    Setting<bool> hasOnboarded_;
+    Setting<std::string> uiLanguageRaw_;
+
+    Setting<bool> notificationsEnabled_;
+    Setting<bool> layoutSwitchNotificationsEnabled_;
+    Setting<bool> routineCorrectionNotificationsEnabled_;
+
     Setting<bool> clipboardHistoryEnabled_;
     Setting<std::int64_t> clipboardHistoryRetentionDays_;
     Setting<std::int64_t> clipboardHistoryMaxItems_;
     Setting<std::string> clipboardHistoryExcludedBundleIDsJSON_;
-    Setting<std::string> layoutSwitchTriggerRaw_;
-    Setting<std::string> uiLanguageRaw_;
-    Setting<bool> notificationsEnabled_;
-    Setting<bool> layoutSwitchNotificationsEnabled_;
-    Setting<bool> routineCorrectionNotificationsEnabled_;
+
     Setting<bool> dockMirrorEnabled_;
     Setting<std::string> dockMirrorTargetDisplayRaw_;
     Setting<std::string> dockMirrorBehaviorRaw_;
@@ -277,6 +278,7 @@ private:
     Setting<bool> dockMirrorShowsFolders_;
     Setting<bool> dockMirrorShowsTrash_;
     Setting<double> dockMirrorEdgeMargin_;
+
     Setting<bool> edrBoostEnabled_;
     Setting<std::string> displayVisualModesJSON_;
     Setting<bool> grayscaleModeEnabled_;

@@ -1,6 +1,7 @@
 #include "Settings/SettingsStore.hpp"
 
 #include "Settings/AppRules.hpp"
+#include "Settings/Keys/HotkeySettingsKeys.hpp"
 #include "Support/AppIdentity.hpp"
 #include "Support/Log.hpp"
 #include "Support/Unicode.hpp"
@@ -12,13 +13,6 @@
 
 namespace orv {
 namespace {
-
-constexpr Hotkey kDefaultFixLastWordHotkey{Hotkey::kSpaceKey, Hotkey::kOption};
-constexpr Hotkey kDefaultFixSelectionHotkey{Hotkey::kSpaceKey, Hotkey::kShift | Hotkey::kOption};
-constexpr Hotkey kDefaultUndoLastCorrectionHotkey{Hotkey::kZKey, Hotkey::kControl | Hotkey::kOption};
-constexpr Hotkey kDefaultClipboardHistoryHotkey{Hotkey::kVKey, Hotkey::kControl | Hotkey::kOption};
-constexpr Hotkey kDefaultSystemCopyHotkey{Hotkey::kCKey, Hotkey::kCommand};
-constexpr Hotkey kDefaultSystemPasteHotkey{Hotkey::kVKey, Hotkey::kCommand};
 
 // Only an array made entirely of strings is a list; duplicates collapse.
 std::optional<SettingsStore::IdentifierSet> decodeIdentifiers(std::string_view text) {
@@ -173,45 +167,17 @@ std::optional<Hotkey> SettingsStore::decodeHotkey(std::string_view text) {
 
 std::string SettingsStore::encodeHotkey(const Hotkey& hotkey) { return hotkey.toJson().dump(); }
 
-Hotkey SettingsStore::fixLastWordHotkey() const {
-    return decodeHotkey(fixLastWordHotkeyJSON()).value_or(kDefaultFixLastWordHotkey);
+Setting<std::string> SettingsStore::hotkeySetting(HotkeyAction action) const {
+    return {defaults_, changed_, hotkeySettingKey(action).key};
 }
 
-void SettingsStore::setFixLastWordHotkey(const Hotkey& hotkey) { setFixLastWordHotkeyJSON(encodeHotkey(hotkey)); }
-
-Hotkey SettingsStore::fixSelectionHotkey() const {
-    return decodeHotkey(fixSelectionHotkeyJSON()).value_or(kDefaultFixSelectionHotkey);
+Hotkey SettingsStore::hotkey(HotkeyAction action) const {
+    return decodeHotkey(hotkeyJSON(action)).value_or(hotkeySettingKey(action).builtIn);
 }
 
-void SettingsStore::setFixSelectionHotkey(const Hotkey& hotkey) { setFixSelectionHotkeyJSON(encodeHotkey(hotkey)); }
-
-Hotkey SettingsStore::undoLastCorrectionHotkey() const {
-    return decodeHotkey(undoLastCorrectionHotkeyJSON()).value_or(kDefaultUndoLastCorrectionHotkey);
+void SettingsStore::setHotkey(HotkeyAction action, const Hotkey& hotkey) {
+    setHotkeyJSON(action, encodeHotkey(hotkey));
 }
-
-void SettingsStore::setUndoLastCorrectionHotkey(const Hotkey& hotkey) {
-    setUndoLastCorrectionHotkeyJSON(encodeHotkey(hotkey));
-}
-
-Hotkey SettingsStore::clipboardHistoryHotkey() const {
-    return decodeHotkey(clipboardHistoryHotkeyJSON()).value_or(kDefaultClipboardHistoryHotkey);
-}
-
-void SettingsStore::setClipboardHistoryHotkey(const Hotkey& hotkey) {
-    setClipboardHistoryHotkeyJSON(encodeHotkey(hotkey));
-}
-
-Hotkey SettingsStore::systemCopyHotkey() const {
-    return decodeHotkey(systemCopyHotkeyJSON()).value_or(kDefaultSystemCopyHotkey);
-}
-
-void SettingsStore::setSystemCopyHotkey(const Hotkey& hotkey) { setSystemCopyHotkeyJSON(encodeHotkey(hotkey)); }
-
-Hotkey SettingsStore::systemPasteHotkey() const {
-    return decodeHotkey(systemPasteHotkeyJSON()).value_or(kDefaultSystemPasteHotkey);
-}
-
-void SettingsStore::setSystemPasteHotkey(const Hotkey& hotkey) { setSystemPasteHotkeyJSON(encodeHotkey(hotkey)); }
 
 SettingsStore::DisplayVisualModes SettingsStore::displayVisualModes() const {
     return decodeDisplayVisualModes(displayVisualModesJSON());

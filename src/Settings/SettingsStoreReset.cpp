@@ -1,5 +1,6 @@
 #include "Settings/AppLayoutDefaultsStore.hpp"
 #include "Settings/AppProfilesStore.hpp"
+#include "Settings/Keys/HotkeySettingsKeys.hpp"
 #include "Settings/LearnedCorrectionsStore.hpp"
 #include "Settings/NegativeCorrectionsStore.hpp"
 #include "Settings/SettingsStore.hpp"
@@ -10,16 +11,16 @@ namespace orv {
 void SettingsStore::resetToDefaults(AppLayoutDefaultsStore& layoutDefaults, LearnedCorrectionsStore& learnedCorrections,
                                     UserTermsStore& userTerms, NegativeCorrectionsStore& negativeCorrections,
                                     AppProfilesStore& appProfiles) {
-    setIsEnabled(true);
-    setAutoModeRaw("conservative");
-    setLastAutoCorrectionModeRaw("conservative");
-    setCorrectBeforeSpaceEnabled(true);
-    setLanguagePairRaw("enRu");
+    isEnabled_.reset();
+    autoModeRaw_.reset();
+    lastAutoCorrectionModeRaw_.reset();
+    correctBeforeSpaceEnabled_.reset();
+    languagePairRaw_.reset();
 
-    setLearnedWordsOptIn(true);
-    setLearnFromManualHotkey(false);
-    setSwitchInputSourceAfterAutoCorrection(true);
-    setNgramModelTieBreakerEnabled(true);
+    learnedWordsOptIn_.reset();
+    learnFromManualHotkey_.reset();
+    switchInputSourceAfterAutoCorrection_.reset();
+    ngramModelTieBreakerEnabled_.reset();
 
     learnedCorrections.removeAll();
     userTerms.removeAll();
@@ -27,42 +28,39 @@ void SettingsStore::resetToDefaults(AppLayoutDefaultsStore& layoutDefaults, Lear
     appProfiles.removeAll();
     layoutDefaults.reset();
 
-    setUserBlacklistJSON("[]");
-    setRemovedDefaultBlacklistJSON("[]");
-    setFixLastWordHotkeyJSON("");
-    setFixSelectionHotkeyJSON("");
-    setUndoLastCorrectionHotkeyJSON("");
-    setClipboardHistoryHotkeyJSON("");
-    setSystemCopyHotkeyJSON("");
-    setSystemPasteHotkeyJSON("");
+    userBlacklistJSON_.reset();
+    removedDefaultBlacklistJSON_.reset();
+    for (const HotkeySettingKey& hotkey : kHotkeySettingKeys) {
+        hotkeySetting(hotkey.action).reset();
+    }
 
-    setClipboardHistoryEnabled(false);
-    setClipboardHistoryRetentionDays(7);
-    setClipboardHistoryMaxItems(50);
-    setClipboardHistoryExcludedBundleIDsJSON("[]");
-    setLayoutSwitchTriggerRaw("leftShift");
-    setUiLanguageRaw("");
+    clipboardHistoryEnabled_.reset();
+    clipboardHistoryRetentionDays_.reset();
+    clipboardHistoryMaxItems_.reset();
+    clipboardHistoryExcludedBundleIDsJSON_.reset();
+    layoutSwitchTriggerRaw_.reset();
+    uiLanguageRaw_.reset();
 
-    setNotificationsEnabled(true);
-    setLayoutSwitchNotificationsEnabled(false);
-    setRoutineCorrectionNotificationsEnabled(false);
+    notificationsEnabled_.reset();
+    layoutSwitchNotificationsEnabled_.reset();
+    routineCorrectionNotificationsEnabled_.reset();
 
-    setDockMirrorEnabled(false);
-    setDockMirrorTargetDisplayRaw("");
-    setDockMirrorBehaviorRaw("reserveSpace");
-    setDockMirrorEdgeRaw("");
-    setDockMirrorTileSize(0.0);
-    setDockMirrorMagnificationRaw("");
-    setDockMirrorBackgroundOpacity(1.0);
-    setDockMirrorShowsIndicators(true);
-    setDockMirrorRunningAppsOnly(false);
-    setDockMirrorShowsFolders(true);
-    setDockMirrorShowsTrash(true);
-    setDockMirrorEdgeMargin(8.0);
+    dockMirrorEnabled_.reset();
+    dockMirrorTargetDisplayRaw_.reset();
+    dockMirrorBehaviorRaw_.reset();
+    dockMirrorEdgeRaw_.reset();
+    dockMirrorTileSize_.reset();
+    dockMirrorMagnificationRaw_.reset();
+    dockMirrorBackgroundOpacity_.reset();
+    dockMirrorShowsIndicators_.reset();
+    dockMirrorRunningAppsOnly_.reset();
+    dockMirrorShowsFolders_.reset();
+    dockMirrorShowsTrash_.reset();
+    dockMirrorEdgeMargin_.reset();
 
-    setEdrBoostEnabled(false);
-    setDisplayVisualModesJSON("{}");
-    setGrayscaleModeEnabled(false);
+    edrBoostEnabled_.reset();
+    displayVisualModesJSON_.reset();
+    grayscaleModeEnabled_.reset();
 }
 
 }  // namespace orv

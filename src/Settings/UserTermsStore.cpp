@@ -1,8 +1,8 @@
 #include "Settings/UserTermsStore.hpp"
 
-#include "Settings/SharedInstance.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
+#include "Support/SharedInstance.hpp"
 #include "Support/Unicode.hpp"
 
 #include <algorithm>

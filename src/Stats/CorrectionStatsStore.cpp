@@ -9,6 +9,7 @@
 #include "Support/AppIdentity.hpp"
 #include "Support/Clock.hpp"
 #include "Support/Log.hpp"
+#include "Support/SharedInstance.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -20,11 +21,6 @@
 
 namespace orv {
 namespace {
-
-std::unique_ptr<CorrectionStatsStore>& sharedStore() {
-    static std::unique_ptr<CorrectionStatsStore> store;
-    return store;
-}
 
 const Log& statsLog() {
     static const Log log(std::string(kBundleIdentifier), "statistics");
@@ -68,16 +64,15 @@ CorrectionStatsStore::CorrectionStatsStore(UserDefaults& defaults, const StatsCa
       achievementEvaluation_([this](CorrectionStatsState& state, Date at) { evaluateAchievements(state, at); }) {}
 
 CorrectionStatsStore& CorrectionStatsStore::shared() {
-    std::unique_ptr<CorrectionStatsStore>& store = sharedStore();
-    if (!store) {
-        store = std::make_unique<CorrectionStatsStore>(standardUserDefaults(), LocalTimeCalendar::current(),
-                                                       [] { return SystemClock().now(); }, kSharedMaxExamples);
-    }
-    return *store;
+    return SharedInstance<CorrectionStatsStore>::get([] {
+        return std::make_unique<CorrectionStatsStore>(
+            standardUserDefaults(), LocalTimeCalendar::current(), [] { return SystemClock().now(); },
+            kSharedMaxExamples);
+    });
 }
 
 void CorrectionStatsStore::installShared(std::unique_ptr<CorrectionStatsStore> store) {
-    sharedStore() = std::move(store);
+    SharedInstance<CorrectionStatsStore>::install(std::move(store));
 }
 
 CorrectionStatsState CorrectionStatsStore::loadState() { return load(now_()); }

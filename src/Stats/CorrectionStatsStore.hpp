@@ -42,7 +42,8 @@ public:
 
     // Made on first use over the program's defaults, the local calendar and the system clock.
     static CorrectionStatsStore& shared();
-    // Replaces the shared store; for the composition root and tests, before anything holds on to it.
+    // Replaces the shared store; for the composition root and tests. A store taken before stays alive but is
+    // no longer the shared one.
     static void installShared(std::unique_ptr<CorrectionStatsStore> store);
 
     // The document after the month rollover, the install date and the removal of examples that may no longer

@@ -36,8 +36,9 @@ std::shared_ptr<DispatchWorkItem> ManualMainQueue::takeDue(DispatchTime limit) {
 
 std::size_t ManualMainQueue::drain() { return advance(0); }
 
-std::size_t ManualMainQueue::advance(double seconds) {
-    const DispatchTime target = now() + dispatchDelay(seconds);
+std::size_t ManualMainQueue::advance(double seconds) { return advanceTo(now() + dispatchDelay(seconds)); }
+
+std::size_t ManualMainQueue::advanceTo(DispatchTime target) {
     std::size_t ran = 0;
     while (auto item = takeDue(target)) {
         if (!item->isCancelled()) {
@@ -48,6 +49,17 @@ std::size_t ManualMainQueue::advance(double seconds) {
     std::lock_guard lock(mutex_);
     now_ = std::max(now_, target);
     return ran;
+}
+
+std::optional<DispatchTime> ManualMainQueue::nextDeadline() const {
+    std::lock_guard lock(mutex_);
+    std::optional<DispatchTime> earliest;
+    for (const Entry& entry : entries_) {
+        if (!entry.item->isCancelled() && (!earliest || entry.deadline < *earliest)) {
+            earliest = entry.deadline;
+        }
+    }
+    return earliest;
 }
 
 std::size_t ManualMainQueue::pendingCount() const {

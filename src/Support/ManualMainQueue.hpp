@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace orv {
@@ -25,6 +26,10 @@ public:
     std::size_t drain();
     // Moves the clock forward, running items in deadline order as their deadlines pass, then drains.
     std::size_t advance(double seconds);
+    // The same up to an instant; an instant already past only drains.
+    std::size_t advanceTo(DispatchTime target);
+    // The earliest deadline of the items waiting that are not cancelled.
+    std::optional<DispatchTime> nextDeadline() const;
     // Items waiting that are not cancelled.
     std::size_t pendingCount() const;
 

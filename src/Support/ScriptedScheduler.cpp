@@ -50,4 +50,14 @@ std::size_t ScriptedScheduler::pendingCount() const {
                                                   [](const Entry& e) { return !e.token->isCancelled(); }));
 }
 
+std::optional<Date> ScriptedScheduler::nextDeadline() const {
+    std::optional<Date> earliest;
+    for (const Entry& entry : pending_) {
+        if (!entry.token->isCancelled() && (!earliest || entry.deadline < *earliest)) {
+            earliest = entry.deadline;
+        }
+    }
+    return earliest;
+}
+
 }  // namespace orv

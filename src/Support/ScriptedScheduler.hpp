@@ -3,6 +3,7 @@
 #include "Support/Clock.hpp"
 #include "Support/Scheduler.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace orv {
@@ -24,6 +25,8 @@ public:
     void runAll();
     // Entries waiting whose token is not cancelled.
     std::size_t pendingCount() const;
+    // The earliest deadline of those entries.
+    std::optional<Date> nextDeadline() const;
 
 private:
     class Token;

@@ -48,6 +48,17 @@ TEST_F(CorrectionOrchestratorTest, ImmediateSwitchWhenNothingWasTypedMeanwhile) 
     EXPECT_EQ(inputSources.selected, std::vector{LayoutDirection::enToRu});
 }
 
+TEST_F(CorrectionOrchestratorTest, UndoSnapshotIsStampedWhenTheAnswerComesByTheEngineClock) {
+    type("ghbdtn ");
+    settle();
+    advance(0.5);
+    replacer.acknowledge(AckOutcome::applied);
+    settle();
+    ASSERT_EQ(delegate.snapshots.size(), 1u);
+    // The undo and revert windows are measured from this instant.
+    EXPECT_EQ(delegate.snapshots[0].createdAt, time.clock().now());
+}
+
 TEST_F(CorrectionOrchestratorTest, EarlyFixRunsOnceAfterABurstOfLetters) {
     type("ghb");
     advance(0.05);

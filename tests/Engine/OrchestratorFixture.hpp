@@ -3,18 +3,16 @@
 #include "Engine/CorrectionOrchestrator.hpp"
 #include "Engine/EngineDoubles.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
+#include "Platform/Sim/SimTime.hpp"
 #include "Settings/AppProfilesStore.hpp"
 #include "Settings/LearnedCorrectionsStore.hpp"
 #include "Settings/NegativeCorrectionsStore.hpp"
 #include "Settings/UserTermsStore.hpp"
 #include "Support/Completion.hpp"
-#include "Support/ManualMainQueue.hpp"
-#include "Support/ScriptedScheduler.hpp"
 #include "Support/Unicode.hpp"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <deque>
 #include <string>
 #include <vector>
@@ -82,8 +80,7 @@ struct RecordingDelegate final : CorrectionOrchestrator::Delegate {
     int withdrawals = 0;
 };
 
-// The orchestrator on a fake clock, a scripted scheduler and a manual main queue: time moves only when the
-// test moves it.
+// The orchestrator on simulated time: its clocks, scheduler and main queue move only when the test moves them.
 class OrchestratorFixture : public ::testing::Test {
 protected:
     OrchestratorFixture() { orchestrator.delegate = &delegate; }
@@ -101,17 +98,11 @@ protected:
         }
     }
 
-    // Lets the main queue run what is due now.
-    void settle() { mainQueue.drain(); }
+    // Runs what is due now.
+    void settle() { time.settle(); }
 
-    // Moves every clock forward and runs what fell due.
-    void advance(double seconds) {
-        clock.advance(seconds);
-        monotonicClock.advance(std::chrono::duration_cast<MonotonicDuration>(std::chrono::duration<double>(seconds)));
-        mainQueue.advance(seconds);
-        scheduler.runDue(clock.now());
-        mainQueue.drain();
-    }
+    // Moves every clock forward and runs what falls due on the way.
+    void advance(double seconds) { time.advance(seconds); }
 
     std::string_view sessionToken() const {
         const auto* building = std::get_if<TypingSession::State::Building>(&orchestrator.session().state.value);
@@ -121,12 +112,9 @@ protected:
         return std::holds_alternative<TypingSession::State::Idle>(orchestrator.session().state.value);
     }
 
-    FakeClock clock{Date{1000}};
-    FakeMonotonicClock monotonicClock{MonotonicInstant{std::chrono::seconds(100)}};
-    ScriptedScheduler scheduler{clock};
-    ManualMainQueue mainQueue;
+    SimTime time;
     FakeAppRules appRules;
-    ScriptedReplacer replacer{monotonicClock};
+    ScriptedReplacer replacer{time.monotonicClock()};
     FakeInputSources inputSources;
     FakeSettings settings;
     InMemoryUserDefaults defaults;
@@ -137,8 +125,8 @@ protected:
     CountingStatistics statistics;
     RecordingDelegate delegate{statistics};
     CorrectionOrchestrator orchestrator{CorrectionOrchestrator::Collaborators{
-        appRules, replacer, inputSources, settings, learned, negative, profiles, terms, statistics, clock, scheduler,
-        mainQueue, monotonicClock}};
+        appRules, replacer, inputSources, settings, learned, negative, profiles, terms, statistics, time.clock(),
+        time.scheduler(), time.mainQueue(), time.monotonicClock()}};
 };
 
 }  // namespace orv::testing

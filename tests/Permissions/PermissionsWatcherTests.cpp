@@ -1,9 +1,8 @@
 #include "Permissions/PermissionsWatcher.hpp"
 #include "Platform/Sim/SimPrivacyPermissions.hpp"
+#include "Platform/Sim/SimTime.hpp"
 #include "Support/AppIdentity.hpp"
-#include "Support/Clock.hpp"
 #include "Support/LogCapture.hpp"
-#include "Support/ScriptedScheduler.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,16 +53,7 @@ protected:
         privacy.setInputMonitoring(inputMonitoring);
     }
 
-    // Moves the clock on and runs what fell due, one interval at a time as a run loop would.
-    void advance(TimeInterval seconds) {
-        const Date end = clock.now() + seconds;
-        while (clock.now() + PermissionsWatcher::kPollingInterval <= end) {
-            clock.advance(PermissionsWatcher::kPollingInterval);
-            scheduler.runDue(clock.now());
-        }
-        clock.set(end);
-        scheduler.runDue(end);
-    }
+    void advance(TimeInterval seconds) { time.advance(seconds); }
 
     std::vector<std::string> logMessages() const {
         std::vector<std::string> messages;
@@ -74,8 +64,8 @@ protected:
     }
 
     LogCapture log;
-    FakeClock clock{Date(1000)};
-    ScriptedScheduler scheduler{clock};
+    SimTime time;
+    ScriptedScheduler& scheduler = time.scheduler();
     SimPrivacyPermissions privacy;
     RecordingDelegate delegate;
     std::unique_ptr<PermissionsWatcher> watcher = std::make_unique<PermissionsWatcher>(

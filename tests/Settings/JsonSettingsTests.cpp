@@ -270,43 +270,36 @@ TEST(JsonSettings, HotkeysEncodeCompactlyAndRoundTrip) {
 TEST(JsonSettings, HotkeyViewsFallBackToTheirBuiltInChords) {
     struct View {
         std::string_view key;
-        Hotkey (SettingsStore::*read)() const;
-        void (SettingsStore::*write)(const Hotkey&);
+        HotkeyAction action;
         Hotkey builtIn;
     };
     const View views[] = {
-        {"fixLastWordHotkey", &SettingsStore::fixLastWordHotkey, &SettingsStore::setFixLastWordHotkey,
-         {49, Hotkey::kOption}},
-        {"fixSelectionHotkey", &SettingsStore::fixSelectionHotkey, &SettingsStore::setFixSelectionHotkey,
-         {49, Hotkey::kShift | Hotkey::kOption}},
-        {"undoLastCorrectionHotkey", &SettingsStore::undoLastCorrectionHotkey,
-         &SettingsStore::setUndoLastCorrectionHotkey, {6, Hotkey::kControl | Hotkey::kOption}},
-        {"clipboardHistoryHotkey", &SettingsStore::clipboardHistoryHotkey, &SettingsStore::setClipboardHistoryHotkey,
-         {9, Hotkey::kControl | Hotkey::kOption}},
-        {"systemCopyHotkey", &SettingsStore::systemCopyHotkey, &SettingsStore::setSystemCopyHotkey,
-         {8, Hotkey::kCommand}},
-        {"systemPasteHotkey", &SettingsStore::systemPasteHotkey, &SettingsStore::setSystemPasteHotkey,
-         {9, Hotkey::kCommand}},
+        {"fixLastWordHotkey", HotkeyAction::fixLastWord, {49, Hotkey::kOption}},
+        {"fixSelectionHotkey", HotkeyAction::fixSelection, {49, Hotkey::kShift | Hotkey::kOption}},
+        {"undoLastCorrectionHotkey", HotkeyAction::undoLastCorrection, {6, Hotkey::kControl | Hotkey::kOption}},
+        {"clipboardHistoryHotkey", HotkeyAction::clipboardHistory, {9, Hotkey::kControl | Hotkey::kOption}},
+        {"systemCopyHotkey", HotkeyAction::systemCopy, {8, Hotkey::kCommand}},
+        {"systemPasteHotkey", HotkeyAction::systemPaste, {9, Hotkey::kCommand}},
     };
     const Hotkey chosen{Hotkey::kZKey, Hotkey::kCommand | Hotkey::kShift};
     for (const View& view : views) {
         SCOPED_TRACE(view.key);
         InMemoryUserDefaults defaults;
         SettingsStore store(defaults);
-        EXPECT_EQ((store.*view.read)(), view.builtIn);
+        EXPECT_EQ(store.hotkey(view.action), view.builtIn);
 
-        (store.*view.write)(chosen);
+        store.setHotkey(view.action, chosen);
         EXPECT_EQ(defaults.string(view.key), R"({"keyCode":6,"modifiers":768})");
-        EXPECT_EQ((store.*view.read)(), chosen);
+        EXPECT_EQ(store.hotkey(view.action), chosen);
 
         // Escape is stored as given but reads as the built-in chord.
-        (store.*view.write)({Hotkey::kEscapeKey, 0});
+        store.setHotkey(view.action, {Hotkey::kEscapeKey, 0});
         EXPECT_EQ(defaults.string(view.key), R"({"keyCode":53,"modifiers":0})");
-        EXPECT_EQ((store.*view.read)(), view.builtIn);
+        EXPECT_EQ(store.hotkey(view.action), view.builtIn);
 
         for (const char* unreadable : {"", "{}", R"({"keyCode":6})"}) {
             defaults.set(view.key, unreadable);
-            EXPECT_EQ((store.*view.read)(), view.builtIn) << unreadable;
+            EXPECT_EQ(store.hotkey(view.action), view.builtIn) << unreadable;
         }
     }
 }

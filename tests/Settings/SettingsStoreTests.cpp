@@ -46,6 +46,14 @@ Property property(std::string_view key, T (SettingsStore::*getter)() const, void
             [setter](SettingsStore& store, const PropertyListValue& value) { (store.*setter)(*value.getIf<T>()); }};
 }
 
+Property hotkeyProperty(std::string_view key, HotkeyAction action, std::string otherValue) {
+    return {key, PropertyListValue(""), PropertyListValue(std::move(otherValue)),
+            [action](const SettingsStore& store) { return PropertyListValue(store.hotkeyJSON(action)); },
+            [action](SettingsStore& store, const PropertyListValue& value) {
+                store.setHotkeyJSON(action, *value.getIf<std::string>());
+            }};
+}
+
 const std::vector<Property>& storedSettings() {
     using S = SettingsStore;
     static const std::vector<Property> properties = {
@@ -67,18 +75,13 @@ const std::vector<Property>& storedSettings() {
                               R"(["com.example.a"])"),
         property<std::string>("removedDefaultBlacklistJSON", &S::removedDefaultBlacklistJSON,
                               &S::setRemovedDefaultBlacklistJSON, "[]", R"(["com.apple.Terminal"])"),
-        property<std::string>("fixLastWordHotkey", &S::fixLastWordHotkeyJSON, &S::setFixLastWordHotkeyJSON, "",
-                              R"({"keyCode":1,"modifiers":256})"),
-        property<std::string>("fixSelectionHotkey", &S::fixSelectionHotkeyJSON, &S::setFixSelectionHotkeyJSON, "",
-                              R"({"keyCode":2,"modifiers":256})"),
-        property<std::string>("undoLastCorrectionHotkey", &S::undoLastCorrectionHotkeyJSON,
-                              &S::setUndoLastCorrectionHotkeyJSON, "", R"({"keyCode":3,"modifiers":256})"),
-        property<std::string>("clipboardHistoryHotkey", &S::clipboardHistoryHotkeyJSON,
-                              &S::setClipboardHistoryHotkeyJSON, "", R"({"keyCode":4,"modifiers":256})"),
-        property<std::string>("systemCopyHotkey", &S::systemCopyHotkeyJSON, &S::setSystemCopyHotkeyJSON, "",
-                              R"({"keyCode":5,"modifiers":256})"),
-        property<std::string>("systemPasteHotkey", &S::systemPasteHotkeyJSON, &S::setSystemPasteHotkeyJSON, "",
-                              R"({"keyCode":7,"modifiers":256})"),
+        hotkeyProperty("fixLastWordHotkey", HotkeyAction::fixLastWord, R"({"keyCode":1,"modifiers":256})"),
+        hotkeyProperty("fixSelectionHotkey", HotkeyAction::fixSelection, R"({"keyCode":2,"modifiers":256})"),
+        hotkeyProperty("undoLastCorrectionHotkey", HotkeyAction::undoLastCorrection,
+                       R"({"keyCode":3,"modifiers":256})"),
+        hotkeyProperty("clipboardHistoryHotkey", HotkeyAction::clipboardHistory, R"({"keyCode":4,"modifiers":256})"),
+        hotkeyProperty("systemCopyHotkey", HotkeyAction::systemCopy, R"({"keyCode":5,"modifiers":256})"),
+        hotkeyProperty("systemPasteHotkey", HotkeyAction::systemPaste, R"({"keyCode":7,"modifiers":256})"),
         property<bool>("clipboardHistoryEnabled", &S::clipboardHistoryEnabled, &S::setClipboardHistoryEnabled, false,
                        true),
         property<std::int64_t>("clipboardHistoryRetentionDays", &S::clipboardHistoryRetentionDays,
@@ -168,7 +171,7 @@ TEST(SettingsStore, SettingsSurviveARestart) {
             property.write(store, property.otherValue);
         }
         store.setUserBlacklist({"com.example.b", "com.example.a"});
-        store.setSystemPasteHotkey({Hotkey::kVKey, Hotkey::kCommand | Hotkey::kShift});
+        store.setHotkey(HotkeyAction::systemPaste, {Hotkey::kVKey, Hotkey::kCommand | Hotkey::kShift});
         store.setDisplayVisualModes({{"display-1", {0.25F, true}}});
     }
     FileUserDefaults reopened(std::string(kBundleIdentifier), folder.path());
@@ -180,7 +183,7 @@ TEST(SettingsStore, SettingsSurviveARestart) {
         }
     }
     EXPECT_EQ(store.userBlacklist(), (SettingsStore::IdentifierSet{"com.example.a", "com.example.b"}));
-    EXPECT_EQ(store.systemPasteHotkey(), (Hotkey{Hotkey::kVKey, Hotkey::kCommand | Hotkey::kShift}));
+    EXPECT_EQ(store.hotkey(HotkeyAction::systemPaste), (Hotkey{Hotkey::kVKey, Hotkey::kCommand | Hotkey::kShift}));
     EXPECT_EQ(store.displayVisualModes(), (SettingsStore::DisplayVisualModes{{"display-1", {0.25F, true}}}));
     EXPECT_EQ(reopened.boolValue(kOptInFlag), true);
     EXPECT_EQ(reopened.boolValue(kManualFlag), true);
@@ -399,8 +402,8 @@ TEST(SettingsStore, ServicesReadThroughTheirViews) {
     store.setClipboardHistoryEnabled(true);
     store.setClipboardHistoryRetentionDays(3);
     store.setClipboardHistoryMaxItems(500);
-    store.setSystemCopyHotkey({Hotkey::kCKey, Hotkey::kControl});
-    store.setSystemPasteHotkey({Hotkey::kVKey, Hotkey::kControl});
+    store.setHotkey(HotkeyAction::systemCopy, {Hotkey::kCKey, Hotkey::kControl});
+    store.setHotkey(HotkeyAction::systemPaste, {Hotkey::kVKey, Hotkey::kControl});
 
     const SettingsProviding& engine = store;
     EXPECT_FALSE(engine.isEnabled());

@@ -1,9 +1,10 @@
 // Renders every window, page and kit component this program can draw to PNG files, in English and in
 // Russian, so that a person can look at them without a desktop:
-//   render-views <output folder>
-// Files go to <output folder>/<language>/<name>.png.
+//   render-views FOLDER
+// Files go to FOLDER/<language>/<name>.png.
 
 #include "KitGallery.hpp"
+#include "tools/common/CommandLine.hpp"
 
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
@@ -31,7 +32,9 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -129,12 +132,35 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
 }  // namespace
 }  // namespace orv
 
-int main(int argc, char** argv) {
-    if (argc != 2 || argv[1][0] == '\0') {
-        std::cerr << "usage: render-views <output folder>\n";
-        return 2;
+namespace {
+
+QtMessageHandler previousMessageHandler = nullptr;
+
+// The offscreen platform has no window manager: it says so each time a window is shown, which tells the
+// person running the tool nothing. Every other message goes on as before.
+void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QStringLiteral("This plugin does not support"))) {
+        return;
     }
-    const std::filesystem::path output = argv[1];
+    previousMessageHandler(type, context, message);
+}
+
+constexpr std::string_view kUsage =
+    "usage: render-views FOLDER\n"
+    "\n"
+    "Draws every window, page and kit component to PNG files, in English and in Russian, without a display:\n"
+    "FOLDER/en/<name>.png and FOLDER/ru/<name>.png. The folders are made as needed.\n"
+    "  -h, --help   show this help\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const orv::tools::CommandLine commandLine =
+        orv::tools::readCommandLine(std::vector<std::string>(argv + 1, argv + argc), {}, "FOLDER");
+    if (const auto status = orv::tools::answerEarly(commandLine, "render-views", kUsage, std::cout, std::cerr)) {
+        return *status;
+    }
+    const std::filesystem::path output = commandLine.operand;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // A private, empty defaults folder: the renders never depend on, or touch, the user's own settings.
     QTemporaryDir config;
@@ -143,6 +169,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // Qt's runtime folder too, which it would otherwise warn about and make under /tmp.
+    qputenv("XDG_RUNTIME_DIR", config.path().toLocal8Bit());
+    previousMessageHandler = qInstallMessageHandler(dropOffscreenNotices);
     QApplication application(argc, argv);
 
     bool allSaved = true;

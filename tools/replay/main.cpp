@@ -3,15 +3,18 @@
 // Types TEXT as a person would: each character is the key that gives it on the chosen layout (US or
 // Russian). What a key types depends on the input source selected at that moment, so after the engine
 // switches the source, the same keys type the other language. The keys go through the real correction
-// engine on the real main loop; the text field and the input sources are simulated. Prints the text and
-// the input source at the end.
+// engine on the real main loop and clocks; the application, its text field and the keyboard are the
+// simulated desktop's. Prints the text and the input source at the end.
 
 #include "Detection/LayoutConverter.hpp"
 #include "Detection/Lexicon.hpp"
 #include "Engine/CorrectionOrchestrator.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Qt/QtMainQueue.hpp"
-#include "ReplayWorld.hpp"
+#include "Platform/Sim/SimAppContextRules.hpp"
+#include "Platform/Sim/SimDesktop.hpp"
+#include "Platform/Sim/SimInputSources.hpp"
+#include "Platform/Sim/SimReplacer.hpp"
 #include "Settings/AppProfilesStore.hpp"
 #include "Settings/LearnedCorrectionsStore.hpp"
 #include "Settings/NegativeCorrectionsStore.hpp"
@@ -21,11 +24,12 @@
 #include "Stats/StatsCalendar.hpp"
 #include "Support/MainQueueScheduler.hpp"
 #include "Support/Unicode.hpp"
+#include "tools/replay/ReplayArguments.hpp"
+#include "tools/replay/ReplayTrace.hpp"
 
 #include <QCoreApplication>
 
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,73 +37,32 @@ namespace {
 
 using namespace orv;
 
-struct Options {
-    Layout layout = Layout::en;
-    bool trace = false;
-    int keyIntervalMs = 80;
-    std::string text;
-};
-
-std::optional<Options> parse(const std::vector<std::string>& arguments) {
-    Options options;
-    bool haveText = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--trace") {
-            options.trace = true;
-        } else if (argument == "--layout" && i + 1 < arguments.size()) {
-            const std::optional<Layout> layout = fromString<Layout>(arguments[++i]);
-            if (!layout) {
-                return std::nullopt;
-            }
-            options.layout = *layout;
-        } else if (argument == "--key-interval" && i + 1 < arguments.size()) {
-            try {
-                options.keyIntervalMs = std::stoi(arguments[++i]);
-            } catch (const std::exception&) {
-                return std::nullopt;
-            }
-            if (options.keyIntervalMs < 0 || options.keyIntervalMs > 10000) {
-                return std::nullopt;
-            }
-        } else if (!argument.starts_with("--") && !haveText) {
-            options.text = argument;
-            haveText = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return haveText ? std::optional(options) : std::nullopt;
-}
-
-// The character a physical key gives with the current input source. Keys are named by what they give on
-// the US layout.
-std::string characterOf(const std::string& usKey, InputSourceLanguage source) {
-    return source == InputSourceLanguage::russian ? LayoutConverter::convertCharacter(usKey, LayoutDirection::enToRu)
-                                                  : usKey;
-}
+// Typing slower than this says beforehand how long it will take.
+constexpr double kNoticeableSeconds = 3;
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    constexpr const char* kUsage = "usage: orvelandis-replay [--layout en|ru] [--trace] [--key-interval MS] TEXT\n";
-    if (arguments.size() == 1 && arguments[0] == "--help") {
-        std::cout << kUsage;
-        return 0;
+    replay::ReplayArguments arguments = replay::readReplayArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto status = tools::answerEarly(arguments.commandLine, "orvelandis-replay", replay::kReplayUsage,
+                                               std::cout, std::cerr)) {
+        return *status;
     }
-    const std::optional<Options> options = parse(arguments);
-    if (!options) {
-        std::cerr << kUsage;
-        return 2;
-    }
-    const std::string text = unicode::nfc(options->text);
+    const replay::ReplayOptions& options = arguments.options;
+    const std::string text = unicode::nfc(options.text);
     // The physical keys pressed: what each character is on the US layout.
     std::vector<std::string> keys;
     for (const std::string& character : unicode::graphemes(text)) {
-        keys.push_back(options->layout == Layout::ru ? LayoutConverter::convertCharacter(character, LayoutDirection::ruToEn)
-                                                     : character);
+        keys.push_back(options.layout == Layout::ru
+                           ? LayoutConverter::convertCharacter(character, LayoutDirection::ruToEn)
+                           : character);
+    }
+    const double typingSeconds = static_cast<double>(keys.size()) * options.keyIntervalMs / 1000.0;
+    if (typingSeconds > kNoticeableSeconds) {
+        std::cerr << "orvelandis-replay: typing " << keys.size() << " keys, one every " << options.keyIntervalMs
+                  << " ms, takes about " << static_cast<long long>(typingSeconds + 0.5)
+                  << " s; --key-interval 0 types at once\n";
     }
 
     // A first run: nothing learned, blocked or configured yet.
@@ -112,28 +75,26 @@ int main(int argc, char** argv) {
     // The user's terms count as known English to every word-list lookup, the classifier's among them.
     Lexicon::installUserTerms([&terms](std::string_view word) { return terms.contains(word); });
 
+    // A text editor in front with an empty field focused, and the keyboard on the layout of the text.
+    SimDesktop desktop;
+    desktop.applications.activate("com.example.textedit").focusedField.emplace();
+    desktop.keyboard.inputSource = options.layout == Layout::ru ? SimInputSource::russian : SimInputSource::us;
+
     QtMainQueue mainQueue;
     MainQueueScheduler scheduler(mainQueue);
     SystemClock clock;
     BootTimeClock monotonicClock;
-    replay::TextFieldReplacer field;
-    replay::SimulatedInputSources inputSources(options->layout == Layout::en ? InputSourceLanguage::english
-                                                                             : InputSourceLanguage::russian);
-    replay::FrontmostTextEditor appRules;
-    CorrectionStatsStore statistics(defaults, LocalTimeCalendar::current(), [&clock] { return clock.now(); },
-                                    CorrectionStatsStore::kSharedMaxExamples);
-    replay::TraceDelegate delegate(statistics, options->trace ? &std::cout : nullptr);
-    if (options->trace) {
-        field.onReplace = [](const ReplacementPlan& plan, bool replaced) {
-            std::cout << "replace \"" << plan.originalWord << "\" with \"" << plan.insertText << "\" "
-                      << (plan.preservedSuffix ? "at the boundary" : "before the boundary")
-                      << (replaced ? "" : " (not found in the field)") << "\n";
-        };
-    }
+    SimReplacer replacer(desktop, monotonicClock);
+    SimInputSources inputSources(desktop.keyboard);
+    SimAppContextRules appRules(desktop.applications);
+    CorrectionStatsStore statistics(
+        defaults, LocalTimeCalendar::current(), [&clock] { return clock.now(); },
+        CorrectionStatsStore::kSharedMaxExamples);
+    replay::TraceDelegate delegate(statistics, replacer, settings, inputSources, options.trace ? &std::cout : nullptr);
 
-    CorrectionOrchestrator orchestrator(CorrectionOrchestrator::Collaborators{
-        appRules, field, inputSources, settings, learned, negative, profiles, terms, statistics, clock, scheduler,
-        mainQueue, monotonicClock});
+    CorrectionOrchestrator orchestrator(
+        CorrectionOrchestrator::Collaborators{appRules, replacer, inputSources, settings, learned, negative, profiles,
+                                              terms, statistics, clock, scheduler, mainQueue, monotonicClock});
     orchestrator.delegate = &delegate;
 
     // One key per interval; then time for a last early fix and its answer before quitting.
@@ -143,20 +104,19 @@ int main(int argc, char** argv) {
             mainQueue.asyncAfter(0.5, [] { QCoreApplication::quit(); });
             return;
         }
-        const std::string typed = characterOf(keys[next++], *inputSources.currentLanguage());
-        field.text += typed;
+        const std::string typed = desktop.pressKey(keys[next++]);
         if (unicode::isWhiteSpace(*unicode::firstScalar(typed))) {
             orchestrator.handleWordBoundary(typed);
         } else {
             orchestrator.handleCharacterTyped(typed);
         }
-        mainQueue.asyncAfter(options->keyIntervalMs / 1000.0, pressNextKey);
+        mainQueue.asyncAfter(options.keyIntervalMs / 1000.0, pressNextKey);
     };
     mainQueue.async(pressNextKey);
     application.exec();
     orchestrator.delegate = nullptr;
 
-    std::cout << field.text << "\n"
+    std::cout << desktop.applications.focusedField()->text << "\n"
               << "input source: " << toString(*inputSources.currentLanguage()) << "\n";
     return 0;
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Platform/Sim/SimApplications.hpp"
+#include "Platform/Sim/SimKeyboard.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+// The state of the simulated desktop, in one place. Each platform service reaches it through a thin adapter
+// of its own (SimReplacer, SimInputSources, ...), so each kind of state stays a small struct of its own.
+struct SimDesktop {
+    SimApplications applications;
+    SimKeyboard keyboard;
+
+    // Presses a key: the character it gives with the selected input source goes to the focused field, if
+    // there is one. Returns that character.
+    std::string pressKey(std::string_view usKey);
+};
+
+}  // namespace orv

@@ -1,0 +1,153 @@
+#include "Platform/Sim/SimAppContextRules.hpp"
+#include "Platform/Sim/SimDesktop.hpp"
+#include "Platform/Sim/SimInputSources.hpp"
+#include "Platform/Sim/SimReplacer.hpp"
+#include "Platform/Sim/SimTime.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv {
+namespace {
+
+ReplacementPlan plan(std::string original, std::optional<std::string> suffix, std::uint64_t seq) {
+    ReplacementPlan plan;
+    plan.originalWord = std::move(original);
+    plan.insertText = "привет";
+    plan.preservedSuffix = std::move(suffix);
+    plan.seq = seq;
+    return plan;
+}
+
+class SimDesktopTest : public ::testing::Test {
+protected:
+    SimDesktopTest() { desktop.applications.activate(kEditor).focusedField.emplace(); }
+
+    SimTextField& field() { return *desktop.applications.focusedField(); }
+
+    ReplaceAck replace(ReplacementPlan plan) {
+        std::optional<ReplaceAck> answer;
+        auto ask = [](SimReplacer& replacer, ReplacementPlan plan, std::optional<ReplaceAck>& answer) -> Task<void> {
+            answer = co_await replacer.replace(std::move(plan));
+        };
+        startTask(time.mainQueue(), ask(replacer, std::move(plan), answer));
+        time.settle();
+        EXPECT_TRUE(answer.has_value()) << "the replacer never answered";
+        return answer.value_or(ReplaceAck{});
+    }
+
+    static constexpr const char* kEditor = "com.example.editor";
+    SimTime time;
+    SimDesktop desktop;
+    SimReplacer replacer{desktop, time.monotonicClock()};
+    SimInputSources inputSources{desktop.keyboard};
+};
+
+TEST_F(SimDesktopTest, KeysTypeBySelectedSourceIntoTheFrontmostApplicationsField) {
+    EXPECT_EQ(desktop.pressKey("g"), "g");
+    inputSources.select(LayoutDirection::enToRu);
+    EXPECT_EQ(desktop.pressKey("g"), "п");
+    EXPECT_EQ(desktop.pressKey("?"), ",");
+    EXPECT_EQ(field().text, "gп,");
+
+    // Another application in front, without a focused field: the key gives its character to nobody.
+    desktop.applications.activate("com.example.viewer");
+    EXPECT_EQ(desktop.pressKey("h"), "р");
+    EXPECT_EQ(desktop.applications.focusedField(), nullptr);
+    desktop.applications.activate(kEditor);
+    EXPECT_EQ(field().text, "gп,");
+    EXPECT_EQ(desktop.applications.running.size(), 2u);
+}
+
+TEST_F(SimDesktopTest, InputSourcesFollowTheConversionDirection) {
+    struct Case {
+        const char* name;
+        SimInputSource before;
+        LayoutDirection direction;
+        InputSourceLanguage after;
+    };
+    const Case cases[] = {
+        {"into Russian", SimInputSource::us, LayoutDirection::enToRu, InputSourceLanguage::russian},
+        {"into English", SimInputSource::russian, LayoutDirection::ruToEn, InputSourceLanguage::english},
+        {"already Russian", SimInputSource::russian, LayoutDirection::enToRu, InputSourceLanguage::russian},
+        {"automatic selects nothing", SimInputSource::russian, LayoutDirection::automatic,
+         InputSourceLanguage::russian},
+    };
+    for (const Case& c : cases) {
+        desktop.keyboard.inputSource = c.before;
+        inputSources.select(c.direction);
+        EXPECT_EQ(inputSources.currentLanguage(), c.after) << c.name;
+    }
+    inputSources.toggle();
+    EXPECT_EQ(desktop.keyboard.inputSource, SimInputSource::us);
+    inputSources.toggle();
+    EXPECT_EQ(desktop.keyboard.inputSource, SimInputSource::russian);
+}
+
+TEST_F(SimDesktopTest, ReplacementsFindTheWordWhereItWasLastTyped) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string original;
+        std::optional<std::string> suffix;
+        AckOutcome outcome;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"at the boundary", "ghbdtn ", "ghbdtn", " ", AckOutcome::applied, "привет "},
+        {"before the boundary", "ok ghbdtn", "ghbdtn", std::nullopt, AckOutcome::applied, "ok привет"},
+        {"keys typed after it", "ghbdtn ghbdtn vb", "ghbdtn", " ", AckOutcome::applied, "ghbdtn привет vb"},
+        {"word not in the field", "hello ", "ghbdtn", " ", AckOutcome::refused, "hello "},
+        {"word without its boundary", "ghbdtn", "ghbdtn", " ", AckOutcome::refused, "ghbdtn"},
+        {"empty word", "ghbdtn ", "", " ", AckOutcome::refused, "ghbdtn "},
+    };
+    std::uint64_t seq = 0;
+    for (const Case& c : cases) {
+        field().text = c.text;
+        const ReplaceAck ack = replace(ReplacementPlan{
+            .originalWord = c.original, .insertText = "привет", .preservedSuffix = c.suffix, .seq = ++seq});
+        EXPECT_EQ(ack, (ReplaceAck{seq, time.monotonicClock().now(), c.outcome})) << c.name;
+        EXPECT_EQ(field().text, c.after) << c.name;
+        ASSERT_EQ(replacer.replacements().size(), seq) << c.name;
+        EXPECT_EQ(replacer.replacements().back().plan.seq, seq) << c.name;
+        EXPECT_EQ(replacer.replacements().back().outcome, c.outcome) << c.name;
+    }
+}
+
+TEST_F(SimDesktopTest, NothingIsReplacedWithoutAFocusedField) {
+    desktop.applications.activate("com.example.viewer");
+    EXPECT_EQ(replace(plan("ghbdtn", " ", 1)).outcome, AckOutcome::refused);
+    EXPECT_FALSE(replacer.replaceLastCharacter(","));
+}
+
+TEST_F(SimDesktopTest, LastCharacterIsReplacedWholeGrapheme) {
+    struct Case {
+        std::string text;
+        bool replaced;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"vbh?", true, "vbh,"},
+        {"cafe\u0301", true, "caf,"},  // e and its combining accent are one character
+        {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        field().text = c.text;
+        EXPECT_EQ(replacer.replaceLastCharacter(","), c.replaced) << c.text;
+        EXPECT_EQ(field().text, c.after) << c.text;
+    }
+}
+
+TEST_F(SimDesktopTest, AppContextNamesTheFrontmostApplication) {
+    SimAppContextRules rules(desktop.applications);
+    EXPECT_EQ(rules.frontmostBundleID(), kEditor);
+    EXPECT_FALSE(rules.shouldSkipCurrentContext());
+    desktop.applications.frontmostBundleIdentifier.reset();
+    EXPECT_EQ(rules.frontmostBundleID(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace orv

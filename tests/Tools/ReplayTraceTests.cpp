@@ -1,0 +1,47 @@
+#include "Engine/EngineDoubles.hpp"
+#include "Platform/Sim/SimInputSources.hpp"
+#include "Platform/Sim/SimTime.hpp"
+#include "tools/replay/ReplayTrace.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace orv::replay {
+namespace {
+
+TEST(ReplayTrace, SaysWhyEachWordWasLeftAndWhatWasReplaced) {
+    SimTime time;
+    SimDesktop desktop;
+    desktop.applications.activate("com.example.editor").focusedField.emplace(SimTextField{"ghbdtn "});
+    SimReplacer replacer(desktop, time.monotonicClock());
+    SimInputSources inputSources(desktop.keyboard);
+    testing::CountingStatistics statistics;
+    testing::FakeSettings settings;
+    settings.mode = AutoMode::conservative;  // a first run
+    std::ostringstream trace;
+    TraceDelegate delegate(statistics, replacer, settings, inputSources, &trace);
+
+    delegate.publishDiagnostic(CorrectionDiagnostic{"abc1", std::nullopt, false, 0, 0, SkipReason::containsDigits});
+    delegate.publishDiagnostic(CorrectionDiagnostic{"hello", std::nullopt, false, 0, 0, std::nullopt});
+    delegate.publishDiagnostic(CorrectionDiagnostic{"ghbdtn", "привет", true, 0.97, 0, std::nullopt});
+    ReplacementPlan plan;
+    plan.originalWord = "ghbdtn";
+    plan.insertText = "привет";
+    plan.preservedSuffix = " ";
+    startTask(time.mainQueue(), [](SimReplacer& replacer, ReplacementPlan plan) -> Task<void> {
+        co_await replacer.replace(std::move(plan));
+    }(replacer, plan));
+    time.settle();
+    delegate.recordOutcome(ReplacementOutcome::replaced);
+
+    EXPECT_EQ(trace.str(),
+              "word \"abc1\": leave (containsDigits)\n"
+              "word \"hello\": leave (realWord)\n"
+              "word \"ghbdtn\": suggest \"привет\" confidence 0.970\n"
+              "replace \"ghbdtn\" with \"привет\" at the boundary\n"
+              "outcome replaced\n");
+}
+
+}  // namespace
+}  // namespace orv::replay
