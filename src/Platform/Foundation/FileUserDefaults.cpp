@@ -14,8 +14,8 @@ namespace {
 // The domain becomes a file name, so it must not be able to name anything else.
 bool isPlainFileName(std::string_view domain) {
     const auto allowed = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-               c == '-' || c == '_';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+               c == '_';
     };
     return !domain.empty() && domain.front() != '.' && std::all_of(domain.begin(), domain.end(), allowed);
 }
@@ -33,13 +33,23 @@ std::string utcStamp(std::chrono::system_clock::time_point time) {
 }  // namespace
 
 FileUserDefaults::FileUserDefaults(std::string domain)
-    : domain_(std::move(domain)), log_(std::string(kBundleIdentifier), "user-defaults") {
+    : domain_(std::move(domain)), writeQueue_(nullptr), log_(std::string(kBundleIdentifier), "user-defaults") {
     open(userDefaultsDirectory(), [] { return std::chrono::system_clock::now(); });
 }
 
-FileUserDefaults::FileUserDefaults(std::string domain, std::filesystem::path folder, WallClock now)
-    : domain_(std::move(domain)), log_(std::string(kBundleIdentifier), "user-defaults") {
+FileUserDefaults::FileUserDefaults(std::string domain, MainQueue& writeQueue)
+    : domain_(std::move(domain)), writeQueue_(&writeQueue), log_(std::string(kBundleIdentifier), "user-defaults") {
+    open(userDefaultsDirectory(), [] { return std::chrono::system_clock::now(); });
+}
+
+FileUserDefaults::FileUserDefaults(std::string domain, std::filesystem::path folder, WallClock now,
+                                   MainQueue* writeQueue)
+    : domain_(std::move(domain)), writeQueue_(writeQueue), log_(std::string(kBundleIdentifier), "user-defaults") {
     open(std::move(folder), now);
+}
+
+FileUserDefaults::~FileUserDefaults() {
+    flush();
 }
 
 void FileUserDefaults::open(std::optional<std::filesystem::path> folder, const WallClock& now) {
@@ -79,27 +89,84 @@ void FileUserDefaults::load(const WallClock& now) {
         return;
     }
     auto decoded = decodeDefaultsFile(*contents);
-    if (auto* values = std::get_if<PropertyListValue::Dictionary>(&decoded)) {
-        values_ = std::move(*values);
+    if (auto* readable = std::get_if<DecodedDefaults>(&decoded)) {
+        values_ = std::move(readable->values);
+        if (!readable->undecodableKeys.empty()) {
+            dropUndecodableKeys(*contents, readable->undecodableKeys, now);
+        }
         return;
     }
     const DefaultsFileError failure = std::get<DefaultsFileError>(decoded);
     const std::optional<std::filesystem::path> aside = moveAside(*file_, utcStamp(now()), error);
     if (!aside) {
         file_.reset();
-        log_.error("the defaults file of {} is unreadable ({}) and cannot be kept aside ({}); leaving it alone, "
-                   "values stay in memory only",
-                   logPublic(domain_), logPublic(toString(failure)), logPublic(error.message()));
+        log_.error(
+            "the defaults file of {} is unreadable ({}) and cannot be kept aside ({}); leaving it alone, "
+            "values stay in memory only",
+            logPublic(domain_), logPublic(toString(failure)), logPublic(error.message()));
         return;
     }
     log_.error("the defaults file of {} is unreadable ({}); kept it as {} and starting empty", logPublic(domain_),
                logPublic(toString(failure)), logPublic(aside->filename().string()));
 }
 
-void FileUserDefaults::save() {
+// The file keeps its bytes until a copy of them is safely aside; only then is it rewritten without the bad
+// keys, so the copy is made once and never again at the next start.
+void FileUserDefaults::dropUndecodableKeys(std::string_view contents, const std::vector<std::string>& keys,
+                                           const WallClock& now) {
+    std::string names;
+    for (const std::string& key : keys) {
+        names += (names.empty() ? "" : ", ") + key;
+    }
+    std::error_code error;
+    const std::optional<std::filesystem::path> aside = copyAside(*file_, contents, utcStamp(now()), error);
+    if (!aside) {
+        file_.reset();
+        log_.error(
+            "the defaults file of {} holds values that cannot be read (keys {}) and cannot be kept aside ({}); "
+            "leaving it alone, the other values stay in memory only",
+            logPublic(domain_), logPublic(names), logPublic(error.message()));
+        return;
+    }
+    log_.error("the defaults file of {} holds values that cannot be read (keys {}); kept it as {} and dropped them",
+               logPublic(domain_), logPublic(names), logPublic(aside->filename().string()));
+    unsaved_ = true;
+    save();
+}
+
+void FileUserDefaults::flush() {
+    std::lock_guard lock(mutex_);
+    if (unsaved_) {
+        save();
+    }
+}
+
+void FileUserDefaults::changed() {
     if (!file_) {
         return;
     }
+    unsaved_ = true;
+    if (!writeQueue_) {
+        save();
+        return;
+    }
+    if (writeScheduled_) {
+        return;
+    }
+    writeScheduled_ = true;
+    writeQueue_->async([this, alive = std::weak_ptr<int>(liveness_)] {
+        if (!alive.lock()) {
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        writeScheduled_ = false;
+        if (unsaved_) {
+            save();
+        }
+    });
+}
+
+void FileUserDefaults::save() {
     try {
         const std::string text = encodeDefaultsFile(values_);
         std::error_code error = ensurePrivateDirectory(file_->parent_path());
@@ -108,7 +175,9 @@ void FileUserDefaults::save() {
         }
         if (error) {
             log_.error("cannot save the defaults of {}: {}", logPublic(domain_), logPublic(error.message()));
+            return;
         }
+        unsaved_ = false;
     } catch (const std::exception& exception) {
         log_.error("cannot save the defaults of {} ({})", logPublic(domain_), logPrivate(exception.what()));
     }
@@ -130,13 +199,13 @@ void FileUserDefaults::remove(std::string_view key) {
         return;
     }
     values_.erase(found);
-    save();
+    changed();
 }
 
 void FileUserDefaults::store(std::string_view key, PropertyListValue value) {
     std::lock_guard lock(mutex_);
     values_.insert_or_assign(std::string(key), std::move(value));
-    save();
+    changed();
 }
 
 }  // namespace orv

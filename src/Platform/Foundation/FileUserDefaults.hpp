@@ -2,18 +2,27 @@
 
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Support/Log.hpp"
+#include "Support/MainQueue.hpp"
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace orv {
 
 // Defaults kept in "<domain>.json" (see PropertyListJson.hpp for the form). The file is read once, when the
-// object is made, and every change rewrites it whole and atomically; a failed write is logged and the
-// values stay in memory. An unreadable file is renamed aside and logged, and the defaults start empty.
-// When the file can neither be read nor kept aside, the values live in memory only and the file is left
+// object is made, and rewritten whole and atomically, so a crash leaves either the last complete file or the
+// one before. Reads see a change at once. Given a main queue, changes only mark the values unsaved and one
+// write on a later turn of the queue saves them all, so a burst of changes costs one write; without one,
+// every change is written at once. flush() and the destructor write whatever is still unsaved.
+//
+// A failed write is logged, the values stay in memory and stay unsaved. A file that is not a JSON object is
+// renamed aside and logged, and the defaults start empty. Keys whose values cannot be read are dropped and
+// logged, the others load, and a copy of the file is kept aside before it is rewritten without them. When
+// the file can neither be read nor kept aside, the values read stay in memory only and the file is left
 // alone. Nothing here throws.
 class FileUserDefaults final : public UserDefaults {
 public:
@@ -22,28 +31,43 @@ public:
     // The program's defaults, in userDefaultsDirectory(). The domain must be a plain file name
     // ("com.orvelandis.menubar"): letters, digits, ".", "-" and "_", not starting with ".".
     explicit FileUserDefaults(std::string domain);
-    // Defaults in the given folder; the clock dates the name of an unreadable file kept aside.
+    // Writes on later turns of the queue, which must outlive these defaults.
+    FileUserDefaults(std::string domain, MainQueue& writeQueue);
+    // Defaults in the given folder; the clock dates the name of an unreadable file kept aside. Without a
+    // queue, every change is written at once.
     FileUserDefaults(
         std::string domain, std::filesystem::path folder,
-        WallClock now = [] { return std::chrono::system_clock::now(); });
+        WallClock now = [] { return std::chrono::system_clock::now(); }, MainQueue* writeQueue = nullptr);
+    ~FileUserDefaults() override;
 
     std::optional<PropertyListValue> object(std::string_view key) const override;
     void remove(std::string_view key) override;
+
+    // Writes the unsaved changes now, if there are any.
+    void flush();
 
 private:
     void store(std::string_view key, PropertyListValue value) override;
 
     void open(std::optional<std::filesystem::path> folder, const WallClock& now);
     void load(const WallClock& now);
+    void dropUndecodableKeys(std::string_view contents, const std::vector<std::string>& keys, const WallClock& now);
+    // Called with the mutex held, after each change.
+    void changed();
     // Called with the mutex held.
     void save();
 
     std::string domain_;
+    MainQueue* writeQueue_;
     // No value: memory only.
     std::optional<std::filesystem::path> file_;
     Log log_;
     mutable std::mutex mutex_;
     PropertyListValue::Dictionary values_;
+    bool unsaved_ = false;
+    bool writeScheduled_ = false;
+    // The scheduled write holds it weakly, so a write that comes due after the destructor does nothing.
+    std::shared_ptr<int> liveness_ = std::make_shared<int>(0);
 };
 
 }  // namespace orv

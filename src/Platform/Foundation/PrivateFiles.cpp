@@ -13,7 +13,9 @@ constexpr mode_t kFolderMode = 0700;
 constexpr mode_t kFileMode = 0600;
 constexpr int kMaximumAsideAttempts = 100;
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
 
 class FileDescriptor {
 public:
@@ -86,6 +88,56 @@ std::error_code createMissingFolders(const std::filesystem::path& folder) {
     return {};
 }
 
+// A new file next to `file`, mode 0600, holding the contents and flushed to disk. Returns its path.
+std::optional<std::string> writeTemporaryFile(const std::filesystem::path& file, std::string_view contents,
+                                              std::error_code& error) {
+    std::string temporary = file.string() + ".tmp-XXXXXX";
+    FileDescriptor descriptor(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (descriptor.get() < 0) {
+        error = lastError();
+        return std::nullopt;
+    }
+    error.clear();
+    if (::fchmod(descriptor.get(), kFileMode) != 0) {
+        error = lastError();
+    }
+    if (!error) {
+        error = writeAll(descriptor.get(), contents);
+    }
+    if (!error && ::fsync(descriptor.get()) != 0) {
+        error = lastError();
+    }
+    if (std::error_code closeError = descriptor.close(); !error) {
+        error = closeError;
+    }
+    if (error) {
+        ::unlink(temporary.c_str());
+        return std::nullopt;
+    }
+    return temporary;
+}
+
+// Renames `source` to "<name of file>.unreadable-<stamp>", or "-<n>" after it when that name is taken, next
+// to `file`, never replacing anything.
+std::optional<std::filesystem::path> renameAside(const std::filesystem::path& source, const std::filesystem::path& file,
+                                                 std::string_view stamp, std::error_code& error) {
+    error.clear();
+    const std::string base = file.filename().string() + ".unreadable-" + std::string(stamp);
+    for (int attempt = 0; attempt < kMaximumAsideAttempts; ++attempt) {
+        const std::string name = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+        std::filesystem::path target = folderOf(file) / name;
+        if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+            return target;
+        }
+        if (errno != EEXIST) {
+            error = lastError();
+            return std::nullopt;
+        }
+    }
+    error = std::make_error_code(std::errc::file_exists);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::error_code ensurePrivateDirectory(const std::filesystem::path& folder) {
@@ -143,29 +195,14 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file, std:
 }
 
 std::error_code replaceFileAtomically(const std::filesystem::path& file, std::string_view contents) {
-    std::string temporary = file.string() + ".tmp-XXXXXX";
-    FileDescriptor descriptor(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (descriptor.get() < 0) {
-        return lastError();
-    }
     std::error_code error;
-    if (::fchmod(descriptor.get(), kFileMode) != 0) {
+    const std::optional<std::string> temporary = writeTemporaryFile(file, contents, error);
+    if (!temporary) {
+        return error;
+    }
+    if (::rename(temporary->c_str(), file.c_str()) != 0) {
         error = lastError();
-    }
-    if (!error) {
-        error = writeAll(descriptor.get(), contents);
-    }
-    if (!error && ::fsync(descriptor.get()) != 0) {
-        error = lastError();
-    }
-    if (std::error_code closeError = descriptor.close(); !error) {
-        error = closeError;
-    }
-    if (!error && ::rename(temporary.c_str(), file.c_str()) != 0) {
-        error = lastError();
-    }
-    if (error) {
-        ::unlink(temporary.c_str());
+        ::unlink(temporary->c_str());
         return error;
     }
     return syncFolder(folderOf(file));
@@ -173,21 +210,22 @@ std::error_code replaceFileAtomically(const std::filesystem::path& file, std::st
 
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string_view stamp,
                                                std::error_code& error) {
-    error.clear();
-    const std::string base = file.filename().string() + ".unreadable-" + std::string(stamp);
-    for (int attempt = 0; attempt < kMaximumAsideAttempts; ++attempt) {
-        const std::string name = attempt == 0 ? base : base + "-" + std::to_string(attempt);
-        std::filesystem::path target = folderOf(file) / name;
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-            return target;
-        }
-        if (errno != EEXIST) {
-            error = lastError();
-            return std::nullopt;
-        }
+    return renameAside(file, file, stamp, error);
+}
+
+std::optional<std::filesystem::path> copyAside(const std::filesystem::path& file, std::string_view contents,
+                                               std::string_view stamp, std::error_code& error) {
+    const std::optional<std::string> temporary = writeTemporaryFile(file, contents, error);
+    if (!temporary) {
+        return std::nullopt;
     }
-    error = std::make_error_code(std::errc::file_exists);
-    return std::nullopt;
+    std::optional<std::filesystem::path> aside = renameAside(*temporary, file, stamp, error);
+    if (!aside) {
+        ::unlink(temporary->c_str());
+        return std::nullopt;
+    }
+    error = syncFolder(folderOf(file));
+    return error ? std::nullopt : aside;
 }
 
 }  // namespace orv

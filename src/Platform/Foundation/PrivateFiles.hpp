@@ -27,4 +27,8 @@ std::error_code replaceFileAtomically(const std::filesystem::path& file, std::st
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string_view stamp,
                                                std::error_code& error);
 
+// Keeps the contents, flushed to disk, under the name moveAside() would give, leaving the file itself as it is.
+std::optional<std::filesystem::path> copyAside(const std::filesystem::path& file, std::string_view contents,
+                                               std::string_view stamp, std::error_code& error);
+
 }  // namespace orv

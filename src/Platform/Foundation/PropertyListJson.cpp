@@ -126,7 +126,6 @@ std::string_view toString(DefaultsFileError error) {
     switch (error) {
         case DefaultsFileError::notJson: return "not JSON";
         case DefaultsFileError::notAnObject: return "top level is not an object";
-        case DefaultsFileError::undecodableValue: return "a value cannot be decoded";
     }
     return "unknown";
 }
@@ -135,7 +134,7 @@ std::string encodeDefaultsFile(const PropertyListValue::Dictionary& values) {
     return encodeMembers(values).dump(4) + "\n";
 }
 
-std::variant<PropertyListValue::Dictionary, DefaultsFileError> decodeDefaultsFile(std::string_view text) {
+std::variant<DecodedDefaults, DefaultsFileError> decodeDefaultsFile(std::string_view text) {
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         return DefaultsFileError::notJson;
@@ -144,10 +143,15 @@ std::variant<PropertyListValue::Dictionary, DefaultsFileError> decodeDefaultsFil
         return DefaultsFileError::notAnObject;
     }
     // The top-level keys are the defaults' own keys, never tags.
-    if (auto values = decodeMembers(json, 0)) {
-        return std::move(*values);
+    DecodedDefaults decoded;
+    for (const auto& [key, member] : json.items()) {
+        if (std::optional<PropertyListValue> value = decode(member, 0)) {
+            decoded.values.emplace(key, std::move(*value));
+        } else {
+            decoded.undecodableKeys.push_back(key);
+        }
     }
-    return DefaultsFileError::undecodableValue;
+    return decoded;
 }
 
 }  // namespace orv

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace orv {
 
@@ -15,16 +16,23 @@ namespace orv {
 // {"$dictionary": {...}}; any other one-member object whose key starts with "$" is not readable.
 //
 // Reading is strict. A whole number beyond the int64 range reads as a double (the nearest one), so it never
-// wraps and the other keys still load; null, unknown tags, bad base64 and nesting deeper than
-// kPropertyListMaximumDepth make the whole text unreadable.
+// wraps. A key whose value holds anything else that is not readable (null, an unknown tag, bad base64,
+// nesting deeper than kPropertyListMaximumDepth), anywhere inside it, is left out and the other keys load;
+// only text that is not a JSON object is unreadable as a whole.
 
-enum class DefaultsFileError { notJson, notAnObject, undecodableValue };
+enum class DefaultsFileError { notJson, notAnObject };
+
+struct DecodedDefaults {
+    PropertyListValue::Dictionary values;
+    // The keys left out.
+    std::vector<std::string> undecodableKeys;
+};
 
 std::string_view toString(DefaultsFileError error);
 
 // Expects storable values (finite doubles, UTF-8 text); throws nlohmann::json::exception otherwise.
 std::string encodeDefaultsFile(const PropertyListValue::Dictionary& values);
 
-std::variant<PropertyListValue::Dictionary, DefaultsFileError> decodeDefaultsFile(std::string_view text);
+std::variant<DecodedDefaults, DefaultsFileError> decodeDefaultsFile(std::string_view text);
 
 }  // namespace orv

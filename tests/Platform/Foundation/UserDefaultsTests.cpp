@@ -3,6 +3,7 @@
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Foundation/TemporaryFolder.hpp"
 #include "Support/LogCapture.hpp"
+#include "Support/ManualMainQueue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ Value nested(int depth) {
 }
 
 std::string nestedJson(int depth) {
-    return "{\"k\": " + std::string(depth, '[') + "1" + std::string(depth, ']') + "}";
+    return std::string(depth, '[') + "1" + std::string(depth, ']');
 }
 
 bool loggedError(const LogCapture& capture, std::string_view text) {
@@ -108,11 +109,15 @@ protected:
         if (std::string_view(GetParam()) == "memory") {
             return std::make_unique<InMemoryUserDefaults>();
         }
+        if (std::string_view(GetParam()) == "file, written later") {
+            return std::make_unique<FileUserDefaults>(kDomain, folder_.path(), fixedNow, &queue_);
+        }
         return openDefaults(folder_.path());
     }
 
 private:
     TemporaryFolder folder_;
+    ManualMainQueue queue_;
 };
 
 template <auto read>
@@ -128,8 +133,8 @@ TEST_P(UserDefaultsContract, EachTypedReadSeesOnlyItsOwnType) {
     const Value values[] = {true, 1, 1.0, "1", Data{1}, Array{1}, Dictionary{{"1", 1}}};
     using Reader = std::optional<Value> (*)(const UserDefaults&, std::string_view);
     const Reader readers[] = {
-        readAs<&UserDefaults::boolValue>, readAs<&UserDefaults::integer>, readAs<&UserDefaults::doubleValue>,
-        readAs<&UserDefaults::string>,    readAs<&UserDefaults::data>,    readAs<&UserDefaults::array>,
+        readAs<&UserDefaults::boolValue>,  readAs<&UserDefaults::integer>, readAs<&UserDefaults::doubleValue>,
+        readAs<&UserDefaults::string>,     readAs<&UserDefaults::data>,    readAs<&UserDefaults::array>,
         readAs<&UserDefaults::dictionary>,
     };
     auto defaults = make();
@@ -199,7 +204,8 @@ TEST_P(UserDefaultsContract, ValuesNoStoredFormKeepsAreRefused) {
     EXPECT_EQ(defaults->object("key"), Value(Array{"Ёж 😀", nested(kPropertyListMaximumDepth - 1)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Implementations, UserDefaultsContract, testing::Values("memory", "file"));
+INSTANTIATE_TEST_SUITE_P(Implementations, UserDefaultsContract,
+                         testing::Values("memory", "file", "file, written later"));
 
 // --- File-backed defaults --------------------------------------------------------------------------------
 
@@ -310,17 +316,9 @@ TEST_F(FileUserDefaultsTest, UnreadableFileIsKeptAsideAndDefaultsStartEmpty) {
         R"({"k": 1,)",
         R"(["secret-marker"])",
         R"("secret-marker")",
-        R"({"k": null, "secret-marker": 1})",
-        R"({"k": {"$data": "secret-marker!"}})",
-        R"({"k": {"$data": "AAE"}})",
-        R"({"k": {"$data": "AB=="}})",
-        R"({"k": {"$data": 5}})",
-        R"({"k": {"$unknown": "secret-marker"}})",
-        R"({"k": {"$dictionary": ["secret-marker"]}})",
+        R"(null)",
         R"({"k": 1e400})",
         "{\"k\": \"secret-marker \xFF\"}",
-        nestedJson(kPropertyListMaximumDepth + 1),
-        nestedJson(100000),
     };
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(bytes.substr(0, 60));
@@ -341,6 +339,53 @@ TEST_F(FileUserDefaultsTest, UnreadableFileIsKeptAsideAndDefaultsStartEmpty) {
         defaults->set("after", 1);
         EXPECT_EQ(readBytes(aside), bytes);
         EXPECT_EQ(FileUserDefaults(kDomain, scratch.path(), fixedNow).integer("after"), 1);
+    }
+}
+
+TEST_F(FileUserDefaultsTest, KeysThatCannotBeReadAreDroppedAndTheOthersKept) {
+    const std::string cases[] = {
+        R"(null)",
+        R"({"$data": "secret-marker!"})",
+        R"({"$data": "AAE"})",
+        R"({"$data": "AB=="})",
+        R"({"$data": 5})",
+        R"({"$unknown": "secret-marker"})",
+        R"({"$dictionary": ["secret-marker"]})",
+        R"([1, "secret-marker", null])",
+        R"({"a": {"b": [{"$data": "secret-marker!"}]}})",
+        R"({"$dictionary": {"a": {"$unknown": "secret-marker"}}})",
+        nestedJson(kPropertyListMaximumDepth + 1),
+        nestedJson(100000),
+    };
+    for (const std::string& bad : cases) {
+        SCOPED_TRACE(bad.substr(0, 60));
+        TemporaryFolder scratch;
+        const std::filesystem::path file = scratch.path() / kFileName;
+        const std::filesystem::path aside = scratch.path() / kAsideName;
+        const std::string bytes = R"({"before": "kept", "bad-key": )" + bad + R"(, "zz": {"$data": "AQI="}})";
+        writeBytes(file, bytes);
+
+        LogCapture capture;
+        auto defaults = std::make_unique<FileUserDefaults>(kDomain, scratch.path(), fixedNow);
+        EXPECT_EQ(defaults->string("before"), "kept");
+        EXPECT_EQ(defaults->data("zz"), (Data{1, 2}));
+        EXPECT_FALSE(defaults->contains("bad-key"));
+        EXPECT_EQ(readBytes(aside), bytes);
+        EXPECT_TRUE(loggedError(capture, "bad-key"));
+        EXPECT_TRUE(loggedError(capture, kAsideName));
+        EXPECT_FALSE(capture.contains("secret-marker"));
+
+        // Read again, the file no longer holds the bad key, so nothing more is kept aside.
+        auto reader = std::make_unique<FileUserDefaults>(kDomain, scratch.path(), fixedNow);
+        EXPECT_EQ(reader->string("before"), "kept");
+        EXPECT_EQ(namesIn(scratch.path()), (std::set<std::string>{kFileName, kAsideName}));
+
+        defaults->set("after", 1);
+        reader = std::make_unique<FileUserDefaults>(kDomain, scratch.path(), fixedNow);
+        EXPECT_EQ(reader->string("before"), "kept");
+        EXPECT_EQ(reader->data("zz"), (Data{1, 2}));
+        EXPECT_EQ(reader->integer("after"), 1);
+        EXPECT_EQ(readBytes(aside), bytes);
     }
 }
 
@@ -365,15 +410,27 @@ TEST_F(FileUserDefaultsTest, UnreadableFileThatCannotBeKeptAsideIsNeverOverwritt
         ASSERT_EQ(FileUserDefaults(domain, temporary_.path() / "elsewhere", fixedNow).integer("k"), 1);
     }
     std::filesystem::create_directories(folder());
-    writeBytes(folder() / (domain + ".json"), "not json");
+    struct Case {
+        const char* contents;
+        std::optional<std::int64_t> readable;
+    };
+    const Case cases[] = {
+        {"not json", std::nullopt},
+        {R"({"k": 1, "bad": null})", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contents);
+        writeBytes(folder() / (domain + ".json"), c.contents);
 
-    LogCapture capture;
-    FileUserDefaults defaults(domain, folder(), fixedNow);
-    defaults.set("k", 2);
-    EXPECT_EQ(defaults.integer("k"), 2);
-    EXPECT_EQ(readBytes(folder() / (domain + ".json")), "not json");
-    EXPECT_EQ(namesIn(folder()), std::set<std::string>{domain + ".json"});
-    EXPECT_TRUE(loggedError(capture, "cannot be kept aside"));
+        LogCapture capture;
+        FileUserDefaults defaults(domain, folder(), fixedNow);
+        EXPECT_EQ(defaults.integer("k"), c.readable);
+        defaults.set("k", 2);
+        EXPECT_EQ(defaults.integer("k"), 2);
+        EXPECT_EQ(readBytes(folder() / (domain + ".json")), c.contents);
+        EXPECT_EQ(namesIn(folder()), std::set<std::string>{domain + ".json"});
+        EXPECT_TRUE(loggedError(capture, "cannot be kept aside"));
+    }
 }
 
 TEST_F(FileUserDefaultsTest, FileThatCannotBeReadIsLeftAlone) {
@@ -427,6 +484,72 @@ TEST_F(FileUserDefaultsTest, FailedWriteKeepsValuesAndTheNextWriteSavesThemAll) 
     EXPECT_FALSE(reader->contains("a"));
     EXPECT_EQ(reader->integer("b"), 2);
     EXPECT_EQ(reader->integer("c"), 3);
+}
+
+// --- Writes on a later turn -------------------------------------------------------------------------------
+
+class QueuedFileUserDefaultsTest : public FileUserDefaultsTest {
+protected:
+    std::unique_ptr<FileUserDefaults> openQueued() {
+        return std::make_unique<FileUserDefaults>(kDomain, folder(), fixedNow, &queue_);
+    }
+    std::optional<Value> onDisk(std::string_view key) const { return openDefaults(folder())->object(key); }
+
+    ManualMainQueue queue_;
+};
+
+TEST_F(QueuedFileUserDefaultsTest, ABurstOfChangesIsOneWriteOnTheNextTurn) {
+    auto defaults = openQueued();
+    defaults->set("a", 1);
+    defaults->set("b", 2);
+    defaults->set("a", 3);
+    defaults->remove("b");
+    EXPECT_EQ(defaults->integer("a"), 3);
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    EXPECT_EQ(queue_.pendingCount(), 1u);
+
+    EXPECT_EQ(queue_.drain(), 1u);
+    EXPECT_EQ(onDisk("a"), Value(3));
+    EXPECT_FALSE(onDisk("b").has_value());
+
+    // Removing what is not there changes nothing, so nothing is written.
+    defaults->remove("b");
+    EXPECT_EQ(queue_.pendingCount(), 0u);
+    defaults->set("b", 4);
+    EXPECT_EQ(queue_.drain(), 1u);
+    EXPECT_EQ(onDisk("b"), Value(4));
+}
+
+TEST_F(QueuedFileUserDefaultsTest, FlushAndTheDestructorWriteWithoutWaitingForTheQueue) {
+    auto defaults = openQueued();
+    defaults->set("a", 1);
+    defaults->flush();
+    EXPECT_EQ(onDisk("a"), Value(1));
+
+    defaults->set("b", 2);
+    defaults.reset();
+    EXPECT_EQ(onDisk("b"), Value(2));
+    // The write that was due finds the defaults gone and does nothing.
+    EXPECT_EQ(queue_.drain(), 1u);
+    EXPECT_EQ(onDisk("b"), Value(2));
+}
+
+TEST_F(QueuedFileUserDefaultsTest, AFailedWriteStaysUnsavedUntilAFlushSucceeds) {
+    auto defaults = openQueued();
+    const std::filesystem::path moved = temporary_.path() / "moved";
+    std::filesystem::create_directories(folder());
+    std::filesystem::rename(folder(), moved);
+    writeBytes(folder(), "");
+    {
+        LogCapture capture;
+        defaults->set("a", 1);
+        queue_.drain();
+        EXPECT_TRUE(loggedError(capture, "cannot save"));
+    }
+    std::filesystem::remove(folder());
+    std::filesystem::rename(moved, folder());
+    defaults->flush();
+    EXPECT_EQ(onDisk("a"), Value(1));
 }
 
 TEST_F(FileUserDefaultsTest, FoldersAndFilesArePrivate) {

@@ -1,0 +1,96 @@
+#include "Platform/Foundation/FileUserDefaults.hpp"
+#include "Stats/CorrectionStatsStore.hpp"
+#include "Stats/StatsCalendar.hpp"
+#include "Support/Clock.hpp"
+#include "Support/ManualMainQueue.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using namespace orv;
+
+// 2025-03-12 14:30 UTC.
+const Date kNow = Date::fromTimeIntervalSince1970(1741789800);
+
+// A private folder of its own, so the figures never depend on (or touch) the user's configuration.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orv-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot create a temporary folder");
+        }
+        path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A statistics store over file-backed defaults in a scratch folder, writing at once or through a queue.
+struct StatsOnFile {
+    explicit StatsOnFile(MainQueue* writeQueue)
+        : defaults(
+              "com.orvelandis.bench", folder.path(), [] { return std::chrono::system_clock::now(); }, writeQueue) {}
+
+    // What the correction path does when an automatic correction is applied: count it, then record it.
+    void countedCorrection() {
+        store.countAutomaticCorrection();
+        store.recordAutomaticCorrection("ghbdtn", "привет", "com.example.app", "Example", AutoMode::normal);
+    }
+
+    ScratchFolder folder;
+    FileUserDefaults defaults;
+    FakeClock clock{kNow};
+    CorrectionStatsStore store{defaults, LocalTimeCalendar::current(), [this] { return clock.now(); },
+                               CorrectionStatsStore::kSharedMaxExamples};
+};
+
+// Without a queue: every change is written before the call returns.
+void countedCorrectionWritingAtOnce(benchmark::State& state) {
+    StatsOnFile stats(nullptr);
+    for (auto _ : state) {
+        stats.countedCorrection();
+    }
+}
+
+// The correction path alone; the write comes on the next turn of the queue, outside the timing.
+void countedCorrectionCoalesced(benchmark::State& state) {
+    ManualMainQueue queue;
+    StatsOnFile stats(&queue);
+    for (auto _ : state) {
+        stats.countedCorrection();
+        state.PauseTiming();
+        queue.drain();
+        state.ResumeTiming();
+    }
+}
+
+// The correction path and the next turn, which writes both changes at once.
+void countedCorrectionAndItsWrite(benchmark::State& state) {
+    ManualMainQueue queue;
+    StatsOnFile stats(&queue);
+    for (auto _ : state) {
+        stats.countedCorrection();
+        queue.drain();
+    }
+}
+
+BENCHMARK(countedCorrectionWritingAtOnce)->Unit(benchmark::kMicrosecond);
+BENCHMARK(countedCorrectionCoalesced)->Unit(benchmark::kMicrosecond);
+BENCHMARK(countedCorrectionAndItsWrite)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
