@@ -3,6 +3,7 @@
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 #include "Support/SharedInstance.hpp"
+#include "Support/StrictJson.hpp"
 
 #include <memory>
 #include <string_view>
@@ -27,19 +28,13 @@ void AppLayoutDefaultsStore::installShared(UserDefaults& defaults) {
 
 std::map<std::string, SuggestedLayout> AppLayoutDefaultsStore::load() const {
     const std::optional<nlohmann::json> json = readStoredJson(defaults_, kLayoutDefaultsKey);
-    if (!json || !json->is_object()) {
+    if (!json) {
         return {};
     }
-    std::map<std::string, SuggestedLayout> layouts;
-    for (const auto& [bundleID, value] : json->items()) {
-        const std::optional<SuggestedLayout> layout =
-            value.is_string() ? fromString<SuggestedLayout>(value.get_ref<const std::string&>()) : std::nullopt;
-        if (!layout) {
-            return {};
-        }
-        layouts.emplace(bundleID, *layout);
-    }
-    return layouts;
+    const auto layouts = [](const nlohmann::json& value) {
+        return StrictJson::dictionaryOf(value, StrictJson::enumCase<SuggestedLayout>);
+    };
+    return StrictJson::attempt(*json, layouts).value_or(std::map<std::string, SuggestedLayout>{});
 }
 
 void AppLayoutDefaultsStore::reset() {

@@ -3,6 +3,7 @@
 #include "Settings/AppRules.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
+#include "Settings/StoredValueAside.hpp"
 #include "Support/SharedInstance.hpp"
 
 #include <memory>
@@ -23,6 +24,26 @@ std::set<std::string> builtInAmong(const std::set<std::string>& identifiers) {
     return builtIn;
 }
 
+// The value as last read, read again when the stored one changed.
+template <class Values, class ReadAll>
+const StoredValueRead<Values>& currentRead(const UserDefaults& defaults, std::string_view key,
+                                           StoredValueRead<Values>& last, ReadAll readAll) {
+    std::optional<PropertyListValue> stored = defaults.object(key);
+    if (last.isFilled && stored == last.stored) {
+        return last;
+    }
+    const std::optional<nlohmann::json> json = readStoredJson(defaults, key);
+    StoredElements<Values> read = json ? readAll(*json) : StoredElements<Values>{};
+    last = {true, std::move(stored), std::move(read.values), std::move(read.problem)};
+    return last;
+}
+
+void keepUnreadValueAside(UserDefaults& defaults, std::string_view key, const std::optional<std::string>& problem) {
+    if (problem) {
+        keepStoredValueAside(defaults, key, *problem);
+    }
+}
+
 }  // namespace
 
 AppProfilesStore::AppProfilesStore(UserDefaults& defaults) : defaults_(defaults) {}
@@ -36,37 +57,25 @@ void AppProfilesStore::installShared(UserDefaults& defaults) {
     SharedInstance<AppProfilesStore>::install(std::make_unique<AppProfilesStore>(defaults));
 }
 
+const StoredValueRead<std::map<std::string, AutoMode>>& AppProfilesStore::readProfiles() const {
+    return currentRead(defaults_, kProfilesKey, profilesRead_, [](const nlohmann::json& json) {
+        return readEachMember(json, kProfilesKey, StrictJson::enumCase<AutoMode>);
+    });
+}
+
+const StoredValueRead<std::vector<std::string>>& AppProfilesStore::readRemovedDefaults() const {
+    return currentRead(defaults_, kRemovedDefaultsKey, removedDefaultsRead_, [](const nlohmann::json& json) {
+        return readEachElement(json, kRemovedDefaultsKey, StrictJson::string);
+    });
+}
+
 std::map<std::string, AutoMode> AppProfilesStore::profiles() const {
-    const std::optional<nlohmann::json> json = readStoredJson(defaults_, kProfilesKey);
-    if (!json || !json->is_object()) {
-        return {};
-    }
-    std::map<std::string, AutoMode> profiles;
-    for (const auto& [identifier, name] : json->items()) {
-        // A value of another type means the whole object is not a profile map.
-        if (!name.is_string()) {
-            return {};
-        }
-        if (const std::optional<AutoMode> mode = fromString<AutoMode>(name.get_ref<const std::string&>())) {
-            profiles.emplace(identifier, *mode);
-        }
-    }
-    return profiles;
+    return readProfiles().values;
 }
 
 std::set<std::string> AppProfilesStore::removedDefaultProfiles() const {
-    const std::optional<nlohmann::json> json = readStoredJson(defaults_, kRemovedDefaultsKey);
-    if (!json || !json->is_array()) {
-        return {};
-    }
-    std::set<std::string> removed;
-    for (const nlohmann::json& element : *json) {
-        if (!element.is_string()) {
-            return {};
-        }
-        removed.insert(element.get<std::string>());
-    }
-    return builtInAmong(removed);
+    const std::vector<std::string>& removed = readRemovedDefaults().values;
+    return builtInAmong({removed.begin(), removed.end()});
 }
 
 void AppProfilesStore::saveProfiles(const std::map<std::string, AutoMode>& profiles) {
@@ -74,6 +83,7 @@ void AppProfilesStore::saveProfiles(const std::map<std::string, AutoMode>& profi
     for (const auto& [identifier, mode] : profiles) {
         json[identifier] = std::string(toString(mode));
     }
+    keepUnreadValueAside(defaults_, kProfilesKey, readProfiles().problem);
     writeStoredJson(defaults_, kProfilesKey, json);
 }
 
@@ -83,6 +93,7 @@ void AppProfilesStore::saveRemovedDefaultProfiles(const std::set<std::string>& r
     for (const std::string& identifier : builtInAmong(removed)) {
         json.push_back(identifier);
     }
+    keepUnreadValueAside(defaults_, kRemovedDefaultsKey, readRemovedDefaults().problem);
     writeStoredJson(defaults_, kRemovedDefaultsKey, json);
 }
 

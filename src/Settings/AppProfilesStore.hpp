@@ -3,12 +3,27 @@
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Settings/AppProfilesProviding.hpp"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace orv {
+
+// A stored value and what it last read as.
+template <class Values>
+struct StoredValueRead {
+    bool isFilled = false;
+    std::optional<PropertyListValue> stored;
+    Values values;
+    // Why the value was not read whole; none when it was.
+    std::optional<std::string> problem;
+};
 
 // The user's per-application modes ("appProfilesJSON", a JSON object of bundle identifier to mode name)
 // and the built-in profiles the user removed ("removedDefaultAppProfilesJSON", a sorted JSON array).
-// Nothing is cached: every read decodes the stored value, so it always shows what is stored. Main thread
-// only.
+// Every read compares the stored value with the one last read and decodes it again when it changed, so it
+// always shows what is stored, while a value the engine reads for every word is decoded, and a bad part of
+// it logged, once. Main thread only.
 class AppProfilesStore final : public AppProfilesProviding {
 public:
     explicit AppProfilesStore(UserDefaults& defaults);
@@ -19,18 +34,25 @@ public:
     // taken before stays alive but is no longer the shared one. The defaults must outlive it.
     static void installShared(UserDefaults& defaults);
 
-    // An unreadable value is no profiles; members naming no mode are left out one by one.
+    // Members that name no mode are left out one by one; a value that is not such an object is no profiles.
     std::map<std::string, AutoMode> profiles() const override;
-    // Only built-in identifiers; an unreadable value is none.
+    // Only built-in identifiers; elements that are not text are left out one by one.
     std::set<std::string> removedDefaultProfiles() const override;
 
+    // A stored value that was not read whole is first kept aside (keepStoredValueAside), since the write
+    // replaces what could not be read.
     void saveProfiles(const std::map<std::string, AutoMode>& profiles);
     // Keeps only the built-in identifiers among them.
     void saveRemovedDefaultProfiles(const std::set<std::string>& removed);
     void removeAll();
 
 private:
+    const StoredValueRead<std::map<std::string, AutoMode>>& readProfiles() const;
+    const StoredValueRead<std::vector<std::string>>& readRemovedDefaults() const;
+
     UserDefaults& defaults_;
+    mutable StoredValueRead<std::map<std::string, AutoMode>> profilesRead_;
+    mutable StoredValueRead<std::vector<std::string>> removedDefaultsRead_;
 };
 
 }  // namespace orv

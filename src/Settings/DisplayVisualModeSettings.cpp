@@ -1,5 +1,7 @@
 #include "Settings/DisplayVisualModeSettings.hpp"
 
+#include "Support/StrictJson.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -22,6 +24,15 @@ double shortestDouble(float value) {
     return result;
 }
 
+// Clamped to 0...1; a number no float can hold is no warmth.
+float warmthValue(const nlohmann::json& json) {
+    const double value = StrictJson::number(json);
+    if (std::abs(value) > std::numeric_limits<float>::max()) {
+        StrictJson::fail();
+    }
+    return std::clamp(static_cast<float>(value), 0.0F, 1.0F);
+}
+
 }  // namespace
 
 nlohmann::json DisplayVisualModeSettings::toJson() const {
@@ -29,28 +40,13 @@ nlohmann::json DisplayVisualModeSettings::toJson() const {
 }
 
 std::optional<DisplayVisualModeSettings> DisplayVisualModeSettings::fromJson(const nlohmann::json& json) {
-    if (!json.is_object()) {
-        return std::nullopt;
-    }
-    DisplayVisualModeSettings settings;
-    if (const auto warmth = json.find("warmth"); warmth != json.end() && !warmth->is_null()) {
-        if (!warmth->is_number()) {
-            return std::nullopt;
-        }
-        // Parsed JSON never holds NaN or infinity, but a value built in code may; neither is a warmth.
-        const double value = warmth->get<double>();
-        if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) {
-            return std::nullopt;
-        }
-        settings.warmth = std::clamp(static_cast<float>(value), 0.0F, 1.0F);
-    }
-    if (const auto inverted = json.find("inverted"); inverted != json.end() && !inverted->is_null()) {
-        if (!inverted->is_boolean()) {
-            return std::nullopt;
-        }
-        settings.inverted = inverted->get<bool>();
-    }
-    return settings;
+    return StrictJson::attempt(json, [](const nlohmann::json& value) {
+        const nlohmann::json& object = StrictJson::object(value);
+        DisplayVisualModeSettings settings;
+        StrictJson::optionalField(object, "warmth", settings.warmth, warmthValue);
+        StrictJson::optionalField(object, "inverted", settings.inverted, StrictJson::boolean);
+        return settings;
+    });
 }
 
 }  // namespace orv

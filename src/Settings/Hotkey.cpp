@@ -1,30 +1,18 @@
 #include "Settings/Hotkey.hpp"
 
-#include <nlohmann/json.hpp>
+#include "Support/StrictJson.hpp"
 
 #include <limits>
 
 namespace orv {
 namespace {
 
-std::optional<std::uint32_t> unsigned32(const nlohmann::json& json, const char* member) {
-    const auto found = json.find(member);
-    if (found == json.end()) {
-        return std::nullopt;
-    }
-    constexpr std::uint64_t kMaximum = std::numeric_limits<std::uint32_t>::max();
-    // Parsed text gives unsigned numbers for non-negative integers; JSON built in code may hold signed ones.
-    if (found->is_number_unsigned()) {
-        const auto value = found->get<std::uint64_t>();
-        return value <= kMaximum ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(value)) : std::nullopt;
-    }
-    if (found->is_number_integer()) {
-        const auto value = found->get<std::int64_t>();
-        return value >= 0 && static_cast<std::uint64_t>(value) <= kMaximum
-                   ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(value))
-                   : std::nullopt;
-    }
-    return std::nullopt;
+// Never wrapped or clamped: a key code the user did not choose would fire on the wrong key.
+constexpr StrictJson::IntegerRule kUnsigned32{0, std::numeric_limits<std::uint32_t>::max(),
+                                              StrictJson::BeyondRange::fails};
+
+std::uint32_t unsigned32(const nlohmann::json& json) {
+    return static_cast<std::uint32_t>(StrictJson::integer(json, kUnsigned32));
 }
 
 }  // namespace
@@ -32,15 +20,11 @@ std::optional<std::uint32_t> unsigned32(const nlohmann::json& json, const char* 
 nlohmann::json Hotkey::toJson() const { return {{"keyCode", keyCode}, {"modifiers", modifiers}}; }
 
 std::optional<Hotkey> Hotkey::fromJson(const nlohmann::json& json) {
-    if (!json.is_object()) {
-        return std::nullopt;
-    }
-    const std::optional<std::uint32_t> keyCode = unsigned32(json, "keyCode");
-    const std::optional<std::uint32_t> modifiers = unsigned32(json, "modifiers");
-    if (!keyCode || !modifiers) {
-        return std::nullopt;
-    }
-    return Hotkey{*keyCode, *modifiers};
+    return StrictJson::attempt(json, [](const nlohmann::json& value) {
+        const nlohmann::json& object = StrictJson::object(value);
+        return Hotkey{StrictJson::requiredField(object, "keyCode", unsigned32),
+                      StrictJson::requiredField(object, "modifiers", unsigned32)};
+    });
 }
 
 }  // namespace orv

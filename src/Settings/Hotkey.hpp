@@ -26,8 +26,8 @@ struct Hotkey {
 
     // {"keyCode": ..., "modifiers": ...}
     nlohmann::json toJson() const;
-    // Both members are required, each a whole number from 0 to 2^32 - 1; anything else (a fraction, a
-    // negative or larger number, text, null) is no value rather than a wrapped or rounded one.
+    // Both members are required, each a whole number (49.0 reads as 49) from 0 to 2^32 - 1; anything else (a
+    // fraction, a negative or larger number, text, null) is no value rather than a wrapped or rounded one.
     static std::optional<Hotkey> fromJson(const nlohmann::json& json);
 
     bool operator==(const Hotkey&) const = default;

@@ -7,13 +7,16 @@
 #include "Settings/NotificationNames.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
+#include "Settings/StoredValueAside.hpp"
 #include "Support/SharedInstance.hpp"
+#include "Support/StrictJson.hpp"
 #include "Support/Unicode.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <unordered_set>
 
 namespace orv {
 namespace {
@@ -21,8 +24,6 @@ namespace {
 constexpr std::string_view kEntriesKey = "learnedCorrectionsJSON";
 
 constexpr std::int64_t kMaximumCount = std::numeric_limits<std::int64_t>::max();
-// 2^63, the first double beyond the range of a count.
-constexpr double kFirstDoubleBeyondCounts = 9223372036854775808.0;
 
 std::string keyOf(std::string_view word) {
     return LayoutConverter::unshiftedKey(word);
@@ -41,83 +42,33 @@ bool comesBefore(const LearnedCorrectionEntry& a, const LearnedCorrectionEntry& 
 LearnedCorrectionsStore::Index indexOf(const std::vector<LearnedCorrectionEntry>& entries) {
     LearnedCorrectionsStore::Index index;
     for (const LearnedCorrectionEntry& entry : entries) {
-        index.insert_or_assign(keyOf(entry.source), entry);
+        index.emplace(keyOf(entry.source), entry);
     }
     return index;
 }
 
 // A count beyond the range of the integer saturates and one below 1 reads as 1, since a stored pair was
-// recorded at least once; a number with a fraction is not a count.
-std::optional<std::int64_t> decodeCount(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) {
-        const auto count = value.get<std::uint64_t>();
-        return count > static_cast<std::uint64_t>(kMaximumCount) ? kMaximumCount
-                                                                 : std::max<std::int64_t>(std::int64_t(count), 1);
-    }
-    if (value.is_number_integer()) {
-        return std::max<std::int64_t>(value.get<std::int64_t>(), 1);
-    }
-    if (value.is_number_float()) {
-        const auto count = value.get<double>();
-        if (std::trunc(count) != count) {
-            return std::nullopt;
-        }
-        if (count < 1) {
-            return 1;
-        }
-        return count >= kFirstDoubleBeyondCounts ? kMaximumCount : std::int64_t(count);
-    }
-    return std::nullopt;
+// recorded at least once.
+constexpr StrictJson::IntegerRule kCountRule{1, kMaximumCount, StrictJson::BeyondRange::saturates};
+
+std::int64_t countValue(const nlohmann::json& json) {
+    return StrictJson::integer(json, kCountRule);
 }
 
-std::optional<LearnedCorrectionEntry> decodeEntry(const nlohmann::json& json) {
-    if (!json.is_object()) {
-        return std::nullopt;
-    }
-    const auto source = json.find("source");
-    const auto replacement = json.find("replacement");
-    const auto count = json.find("count");
-    const auto lastUsed = json.find("lastUsed");
-    const auto state = json.find("state");
-    if (source == json.end() || !source->is_string() || replacement == json.end() || !replacement->is_string() ||
-        count == json.end() || lastUsed == json.end() || !lastUsed->is_number()) {
-        return std::nullopt;
-    }
-    const std::optional<std::int64_t> decodedCount = decodeCount(*count);
-    if (!decodedCount) {
-        return std::nullopt;
-    }
-    // The parser refuses numbers beyond the range of a double, so the time is finite.
-    LearnedCorrectionEntry entry{unicode::nfc(source->get_ref<const std::string&>()),
-                                 unicode::nfc(replacement->get_ref<const std::string&>()), *decodedCount,
-                                 lastUsed->get<double>(), LearnedCorrectionState::trusted};
-    if (state != json.end()) {
-        const std::optional<LearnedCorrectionState> decodedState =
-            state->is_string() ? fromString<LearnedCorrectionState>(state->get_ref<const std::string&>())
-                               : std::nullopt;
-        if (!decodedState) {
-            return std::nullopt;
-        }
-        entry.state = *decodedState;
-    }
+// Text enters the program as NFC.
+std::string wordValue(const nlohmann::json& json) {
+    return unicode::nfc(StrictJson::string(json));
+}
+
+LearnedCorrectionEntry entryValue(const nlohmann::json& json) {
+    const nlohmann::json& object = StrictJson::object(json);
+    LearnedCorrectionEntry entry{StrictJson::requiredField(object, "source", wordValue),
+                                 StrictJson::requiredField(object, "replacement", wordValue),
+                                 StrictJson::requiredField(object, "count", countValue),
+                                 StrictJson::requiredField(object, "lastUsed", StrictJson::number),
+                                 LearnedCorrectionState::trusted};
+    StrictJson::optionalField(object, "state", entry.state, StrictJson::enumCase<LearnedCorrectionState>);
     return entry;
-}
-
-// One entry that does not decode makes the whole list unreadable, which reads as no pairs.
-std::vector<LearnedCorrectionEntry> decodeEntries(const std::optional<nlohmann::json>& json) {
-    if (!json || !json->is_array()) {
-        return {};
-    }
-    std::vector<LearnedCorrectionEntry> entries;
-    entries.reserve(json->size());
-    for (const nlohmann::json& element : *json) {
-        std::optional<LearnedCorrectionEntry> entry = decodeEntry(element);
-        if (!entry) {
-            return {};
-        }
-        entries.push_back(std::move(*entry));
-    }
-    return entries;
 }
 
 std::string encodeEntries(const std::vector<LearnedCorrectionEntry>& entries) {
@@ -220,12 +171,22 @@ bool LearnedCorrectionsStore::weaken(std::string_view source, std::string_view r
 
 const LearnedCorrectionsStore::CachedState& LearnedCorrectionsStore::cachedState() const {
     if (!cache_) {
-        std::vector<LearnedCorrectionEntry> entries = decodeEntries(readStoredJson(defaults_, kEntriesKey));
+        std::vector<LearnedCorrectionEntry> entries;
+        if (const std::optional<nlohmann::json> json = readStoredJson(defaults_, kEntriesKey)) {
+            StoredElements<std::vector<LearnedCorrectionEntry>> read = readEachElement(*json, kEntriesKey, entryValue);
+            entries = std::move(read.values);
+            unreadPart_ = std::move(read.problem);
+        }
         // Pairs that are no longer learnable are left out but stay stored until the next save rewrites the list.
         std::erase_if(entries, [](const LearnedCorrectionEntry& entry) {
             return !LearnedCorrections::isLearnablePair(entry.source, entry.replacement,
                                                         entry.state == LearnedCorrectionState::trusted);
         });
+        // Two pairs with one key (a hand edit, another version) become the first of them, which is the one that
+        // lookups answer and recordings update.
+        std::unordered_set<std::string> keys;
+        std::erase_if(
+            entries, [&keys](const LearnedCorrectionEntry& entry) { return !keys.insert(keyOf(entry.source)).second; });
         Index index = indexOf(entries);
         cache_ = CachedState{std::move(entries), std::move(index)};
     }
@@ -276,10 +237,15 @@ void LearnedCorrectionsStore::remove(std::string_view source) {
 void LearnedCorrectionsStore::removeAll() {
     defaults_.remove(kEntriesKey);
     cache_.reset();
+    unreadPart_.reset();
     NotificationCenter::defaultCenter().post(std::string(kLearnedCorrectionsChangedNotification), this);
 }
 
 void LearnedCorrectionsStore::save(std::vector<LearnedCorrectionEntry> entries) {
+    if (unreadPart_) {
+        keepStoredValueAside(defaults_, kEntriesKey, *unreadPart_);
+        unreadPart_.reset();
+    }
     const std::string text = encodeEntries(entries);
     defaults_.set(kEntriesKey, PropertyListValue::Data(text.begin(), text.end()));
     Index index = indexOf(entries);

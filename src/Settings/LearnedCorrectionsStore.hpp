@@ -16,8 +16,9 @@ namespace orv {
 // The pairs the user taught by fixing words, kept as a JSON array under "learnedCorrectionsJSON". The list is
 // read once and then kept in memory with an index by key, since a lookup runs for every typed word; every
 // change rewrites the whole list and posts kLearnedCorrectionsChangedNotification with the store as object.
-// A pair is found by the key of its source (LayoutConverter::unshiftedKey), never by the source text.
-// Main thread only.
+// A pair is found by the key of its source (LayoutConverter::unshiftedKey), never by the source text; of
+// stored pairs sharing a key only the first is read. Entries that do not decode are left out one by one, and
+// the stored list is kept aside (keepStoredValueAside) before the first save replaces it. Main thread only.
 class LearnedCorrectionsStore final : public LearnedCorrectionsReading, public LearnedCorrectionsWriting {
 public:
     static constexpr std::int64_t kSharedMaxEntries = 512;
@@ -70,6 +71,8 @@ private:
     UserDefaults& defaults_;
     std::int64_t maxEntries_;
     mutable std::optional<CachedState> cache_;
+    // Why the stored list was not read whole; it is kept aside before the first save replaces it.
+    mutable std::optional<std::string> unreadPart_;
 };
 
 }  // namespace orv

@@ -5,7 +5,9 @@
 #include "Settings/NotificationNames.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
+#include "Settings/StoredValueAside.hpp"
 #include "Support/SharedInstance.hpp"
+#include "Support/StrictJson.hpp"
 #include "Support/Unicode.hpp"
 
 #include <algorithm>
@@ -21,83 +23,25 @@ using Entries = std::vector<NegativeCorrectionEntry>;
 
 constexpr std::string_view kListKey = "negativeCorrectionsJSON";
 
-const nlohmann::json* member(const nlohmann::json& object, const char* key) {
-    const auto found = object.find(key);
-    return found == object.end() ? nullptr : &*found;
+// Text enters the program as NFC, so comparing bytes compares canonically.
+std::string wordValue(const nlohmann::json& json) {
+    return unicode::nfc(StrictJson::string(json));
 }
 
-std::optional<std::string> decodeWord(const nlohmann::json* value) {
-    if (value == nullptr || !value->is_string()) {
-        return std::nullopt;
-    }
-    // Text enters the program as NFC, so comparing bytes compares canonically.
-    return unicode::nfc(value->get_ref<const std::string&>());
+// Only a whole number that fits; 1e30 is not a count.
+std::int64_t countValue(const nlohmann::json& json) {
+    return StrictJson::integer(json, {});
 }
 
-// Only a whole number that fits; 1.0 or 1e30 is not a count.
-std::optional<std::int64_t> decodeCount(const nlohmann::json* value) {
-    if (value == nullptr || !value->is_number_integer()) {
-        return std::nullopt;
-    }
-    if (value->is_number_unsigned()) {
-        const auto count = value->get<std::uint64_t>();
-        if (count > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-            return std::nullopt;
-        }
-        return static_cast<std::int64_t>(count);
-    }
-    return value->get<std::int64_t>();
-}
-
-// Any number: the parser refuses one beyond a double, so the time is always finite.
-std::optional<double> decodeTime(const nlohmann::json* value) {
-    if (value == nullptr || !value->is_number()) {
-        return std::nullopt;
-    }
-    return value->get<double>();
-}
-
-// A missing mode is pairOnly; any other value must name a mode.
-std::optional<NegativeCorrectionMode> decodeMode(const nlohmann::json* value) {
-    if (value == nullptr) {
-        return NegativeCorrectionMode::pairOnly;
-    }
-    if (!value->is_string()) {
-        return std::nullopt;
-    }
-    return fromString<NegativeCorrectionMode>(value->get_ref<const std::string&>());
-}
-
-std::optional<Entry> decodeEntry(const nlohmann::json& json) {
-    if (!json.is_object()) {
-        return std::nullopt;
-    }
-    std::optional<std::string> source = decodeWord(member(json, "source"));
-    std::optional<std::string> replacement = decodeWord(member(json, "replacement"));
-    const std::optional<std::int64_t> count = decodeCount(member(json, "count"));
-    const std::optional<double> lastUsed = decodeTime(member(json, "lastUsed"));
-    const std::optional<NegativeCorrectionMode> mode = decodeMode(member(json, "mode"));
-    if (!source || !replacement || !count || !lastUsed || !mode) {
-        return std::nullopt;
-    }
-    return Entry{std::move(*source), std::move(*replacement), *count, *lastUsed, *mode};
-}
-
-// One entry that does not decode makes the whole value unreadable, which reads as no entries.
-Entries decodeEntries(const std::optional<nlohmann::json>& json) {
-    if (!json || !json->is_array()) {
-        return {};
-    }
-    Entries entries;
-    entries.reserve(json->size());
-    for (const nlohmann::json& element : *json) {
-        std::optional<Entry> entry = decodeEntry(element);
-        if (!entry) {
-            return {};
-        }
-        entries.push_back(std::move(*entry));
-    }
-    return entries;
+// A missing mode is pairOnly.
+Entry entryValue(const nlohmann::json& json) {
+    const nlohmann::json& object = StrictJson::object(json);
+    Entry entry{StrictJson::requiredField(object, "source", wordValue),
+                StrictJson::requiredField(object, "replacement", wordValue),
+                StrictJson::requiredField(object, "count", countValue),
+                StrictJson::requiredField(object, "lastUsed", StrictJson::number), NegativeCorrectionMode::pairOnly};
+    StrictJson::optionalField(object, "mode", entry.mode, StrictJson::enumCase<NegativeCorrectionMode>);
+    return entry;
 }
 
 nlohmann::json encodeEntries(const Entries& entries) {
@@ -220,7 +164,13 @@ void NegativeCorrectionsStore::record(std::string_view source, std::string_view 
 
 const NegativeCorrectionsProviding::CachedKeys& NegativeCorrectionsStore::cachedKeys() const {
     if (!cached_) {
-        cached_ = keysOf(decodeEntries(readStoredJson(defaults_, kListKey)));
+        Entries entries;
+        if (const std::optional<nlohmann::json> json = readStoredJson(defaults_, kListKey)) {
+            StoredElements<Entries> read = readEachElement(*json, kListKey, entryValue);
+            entries = std::move(read.values);
+            unreadPart_ = std::move(read.problem);
+        }
+        cached_ = keysOf(std::move(entries));
     }
     return *cached_;
 }
@@ -262,10 +212,15 @@ std::size_t NegativeCorrectionsStore::removeAll(std::string_view source) {
 void NegativeCorrectionsStore::removeAll() {
     defaults_.remove(kListKey);
     cached_.reset();
+    unreadPart_.reset();
     NotificationCenter::defaultCenter().post(std::string(kNegativeCorrectionsChangedNotification), this);
 }
 
 void NegativeCorrectionsStore::save(Entries entries) {
+    if (unreadPart_) {
+        keepStoredValueAside(defaults_, kListKey, *unreadPart_);
+        unreadPart_.reset();
+    }
     // Recorded words went through nfc() and stored ones through the JSON parser, so all are valid UTF-8, and
     // every time is finite: the list always encodes.
     writeStoredJson(defaults_, kListKey, encodeEntries(entries));

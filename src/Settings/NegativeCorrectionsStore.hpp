@@ -86,8 +86,9 @@ public:
 
 // The corrections the user rejected, kept as a JSON array under "negativeCorrectionsJSON". The list and its keys
 // are read once and then kept, since the engine checks them for every candidate word; changes stored by anyone
-// else are seen only after removeAll(). Every change is announced with kNegativeCorrectionsChangedNotification
-// on the default centre, the store as object. Main thread only.
+// else are seen only after removeAll(). Entries that do not decode are left out one by one, and the stored list
+// is kept aside (keepStoredValueAside) before the first save replaces it. Every change is announced with
+// kNegativeCorrectionsChangedNotification on the default centre, the store as object. Main thread only.
 class NegativeCorrectionsStore final : public NegativeCorrectionsProviding {
 public:
     static constexpr std::int64_t kSharedMaxEntries = 512;
@@ -123,6 +124,8 @@ private:
     std::int64_t maxEntries_;
     // Absent until first needed and after removeAll().
     mutable std::optional<CachedKeys> cached_;
+    // Why the stored list was not read whole; it is kept aside before the first save replaces it.
+    mutable std::optional<std::string> unreadPart_;
 };
 
 }  // namespace orv

@@ -24,6 +24,8 @@ public:
     Setting& operator=(const Setting&) = delete;
 
     std::string_view key() const { return key_.name; }
+    // Where the value lives, for keeping a value aside before it is replaced.
+    UserDefaults& defaults() const { return defaults_; }
 
     T get() const { return stored().value_or(T(key_.defaultValue)); }
 

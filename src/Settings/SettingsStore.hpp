@@ -179,8 +179,9 @@ public:
                          UserTermsStore& userTerms, NegativeCorrectionsStore& negativeCorrections,
                          AppProfilesStore& appProfiles);
 
-    // The three application lists, stored as sorted JSON arrays. Text that is not an array of strings reads
-    // as the empty set and stays as it is until the next write. Identifiers compare exactly.
+    // The three application lists, stored as sorted JSON arrays. Elements that are not text are left out one by
+    // one, and text that is not an array reads as the empty set; either is kept aside before the next write
+    // replaces it. Identifiers compare exactly.
     IdentifierSet userBlacklist() const;
     void setUserBlacklist(const IdentifierSet& identifiers);
     // Only identifiers of the built-in list are kept.
@@ -214,8 +215,9 @@ public:
 
     DisplayVisualModes displayVisualModes() const;
     void setDisplayVisualModes(const DisplayVisualModes& modes);
-    // Warmth is clamped to 0...1 and neutral entries (warmth at most 0.001, not inverted) are dropped. Text
-    // that is not such an object, or with any one entry that is not a treatment, reads as no entries.
+    // Warmth is clamped to 0...1 and neutral entries (warmth at most 0.001, not inverted) are dropped. Entries
+    // that are not a treatment are left out one by one, and text that is not an object reads as no entries;
+    // setDisplayVisualModes keeps either aside before it replaces it.
     static DisplayVisualModes decodeDisplayVisualModes(std::string_view text);
     // Clamped and without neutral entries, as compact JSON; "{}" when the map cannot be encoded.
     static std::string encodeDisplayVisualModes(const DisplayVisualModes& modes);

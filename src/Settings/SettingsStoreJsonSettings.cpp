@@ -1,9 +1,13 @@
 #include "Settings/SettingsStore.hpp"
 
 #include "Settings/AppRules.hpp"
+#include "Settings/Keys/DisplaySettingsKeys.hpp"
 #include "Settings/Keys/HotkeySettingsKeys.hpp"
+#include "Settings/StoredJson.hpp"
+#include "Settings/StoredValueAside.hpp"
 #include "Support/AppIdentity.hpp"
 #include "Support/Log.hpp"
+#include "Support/StrictJson.hpp"
 #include "Support/Unicode.hpp"
 
 #include <nlohmann/json.hpp>
@@ -14,20 +18,18 @@
 namespace orv {
 namespace {
 
-// Only an array made entirely of strings is a list; duplicates collapse.
-std::optional<SettingsStore::IdentifierSet> decodeIdentifiers(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_array()) {
-        return std::nullopt;
+// Elements that are not text are left out one by one; duplicates collapse.
+StoredElements<SettingsStore::IdentifierSet> readIdentifiers(std::string_view text, std::string_view key) {
+    StoredElements<std::vector<std::string>> read =
+        readEachElement(nlohmann::json::parse(text, nullptr, false), key, StrictJson::string);
+    return {{read.values.begin(), read.values.end()}, std::move(read.problem)};
+}
+
+// A setting that was not read whole is kept aside before a write replaces what could not be read.
+void keepUnreadSettingAside(const Setting<std::string>& raw, const std::optional<std::string>& problem) {
+    if (problem) {
+        keepStoredValueAside(raw.defaults(), raw.key(), *problem);
     }
-    SettingsStore::IdentifierSet identifiers;
-    for (const nlohmann::json& element : json) {
-        if (!element.is_string()) {
-            return std::nullopt;
-        }
-        identifiers.insert(element.get<std::string>());
-    }
-    return identifiers;
 }
 
 // A std::set iterates in byte order, which for UTF-8 is ascending code-point order, so equal sets give equal
@@ -51,6 +53,21 @@ DisplayVisualModeSettings clamped(DisplayVisualModeSettings settings) {
 
 bool isNeutral(const DisplayVisualModeSettings& settings) { return settings.warmth <= 0.001F && !settings.inverted; }
 
+DisplayVisualModeSettings treatmentValue(const nlohmann::json& json) {
+    const std::optional<DisplayVisualModeSettings> settings = DisplayVisualModeSettings::fromJson(json);
+    if (!settings) {
+        StrictJson::fail();
+    }
+    return clamped(*settings);
+}
+
+StoredElements<SettingsStore::DisplayVisualModes> readDisplayVisualModes(std::string_view text) {
+    StoredElements<SettingsStore::DisplayVisualModes> read = readEachMember(
+        nlohmann::json::parse(text, nullptr, false), DisplaySettingsKeys::kVisualModes.name, treatmentValue);
+    std::erase_if(read.values, [](const auto& entry) { return isNeutral(entry.second); });
+    return read;
+}
+
 }  // namespace
 
 SettingsStore::IdentifierSet SettingsStore::readList(const Setting<std::string>& raw, std::optional<ListCache>& cache) {
@@ -58,13 +75,9 @@ SettingsStore::IdentifierSet SettingsStore::readList(const Setting<std::string>&
     if (cache && cache->json == text) {
         return cache->set;
     }
-    // A failed decode is not cached: the text stays as it is until a write replaces it.
-    std::optional<IdentifierSet> identifiers = decodeIdentifiers(text);
-    if (!identifiers) {
-        return {};
-    }
-    cache = ListCache{std::move(text), *identifiers};
-    return *std::move(identifiers);
+    IdentifierSet identifiers = readIdentifiers(text, raw.key()).values;
+    cache = ListCache{std::move(text), identifiers};
+    return identifiers;
 }
 
 void SettingsStore::writeList(Setting<std::string>& raw, std::optional<ListCache>& cache, IdentifierSet identifiers) {
@@ -72,6 +85,7 @@ void SettingsStore::writeList(Setting<std::string>& raw, std::optional<ListCache
     if (!text) {
         return;
     }
+    keepUnreadSettingAside(raw, readIdentifiers(raw.get(), raw.key()).problem);
     raw.set(*text);
     cache = ListCache{*std::move(text), std::move(identifiers)};
 }
@@ -184,26 +198,12 @@ SettingsStore::DisplayVisualModes SettingsStore::displayVisualModes() const {
 }
 
 void SettingsStore::setDisplayVisualModes(const DisplayVisualModes& modes) {
+    keepUnreadSettingAside(displayVisualModesJSON_, readDisplayVisualModes(displayVisualModesJSON()).problem);
     setDisplayVisualModesJSON(encodeDisplayVisualModes(modes));
 }
 
 SettingsStore::DisplayVisualModes SettingsStore::decodeDisplayVisualModes(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) {
-        return {};
-    }
-    DisplayVisualModes modes;
-    for (const auto& [display, value] : json.items()) {
-        // One unreadable entry means the text is not what was written; trust none of it.
-        const std::optional<DisplayVisualModeSettings> settings = DisplayVisualModeSettings::fromJson(value);
-        if (!settings) {
-            return {};
-        }
-        if (const DisplayVisualModeSettings kept = clamped(*settings); !isNeutral(kept)) {
-            modes.emplace(display, kept);
-        }
-    }
-    return modes;
+    return readDisplayVisualModes(text).values;
 }
 
 std::string SettingsStore::encodeDisplayVisualModes(const DisplayVisualModes& modes) {

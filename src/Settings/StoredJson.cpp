@@ -8,15 +8,28 @@
 namespace orv {
 
 std::optional<nlohmann::json> readStoredJson(const UserDefaults& defaults, std::string_view key) {
-    const std::optional<PropertyListValue::Data> bytes = defaults.data(key);
-    if (!bytes) {
+    const std::optional<PropertyListValue> stored = defaults.object(key);
+    if (!stored) {
         return std::nullopt;
     }
-    nlohmann::json json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (json.is_discarded()) {
+    const PropertyListValue::Data* bytes = stored->getIf<PropertyListValue::Data>();
+    if (bytes == nullptr) {
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+    return nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+}
+
+std::string noteUnreadPart(std::string_view key, std::string problem) {
+    Log(std::string(kBundleIdentifier), "settings").error("{}: {}", logPublic(key), logPublic(problem));
+    return problem;
+}
+
+std::optional<std::string> noteSkippedElements(std::string_view key, std::size_t skipped, std::size_t total) {
+    if (skipped == 0) {
         return std::nullopt;
     }
-    return json;
+    return noteUnreadPart(
+        key, "left out " + std::to_string(skipped) + " of " + std::to_string(total) + " elements that do not decode");
 }
 
 void writeStoredJson(UserDefaults& defaults, std::string_view key, const nlohmann::json& json) {

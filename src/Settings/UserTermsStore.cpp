@@ -3,6 +3,7 @@
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 #include "Support/SharedInstance.hpp"
+#include "Support/StrictJson.hpp"
 #include "Support/Unicode.hpp"
 
 #include <algorithm>
@@ -13,21 +14,9 @@ namespace {
 
 constexpr std::string_view kTermsKey = "customTermsJSON";
 
-// Only an array made entirely of strings is a list of terms.
-std::vector<std::string> decodeTerms(const std::optional<nlohmann::json>& json) {
-    if (!json || !json->is_array()) {
-        return {};
-    }
-    std::vector<std::string> terms;
-    terms.reserve(json->size());
-    for (const nlohmann::json& element : *json) {
-        if (!element.is_string()) {
-            return {};
-        }
-        // Text enters the program as NFC, so comparing bytes compares canonically.
-        terms.push_back(unicode::nfc(element.get_ref<const std::string&>()));
-    }
-    return terms;
+// Text enters the program as NFC, so comparing bytes compares canonically.
+std::string termValue(const nlohmann::json& json) {
+    return unicode::nfc(StrictJson::string(json));
 }
 
 }  // namespace
@@ -64,7 +53,10 @@ void UserTermsStore::loadIfNeeded() const {
     if (cachedTerms_ && cachedLowerSet_) {
         return;
     }
-    std::vector<std::string> terms = decodeTerms(readStoredJson(defaults_, kTermsKey));
+    std::vector<std::string> terms;
+    if (const std::optional<nlohmann::json> json = readStoredJson(defaults_, kTermsKey)) {
+        terms = readEachElement(*json, kTermsKey, termValue).values;
+    }
     std::unordered_set<std::string> lowered;
     for (const std::string& term : terms) {
         lowered.insert(unicode::lowercased(term));

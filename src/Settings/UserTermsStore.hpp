@@ -25,7 +25,8 @@ public:
     // taken before stays alive but is no longer the shared one. The defaults must outlive it.
     static void installShared(UserDefaults& defaults);
 
-    // In stored order, as NFC; a missing or unreadable value is no terms.
+    // In stored order, as NFC; elements that are not text are left out one by one, and a missing value or one
+    // that is not an array is no terms.
     std::vector<std::string> terms() const override;
     bool contains(std::string_view word) const override;
     // Forgets the stored terms and the cached ones.

@@ -1,270 +1,131 @@
 #include "Stats/CorrectionStatsJson.hpp"
 
+#include "Support/StrictJson.hpp"
+
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <string_view>
 #include <utility>
 
 namespace orv {
 namespace {
 
 using Json = nlohmann::json;
-
-// Thrown and caught only in this file, to leave a decode from any depth; it carries our key names only.
-struct DecodeFailure {
-    std::string field;
-};
+using StrictJson::optionalField;
+using StrictJson::requiredField;
 
 struct EncodeFailure {};
 
-[[noreturn]] void fail(std::string_view field) { throw DecodeFailure{std::string(field)}; }
-
-// Runs one nested decode, naming the enclosing key in front of the field that failed.
-template <class Decode>
-auto within(std::string_view key, Decode decode) {
-    try {
-        return decode();
-    } catch (DecodeFailure& failure) {
-        failure.field = std::string(key) + (failure.field.empty() ? "" : ".") + failure.field;
-        throw;
-    }
-}
-
-// The value, or null when the key is absent or null (an optional key then takes its default).
-const Json* optionalMember(const Json& object, std::string_view key) {
-    const auto found = object.find(key);
-    return found == object.end() || found->is_null() ? nullptr : &*found;
-}
-
-const Json& requiredMember(const Json& object, std::string_view key) {
-    const Json* value = optionalMember(object, key);
-    if (value == nullptr) {
-        fail(key);
-    }
-    return *value;
-}
-
-const Json& objectValue(const Json& json) {
-    if (!json.is_object()) {
-        fail("");
-    }
-    return json;
-}
-
+// Counts beyond the range of the integer saturate.
 std::int64_t integerValue(const Json& json) {
-    constexpr std::int64_t kMaximum = std::numeric_limits<std::int64_t>::max();
-    constexpr std::int64_t kMinimum = std::numeric_limits<std::int64_t>::min();
-    // 2^63, the first double beyond the range of a count.
-    constexpr double kFirstBeyond = 9223372036854775808.0;
-    if (json.is_number_unsigned()) {
-        const auto value = json.get<std::uint64_t>();
-        return value > static_cast<std::uint64_t>(kMaximum) ? kMaximum : static_cast<std::int64_t>(value);
-    }
-    if (json.is_number_integer()) {
-        return json.get<std::int64_t>();
-    }
-    if (json.is_number_float()) {
-        const auto value = json.get<double>();
-        if (!std::isfinite(value) || std::trunc(value) != value) {
-            fail("");
-        }
-        if (value >= kFirstBeyond) {
-            return kMaximum;
-        }
-        return value < -kFirstBeyond ? kMinimum : static_cast<std::int64_t>(value);
-    }
-    fail("");
-}
-
-double numberValue(const Json& json) {
-    if (!json.is_number()) {
-        fail("");
-    }
-    const auto value = json.get<double>();
-    if (!std::isfinite(value)) {
-        fail("");
-    }
-    return value;
-}
-
-std::string stringValue(const Json& json) {
-    if (!json.is_string()) {
-        fail("");
-    }
-    return json.get<std::string>();
-}
-
-template <class E>
-E enumValue(const Json& json) {
-    if (!json.is_string()) {
-        fail("");
-    }
-    const std::optional<E> value = fromString<E>(json.get_ref<const std::string&>());
-    if (!value) {
-        fail("");
-    }
-    return *value;
+    return StrictJson::integer(json, {.beyond = StrictJson::BeyondRange::saturates});
 }
 
 std::set<std::string> stringSetValue(const Json& json) {
-    if (!json.is_array()) {
-        fail("");
-    }
-    std::set<std::string> values;
-    for (const Json& element : json) {
-        values.insert(stringValue(element));
-    }
-    return values;
-}
-
-template <class Decode>
-auto arrayValue(const Json& json, Decode decode) {
-    if (!json.is_array()) {
-        fail("");
-    }
-    std::vector<decltype(decode(json))> values;
-    values.reserve(json.size());
-    for (const Json& element : json) {
-        values.push_back(decode(element));
-    }
-    return values;
-}
-
-// Dictionary keys are the user's words and applications, so a failure names only the field inside them.
-template <class Decode>
-auto dictionaryValue(const Json& json, Decode decode) {
-    if (!json.is_object()) {
-        fail("");
-    }
-    std::map<std::string, decltype(decode(json))> values;
-    for (const auto& [key, value] : json.items()) {
-        values.emplace(key, decode(value));
-    }
-    return values;
-}
-
-template <class Decode>
-auto requiredField(const Json& object, std::string_view key, Decode decode) {
-    const Json& value = requiredMember(object, key);
-    return within(key, [&] { return decode(value); });
-}
-
-template <class T, class Decode>
-void optionalField(const Json& object, std::string_view key, T& field, Decode decode) {
-    if (const Json* value = optionalMember(object, key)) {
-        field = within(key, [&] { return decode(*value); });
-    }
+    const std::vector<std::string> values = StrictJson::arrayOf(json, StrictJson::string);
+    return {values.begin(), values.end()};
 }
 
 DailyCorrectionBucket bucketValue(const Json& json) {
-    const Json& object = objectValue(json);
+    const Json& object = StrictJson::object(json);
     DailyCorrectionBucket bucket;
-    bucket.dayIdentifier = requiredField(object, "dayIdentifier", stringValue);
+    bucket.dayIdentifier = requiredField(object, "dayIdentifier", StrictJson::string);
     bucket.manualCorrections = requiredField(object, "manualCorrections", integerValue);
     bucket.automaticCorrections = requiredField(object, "automaticCorrections", integerValue);
     optionalField(object, "savedKeystrokes", bucket.savedKeystrokes, integerValue);
     optionalField(object, "typingCharacters", bucket.typingCharacters, integerValue);
-    optionalField(object, "activeTypingSeconds", bucket.activeTypingSeconds, numberValue);
+    optionalField(object, "activeTypingSeconds", bucket.activeTypingSeconds, StrictJson::number);
     return bucket;
 }
 
 CorrectionExample exampleValue(const Json& json) {
-    const Json& object = objectValue(json);
+    const Json& object = StrictJson::object(json);
     return CorrectionExample{
-        requiredField(object, "id", stringValue),
-        requiredField(object, "original", stringValue),
-        requiredField(object, "replacement", stringValue),
-        requiredField(object, "kind", enumValue<CorrectionKind>),
-        requiredField(object, "timestamp", numberValue),
+        requiredField(object, "id", StrictJson::string),
+        requiredField(object, "original", StrictJson::string),
+        requiredField(object, "replacement", StrictJson::string),
+        requiredField(object, "kind", StrictJson::enumCase<CorrectionKind>),
+        requiredField(object, "timestamp", StrictJson::number),
     };
 }
 
 WordStat wordValue(const Json& json) {
-    const Json& object = objectValue(json);
+    const Json& object = StrictJson::object(json);
     return WordStat{
         requiredField(object, "count", integerValue),
-        requiredField(object, "lastFixedAt", numberValue),
-        requiredField(object, "sampleOriginal", stringValue),
+        requiredField(object, "lastFixedAt", StrictJson::number),
+        requiredField(object, "sampleOriginal", StrictJson::string),
     };
 }
 
 AppCorrectionStat appValue(const Json& json) {
-    const Json& object = objectValue(json);
+    const Json& object = StrictJson::object(json);
     AppCorrectionStat app;
-    app.bundleID = requiredField(object, "bundleID", stringValue);
-    app.appName = requiredField(object, "appName", stringValue);
+    app.bundleID = requiredField(object, "bundleID", StrictJson::string);
+    app.appName = requiredField(object, "appName", StrictJson::string);
     app.enToRuFixes = requiredField(object, "enToRuFixes", integerValue);
     app.ruToEnFixes = requiredField(object, "ruToEnFixes", integerValue);
-    app.firstSeenAt = requiredField(object, "firstSeenAt", numberValue);
-    app.lastFixAt = requiredField(object, "lastFixAt", numberValue);
+    app.firstSeenAt = requiredField(object, "firstSeenAt", StrictJson::number);
+    app.lastFixAt = requiredField(object, "lastFixAt", StrictJson::number);
     app.distinctActiveDays = requiredField(object, "distinctActiveDays", stringSetValue);
     return app;
 }
 
 AchievementUnlock unlockValue(const Json& json) {
-    const Json& object = objectValue(json);
-    AchievementUnlock unlock{requiredField(object, "id", stringValue), requiredField(object, "unlockedAt", numberValue),
-                             std::nullopt};
-    optionalField(object, "period", unlock.period, stringValue);
+    const Json& object = StrictJson::object(json);
+    AchievementUnlock unlock{requiredField(object, "id", StrictJson::string),
+                             requiredField(object, "unlockedAt", StrictJson::number), std::nullopt};
+    optionalField(object, "period", unlock.period, StrictJson::string);
     return unlock;
 }
 
 DirectionTimestamp directionValue(const Json& json) {
-    const Json& object = objectValue(json);
-    return DirectionTimestamp{requiredField(object, "direction", enumValue<CorrectionDirection>),
-                              requiredField(object, "at", numberValue)};
+    const Json& object = StrictJson::object(json);
+    return DirectionTimestamp{requiredField(object, "direction", StrictJson::enumCase<CorrectionDirection>),
+                              requiredField(object, "at", StrictJson::number)};
 }
 
 CorrectionStatsState stateValue(const Json& json) {
-    const Json& object = objectValue(json);
+    const Json& object = StrictJson::object(json);
     CorrectionStatsState state;
-    state.periodIdentifier = requiredField(object, "periodIdentifier", stringValue);
+    state.periodIdentifier = requiredField(object, "periodIdentifier", StrictJson::string);
     state.monthlyAutoCorrections = requiredField(object, "monthlyAutoCorrections", integerValue);
     state.manualCorrections = requiredField(object, "manualCorrections", integerValue);
     state.automaticCorrections = requiredField(object, "automaticCorrections", integerValue);
     optionalField(object, "savedKeystrokes", state.savedKeystrokes, integerValue);
     optionalField(object, "typingCharacters", state.typingCharacters, integerValue);
-    optionalField(object, "activeTypingSeconds", state.activeTypingSeconds, numberValue);
-    optionalField(object, "dailyBuckets", state.dailyBuckets, [](const Json& value) {
-        return arrayValue(value, bucketValue);
-    });
-    state.recentExamples = requiredField(object, "recentExamples", [](const Json& value) {
-        return arrayValue(value, exampleValue);
-    });
-    const auto words = [](const Json& value) { return dictionaryValue(value, wordValue); };
+    optionalField(object, "activeTypingSeconds", state.activeTypingSeconds, StrictJson::number);
+    optionalField(object, "dailyBuckets", state.dailyBuckets,
+                  [](const Json& value) { return StrictJson::arrayOf(value, bucketValue); });
+    state.recentExamples = requiredField(object, "recentExamples",
+                                         [](const Json& value) { return StrictJson::arrayOf(value, exampleValue); });
+    const auto words = [](const Json& value) { return StrictJson::dictionaryOf(value, wordValue); };
     optionalField(object, "monthlyMostCorrectedWords", state.monthlyMostCorrectedWords, words);
     optionalField(object, "lifetimeMostCorrectedWords", state.lifetimeMostCorrectedWords, words);
-    optionalField(object, "appCorrectionStats", state.appCorrectionStats, [](const Json& value) {
-        return dictionaryValue(value, appValue);
-    });
+    optionalField(object, "appCorrectionStats", state.appCorrectionStats,
+                  [](const Json& value) { return StrictJson::dictionaryOf(value, appValue); });
     optionalField(object, "dismissedAppLayoutSuggestions", state.dismissedAppLayoutSuggestions, stringSetValue);
-    optionalField(object, "snoozedAppLayoutSuggestions", state.snoozedAppLayoutSuggestions, [](const Json& value) {
-        return dictionaryValue(value, integerValue);
-    });
-    optionalField(object, "unlockedAchievements", state.unlockedAchievements, [](const Json& value) {
-        return dictionaryValue(value, unlockValue);
-    });
-    optionalField(object, "achievementsBackfillCompletedAt", state.achievementsBackfillCompletedAt, numberValue);
+    optionalField(object, "snoozedAppLayoutSuggestions", state.snoozedAppLayoutSuggestions,
+                  [](const Json& value) { return StrictJson::dictionaryOf(value, integerValue); });
+    optionalField(object, "unlockedAchievements", state.unlockedAchievements,
+                  [](const Json& value) { return StrictJson::dictionaryOf(value, unlockValue); });
+    optionalField(object, "achievementsBackfillCompletedAt", state.achievementsBackfillCompletedAt, StrictJson::number);
     // An array of another length is not trusted hour by hour: it starts again from zeros.
     std::vector<std::int64_t> hours;
-    optionalField(object, "lifetimeHourlyCorrections", hours, [](const Json& value) {
-        return arrayValue(value, integerValue);
-    });
+    optionalField(object, "lifetimeHourlyCorrections", hours,
+                  [](const Json& value) { return StrictJson::arrayOf(value, integerValue); });
     if (hours.size() == 24) {
         state.lifetimeHourlyCorrections = std::move(hours);
     }
-    optionalField(object, "currentHourIdentifier", state.currentHourIdentifier, stringValue);
+    optionalField(object, "currentHourIdentifier", state.currentHourIdentifier, StrictJson::string);
     optionalField(object, "currentHourCorrections", state.currentHourCorrections, integerValue);
     optionalField(object, "peakSingleHourCorrections", state.peakSingleHourCorrections, integerValue);
-    optionalField(object, "aggressiveModeFirstUsedAt", state.aggressiveModeFirstUsedAt, numberValue);
+    optionalField(object, "aggressiveModeFirstUsedAt", state.aggressiveModeFirstUsedAt, StrictJson::number);
     optionalField(object, "usedAutoModes", state.usedAutoModes, stringSetValue);
     optionalField(object, "weekendCorrections", state.weekendCorrections, integerValue);
-    optionalField(object, "recentDirections", state.recentDirections, [](const Json& value) {
-        return arrayValue(value, directionValue);
-    });
-    optionalField(object, "installDate", state.installDate, numberValue);
-    optionalField(object, "peakMeasuredWPM", state.peakMeasuredWPM, numberValue);
+    optionalField(object, "recentDirections", state.recentDirections,
+                  [](const Json& value) { return StrictJson::arrayOf(value, directionValue); });
+    optionalField(object, "installDate", state.installDate, StrictJson::number);
+    optionalField(object, "peakMeasuredWPM", state.peakMeasuredWPM, StrictJson::number);
     optionalField(object, "longestKnownStreakDays", state.longestKnownStreakDays, integerValue);
     optionalField(object, "longestKnownWeeklyStreak", state.longestKnownWeeklyStreak, integerValue);
     return state;
@@ -406,7 +267,7 @@ std::optional<std::string> encodeCorrectionStats(const CorrectionStatsState& sta
 CorrectionStatsDecoding decodeCorrectionStats(const nlohmann::json& json) {
     try {
         return CorrectionStatsDecoding{stateValue(json), {}};
-    } catch (const DecodeFailure& failure) {
+    } catch (const StrictJson::DecodeFailure& failure) {
         return CorrectionStatsDecoding{std::nullopt, failure.field.empty() ? "document" : failure.field};
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Settings/AppLayoutDefaultsStore.hpp"
 #include "Settings/StandardUserDefaults.hpp"
+#include "Settings/StoredValueAside.hpp"
 #include "Stats/CorrectionStats.hpp"
 #include "Stats/CorrectionStatsJson.hpp"
 #include "Stats/ImpactPrivacyFilter.hpp"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <utility>
 
 namespace orv {
@@ -32,17 +32,6 @@ std::string formatted(const char* format, Numbers... numbers) {
     char text[64];
     const int length = std::snprintf(text, sizeof text, format, numbers...);
     return std::string(text, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
-}
-
-// The moment in UTC, to the second, for the name of a value kept aside.
-std::string utcStamp(Date date) {
-    const double seconds = std::floor(date.timeIntervalSince1970());
-    std::tm parts{};
-    const auto time = std::isfinite(seconds) && std::fabs(seconds) < 1.0e15 ? static_cast<std::time_t>(seconds) : 0;
-    ::gmtime_r(&time, &parts);
-    char text[32];
-    const std::size_t length = std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return std::string(text, length);
 }
 
 CorrectionStatsState freshState(std::string month) {
@@ -104,6 +93,8 @@ CorrectionStatsState CorrectionStatsStore::load(Date now) {
     return state;
 }
 
+// A fresh document replaces an unreadable one at once; the old value is kept aside first, so that one bad field
+// never silently costs the user their history and achievements.
 std::optional<CorrectionStatsState> CorrectionStatsStore::decodeState(Date now) {
     const std::optional<PropertyListValue> stored = defaults_.object(CorrectionStats::storageKey);
     if (!stored) {
@@ -111,33 +102,20 @@ std::optional<CorrectionStatsState> CorrectionStatsStore::decodeState(Date now) 
     }
     const PropertyListValue::Data* bytes = stored->getIf<PropertyListValue::Data>();
     if (bytes == nullptr) {
-        keepUnreadableValue(*stored, "not a data value", now);
+        keepStoredValueAside(defaults_, CorrectionStats::storageKey, "not a data value", now);
         return std::nullopt;
     }
     const nlohmann::json json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
     if (json.is_discarded()) {
-        keepUnreadableValue(*stored, "not JSON", now);
+        keepStoredValueAside(defaults_, CorrectionStats::storageKey, "not JSON", now);
         return std::nullopt;
     }
     CorrectionStatsDecoding decoding = decodeCorrectionStats(json);
     if (!decoding.state) {
-        keepUnreadableValue(*stored, "bad field " + decoding.failedField, now);
+        keepStoredValueAside(defaults_, CorrectionStats::storageKey, "bad field " + decoding.failedField, now);
         return std::nullopt;
     }
     return std::move(decoding.state);
-}
-
-// A fresh document replaces an unreadable one at once; the old value stays next to it, so that one bad field
-// never silently costs the user their history and achievements.
-void CorrectionStatsStore::keepUnreadableValue(const PropertyListValue& value, std::string_view problem, Date now) {
-    const std::string base = std::string(CorrectionStats::storageKey) + ".unreadable-" + utcStamp(now);
-    std::string key = base;
-    for (int attempt = 1; defaults_.contains(key); ++attempt) {
-        key = base + "-" + std::to_string(attempt);
-    }
-    defaults_.set(key, value);
-    statsLog().error("the statistics document is unreadable ({}); kept it as {} and starting a fresh one",
-                     logPublic(problem), logPublic(key));
 }
 
 void CorrectionStatsStore::save(CorrectionStatsState state) {

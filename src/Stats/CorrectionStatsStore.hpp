@@ -115,7 +115,6 @@ private:
 
     CorrectionStatsState load(Date now);
     std::optional<CorrectionStatsState> decodeState(Date now);
-    void keepUnreadableValue(const PropertyListValue& value, std::string_view problem, Date now);
     void finishRecording(const Recording& recording, CorrectionStatsState& state, Date now);
     void answerSuggestion(std::string_view bundleID, const std::function<void(CorrectionStatsState&)>& change);
 

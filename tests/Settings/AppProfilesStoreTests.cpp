@@ -28,7 +28,8 @@ TEST(AppProfilesStore, ReadsProfilesLeavingOutUnknownModes) {
         {"every mode",
          storedText(R"({"a":"off","b":"conservative","c":"normal","d":"aggressive","e":"Normal","f":""})"),
          {{"a", AutoMode::off}, {"b", AutoMode::conservative}, {"c", AutoMode::normal}, {"d", AutoMode::aggressive}}},
-        {"a value that is not a string", storedText(R"({"com.example.chat":"aggressive","com.example.ide":1})"), {}},
+        {"a value that is not a string", storedText(R"({"com.example.chat":"aggressive","com.example.ide":1})"),
+         {{"com.example.chat", AutoMode::aggressive}}},
         {"null value", storedText(R"({"com.example.chat":null})"), {}},
         {"array", storedText(R"(["com.example.chat"])"), {}},
         {"malformed", storedText(R"({"com.example.chat":"off")"), {}},
@@ -43,6 +44,21 @@ TEST(AppProfilesStore, ReadsProfilesLeavingOutUnknownModes) {
     }
 }
 
+// The engine reads the profiles for every word: a bad member is logged once, and a new value is read at once.
+TEST(AppProfilesStore, ABadMemberIsLoggedOnceAcrossReads) {
+    InMemoryUserDefaults defaults;
+    defaults.set(kProfilesKey, storedText(R"({"com.example.chat":"normal","com.example.ide":1})"));
+    const AppProfilesStore store(defaults);
+    const LogCapture log;
+    for (int word = 0; word < 3; ++word) {
+        EXPECT_EQ(store.profiles(), (Profiles{{"com.example.chat", AutoMode::normal}}));
+    }
+    EXPECT_EQ(log.entries().size(), 1u);
+
+    defaults.set(kProfilesKey, storedText(R"({"com.example.chat":"off"})"));
+    EXPECT_EQ(store.profiles(), (Profiles{{"com.example.chat", AutoMode::off}}));
+}
+
 TEST(AppProfilesStore, ReadsOnlyBuiltInRemovedDefaults) {
     struct Case {
         const char* name;
@@ -54,7 +70,7 @@ TEST(AppProfilesStore, ReadsOnlyBuiltInRemovedDefaults) {
         {"built-in kept, others dropped",
          storedText(R"(["com.example.app","com.apple.Notes","com.apple.Terminal","com.jetbrains.CLion"])"),
          {"com.apple.Notes", "com.jetbrains.CLion"}},
-        {"a number among strings", storedText(R"(["com.apple.Notes",3])"), {}},
+        {"a number among strings", storedText(R"(["com.apple.Notes",3])"), {"com.apple.Notes"}},
         {"object", storedText(R"({"com.apple.Notes":true})"), {}},
         {"malformed", storedText(R"(["com.apple.Notes")"), {}},
         {"text instead of data", PropertyListValue(R"(["com.apple.Notes"])"), {}},

@@ -36,7 +36,7 @@ const List kLists[] = {
      &SettingsStore::setClipboardExcludedBundleIDs},
 };
 
-TEST(JsonSettings, ListsReadOnlyArraysOfStrings) {
+TEST(JsonSettings, ListsReadTheStringsOfAnArray) {
     struct Case {
         const char* name;
         std::optional<PropertyListValue> stored;
@@ -50,8 +50,8 @@ TEST(JsonSettings, ListsReadOnlyArraysOfStrings) {
         {"not JSON", "com.a, com.b", {}},
         {"object", R"({"com.a":true})", {}},
         {"one string", R"("com.a")", {}},
-        {"a number among strings", R"(["com.a",1])", {}},
-        {"null among strings", R"(["com.a",null])", {}},
+        {"a number among strings", R"(["com.a",1])", {"com.a"}},
+        {"null among strings", R"(["com.a",null])", {"com.a"}},
         {"nested array", R"([["com.a"]])", {}},
         {"trailing text", R"(["com.a"] ["com.b"])", {}},
         {"data instead of text", PropertyListValue(PropertyListValue::Data{'[', ']'}), {}},
@@ -243,7 +243,7 @@ TEST(JsonSettings, HotkeysDecodeStrictly) {
         {R"({"keyCode":4294967296,"modifiers":0})", std::nullopt},
         {R"({"keyCode":49,"modifiers":18446744073709551617})", std::nullopt},
         {R"({"keyCode":-1,"modifiers":0})", std::nullopt},
-        {R"({"keyCode":49.0,"modifiers":0})", std::nullopt},
+        {R"({"keyCode":49.0,"modifiers":0})", Hotkey{49, 0}},
         {R"({"keyCode":49.5,"modifiers":0})", std::nullopt},
         {R"({"keyCode":"49","modifiers":0})", std::nullopt},
         {R"({"keyCode":null,"modifiers":0})", std::nullopt},
@@ -319,10 +319,11 @@ TEST(JsonSettings, VisualModesDecodeClampedWithoutNeutralDisplays) {
         {"just warm enough", R"({"d1":{"warmth":0.002}})", {{"d1", {0.002F, false}}}},
         {"too warm", R"({"d1":{"warmth":1.7,"inverted":false}})", {{"d1", {1.0F, false}}}},
         {"below zero", R"({"d1":{"warmth":-0.2,"inverted":true}})", {{"d1", {0.0F, true}}}},
-        {"a string warmth spoils all", R"({"d1":{"warmth":0.5},"d2":{"warmth":"0.5"}})", {}},
-        {"a numeric inverted spoils all", R"({"d1":{"warmth":0.5},"d2":{"inverted":1}})", {}},
-        {"a warmth beyond any float spoils all", R"({"d1":{"warmth":0.5},"d2":{"warmth":1e39}})", {}},
-        {"an entry that is no object spoils all", R"({"d1":{"warmth":0.5},"d2":true})", {}},
+        {"a string warmth is left out", R"({"d1":{"warmth":0.5},"d2":{"warmth":"0.5"}})", {{"d1", {0.5F, false}}}},
+        {"a numeric inverted is left out", R"({"d1":{"warmth":0.5},"d2":{"inverted":1}})", {{"d1", {0.5F, false}}}},
+        {"a warmth beyond any float is left out", R"({"d1":{"warmth":0.5},"d2":{"warmth":1e39}})",
+         {{"d1", {0.5F, false}}}},
+        {"an entry that is no object is left out", R"({"d1":{"warmth":0.5},"d2":true})", {{"d1", {0.5F, false}}}},
         {"array", R"([{"warmth":0.5}])", {}},
         {"not JSON", "warm", {}},
         {"empty text", "", {}},

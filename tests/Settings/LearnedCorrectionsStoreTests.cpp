@@ -351,7 +351,7 @@ TEST_F(LearnedCorrectionsStoreTest, ReadsOnlyAWellFormedList) {
          {Entry{"caf\u00e9", "мой", 2, 1, State::trusted}}},
         {"state maybe", stored(R"("count":2,"lastUsed":1,"state":"maybe")"), {}},
         {"state in capitals", stored(R"("count":2,"lastUsed":1,"state":"Trusted")"), {}},
-        {"state null", stored(R"("count":2,"lastUsed":1,"state":null)"), {}},
+        {"state null", stored(R"("count":2,"lastUsed":1,"state":null)"), greeting(2, 1, State::trusted)},
         {"count as text", stored(R"("count":"2","lastUsed":1)"), {}},
         {"count with a fraction", stored(R"("count":2.5,"lastUsed":1)"), {}},
         {"count missing", stored(R"("lastUsed":1)"), {}},
@@ -361,7 +361,8 @@ TEST_F(LearnedCorrectionsStoreTest, ReadsOnlyAWellFormedList) {
         {"source missing", storedText(R"([{"replacement":"привет","count":2,"lastUsed":1}])"), {}},
         {"source as number", storedText(R"([{"source":1,"replacement":"привет","count":2,"lastUsed":1}])"), {}},
         {"one bad entry",
-         storedText(R"([{"source":"rfr","replacement":"как","count":2,"lastUsed":1},{"source":"ghbdtn"}])"), {}},
+         storedText(R"([{"source":"rfr","replacement":"как","count":2,"lastUsed":1},{"source":"ghbdtn"}])"),
+         {Entry{"rfr", "как", 2, 1, State::trusted}}},
         {"object", storedText(R"({"source":"ghbdtn","replacement":"привет","count":2,"lastUsed":1})"), {}},
         {"malformed", storedText(R"([{"source":"ghbdtn")"), {}},
         {"text instead of data",
@@ -392,11 +393,17 @@ TEST_F(LearnedCorrectionsStoreTest, LoadingDropsPairsNoLongerLearnableUntilTheNe
               R"([{"source":"xz","replacement":"чя","count":1,"lastUsed":1700000000.0,"state":"trusted"}])");
 }
 
-TEST_F(LearnedCorrectionsStoreTest, IndexTakesTheLaterOfTwoStoredPairsWithOneKey) {
+// Two stored pairs with one key (a hand edit, another version) load as the first; the lookup then answers the
+// pair that recording updates, so the user's fix is what it gives.
+TEST_F(LearnedCorrectionsStoreTest, TwoStoredPairsWithOneKeyLoadAsTheFirst) {
     store(R"([{"source":"ghbdtn","replacement":"привет","count":2,"lastUsed":1700000000},)"
           R"({"source":"Ghbdtn","replacement":"Привет","count":1,"lastUsed":1700000000}])");
-    EXPECT_EQ(learned.entry("ghbdtn"), entryOf("Ghbdtn", "Привет", 1, 0, State::trusted));
-    EXPECT_EQ(learned.cachedState().index.size(), 1u);
+    EXPECT_EQ(learned.entry("ghbdtn"), entryOf("ghbdtn", "привет", 2, 0, State::trusted));
+    EXPECT_EQ(entries().size(), 1u);
+
+    learned.record("ghbdtn", "приветик", at(5), true);
+    EXPECT_EQ(learned.entry("Ghbdtn"), entryOf("ghbdtn", "приветик", 3, 5, State::trusted));
+    EXPECT_EQ(entries(), Entries{entryOf("ghbdtn", "приветик", 3, 5, State::trusted)});
 }
 
 TEST_F(LearnedCorrectionsStoreTest, WeakenedShortPairIsDroppedAtTheNextLoad) {

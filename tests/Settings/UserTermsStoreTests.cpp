@@ -23,7 +23,7 @@ TEST(UserTermsStore, ReadsOnlyAStoredArrayOfStrings) {
         {"empty array", storedText("[]"), {}},
         {"object", storedText(R"({"GitHub":"GitHub"})"), {}},
         {"one string", storedText(R"("GitHub")"), {}},
-        {"a number among strings", storedText(R"(["GitHub",1])"), {}},
+        {"a number among strings", storedText(R"(["GitHub",1])"), {"GitHub"}},
         {"malformed", storedText(R"(["GitHub")"), {}},
         {"not UTF-8", storedText("[\"Git\xFFHub\"]"), {}},
         {"text instead of data", PropertyListValue(R"(["GitHub"])"), {}},
