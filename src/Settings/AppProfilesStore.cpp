@@ -38,12 +38,6 @@ const StoredValueRead<Values>& currentRead(const UserDefaults& defaults, std::st
     return last;
 }
 
-void keepUnreadValueAside(UserDefaults& defaults, std::string_view key, const std::optional<std::string>& problem) {
-    if (problem) {
-        keepStoredValueAside(defaults, key, *problem);
-    }
-}
-
 }  // namespace
 
 AppProfilesStore::AppProfilesStore(UserDefaults& defaults) : defaults_(defaults) {}

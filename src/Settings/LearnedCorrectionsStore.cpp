@@ -17,6 +17,7 @@
 #include <limits>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -242,10 +243,7 @@ void LearnedCorrectionsStore::removeAll() {
 }
 
 void LearnedCorrectionsStore::save(std::vector<LearnedCorrectionEntry> entries) {
-    if (unreadPart_) {
-        keepStoredValueAside(defaults_, kEntriesKey, *unreadPart_);
-        unreadPart_.reset();
-    }
+    keepUnreadValueAside(defaults_, kEntriesKey, std::exchange(unreadPart_, std::nullopt));
     const std::string text = encodeEntries(entries);
     defaults_.set(kEntriesKey, PropertyListValue::Data(text.begin(), text.end()));
     Index index = indexOf(entries);

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -217,10 +218,7 @@ void NegativeCorrectionsStore::removeAll() {
 }
 
 void NegativeCorrectionsStore::save(Entries entries) {
-    if (unreadPart_) {
-        keepStoredValueAside(defaults_, kListKey, *unreadPart_);
-        unreadPart_.reset();
-    }
+    keepUnreadValueAside(defaults_, kListKey, std::exchange(unreadPart_, std::nullopt));
     // Recorded words went through nfc() and stored ones through the JSON parser, so all are valid UTF-8, and
     // every time is finite: the list always encodes.
     writeStoredJson(defaults_, kListKey, encodeEntries(entries));
