@@ -32,8 +32,7 @@ const StoredValueRead<Values>& currentRead(const UserDefaults& defaults, std::st
     if (last.isFilled && stored == last.stored) {
         return last;
     }
-    const std::optional<nlohmann::json> json = readStoredJson(defaults, key);
-    StoredElements<Values> read = json ? readAll(*json) : StoredElements<Values>{};
+    StoredElements<Values> read = readAll(readStoredJson(defaults, key));
     last = {true, std::move(stored), std::move(read.values), std::move(read.problem)};
     return last;
 }
@@ -52,13 +51,13 @@ void AppProfilesStore::installShared(UserDefaults& defaults) {
 }
 
 const StoredValueRead<std::map<std::string, AutoMode>>& AppProfilesStore::readProfiles() const {
-    return currentRead(defaults_, kProfilesKey, profilesRead_, [](const nlohmann::json& json) {
+    return currentRead(defaults_, kProfilesKey, profilesRead_, [](const auto& json) {
         return readEachMember(json, kProfilesKey, StrictJson::enumCase<AutoMode>);
     });
 }
 
 const StoredValueRead<std::vector<std::string>>& AppProfilesStore::readRemovedDefaults() const {
-    return currentRead(defaults_, kRemovedDefaultsKey, removedDefaultsRead_, [](const nlohmann::json& json) {
+    return currentRead(defaults_, kRemovedDefaultsKey, removedDefaultsRead_, [](const auto& json) {
         return readEachElement(json, kRemovedDefaultsKey, StrictJson::string);
     });
 }

@@ -172,12 +172,10 @@ bool LearnedCorrectionsStore::weaken(std::string_view source, std::string_view r
 
 const LearnedCorrectionsStore::CachedState& LearnedCorrectionsStore::cachedState() const {
     if (!cache_) {
-        std::vector<LearnedCorrectionEntry> entries;
-        if (const std::optional<nlohmann::json> json = readStoredJson(defaults_, kEntriesKey)) {
-            StoredElements<std::vector<LearnedCorrectionEntry>> read = readEachElement(*json, kEntriesKey, entryValue);
-            entries = std::move(read.values);
-            unreadPart_ = std::move(read.problem);
-        }
+        StoredElements<std::vector<LearnedCorrectionEntry>> read =
+            readEachElement(readStoredJson(defaults_, kEntriesKey), kEntriesKey, entryValue);
+        std::vector<LearnedCorrectionEntry> entries = std::move(read.values);
+        unreadPart_ = std::move(read.problem);
         // Pairs that are no longer learnable are left out but stay stored until the next save rewrites the list.
         std::erase_if(entries, [](const LearnedCorrectionEntry& entry) {
             return !LearnedCorrections::isLearnablePair(entry.source, entry.replacement,

@@ -165,13 +165,9 @@ void NegativeCorrectionsStore::record(std::string_view source, std::string_view 
 
 const NegativeCorrectionsProviding::CachedKeys& NegativeCorrectionsStore::cachedKeys() const {
     if (!cached_) {
-        Entries entries;
-        if (const std::optional<nlohmann::json> json = readStoredJson(defaults_, kListKey)) {
-            StoredElements<Entries> read = readEachElement(*json, kListKey, entryValue);
-            entries = std::move(read.values);
-            unreadPart_ = std::move(read.problem);
-        }
-        cached_ = keysOf(std::move(entries));
+        StoredElements<Entries> read = readEachElement(readStoredJson(defaults_, kListKey), kListKey, entryValue);
+        unreadPart_ = std::move(read.problem);
+        cached_ = keysOf(std::move(read.values));
     }
     return *cached_;
 }
