@@ -16,7 +16,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <unordered_set>
 #include <utility>
 
 namespace orv {
@@ -183,10 +182,10 @@ const LearnedCorrectionsStore::CachedState& LearnedCorrectionsStore::cachedState
         });
         // Two pairs with one key (a hand edit, another version) become the first of them, which is the one that
         // lookups answer and recordings update.
-        std::unordered_set<std::string> keys;
-        std::erase_if(
-            entries, [&keys](const LearnedCorrectionEntry& entry) { return !keys.insert(keyOf(entry.source)).second; });
-        Index index = indexOf(entries);
+        Index index;
+        std::erase_if(entries, [&index](const LearnedCorrectionEntry& entry) {
+            return !index.emplace(keyOf(entry.source), entry).second;
+        });
         cache_ = CachedState{std::move(entries), std::move(index)};
     }
     return *cache_;
