@@ -27,14 +27,14 @@ std::set<std::string> builtInAmong(const std::set<std::string>& identifiers) {
 // The value as last read, read again when the stored one changed.
 template <class Values, class ReadAll>
 const StoredValueRead<Values>& currentRead(const UserDefaults& defaults, std::string_view key,
-                                           StoredValueRead<Values>& last, ReadAll readAll) {
+                                           std::optional<StoredValueRead<Values>>& last, ReadAll readAll) {
     std::optional<PropertyListValue> stored = defaults.object(key);
-    if (last.isFilled && stored == last.stored) {
-        return last;
+    if (last && stored == last->stored) {
+        return *last;
     }
     StoredElements<Values> read = readAll(readStoredJson(defaults, key));
-    last = {true, std::move(stored), std::move(read.values), std::move(read.problem)};
-    return last;
+    last = StoredValueRead<Values>{std::move(stored), std::move(read.values), std::move(read.problem)};
+    return *last;
 }
 
 }  // namespace
@@ -57,9 +57,8 @@ const StoredValueRead<std::map<std::string, AutoMode>>& AppProfilesStore::readPr
 }
 
 const StoredValueRead<std::vector<std::string>>& AppProfilesStore::readRemovedDefaults() const {
-    return currentRead(defaults_, kRemovedDefaultsKey, removedDefaultsRead_, [](const auto& json) {
-        return readEachElement(json, kRemovedDefaultsKey, StrictJson::string);
-    });
+    return currentRead(defaults_, kRemovedDefaultsKey, removedDefaultsRead_,
+                       [](const auto& json) { return readEachElement(json, kRemovedDefaultsKey, StrictJson::string); });
 }
 
 std::map<std::string, AutoMode> AppProfilesStore::profiles() const {
