@@ -5,6 +5,7 @@
 #include "Settings/Keys/TypingSettingsKeys.hpp"
 #include "Settings/LearnedPairValidation.hpp"
 #include "Settings/NotificationNames.hpp"
+#include "Settings/Setting.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 #include "Settings/StoredValueAside.hpp"
@@ -102,8 +103,7 @@ void LearnedCorrectionsStore::installShared(UserDefaults& defaults) {
 }
 
 bool LearnedCorrectionsStore::isLearningEnabled() const {
-    return defaults_.boolValue(TypingSettingsKeys::kLearnedWordsOptIn.name)
-        .value_or(TypingSettingsKeys::kLearnedWordsOptIn.defaultValue);
+    return storedSetting(defaults_, TypingSettingsKeys::kLearnedWordsOptIn);
 }
 
 std::optional<LearnedCorrectionEntry> LearnedCorrectionsStore::entry(std::string_view word) const {
