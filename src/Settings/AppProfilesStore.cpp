@@ -27,21 +27,14 @@ std::set<std::string> builtInAmong(const std::set<std::string>& identifiers) {
 // The value as last read, read again when the stored one changed.
 template <class Values, class ReadAll>
 const StoredValueRead<Values>& currentRead(const UserDefaults& defaults, std::string_view key,
-                                           StoredValueRead<Values>& last, ReadAll readAll) {
+                                           std::optional<StoredValueRead<Values>>& last, ReadAll readAll) {
     std::optional<PropertyListValue> stored = defaults.object(key);
-    if (last.isFilled && stored == last.stored) {
-        return last;
+    if (last && stored == last->stored) {
+        return *last;
     }
-    const std::optional<nlohmann::json> json = readStoredJson(defaults, key);
-    StoredElements<Values> read = json ? readAll(*json) : StoredElements<Values>{};
-    last = {true, std::move(stored), std::move(read.values), std::move(read.problem)};
-    return last;
-}
-
-void keepUnreadValueAside(UserDefaults& defaults, std::string_view key, const std::optional<std::string>& problem) {
-    if (problem) {
-        keepStoredValueAside(defaults, key, *problem);
-    }
+    StoredElements<Values> read = readAll(readStoredJson(defaults, key));
+    last = StoredValueRead<Values>{std::move(stored), std::move(read.values), std::move(read.problem)};
+    return *last;
 }
 
 }  // namespace
@@ -58,15 +51,14 @@ void AppProfilesStore::installShared(UserDefaults& defaults) {
 }
 
 const StoredValueRead<std::map<std::string, AutoMode>>& AppProfilesStore::readProfiles() const {
-    return currentRead(defaults_, kProfilesKey, profilesRead_, [](const nlohmann::json& json) {
+    return currentRead(defaults_, kProfilesKey, profilesRead_, [](const auto& json) {
         return readEachMember(json, kProfilesKey, StrictJson::enumCase<AutoMode>);
     });
 }
 
 const StoredValueRead<std::vector<std::string>>& AppProfilesStore::readRemovedDefaults() const {
-    return currentRead(defaults_, kRemovedDefaultsKey, removedDefaultsRead_, [](const nlohmann::json& json) {
-        return readEachElement(json, kRemovedDefaultsKey, StrictJson::string);
-    });
+    return currentRead(defaults_, kRemovedDefaultsKey, removedDefaultsRead_,
+                       [](const auto& json) { return readEachElement(json, kRemovedDefaultsKey, StrictJson::string); });
 }
 
 std::map<std::string, AutoMode> AppProfilesStore::profiles() const {

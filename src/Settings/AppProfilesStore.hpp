@@ -12,7 +12,6 @@ namespace orv {
 // A stored value and what it last read as.
 template <class Values>
 struct StoredValueRead {
-    bool isFilled = false;
     std::optional<PropertyListValue> stored;
     Values values;
     // Why the value was not read whole; none when it was.
@@ -51,8 +50,9 @@ private:
     const StoredValueRead<std::vector<std::string>>& readRemovedDefaults() const;
 
     UserDefaults& defaults_;
-    mutable StoredValueRead<std::map<std::string, AutoMode>> profilesRead_;
-    mutable StoredValueRead<std::vector<std::string>> removedDefaultsRead_;
+    // None until first read.
+    mutable std::optional<StoredValueRead<std::map<std::string, AutoMode>>> profilesRead_;
+    mutable std::optional<StoredValueRead<std::vector<std::string>>> removedDefaultsRead_;
 };
 
 }  // namespace orv

@@ -1,6 +1,5 @@
 #include "Settings/InterfaceBundle.hpp"
 
-#include "Settings/StandardUserDefaults.hpp"
 #include "Settings/UILocale.hpp"
 #include "Support/Unicode.hpp"
 
@@ -63,11 +62,6 @@ const Bundle* LocalizedBundle::chosenLanguageBundle() const {
         found = languageBundles_.emplace(*code, std::move(bundle)).first;
     }
     return found->second ? &*found->second : nullptr;
-}
-
-const LocalizedBundle& interfaceBundle() {
-    static const LocalizedBundle bundle(Bundle::main(), standardUserDefaults(), [] { return systemLanguages(); });
-    return bundle;
 }
 
 }  // namespace orv

@@ -39,8 +39,4 @@ private:
     mutable std::map<std::string, std::optional<Bundle>, std::less<>> languageBundles_;
 };
 
-// What every interface text is looked up through: the program's resources, its defaults and the session's
-// languages.
-const LocalizedBundle& interfaceBundle();
-
 }  // namespace orv

@@ -5,6 +5,7 @@
 #include "Settings/Keys/TypingSettingsKeys.hpp"
 #include "Settings/LearnedPairValidation.hpp"
 #include "Settings/NotificationNames.hpp"
+#include "Settings/Setting.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 #include "Settings/StoredValueAside.hpp"
@@ -16,7 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <unordered_set>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -102,8 +103,7 @@ void LearnedCorrectionsStore::installShared(UserDefaults& defaults) {
 }
 
 bool LearnedCorrectionsStore::isLearningEnabled() const {
-    return defaults_.boolValue(TypingSettingsKeys::kLearnedWordsOptIn.name)
-        .value_or(TypingSettingsKeys::kLearnedWordsOptIn.defaultValue);
+    return storedSetting(defaults_, TypingSettingsKeys::kLearnedWordsOptIn);
 }
 
 std::optional<LearnedCorrectionEntry> LearnedCorrectionsStore::entry(std::string_view word) const {
@@ -171,12 +171,10 @@ bool LearnedCorrectionsStore::weaken(std::string_view source, std::string_view r
 
 const LearnedCorrectionsStore::CachedState& LearnedCorrectionsStore::cachedState() const {
     if (!cache_) {
-        std::vector<LearnedCorrectionEntry> entries;
-        if (const std::optional<nlohmann::json> json = readStoredJson(defaults_, kEntriesKey)) {
-            StoredElements<std::vector<LearnedCorrectionEntry>> read = readEachElement(*json, kEntriesKey, entryValue);
-            entries = std::move(read.values);
-            unreadPart_ = std::move(read.problem);
-        }
+        StoredElements<std::vector<LearnedCorrectionEntry>> read =
+            readEachElement(readStoredJson(defaults_, kEntriesKey), kEntriesKey, entryValue);
+        std::vector<LearnedCorrectionEntry> entries = std::move(read.values);
+        unreadPart_ = std::move(read.problem);
         // Pairs that are no longer learnable are left out but stay stored until the next save rewrites the list.
         std::erase_if(entries, [](const LearnedCorrectionEntry& entry) {
             return !LearnedCorrections::isLearnablePair(entry.source, entry.replacement,
@@ -184,10 +182,10 @@ const LearnedCorrectionsStore::CachedState& LearnedCorrectionsStore::cachedState
         });
         // Two pairs with one key (a hand edit, another version) become the first of them, which is the one that
         // lookups answer and recordings update.
-        std::unordered_set<std::string> keys;
-        std::erase_if(
-            entries, [&keys](const LearnedCorrectionEntry& entry) { return !keys.insert(keyOf(entry.source)).second; });
-        Index index = indexOf(entries);
+        Index index;
+        std::erase_if(entries, [&index](const LearnedCorrectionEntry& entry) {
+            return !index.emplace(keyOf(entry.source), entry).second;
+        });
         cache_ = CachedState{std::move(entries), std::move(index)};
     }
     return *cache_;
@@ -242,10 +240,7 @@ void LearnedCorrectionsStore::removeAll() {
 }
 
 void LearnedCorrectionsStore::save(std::vector<LearnedCorrectionEntry> entries) {
-    if (unreadPart_) {
-        keepStoredValueAside(defaults_, kEntriesKey, *unreadPart_);
-        unreadPart_.reset();
-    }
+    keepUnreadValueAside(defaults_, kEntriesKey, std::exchange(unreadPart_, std::nullopt));
     const std::string text = encodeEntries(entries);
     defaults_.set(kEntriesKey, PropertyListValue::Data(text.begin(), text.end()));
     Index index = indexOf(entries);

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -164,13 +165,9 @@ void NegativeCorrectionsStore::record(std::string_view source, std::string_view 
 
 const NegativeCorrectionsProviding::CachedKeys& NegativeCorrectionsStore::cachedKeys() const {
     if (!cached_) {
-        Entries entries;
-        if (const std::optional<nlohmann::json> json = readStoredJson(defaults_, kListKey)) {
-            StoredElements<Entries> read = readEachElement(*json, kListKey, entryValue);
-            entries = std::move(read.values);
-            unreadPart_ = std::move(read.problem);
-        }
-        cached_ = keysOf(std::move(entries));
+        StoredElements<Entries> read = readEachElement(readStoredJson(defaults_, kListKey), kListKey, entryValue);
+        unreadPart_ = std::move(read.problem);
+        cached_ = keysOf(std::move(read.values));
     }
     return *cached_;
 }
@@ -217,10 +214,7 @@ void NegativeCorrectionsStore::removeAll() {
 }
 
 void NegativeCorrectionsStore::save(Entries entries) {
-    if (unreadPart_) {
-        keepStoredValueAside(defaults_, kListKey, *unreadPart_);
-        unreadPart_.reset();
-    }
+    keepUnreadValueAside(defaults_, kListKey, std::exchange(unreadPart_, std::nullopt));
     // Recorded words went through nfc() and stored ones through the JSON parser, so all are valid UTF-8, and
     // every time is finite: the list always encodes.
     writeStoredJson(defaults_, kListKey, encodeEntries(entries));

@@ -12,6 +12,22 @@
 
 namespace orv {
 
+// The value stored under the key, or the key's default while it holds no value of this type.
+template <SettingValue T>
+T storedSetting(const UserDefaults& defaults, const SettingKey<T>& key) {
+    std::optional<T> stored;
+    if constexpr (std::same_as<T, bool>) {
+        stored = defaults.boolValue(key.name);
+    } else if constexpr (std::same_as<T, std::int64_t>) {
+        stored = defaults.integer(key.name);
+    } else if constexpr (std::same_as<T, double>) {
+        stored = defaults.doubleValue(key.name);
+    } else {
+        stored = defaults.string(key.name);
+    }
+    return stored.value_or(T(key.defaultValue));
+}
+
 // One persisted setting: a live view of one defaults key. Reads fall back to the default while the key holds
 // no value of this type; writes go straight to the defaults, so there is no copy that can go stale.
 template <SettingValue T>
@@ -27,7 +43,7 @@ public:
     // Where the value lives, for keeping a value aside before it is replaced.
     UserDefaults& defaults() const { return defaults_; }
 
-    T get() const { return stored().value_or(T(key_.defaultValue)); }
+    T get() const { return storedSetting(defaults_, key_); }
 
     void set(T value) {
         changed_.send();
@@ -38,18 +54,6 @@ public:
     void reset() { set(T(key_.defaultValue)); }
 
 private:
-    std::optional<T> stored() const {
-        if constexpr (std::same_as<T, bool>) {
-            return defaults_.boolValue(key_.name);
-        } else if constexpr (std::same_as<T, std::int64_t>) {
-            return defaults_.integer(key_.name);
-        } else if constexpr (std::same_as<T, double>) {
-            return defaults_.doubleValue(key_.name);
-        } else {
-            return defaults_.string(key_.name);
-        }
-    }
-
     UserDefaults& defaults_;
     const Signal<>& changed_;
     SettingKey<T> key_;

@@ -65,7 +65,7 @@ void migrateLearnFromManualHotkey(UserDefaults& defaults) {
         return;
     }
     if (!defaults.contains(kLearnFromManualHotkeyKey) && isFromEarlierInstallation(defaults) &&
-        defaults.boolValue(kLearnedWordsOptInKey).value_or(TypingSettingsKeys::kLearnedWordsOptIn.defaultValue)) {
+        storedSetting(defaults, TypingSettingsKeys::kLearnedWordsOptIn)) {
         defaults.set(kLearnFromManualHotkeyKey, true);
     }
     defaults.set(kManualHotkeyMigratedKey, true);

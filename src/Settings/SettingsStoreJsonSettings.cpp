@@ -25,13 +25,6 @@ StoredElements<SettingsStore::IdentifierSet> readIdentifiers(std::string_view te
     return {{read.values.begin(), read.values.end()}, std::move(read.problem)};
 }
 
-// A setting that was not read whole is kept aside before a write replaces what could not be read.
-void keepUnreadSettingAside(const Setting<std::string>& raw, const std::optional<std::string>& problem) {
-    if (problem) {
-        keepStoredValueAside(raw.defaults(), raw.key(), *problem);
-    }
-}
-
 // A std::set iterates in byte order, which for UTF-8 is ascending code-point order, so equal sets give equal
 // text. An identifier that is not UTF-8 cannot be written, and then nothing is.
 std::optional<std::string> encodeIdentifiers(const SettingsStore::IdentifierSet& identifiers, std::string_view key) {
@@ -85,7 +78,7 @@ void SettingsStore::writeList(Setting<std::string>& raw, std::optional<ListCache
     if (!text) {
         return;
     }
-    keepUnreadSettingAside(raw, readIdentifiers(raw.get(), raw.key()).problem);
+    keepUnreadValueAside(raw.defaults(), raw.key(), readIdentifiers(raw.get(), raw.key()).problem);
     raw.set(*text);
     cache = ListCache{*std::move(text), std::move(identifiers)};
 }
@@ -198,7 +191,8 @@ SettingsStore::DisplayVisualModes SettingsStore::displayVisualModes() const {
 }
 
 void SettingsStore::setDisplayVisualModes(const DisplayVisualModes& modes) {
-    keepUnreadSettingAside(displayVisualModesJSON_, readDisplayVisualModes(displayVisualModesJSON()).problem);
+    keepUnreadValueAside(defaults_, displayVisualModesJSON_.key(),
+                         readDisplayVisualModes(displayVisualModesJSON()).problem);
     setDisplayVisualModesJSON(encodeDisplayVisualModes(modes));
 }
 

@@ -36,26 +36,32 @@ std::string noteUnreadPart(std::string_view key, std::string problem);
 // Notes "left out <skipped> of <total> elements" when any was.
 std::optional<std::string> noteSkippedElements(std::string_view key, std::size_t skipped, std::size_t total);
 
-// The JSON is the stored value, discarded when it is not JSON; a value of the wrong shape reads as no
-// elements.
+// The JSON is the stored value, none when nothing is stored and discarded when it is not JSON. Nothing stored
+// reads as no elements; a value of the wrong shape too, and is noted.
 template <class Read>
-auto readEachElement(const nlohmann::json& json, std::string_view key, Read read) {
-    using Values = decltype(StrictJson::eachElement(json, read).values);
-    if (!json.is_array()) {
+auto readEachElement(const std::optional<nlohmann::json>& json, std::string_view key, Read read) {
+    using Values = decltype(StrictJson::eachElement(*json, read).values);
+    if (!json) {
+        return StoredElements<Values>{};
+    }
+    if (!json->is_array()) {
         return StoredElements<Values>{{}, noteUnreadPart(key, "not a JSON array")};
     }
-    auto partial = StrictJson::eachElement(json, read);
-    return StoredElements<Values>{std::move(partial.values), noteSkippedElements(key, partial.skipped, json.size())};
+    auto partial = StrictJson::eachElement(*json, read);
+    return StoredElements<Values>{std::move(partial.values), noteSkippedElements(key, partial.skipped, json->size())};
 }
 
 template <class Read>
-auto readEachMember(const nlohmann::json& json, std::string_view key, Read read) {
-    using Values = decltype(StrictJson::eachMember(json, read).values);
-    if (!json.is_object()) {
+auto readEachMember(const std::optional<nlohmann::json>& json, std::string_view key, Read read) {
+    using Values = decltype(StrictJson::eachMember(*json, read).values);
+    if (!json) {
+        return StoredElements<Values>{};
+    }
+    if (!json->is_object()) {
         return StoredElements<Values>{{}, noteUnreadPart(key, "not a JSON object")};
     }
-    auto partial = StrictJson::eachMember(json, read);
-    return StoredElements<Values>{std::move(partial.values), noteSkippedElements(key, partial.skipped, json.size())};
+    auto partial = StrictJson::eachMember(*json, read);
+    return StoredElements<Values>{std::move(partial.values), noteSkippedElements(key, partial.skipped, json->size())};
 }
 
 }  // namespace orv

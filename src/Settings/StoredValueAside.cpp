@@ -44,4 +44,10 @@ std::optional<std::string> keepStoredValueAside(UserDefaults& defaults, std::str
     return keepStoredValueAside(defaults, key, problem, SystemClock().now());
 }
 
+void keepUnreadValueAside(UserDefaults& defaults, std::string_view key, const std::optional<std::string>& problem) {
+    if (problem) {
+        keepStoredValueAside(defaults, key, *problem);
+    }
+}
+
 }  // namespace orv

@@ -17,5 +17,7 @@ std::optional<std::string> keepStoredValueAside(UserDefaults& defaults, std::str
                                                 Date now);
 // For a store that keeps no clock: the wall clock only dates the name of the copy.
 std::optional<std::string> keepStoredValueAside(UserDefaults& defaults, std::string_view key, std::string_view problem);
+// Keeps the value aside when there is a problem, that is when it was not read whole; nothing otherwise.
+void keepUnreadValueAside(UserDefaults& defaults, std::string_view key, const std::optional<std::string>& problem);
 
 }  // namespace orv

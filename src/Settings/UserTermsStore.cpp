@@ -53,10 +53,7 @@ void UserTermsStore::loadIfNeeded() const {
     if (cachedTerms_ && cachedLowerSet_) {
         return;
     }
-    std::vector<std::string> terms;
-    if (const std::optional<nlohmann::json> json = readStoredJson(defaults_, kTermsKey)) {
-        terms = readEachElement(*json, kTermsKey, termValue).values;
-    }
+    std::vector<std::string> terms = readEachElement(readStoredJson(defaults_, kTermsKey), kTermsKey, termValue).values;
     std::unordered_set<std::string> lowered;
     for (const std::string& term : terms) {
         lowered.insert(unicode::lowercased(term));

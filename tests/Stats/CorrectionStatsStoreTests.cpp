@@ -240,7 +240,8 @@ TEST_F(CorrectionStatsStoreTest, RecordingWhatIsEmptyOrUnchangedTouchesNothing) 
 
 // Text that is not UTF-8 would make the document unwritable, and with it every later recording.
 TEST_F(CorrectionStatsStoreTest, BrokenTextIsRepairedBeforeItIsStored) {
-    store.recordCorrection(CorrectionKind::manual, "ghbdtn\xFF", "привет", "com.example\xC0", "App\xFF", std::nullopt);
+    store.recordCorrection(CorrectionKind::manual, "ghbdtn\xFF", "привет", "com.example\xC0", "App\xFF",
+                           std::nullopt);
     const CorrectionStatsState state = storedState();
     EXPECT_EQ(state.manualCorrections, 1);
     ASSERT_EQ(state.recentExamples.size(), 1u);
@@ -288,8 +289,8 @@ TEST_F(CorrectionStatsStoreTest, WhatAWordPairMustPassToBeCountedPerWordAndAppli
         {"ghbdtn", "привет", true, true},
         {"ghbdtn", "ghbdtn!", true, false},  // both Latin: no direction for the application
         {"ыуу", "see", true, true},
-        {"b", "и", false, false},         // one character
-        {"jrtq", "ok.ru", false, false},  // a domain
+        {"b", "и", false, false},            // one character
+        {"jrtq", "ok.ru", false, false},     // a domain
         {"vfhbz@", "мария@", false, false},
     };
     for (const Case& c : cases) {
@@ -409,10 +410,11 @@ TEST_F(CorrectionStatsStoreTest, TypingActivityAndThePeakOfTheLifetimeAverage) {
         double peak;
     };
     const Step steps[] = {
-        {24, 6.0, 24, 6.0, 0.0},      // too few characters to measure
-        {1, 0.0, 25, 6.0, 50.0},      // (25 / 5) / (6 / 60)
+        {24, 6.0, 24, 6.0, 0.0},     // too few characters to measure
+        {1, 0.0, 25, 6.0, 50.0},     // (25 / 5) / (6 / 60)
         {100, nan, 125, 6.0, 250.0},  // seconds that are not a number count as 0
-        {10, -5.0, 135, 6.0, 270.0},    {10, infinity, 145, 6.0, 290.0},
+        {10, -5.0, 135, 6.0, 270.0},
+        {10, infinity, 145, 6.0, 290.0},
         {55, 594.0, 200, 600.0, 290.0},  // a slower average leaves the peak
     };
     for (const Step& step : steps) {
@@ -421,8 +423,9 @@ TEST_F(CorrectionStatsStoreTest, TypingActivityAndThePeakOfTheLifetimeAverage) {
         EXPECT_EQ(state.typingCharacters, step.totalCharacters) << step.characters;
         EXPECT_DOUBLE_EQ(state.activeTypingSeconds, step.totalSeconds) << step.characters;
         EXPECT_DOUBLE_EQ(state.peakMeasuredWPM, step.peak) << step.characters;
-        EXPECT_EQ(state.dailyBuckets, std::vector<DailyCorrectionBucket>{DailyCorrectionBucket(
-                                          "2025-03-12", 0, 0, 0, step.totalCharacters, step.totalSeconds)});
+        EXPECT_EQ(state.dailyBuckets,
+                  std::vector<DailyCorrectionBucket>{
+                      DailyCorrectionBucket("2025-03-12", 0, 0, 0, step.totalCharacters, step.totalSeconds)});
     }
 }
 
@@ -503,8 +506,8 @@ TEST_F(CorrectionStatsStoreTest, TheAchievementHookSeesEveryRecordingBeforeItIsS
     std::vector<std::int64_t> seenLifetimeCounts;
     store.setAchievementEvaluation([&](CorrectionStatsState& state, Date now) {
         seenLifetimeCounts.push_back(state.manualCorrections + state.automaticCorrections);
-        state.unlockedAchievements.try_emplace(
-            "first_fix", AchievementUnlock{"first_fix", now.timeIntervalSince1970(), std::nullopt});
+        state.unlockedAchievements.try_emplace("first_fix", AchievementUnlock{"first_fix", now.timeIntervalSince1970(),
+                                                                              std::nullopt});
     });
 
     store.countAutomaticCorrection();

@@ -52,9 +52,15 @@ TEST(CalendarDay, StepsOverMonthYearAndLeapDayBoundaries) {
         CalendarDay expected;
     };
     const Case cases[] = {
-        {{2025, 3, 31}, -1, {2025, 3, 30}}, {{2025, 1, 1}, -1, {2024, 12, 31}}, {{2024, 3, 1}, -1, {2024, 2, 29}},
-        {{2023, 3, 1}, -1, {2023, 2, 28}},  {{2000, 3, 1}, -1, {2000, 2, 29}},  {{1900, 3, 1}, -1, {1900, 2, 28}},
-        {{2025, 4, 2}, -7, {2025, 3, 26}},  {{1970, 1, 1}, -1, {1969, 12, 31}}, {{2024, 12, 31}, 1, {2025, 1, 1}},
+        {{2025, 3, 31}, -1, {2025, 3, 30}},
+        {{2025, 1, 1}, -1, {2024, 12, 31}},
+        {{2024, 3, 1}, -1, {2024, 2, 29}},
+        {{2023, 3, 1}, -1, {2023, 2, 28}},
+        {{2000, 3, 1}, -1, {2000, 2, 29}},
+        {{1900, 3, 1}, -1, {1900, 2, 28}},
+        {{2025, 4, 2}, -7, {2025, 3, 26}},
+        {{1970, 1, 1}, -1, {1969, 12, 31}},
+        {{2024, 12, 31}, 1, {2025, 1, 1}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.from.addingDays(c.days), c.expected) << c.from.year << "-" << c.from.month << "-" << c.from.day;
@@ -67,8 +73,8 @@ TEST(CalendarDay, StepsOverMonthYearAndLeapDayBoundaries) {
         ASSERT_EQ(day.dayNumber(), number);
         ASSERT_TRUE(CalendarDay::make(day.year, day.month, day.day)) << number;
         const CalendarDay next = CalendarDay::fromDayNumber(number + 1);
-        ASSERT_TRUE(next.day == day.day + 1 ||
-                    (next.day == 1 && (next.month == day.month + 1 || (next.month == 1 && next.year == day.year + 1))))
+        ASSERT_TRUE(next.day == day.day + 1 || (next.day == 1 && (next.month == day.month + 1 ||
+                                                                   (next.month == 1 && next.year == day.year + 1))))
             << number;
     }
 }

@@ -25,10 +25,10 @@ double pointsPerPixel() {
 
 QFont::Weight qtWeight(KitWeight weight) {
     switch (weight) {
-        case KitWeight::regular: return QFont::Normal;
-        case KitWeight::medium: return QFont::Medium;
-        case KitWeight::semibold: return QFont::DemiBold;
-        case KitWeight::bold: return QFont::Bold;
+    case KitWeight::regular: return QFont::Normal;
+    case KitWeight::medium: return QFont::Medium;
+    case KitWeight::semibold: return QFont::DemiBold;
+    case KitWeight::bold: return QFont::Bold;
     }
     return QFont::Normal;
 }

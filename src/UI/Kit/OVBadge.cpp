@@ -46,9 +46,7 @@ QSize OVBadge::sizeHint() const {
     return {static_cast<int>(std::ceil(width)), static_cast<int>(kHeight)};
 }
 
-QSize OVBadge::minimumSizeHint() const {
-    return sizeHint();
-}
+QSize OVBadge::minimumSizeHint() const { return sizeHint(); }
 
 void OVBadge::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -27,17 +27,11 @@ OVButton::OVButton(const LocalizedBundle& texts, Content content, QWidget* paren
     setEnabled(!content_.disabled);
 }
 
-double OVButton::buttonHeight() const {
-    return content_.small ? 22.0 : 26.0;
-}
+double OVButton::buttonHeight() const { return content_.small ? 22.0 : 26.0; }
 
-double OVButton::iconPoints() const {
-    return content_.small ? 9.0 : 10.0;
-}
+double OVButton::iconPoints() const { return content_.small ? 9.0 : 10.0; }
 
-QFont OVButton::titleFont() const {
-    return kitFont(content_.small ? 11 : 12, KitWeight::medium);
-}
+QFont OVButton::titleFont() const { return kitFont(content_.small ? 11 : 12, KitWeight::medium); }
 
 QSize OVButton::sizeHint() const {
     const double padding = content_.small ? 8.0 : 12.0;
@@ -49,9 +43,7 @@ QSize OVButton::sizeHint() const {
     return {static_cast<int>(std::ceil(width)), static_cast<int>(buttonHeight() + extra)};
 }
 
-QSize OVButton::minimumSizeHint() const {
-    return sizeHint();
-}
+QSize OVButton::minimumSizeHint() const { return sizeHint(); }
 
 void OVButton::paintEvent(QPaintEvent*) {
     const OVButtonColors colors = buttonColors(content_.style);

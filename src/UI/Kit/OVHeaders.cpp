@@ -30,13 +30,9 @@ OVHairline::OVHairline(const KitColor& color, QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-QSize OVHairline::sizeHint() const {
-    return {0, 1};
-}
+QSize OVHairline::sizeHint() const { return {0, 1}; }
 
-QSize OVHairline::minimumSizeHint() const {
-    return {0, 1};
-}
+QSize OVHairline::minimumSizeHint() const { return {0, 1}; }
 
 void OVHairline::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -21,9 +21,7 @@ constexpr double kPadding = 6.0;
 // The cap's lower edge: a warm off-white that reads as the key's side.
 constexpr KitColor kCapBottom{0xF5, 0xEF, 0xE1};
 
-QFont capFont() {
-    return kitFont(11, KitWeight::medium, true);
-}
+QFont capFont() { return kitFont(11, KitWeight::medium, true); }
 
 }  // namespace
 
@@ -39,9 +37,7 @@ QSize OVKbd::sizeHint() const {
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }
 
-QSize OVKbd::minimumSizeHint() const {
-    return sizeHint();
-}
+QSize OVKbd::minimumSizeHint() const { return sizeHint(); }
 
 void OVKbd::paintEvent(QPaintEvent*) {
     QPainter painter(this);

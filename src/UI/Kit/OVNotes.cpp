@@ -60,7 +60,8 @@ QWidget* topAligned(QWidget* widget, int topPadding) {
 
 }  // namespace
 
-OVPrivacyNote::OVPrivacyNote(const std::string& icon, bool solid, QWidget* content, QWidget* parent) : QWidget(parent) {
+OVPrivacyNote::OVPrivacyNote(const std::string& icon, bool solid, QWidget* content, QWidget* parent)
+    : QWidget(parent) {
     content->setFont(kitFont(11.5, KitWeight::regular));
     setTextColor(content, OVColor::ink3);
 

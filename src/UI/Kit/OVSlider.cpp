@@ -23,9 +23,7 @@ constexpr int kBarSections = 10;
 constexpr KitColor kBarTrack{0xE5, 0xDE, 0xC9};
 
 // The kit's sans-serif has digits of one width, so the label does not jitter while dragging.
-QFont labelFont() {
-    return kitFont(11.5, KitWeight::medium);
-}
+QFont labelFont() { return kitFont(11.5, KitWeight::medium); }
 
 }  // namespace
 
@@ -55,9 +53,7 @@ QSize OVSlider::sizeHint() const {
     return {static_cast<int>(std::ceil(width)), static_cast<int>(height)};
 }
 
-QSize OVSlider::minimumSizeHint() const {
-    return sizeHint();
-}
+QSize OVSlider::minimumSizeHint() const { return sizeHint(); }
 
 void OVSlider::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -118,13 +114,9 @@ void OVProgressBar::setValue(double value) {
     update();
 }
 
-QSize OVProgressBar::sizeHint() const {
-    return {100, static_cast<int>(kBarHeight)};
-}
+QSize OVProgressBar::sizeHint() const { return {100, static_cast<int>(kBarHeight)}; }
 
-QSize OVProgressBar::minimumSizeHint() const {
-    return {0, static_cast<int>(kBarHeight)};
-}
+QSize OVProgressBar::minimumSizeHint() const { return {0, static_cast<int>(kBarHeight)}; }
 
 void OVProgressBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);

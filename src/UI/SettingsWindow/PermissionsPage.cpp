@@ -66,18 +66,14 @@ private:
 
 QWidget* privacyDetails(const LocalizedBundle& texts) {
     static constexpr std::array<std::pair<const char*, const char*>, 4> items = {{
-        {"Local only",
-         "Correction, learning, and stats run on this Mac. No typing telemetry, no cloud sync, no "
-         "analytics."},
-        {"No raw typing history",
-         "The short typing buffer is never written to disk and clears on app, focus, or "
-         "secure-input changes."},
-        {"Secure Input is respected",
-         "When any app uses Secure Input (password fields, sudo, auth dialogs), "
-         "Orvelandis pauses everywhere until it's released."},
-        {"Recent examples are filtered",
-         "Emails, URLs, anything resembling a password, and strings longer than 80 "
-         "chars are skipped before being saved as an example."},
+        {"Local only", "Correction, learning, and stats run on this Mac. No typing telemetry, no cloud sync, no "
+                       "analytics."},
+        {"No raw typing history", "The short typing buffer is never written to disk and clears on app, focus, or "
+                                  "secure-input changes."},
+        {"Secure Input is respected", "When any app uses Secure Input (password fields, sudo, auth dialogs), "
+                                      "Orvelandis pauses everywhere until it's released."},
+        {"Recent examples are filtered", "Emails, URLs, anything resembling a password, and strings longer than 80 "
+                                         "chars are skipped before being saved as an example."},
     }};
     auto* details = new QWidget;
     QVBoxLayout* layout = column(details, 8);

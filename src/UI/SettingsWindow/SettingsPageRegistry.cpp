@@ -14,9 +14,7 @@ void SettingsPageRegistry::registerPage(OVScreen screen, Factory factory) {
     }
 }
 
-bool SettingsPageRegistry::contains(OVScreen screen) const {
-    return factories_.contains(screen);
-}
+bool SettingsPageRegistry::contains(OVScreen screen) const { return factories_.contains(screen); }
 
 QWidget* SettingsPageRegistry::makePage(OVScreen screen, const LocalizedBundle& texts) const {
     const auto found = factories_.find(screen);

@@ -42,24 +42,16 @@ constexpr double kChevronSymbol = 8.0;
 // The menu opens this far below the button's centre, with the current choice at that point.
 constexpr int kMenuDrop = 4;
 
-QFont typingFont() {
-    return kitFont(11, KitWeight::medium);
-}
-QFont toggleValueFont() {
-    return kitFont(10, KitWeight::semibold, true);
-}
-QFont languageFont() {
-    return kitFont(11, KitWeight::semibold, true);
-}
+QFont typingFont() { return kitFont(11, KitWeight::medium); }
+QFont toggleValueFont() { return kitFont(10, KitWeight::semibold, true); }
+QFont languageFont() { return kitFont(11, KitWeight::semibold, true); }
 
-double textWidth(const QFont& font, const QString& text) {
-    return QFontMetricsF(font).horizontalAdvance(text);
-}
+double textWidth(const QFont& font, const QString& text) { return QFontMetricsF(font).horizontalAdvance(text); }
 
 QColor blended(const QColor& from, const QColor& to, double amount) {
     auto mix = [amount](float a, float b) { return static_cast<float>(a + (b - a) * amount); };
-    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()), mix(from.blueF(), to.blueF()),
-                            mix(from.alphaF(), to.alphaF()));
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                            mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
 }
 
 // The control's card surface with its border laid inside the edge; the content is cut to the shape.
@@ -70,12 +62,13 @@ void paintControlSurface(QPainter& painter, const QRectF& rect, const ToolbarBor
     const double inset = border.width / 2.0;
     painter.setPen(QPen(qColor(border.color), border.width));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(continuousRoundedRect(rect.adjusted(inset, inset, -inset, -inset), kControlRadius - inset));
+    painter.drawPath(
+        continuousRoundedRect(rect.adjusted(inset, inset, -inset, -inset), kControlRadius - inset));
     painter.setPen(Qt::NoPen);
 }
 
-void paintSymbol(QPainter& painter, std::string_view name, double points, const QColor& color, double x, double height,
-                 double dpr) {
+void paintSymbol(QPainter& painter, std::string_view name, double points, const QColor& color, double x,
+                 double height, double dpr) {
     const QImage image = symbolImage(name, points, color, dpr);
     painter.drawImage(QRectF(x, (height - points) / 2.0, points, points), image);
 }
@@ -153,9 +146,7 @@ QSize ToolbarServiceToggle::sizeHint() const {
     return {static_cast<int>(std::ceil(width)), kControlHeight};
 }
 
-QSize ToolbarServiceToggle::minimumSizeHint() const {
-    return sizeHint();
-}
+QSize ToolbarServiceToggle::minimumSizeHint() const { return sizeHint(); }
 
 void ToolbarServiceToggle::paintEvent(QPaintEvent*) {
     const ServiceToggleLook look = serviceToggleLook(state());
@@ -184,9 +175,7 @@ void ToolbarServiceToggle::paintEvent(QPaintEvent*) {
     painter.drawEllipse(knob);
 }
 
-void ToolbarServiceToggle::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-}
+void ToolbarServiceToggle::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void ToolbarServiceToggle::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
@@ -272,9 +261,7 @@ QSize ToolbarInterfaceLanguagePicker::sizeHint() const {
     return {static_cast<int>(std::ceil(width)), kControlHeight};
 }
 
-QSize ToolbarInterfaceLanguagePicker::minimumSizeHint() const {
-    return sizeHint();
-}
+QSize ToolbarInterfaceLanguagePicker::minimumSizeHint() const { return sizeHint(); }
 
 void ToolbarInterfaceLanguagePicker::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -337,9 +324,7 @@ OVToolbar::OVToolbar(SettingsStore& settings, SettingsWindowModel& model, const 
     monitorChanged_ = model_.isMonitorRunning().subscribe([this](const bool&) { refresh(); });
 }
 
-bool OVToolbar::isMonitorRunning() {
-    return model_.isMonitorRunning().get();
-}
+bool OVToolbar::isMonitorRunning() { return model_.isMonitorRunning().get(); }
 
 void OVToolbar::refresh() {
     picker_->refresh();

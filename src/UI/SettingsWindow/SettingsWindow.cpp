@@ -29,8 +29,6 @@ SettingsWindow::SettingsWindow(SettingsView::Parts parts, std::optional<OVScreen
     setFocus();
 }
 
-void SettingsWindow::applyTitle() {
-    setWindowTitle(QString::fromStdString(texts_.localizedString(kTitle, kTitle)));
-}
+void SettingsWindow::applyTitle() { setWindowTitle(QString::fromStdString(texts_.localizedString(kTitle, kTitle))); }
 
 }  // namespace orv

@@ -23,8 +23,7 @@ struct Model {
     int writes = 0;
 
     Binding<T> binding() {
-        return {[this] { return value; },
-                [this](const T& next) {
+        return {[this] { return value; }, [this](const T& next) {
                     value = next;
                     ++writes;
                 }};
@@ -72,12 +71,12 @@ TEST_F(KitInputTest, SliderFollowsThePointerInSteps) {
     const int middle = slider.height() / 2;
     QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(60, middle));
     EXPECT_EQ(model.value, 50);
-    QMouseEvent within(QEvent::MouseMove, QPointF(61, middle), slider.mapToGlobal(QPointF(61, middle)), Qt::NoButton,
-                       Qt::LeftButton, {});
+    QMouseEvent within(QEvent::MouseMove, QPointF(61, middle), slider.mapToGlobal(QPointF(61, middle)),
+                       Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(&slider, &within);
     EXPECT_EQ(model.writes, 1);
-    QMouseEvent past(QEvent::MouseMove, QPointF(500, middle), slider.mapToGlobal(QPointF(500, middle)), Qt::NoButton,
-                     Qt::LeftButton, {});
+    QMouseEvent past(QEvent::MouseMove, QPointF(500, middle), slider.mapToGlobal(QPointF(500, middle)),
+                     Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(&slider, &past);
     EXPECT_EQ(model.value, 100);
     QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(500, middle));
