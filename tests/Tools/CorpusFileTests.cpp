@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 namespace orv::tools {
 namespace {
 
@@ -12,7 +10,7 @@ class CorpusFileTest : public ::testing::Test {
 protected:
     std::filesystem::path write(const std::string& contents) {
         const std::filesystem::path file = folder.path() / "corpus.tsv";
-        std::ofstream(file, std::ios::binary) << contents;
+        writeBytes(file, contents);
         return file;
     }
 

@@ -32,13 +32,8 @@ std::string utcStamp(std::chrono::system_clock::time_point time) {
 
 }  // namespace
 
-FileUserDefaults::FileUserDefaults(std::string domain)
-    : domain_(std::move(domain)), writeQueue_(nullptr), log_(std::string(kBundleIdentifier), "user-defaults") {
-    open(userDefaultsDirectory(), [] { return std::chrono::system_clock::now(); });
-}
-
-FileUserDefaults::FileUserDefaults(std::string domain, MainQueue& writeQueue)
-    : domain_(std::move(domain)), writeQueue_(&writeQueue), log_(std::string(kBundleIdentifier), "user-defaults") {
+FileUserDefaults::FileUserDefaults(std::string domain, MainQueue* writeQueue)
+    : domain_(std::move(domain)), writeQueue_(writeQueue), log_(std::string(kBundleIdentifier), "user-defaults") {
     open(userDefaultsDirectory(), [] { return std::chrono::system_clock::now(); });
 }
 

@@ -29,12 +29,10 @@ public:
     using WallClock = std::function<std::chrono::system_clock::time_point()>;
 
     // The program's defaults, in userDefaultsDirectory(). The domain must be a plain file name
-    // ("com.orvelandis.menubar"): letters, digits, ".", "-" and "_", not starting with ".".
-    explicit FileUserDefaults(std::string domain);
-    // Writes on later turns of the queue, which must outlive these defaults.
-    FileUserDefaults(std::string domain, MainQueue& writeQueue);
-    // Defaults in the given folder; the clock dates the name of an unreadable file kept aside. Without a
-    // queue, every change is written at once.
+    // ("com.orvelandis.menubar"): letters, digits, ".", "-" and "_", not starting with ".". A queue given
+    // must outlive these defaults.
+    explicit FileUserDefaults(std::string domain, MainQueue* writeQueue = nullptr);
+    // Defaults in the given folder; the clock dates the name of an unreadable file kept aside.
     FileUserDefaults(
         std::string domain, std::filesystem::path folder,
         WallClock now = [] { return std::chrono::system_clock::now(); }, MainQueue* writeQueue = nullptr);

@@ -1,11 +1,10 @@
 #include "Platform/Foundation/StringsTable.hpp"
+#include "Platform/Foundation/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <vector>
 
 namespace orv {
@@ -26,10 +25,7 @@ TEST(ResourceTables, EveryShippedTableParsesWithOneEntryPerKey) {
     const std::vector<std::filesystem::path> tables = shippedTables();
     ASSERT_GE(tables.size(), 2u);
     for (const std::filesystem::path& file : tables) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        const std::optional<StringsTable> table = StringsTable::parse(text.str(), file.string());
+        const std::optional<StringsTable> table = StringsTable::parse(readBytes(file), file.string());
         ASSERT_TRUE(table) << file;
         EXPECT_EQ(table->repeatedKeys(), (std::set<std::string, std::less<>>{})) << file;
     }
