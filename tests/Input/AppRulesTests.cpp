@@ -130,7 +130,7 @@ TEST(AppRules, ChecksTheContextInOrderAndStopsAtTheFirstReason) {
 struct CacheStep {
     TimeInterval after;
     bool secureNow;
-    bool skip;
+    bool answer;
     bool asked;
 };
 
@@ -141,7 +141,7 @@ void runSecureFieldSteps(const char* name, const std::vector<CacheStep>& steps) 
         desk.time.advance(step.after);
         desk.field().secure = step.secureNow;
         const long before = desk.asked(Question::secureTextField);
-        EXPECT_EQ(desk.rules.cachedSecureTextField(), step.skip) << name << ", step " << index;
+        EXPECT_EQ(desk.rules.cachedSecureTextField(), step.answer) << name << ", step " << index;
         EXPECT_EQ(desk.asked(Question::secureTextField) > before, step.asked) << name << ", step " << index;
     }
 }
