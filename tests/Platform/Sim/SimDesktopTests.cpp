@@ -1,6 +1,6 @@
 #include "Platform/Sim/SimAppContextRules.hpp"
 #include "Platform/Sim/SimDesktop.hpp"
-#include "Platform/Sim/SimInputSources.hpp"
+#include "Platform/Sim/SimInputSourceSwitching.hpp"
 #include "Platform/Sim/SimReplacer.hpp"
 #include "Platform/Sim/SimTime.hpp"
 
@@ -43,7 +43,7 @@ protected:
     SimTime time;
     SimDesktop desktop;
     SimReplacer replacer{desktop, time.monotonicClock()};
-    SimInputSources inputSources{desktop.keyboard};
+    SimInputSourceSwitching inputSources{desktop.keyboard};
 };
 
 TEST_F(SimDesktopTest, KeysTypeBySelectedSourceIntoTheFrontmostApplicationsField) {
@@ -77,14 +77,14 @@ TEST_F(SimDesktopTest, InputSourcesFollowTheConversionDirection) {
          InputSourceLanguage::russian},
     };
     for (const Case& c : cases) {
-        desktop.keyboard.inputSource = c.before;
+        desktop.keyboard.selectLayout(c.before);
         inputSources.select(c.direction);
         EXPECT_EQ(inputSources.currentLanguage(), c.after) << c.name;
     }
     inputSources.toggle();
-    EXPECT_EQ(desktop.keyboard.inputSource, SimInputSource::us);
+    EXPECT_EQ(desktop.keyboard.inputSource(), SimInputSource::us);
     inputSources.toggle();
-    EXPECT_EQ(desktop.keyboard.inputSource, SimInputSource::russian);
+    EXPECT_EQ(desktop.keyboard.inputSource(), SimInputSource::russian);
 }
 
 TEST_F(SimDesktopTest, ReplacementsFindTheWordWhereItWasLastTyped) {
