@@ -30,7 +30,8 @@ private:
     std::mutex mutex_;
     // Oldest first.
     std::vector<std::optional<InputSourceLanguage>> pendingExpectations_;
-    Date deadline_{-1e300};
+    // For all of them; set by every expectation and read only while there are some.
+    Date deadline_;
 };
 
 }  // namespace orv
