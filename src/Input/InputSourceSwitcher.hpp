@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
-#include <string_view>
 #include <vector>
 
 namespace orv {
@@ -36,8 +34,6 @@ public:
     // Gives up a pending verification, so that it does not undo a switch the user made meanwhile.
     void cancelPendingVerification();
 
-    // The identifiers of the language's sources, most preferred first.
-    static std::span<const std::string_view> preferredIdentifiers(InputSourceLanguage language);
     // By identifier first, then by the languages the source lists; one listing Russian counts as Russian.
     static std::optional<InputSourceLanguage> language(const KeyboardInputSource& source);
     // The source to select for the language: the most preferred identifier that is enabled, else the first

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <string_view>
 
 namespace orv {
 
@@ -17,19 +19,20 @@ bool anyLanguageStartsWith(const KeyboardInputSource& source, std::string_view p
                                [prefix](const std::string& code) { return code.starts_with(prefix); });
 }
 
-}  // namespace
-
-std::span<const std::string_view> InputSourceSwitcher::preferredIdentifiers(InputSourceLanguage language) {
+// The identifiers of the language's sources, most preferred first.
+std::span<const std::string_view> preferredIdentifiers(InputSourceLanguage language) {
     if (language == InputSourceLanguage::english) {
         return kEnglishIdentifiers;
     }
     return kRussianIdentifiers;
 }
 
+}  // namespace
+
 std::optional<InputSourceLanguage> InputSourceSwitcher::language(const KeyboardInputSource& source) {
     for (const InputSourceLanguage language : {InputSourceLanguage::english, InputSourceLanguage::russian}) {
-        if (std::ranges::find(preferredIdentifiers(language), source.identifier) !=
-            preferredIdentifiers(language).end()) {
+        const std::span<const std::string_view> identifiers = preferredIdentifiers(language);
+        if (std::ranges::find(identifiers, source.identifier) != identifiers.end()) {
             return language;
         }
     }
