@@ -18,6 +18,7 @@ set(rules
   "Stats:                Support Platform/Foundation Vocabulary Detection Settings"
   "Engine:               Support Platform/Foundation Vocabulary Detection Settings Stats"
   "Permissions:          Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
+  "Input:                Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
