@@ -1,5 +1,5 @@
 #include "Engine/EngineDoubles.hpp"
-#include "Platform/Sim/SimInputSources.hpp"
+#include "Platform/Sim/SimInputSourceSwitching.hpp"
 #include "Platform/Sim/SimTime.hpp"
 #include "tools/replay/ReplayTrace.hpp"
 
@@ -15,7 +15,7 @@ TEST(ReplayTrace, SaysWhyEachWordWasLeftAndWhatWasReplaced) {
     SimDesktop desktop;
     desktop.applications.activate("com.example.editor").focusedField.emplace().text = "ghbdtn ";
     SimReplacer replacer(desktop, time.monotonicClock());
-    SimInputSources inputSources(desktop.keyboard);
+    SimInputSourceSwitching inputSources(desktop.keyboard);
     testing::CountingStatistics statistics;
     testing::FakeSettings settings;
     settings.mode = AutoMode::conservative;  // a first run

@@ -13,7 +13,7 @@
 #include "Platform/Qt/QtMainQueue.hpp"
 #include "Platform/Sim/SimAppContextRules.hpp"
 #include "Platform/Sim/SimDesktop.hpp"
-#include "Platform/Sim/SimInputSources.hpp"
+#include "Platform/Sim/SimInputSourceSwitching.hpp"
 #include "Platform/Sim/SimReplacer.hpp"
 #include "Settings/AppProfilesStore.hpp"
 #include "Settings/LearnedCorrectionsStore.hpp"
@@ -78,14 +78,14 @@ int main(int argc, char** argv) {
     // A text editor in front with an empty field focused, and the keyboard on the layout of the text.
     SimDesktop desktop;
     desktop.applications.activate("com.example.textedit").focusedField.emplace();
-    desktop.keyboard.inputSource = options.layout == Layout::ru ? SimInputSource::russian : SimInputSource::us;
+    desktop.keyboard.selectLayout(options.layout == Layout::ru ? SimInputSource::russian : SimInputSource::us);
 
     QtMainQueue mainQueue;
     MainQueueScheduler scheduler(mainQueue);
     SystemClock clock;
     BootTimeClock monotonicClock;
     SimReplacer replacer(desktop, monotonicClock);
-    SimInputSources inputSources(desktop.keyboard);
+    SimInputSourceSwitching inputSources(desktop.keyboard);
     SimAppContextRules appRules(desktop.applications);
     CorrectionStatsStore statistics(
         defaults, LocalTimeCalendar::current(), [&clock] { return clock.now(); },

@@ -1,22 +1,35 @@
 #include "Platform/Sim/SimInputSources.hpp"
 
+#include <memory>
+
 namespace orv {
 
-void SimInputSources::select(LayoutDirection direction) {
-    if (direction == LayoutDirection::enToRu) {
-        keyboard_.inputSource = SimInputSource::russian;
-    } else if (direction == LayoutDirection::ruToEn) {
-        keyboard_.inputSource = SimInputSource::us;
+std::vector<KeyboardInputSource> SimInputSources::enabledKeyboardSources() const {
+    std::vector<KeyboardInputSource> sources;
+    sources.reserve(keyboard_.enabledSources.size());
+    for (const SimKeyboardSource& source : keyboard_.enabledSources) {
+        sources.push_back(source.description);
     }
+    return sources;
 }
 
-void SimInputSources::toggle() {
-    keyboard_.inputSource = keyboard_.inputSource == SimInputSource::us ? SimInputSource::russian : SimInputSource::us;
+std::optional<KeyboardInputSource> SimInputSources::selectedKeyboardSource() const {
+    const SimKeyboardSource* selected = keyboard_.selectedSource();
+    return selected ? std::optional(selected->description) : std::nullopt;
 }
 
-std::optional<InputSourceLanguage> SimInputSources::currentLanguage() const {
-    return keyboard_.inputSource == SimInputSource::russian ? InputSourceLanguage::russian
-                                                            : InputSourceLanguage::english;
+Subscription SimInputSources::observeSelectedSourceChanged(std::function<void()> onChange) {
+    // Notifications already queued when the subscription ends find the observer gone and do nothing.
+    auto observer = std::make_shared<std::function<void()>>(std::move(onChange));
+    auto connection = std::make_shared<Subscription>(
+        keyboard_.selectionChanged.connect([&mainQueue = mainQueue_, weakObserver = std::weak_ptr(observer)] {
+            mainQueue.async([weakObserver] {
+                if (const auto observer = weakObserver.lock()) {
+                    (*observer)();
+                }
+            });
+        }));
+    return Subscription([observer, connection] { connection->reset(); });
 }
 
 }  // namespace orv

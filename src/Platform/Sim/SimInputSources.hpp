@@ -1,21 +1,25 @@
 #pragma once
 
-#include "Engine/InputSourceSwitching.hpp"
+#include "Platform/InputSources.hpp"
 #include "Platform/Sim/SimKeyboard.hpp"
+#include "Support/MainQueue.hpp"
 
 namespace orv {
 
-// Selects the simulated keyboard's input source; the switch takes effect at once.
-class SimInputSources final : public InputSourceSwitching {
+// The simulated keyboard's input sources. The change notification reaches observers on the main queue, after
+// the select that caused it has returned, as the system delivers it.
+class SimInputSources final : public InputSources {
 public:
-    explicit SimInputSources(SimKeyboard& keyboard) : keyboard_(keyboard) {}
+    SimInputSources(SimKeyboard& keyboard, MainQueue& mainQueue) : keyboard_(keyboard), mainQueue_(mainQueue) {}
 
-    void select(LayoutDirection direction) override;
-    void toggle() override;
-    std::optional<InputSourceLanguage> currentLanguage() const override;
+    std::vector<KeyboardInputSource> enabledKeyboardSources() const override;
+    std::optional<KeyboardInputSource> selectedKeyboardSource() const override;
+    bool select(const std::string& identifier) override { return keyboard_.requestSelect(identifier); }
+    Subscription observeSelectedSourceChanged(std::function<void()> onChange) override;
 
 private:
     SimKeyboard& keyboard_;
+    MainQueue& mainQueue_;
 };
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #include "Platform/Sim/SimAppContextRules.hpp"
 #include "Platform/Sim/SimDesktop.hpp"
+#include "Platform/Sim/SimInputSourceSwitching.hpp"
 #include "Platform/Sim/SimInputSources.hpp"
 #include "Platform/Sim/SimReplacer.hpp"
 #include "Platform/Sim/SimTime.hpp"
@@ -43,7 +44,7 @@ protected:
     SimTime time;
     SimDesktop desktop;
     SimReplacer replacer{desktop, time.monotonicClock()};
-    SimInputSources inputSources{desktop.keyboard};
+    SimInputSourceSwitching inputSources{desktop.keyboard};
 };
 
 TEST_F(SimDesktopTest, KeysTypeBySelectedSourceIntoTheFrontmostApplicationsField) {
@@ -77,14 +78,48 @@ TEST_F(SimDesktopTest, InputSourcesFollowTheConversionDirection) {
          InputSourceLanguage::russian},
     };
     for (const Case& c : cases) {
-        desktop.keyboard.inputSource = c.before;
+        desktop.keyboard.selectLayout(c.before);
         inputSources.select(c.direction);
         EXPECT_EQ(inputSources.currentLanguage(), c.after) << c.name;
     }
     inputSources.toggle();
-    EXPECT_EQ(desktop.keyboard.inputSource, SimInputSource::us);
+    EXPECT_EQ(desktop.keyboard.inputSource(), SimInputSource::us);
     inputSources.toggle();
-    EXPECT_EQ(desktop.keyboard.inputSource, SimInputSource::russian);
+    EXPECT_EQ(desktop.keyboard.inputSource(), SimInputSource::russian);
+}
+
+TEST_F(SimDesktopTest, InputSourceChangesAreAnnouncedLaterOnTheMainQueue) {
+    SimInputSources sources(desktop.keyboard, time.mainQueue());
+    int changes = 0;
+    Subscription observing = sources.observeSelectedSourceChanged([&changes] { ++changes; });
+    const std::string russian = SimKeyboardSource::russian().description.identifier;
+
+    EXPECT_TRUE(sources.select(russian));
+    EXPECT_EQ(changes, 0) << "announced inside select";
+    time.settle();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(sources.selectedKeyboardSource(), SimKeyboardSource::russian().description);
+    EXPECT_EQ(desktop.pressKey("s"), "ы");
+
+    // Selecting what is selected changes nothing; a source not enabled is refused.
+    EXPECT_TRUE(sources.select(russian));
+    EXPECT_FALSE(sources.select(SimKeyboardSource::russianWin().description.identifier));
+    time.settle();
+    EXPECT_EQ(changes, 1);
+
+    // Scripted outcomes serve one select each, then selects take again.
+    desktop.keyboard.scriptedSelects = {SimSelectOutcome::refused, SimSelectOutcome::notTaken};
+    const std::string ukrainian = SimKeyboardSource::ukrainian().description.identifier;
+    EXPECT_FALSE(sources.select(ukrainian));
+    EXPECT_TRUE(sources.select(ukrainian));
+    EXPECT_EQ(desktop.keyboard.inputSource(), SimInputSource::russian);
+    EXPECT_TRUE(sources.select(ukrainian));
+    EXPECT_EQ(desktop.pressKey("s"), "і");
+
+    // A change already on its way when observing ends is not delivered.
+    observing.reset();
+    time.settle();
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(SimDesktopTest, ReplacementsFindTheWordWhereItWasLastTyped) {
