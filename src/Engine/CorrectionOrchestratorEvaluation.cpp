@@ -4,7 +4,7 @@
 #include "Detection/ScriptClasses.hpp"
 #include "Detection/WordClassifier.hpp"
 #include "Engine/CorrectionOrchestrator.hpp"
-#include "Settings/AppRules.hpp"
+#include "Settings/BuiltInAppRules.hpp"
 #include "Support/StringSet.hpp"
 #include "Support/Unicode.hpp"
 
@@ -63,7 +63,7 @@ std::optional<CorrectionOrchestrator::Floor> CorrectionOrchestrator::effectiveMo
     // everywhere.
     if (bundleID) {
         const auto profiles = collaborators_.appProfiles.profiles();
-        const auto& defaults = AppRules::defaultProfiles();
+        const auto& defaults = BuiltInAppRules::defaultProfiles();
         if (const auto profile = profiles.find(*bundleID); profile != profiles.end()) {
             mode = profile->second;
         } else if (collaborators_.appProfiles.removedDefaultProfiles().contains(*bundleID)) {

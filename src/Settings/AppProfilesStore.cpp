@@ -1,6 +1,6 @@
 #include "Settings/AppProfilesStore.hpp"
 
-#include "Settings/AppRules.hpp"
+#include "Settings/BuiltInAppRules.hpp"
 #include "Settings/StandardUserDefaults.hpp"
 #include "Settings/StoredJson.hpp"
 #include "Settings/StoredValueAside.hpp"
@@ -17,7 +17,7 @@ constexpr std::string_view kRemovedDefaultsKey = "removedDefaultAppProfilesJSON"
 std::set<std::string> builtInAmong(const std::set<std::string>& identifiers) {
     std::set<std::string> builtIn;
     for (const std::string& identifier : identifiers) {
-        if (AppRules::defaultProfiles().contains(identifier)) {
+        if (BuiltInAppRules::defaultProfiles().contains(identifier)) {
             builtIn.insert(identifier);
         }
     }

@@ -1,6 +1,6 @@
 #include "Settings/SettingsStore.hpp"
 
-#include "Settings/AppRules.hpp"
+#include "Settings/BuiltInAppRules.hpp"
 #include "Settings/Keys/DisplaySettingsKeys.hpp"
 #include "Settings/Keys/HotkeySettingsKeys.hpp"
 #include "Settings/StoredJson.hpp"
@@ -97,7 +97,8 @@ SettingsStore::IdentifierSet SettingsStore::removedDefaultBlacklist() const {
 
 void SettingsStore::setRemovedDefaultBlacklist(const IdentifierSet& identifiers) {
     IdentifierSet builtIn;
-    std::ranges::set_intersection(identifiers, AppRules::defaultBlacklist(), std::inserter(builtIn, builtIn.end()));
+    std::ranges::set_intersection(identifiers, BuiltInAppRules::defaultBlacklist(),
+                                  std::inserter(builtIn, builtIn.end()));
     writeList(removedDefaultBlacklistJSON_, cachedRemovedDefaultBlacklist_, std::move(builtIn));
 }
 
@@ -111,7 +112,7 @@ void SettingsStore::setClipboardExcludedBundleIDs(const IdentifierSet& identifie
 
 void SettingsStore::addToBlacklist(std::string_view bundleID) {
     const std::string identifier(bundleID);
-    if (AppRules::defaultBlacklist().contains(identifier)) {
+    if (BuiltInAppRules::defaultBlacklist().contains(identifier)) {
         IdentifierSet removed = removedDefaultBlacklist();
         removed.erase(identifier);
         setRemovedDefaultBlacklist(removed);
@@ -128,7 +129,7 @@ void SettingsStore::addToBlacklist(std::string_view bundleID) {
 
 void SettingsStore::removeFromBlacklist(std::string_view bundleID) {
     const std::string identifier(bundleID);
-    if (AppRules::defaultBlacklist().contains(identifier)) {
+    if (BuiltInAppRules::defaultBlacklist().contains(identifier)) {
         IdentifierSet removed = removedDefaultBlacklist();
         removed.insert(identifier);
         setRemovedDefaultBlacklist(removed);
@@ -141,7 +142,7 @@ void SettingsStore::removeFromBlacklist(std::string_view bundleID) {
 void SettingsStore::restoreDefaultBlacklist() { setRemovedDefaultBlacklist({}); }
 
 SettingsStore::IdentifierSet SettingsStore::effectiveBlacklist() const {
-    return AppRules::effectiveBlacklist(userBlacklist(), removedDefaultBlacklist());
+    return BuiltInAppRules::effectiveBlacklist(userBlacklist(), removedDefaultBlacklist());
 }
 
 void SettingsStore::addClipboardExcludedBundleID(std::string_view bundleID) {

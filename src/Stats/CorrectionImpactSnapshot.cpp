@@ -1,6 +1,6 @@
 #include "Stats/CorrectionImpactSnapshot.hpp"
 
-#include "Settings/AppRules.hpp"
+#include "Settings/BuiltInAppRules.hpp"
 #include "Stats/AppLayoutSuggestionEngine.hpp"
 #include "Stats/CorrectionStats.hpp"
 #include "Stats/CorrectionStatsStore.hpp"
@@ -90,7 +90,7 @@ CorrectionImpactSnapshot CorrectionImpactSnapshot::make(const CorrectionStatsSta
     snapshot.lifetimeDistinctWordCount = static_cast<std::int64_t>(state.lifetimeMostCorrectedWords.size());
     snapshot.appLayoutSuggestion = AppLayoutSuggestionEngine::suggestions(
         state.appCorrectionStats, layoutDefaults, state.dismissedAppLayoutSuggestions,
-        state.snoozedAppLayoutSuggestions, AppRules::defaultBlacklist(), codeEditorBundleIDs(), now);
+        state.snoozedAppLayoutSuggestions, BuiltInAppRules::defaultBlacklist(), codeEditorBundleIDs(), now);
     snapshot.allAchievements = latestFirst(state.unlockedAchievements);
     for (const AchievementUnlock& unlock : snapshot.allAchievements) {
         if (snapshot.recentAchievements.size() == kRecentAchievementCount) {

@@ -1,7 +1,7 @@
 #include "Stats/CorrectionImpactSnapshot.hpp"
 
 #include "Settings/AppLayoutDefaultsStore.hpp"
-#include "Settings/AppRules.hpp"
+#include "Settings/BuiltInAppRules.hpp"
 #include "Stats/AppLayoutSuggestionEngine.hpp"
 #include "Stats/CorrectionStatsStore.hpp"
 #include "StatsTestSupport.hpp"
@@ -168,7 +168,7 @@ TEST(AppLayoutSuggestionEngine, OffersTheBusiestApplicationTypedMostlyOneWay) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AppLayoutSuggestionEngine::suggestions(c.inputs.stats, c.inputs.layoutDefaults, c.inputs.dismissed,
-                                                         c.inputs.snoozed, AppRules::defaultBlacklist(),
+                                                         c.inputs.snoozed, BuiltInAppRules::defaultBlacklist(),
                                                          codeEditorBundleIDs(), kNow),
                   c.expected)
             << c.what;

@@ -13,7 +13,7 @@ namespace {
 TEST(ReplayTrace, SaysWhyEachWordWasLeftAndWhatWasReplaced) {
     SimTime time;
     SimDesktop desktop;
-    desktop.applications.activate("com.example.editor").focusedField.emplace(SimTextField{"ghbdtn "});
+    desktop.applications.activate("com.example.editor").focusedField.emplace().text = "ghbdtn ";
     SimReplacer replacer(desktop, time.monotonicClock());
     SimInputSourceSwitching inputSources(desktop.keyboard);
     testing::CountingStatistics statistics;

@@ -5,8 +5,8 @@
 
 namespace orv {
 
-// The frontmost application of the simulated desktop. It has no secure fields, full-screen windows or
-// excluded applications, so no context is ever left alone.
+// The frontmost application of the simulated desktop, for runs that need no per-application rules: no
+// context is ever left alone.
 class SimAppContextRules final : public AppContextRules {
 public:
     explicit SimAppContextRules(const SimApplications& applications) : applications_(applications) {}

@@ -9,7 +9,9 @@ SimApplication& SimApplications::activate(const std::string& bundleIdentifier) {
     if (SimApplication* running = frontmost()) {
         return *running;
     }
-    return this->running.emplace_back(SimApplication{bundleIdentifier, std::nullopt});
+    SimApplication& started = this->running.emplace_back();
+    started.bundleIdentifier = bundleIdentifier;
+    return started;
 }
 
 SimApplication* SimApplications::frontmost() {

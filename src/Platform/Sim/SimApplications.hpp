@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Support/Date.hpp"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,18 +11,25 @@ namespace orv {
 // A text field; the caret stays at the end of what it holds.
 struct SimTextField {
     std::string text;
+    bool secure = false;  // a password field
 };
 
 struct SimApplication {
     std::string bundleIdentifier;
     // The field that has the keyboard focus inside this application, if any.
     std::optional<SimTextField> focusedField;
+    bool focusedWindowFullScreen = false;
+    // How long the application takes to answer an Accessibility request; a request whose time-out is
+    // shorter gets no answer.
+    TimeInterval accessibilityResponseTime = 0;
 };
 
 // The running applications and which of them is in front.
 struct SimApplications {
     std::vector<SimApplication> running;
     std::optional<std::string> frontmostBundleIdentifier;
+    // Whether some application holds secure keyboard input.
+    bool secureEventInput = false;
 
     // Starts the application, or finds it running, and brings it to the front.
     SimApplication& activate(const std::string& bundleIdentifier);

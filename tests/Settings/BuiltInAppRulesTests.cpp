@@ -1,4 +1,4 @@
-#include "Settings/AppRules.hpp"
+#include "Settings/BuiltInAppRules.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@ namespace {
 
 using Identifiers = std::set<std::string>;
 
-TEST(AppRules, BuiltInTables) {
-    EXPECT_EQ(AppRules::defaultBlacklist().size(), 14U);
-    EXPECT_TRUE(AppRules::defaultBlacklist().contains("com.mitchellh.ghostty"));
+TEST(BuiltInAppRules, BuiltInTables) {
+    EXPECT_EQ(BuiltInAppRules::defaultBlacklist().size(), 14U);
+    EXPECT_TRUE(BuiltInAppRules::defaultBlacklist().contains("com.mitchellh.ghostty"));
 
-    const auto& profiles = AppRules::defaultProfiles();
+    const auto& profiles = BuiltInAppRules::defaultProfiles();
     EXPECT_EQ(profiles.size(), 18U);
     const auto countOf = [&profiles](AutoMode mode) {
         return std::count_if(profiles.begin(), profiles.end(), [mode](const auto& row) { return row.second == mode; });
@@ -22,8 +22,8 @@ TEST(AppRules, BuiltInTables) {
     EXPECT_EQ(countOf(AutoMode::off), 15);
 }
 
-TEST(AppRules, EffectiveBlacklistCombinesBuiltInAndUserLists) {
-    const Identifiers builtIn = AppRules::defaultBlacklist();
+TEST(BuiltInAppRules, EffectiveBlacklistCombinesBuiltInAndUserLists) {
+    const Identifiers builtIn = BuiltInAppRules::defaultBlacklist();
     const auto without = [&builtIn](const std::string& identifier) {
         Identifiers result = builtIn;
         result.erase(identifier);
@@ -44,17 +44,21 @@ TEST(AppRules, EffectiveBlacklistCombinesBuiltInAndUserLists) {
         {"built-in only", {}, {}, builtIn},
         {"user's own added", {"com.example.app"}, {}, with("com.example.app")},
         {"removed default is enabled", {}, {"com.apple.Terminal"}, without("com.apple.Terminal")},
-        {"removed default stays enabled though the user lists it", {"com.apple.Terminal"}, {"com.apple.Terminal"},
+        {"removed default stays enabled though the user lists it",
+         {"com.apple.Terminal"},
+         {"com.apple.Terminal"},
          without("com.apple.Terminal")},
-        {"removing an unknown identifier does not enable the user's own", {"com.example.app"}, {"com.example.app"},
+        {"removing an unknown identifier does not enable the user's own",
+         {"com.example.app"},
+         {"com.example.app"},
          with("com.example.app")},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AppRules::effectiveBlacklist(c.user, c.removedDefaults), c.expected) << c.name;
+        EXPECT_EQ(BuiltInAppRules::effectiveBlacklist(c.user, c.removedDefaults), c.expected) << c.name;
     }
 }
 
-TEST(AppRules, ProfileModePrefersTheUserThenTheBuiltInThenTheFallback) {
+TEST(BuiltInAppRules, ProfileModePrefersTheUserThenTheBuiltInThenTheFallback) {
     const std::map<std::string, AutoMode> userProfiles = {{"com.example.app", AutoMode::conservative},
                                                           {"com.apple.dt.Xcode", AutoMode::aggressive}};
     struct Case {
@@ -73,7 +77,8 @@ TEST(AppRules, ProfileModePrefersTheUserThenTheBuiltInThenTheFallback) {
         {"com.example.other", {}, AutoMode::normal},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AppRules::profileMode(c.bundleID, userProfiles, c.removedDefaults, AutoMode::normal), c.expected)
+        EXPECT_EQ(BuiltInAppRules::profileMode(c.bundleID, userProfiles, c.removedDefaults, AutoMode::normal),
+                  c.expected)
             << c.bundleID.value_or("(none)");
     }
 }

@@ -1,11 +1,11 @@
-#include "Settings/AppRules.hpp"
+#include "Settings/BuiltInAppRules.hpp"
 
 #include <algorithm>
 #include <iterator>
 
 namespace orv {
 
-const std::set<std::string>& AppRules::defaultBlacklist() {
+const std::set<std::string>& BuiltInAppRules::defaultBlacklist() {
     static const std::set<std::string> blacklist = {
         // Terminals
         "com.apple.Terminal",
@@ -28,7 +28,7 @@ const std::set<std::string>& AppRules::defaultBlacklist() {
     return blacklist;
 }
 
-const std::map<std::string, AutoMode>& AppRules::defaultProfiles() {
+const std::map<std::string, AutoMode>& BuiltInAppRules::defaultProfiles() {
     static const std::map<std::string, AutoMode> profiles = {
         {"com.apple.Notes", AutoMode::aggressive},
         {"ru.keepcoder.Telegram", AutoMode::aggressive},
@@ -52,8 +52,17 @@ const std::map<std::string, AutoMode>& AppRules::defaultProfiles() {
     return profiles;
 }
 
-std::set<std::string> AppRules::effectiveBlacklist(const std::set<std::string>& user,
-                                                   const std::set<std::string>& removedDefaults) {
+const std::set<std::string>& BuiltInAppRules::keystrokeReplacementApps() {
+    static const std::set<std::string> apps = {"com.anthropic.claudefordesktop"};
+    return apps;
+}
+
+bool BuiltInAppRules::isKeystrokeReplacementApp(std::optional<std::string_view> bundleID) {
+    return bundleID && keystrokeReplacementApps().contains(std::string(*bundleID));
+}
+
+std::set<std::string> BuiltInAppRules::effectiveBlacklist(const std::set<std::string>& user,
+                                                          const std::set<std::string>& removedDefaults) {
     const std::set<std::string>& defaults = defaultBlacklist();
     std::set<std::string> result;
     std::set_difference(defaults.begin(), defaults.end(), removedDefaults.begin(), removedDefaults.end(),
@@ -63,9 +72,9 @@ std::set<std::string> AppRules::effectiveBlacklist(const std::set<std::string>& 
     return result;
 }
 
-AutoMode AppRules::profileMode(std::optional<std::string_view> bundleID,
-                               const std::map<std::string, AutoMode>& profiles,
-                               const std::set<std::string>& removedDefaults, AutoMode fallback) {
+AutoMode BuiltInAppRules::profileMode(std::optional<std::string_view> bundleID,
+                                      const std::map<std::string, AutoMode>& profiles,
+                                      const std::set<std::string>& removedDefaults, AutoMode fallback) {
     if (!bundleID) {
         return fallback;
     }

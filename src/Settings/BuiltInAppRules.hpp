@@ -10,14 +10,18 @@
 
 namespace orv {
 
-// Per-application rules: the built-in tables of applications that correction treats specially, and how
-// they combine with the user's own choices.
-class AppRules {
+// The built-in tables of applications that correction treats specially, and how they combine with the
+// user's own choices. The live checks of the typing context are the input service `AppRules`.
+class BuiltInAppRules {
 public:
     // Terminals, password managers and launchers: correction is off there unless the user enables it.
     static const std::set<std::string>& defaultBlacklist();
     // Built-in modes: note-taking and messaging applications aggressive, code editors off.
     static const std::map<std::string, AutoMode>& defaultProfiles();
+    // Applications whose fields take neither Accessibility writes nor pastes reliably: words there are
+    // replaced by typing keys.
+    static const std::set<std::string>& keystrokeReplacementApps();
+    static bool isKeystrokeReplacementApp(std::optional<std::string_view> bundleID);
 
     // Where correction is off: the built-in set without the defaults the user enabled again, plus the
     // user's own identifiers that are not built-in (a built-in one counts only through the built-in set).

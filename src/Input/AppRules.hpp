@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Engine/AppContextRules.hpp"
+#include "Platform/FocusAccessibility.hpp"
+#include "Platform/FrontmostApplication.hpp"
+#include "Platform/SecureEventInput.hpp"
+#include "Support/MonotonicClock.hpp"
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace orv {
+
+// Where correction must stay away right now: secure keyboard input, a password field, a full-screen window
+// or an application where correction is off. Asked on every keystroke, so the two Accessibility answers
+// are cached briefly. Main thread only.
+class AppRules final : public AppContextRules {
+public:
+    using IdentifiersProvider = std::function<std::set<std::string>()>;
+
+    struct Collaborators {
+        IdentifiersProvider userBlacklist;
+        IdentifiersProvider removedDefaultBlacklist;
+        const FrontmostApplication& frontmostApplication;
+        const SecureEventInput& secureEventInput;
+        FocusAccessibility& accessibility;
+        // Cache ages are intervals: a wall clock set back must not keep an answer alive.
+        const MonotonicClock& clock;
+    };
+
+    explicit AppRules(Collaborators collaborators) : collaborators_(std::move(collaborators)) {}
+
+    // Secure input, then the secure field, then full screen, then the disabled applications; the first
+    // that holds ends the check.
+    bool shouldSkipCurrentContext() override;
+    std::optional<std::string> frontmostBundleID() const override;
+
+    // The single checks, for callers that must tell the reasons apart.
+    bool isSecureInputActive() const;
+    bool cachedSecureTextField();
+    bool cachedFullScreen();
+
+    // Forgets a cached "not a secure field" so that focusing a password field is noticed at the next key.
+    // A cached "secure field" stays.
+    void invalidateNegativeSecureFieldCache();
+
+private:
+    struct CacheEntry {
+        bool value;
+        MonotonicInstant at;
+    };
+
+    bool isDisabledApplication() const;
+    // The cached answer while it is younger than its lifetime, else a fresh one from the query, stored.
+    bool cachedAnswer(std::optional<CacheEntry>& cache, MonotonicDuration positiveLifetime,
+                      MonotonicDuration negativeLifetime, const std::function<std::optional<bool>()>& query);
+
+    Collaborators collaborators_;
+    std::optional<CacheEntry> secureFieldCache_;
+    std::optional<CacheEntry> fullscreenCache_;
+};
+
+}  // namespace orv

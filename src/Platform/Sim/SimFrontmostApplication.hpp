@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Platform/FrontmostApplication.hpp"
+#include "Platform/Sim/SimApplications.hpp"
+
+namespace orv {
+
+class SimFrontmostApplication final : public FrontmostApplication {
+public:
+    explicit SimFrontmostApplication(const SimApplications& applications) : applications_(applications) {}
+
+    std::optional<std::string> bundleIdentifier() const override { return applications_.frontmostBundleIdentifier; }
+
+private:
+    const SimApplications& applications_;
+};
+
+}  // namespace orv

@@ -1,0 +1,195 @@
+#include "Input/AppRules.hpp"
+
+#include "Platform/Sim/SimDesktop.hpp"
+#include "Platform/Sim/SimFocusAccessibility.hpp"
+#include "Platform/Sim/SimFrontmostApplication.hpp"
+#include "Platform/Sim/SimSecureEventInput.hpp"
+#include "Platform/Sim/SimTime.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace orv {
+namespace {
+
+using Identifiers = std::set<std::string>;
+using Question = SimFocusAccessibility::Question;
+
+constexpr const char* kEditor = "com.example.editor";
+constexpr const char* kTerminal = "com.apple.Terminal";  // correction is off there by default
+
+// A desktop with an editor in front, its plain field focused, and Accessibility granted.
+struct Desk {
+    SimTime time;
+    SimDesktop desktop;
+    SimPrivacyPermissions permissions;
+    SimFrontmostApplication frontmost{desktop.applications};
+    SimSecureEventInput secureInput{desktop.applications};
+    SimFocusAccessibility accessibility{desktop.applications, permissions};
+    Identifiers userBlacklist;
+    Identifiers removedDefaults;
+    AppRules rules{{
+        .userBlacklist = [this] { return userBlacklist; },
+        .removedDefaultBlacklist = [this] { return removedDefaults; },
+        .frontmostApplication = frontmost,
+        .secureEventInput = secureInput,
+        .accessibility = accessibility,
+        .clock = time.monotonicClock(),
+    }};
+
+    Desk() {
+        permissions.setAccessibility(PrivacyAccess::granted);
+        front(kEditor);
+    }
+
+    SimApplication& front(const std::string& bundleID) {
+        SimApplication& application = desktop.applications.activate(bundleID);
+        application.focusedField.emplace();
+        return application;
+    }
+    SimTextField& field() { return *desktop.applications.focusedField(); }
+    long asked(Question question) const {
+        const auto& requests = accessibility.requests();
+        return std::count_if(requests.begin(), requests.end(),
+                             [question](const auto& r) { return r.question == question; });
+    }
+};
+
+TEST(AppRules, ChecksTheContextInOrderAndStopsAtTheFirstReason) {
+    struct Case {
+        const char* name;
+        std::function<void(Desk&)> arrange;
+        bool skip;
+        long secureFieldQuestions;
+        long fullScreenQuestions;
+    };
+    const Case cases[] = {
+        {"plain field in an editor", [](Desk&) {}, false, 1, 1},
+        {"secure input asks nothing more", [](Desk& d) { d.desktop.applications.secureEventInput = true; }, true, 0, 0},
+        {"secure field", [](Desk& d) { d.field().secure = true; }, true, 1, 0},
+        {"full-screen window", [](Desk& d) { d.desktop.applications.frontmost()->focusedWindowFullScreen = true; },
+         true, 1, 1},
+        {"built-in disabled application", [](Desk& d) { d.front(kTerminal); }, true, 1, 1},
+        {"user's own disabled application", [](Desk& d) { d.userBlacklist = {kEditor}; }, true, 1, 1},
+        {"built-in default the user enabled again",
+         [](Desk& d) {
+             d.front(kTerminal);
+             d.removedDefaults = {kTerminal};
+         },
+         false, 1, 1},
+        {"enabled default stays enabled though the user lists it",
+         [](Desk& d) {
+             d.front(kTerminal);
+             d.removedDefaults = {kTerminal};
+             d.userBlacklist = {kTerminal};
+         },
+         false, 1, 1},
+        {"no application in front is never disabled",
+         [](Desk& d) {
+             d.userBlacklist = {kEditor};
+             d.desktop.applications.frontmostBundleIdentifier.reset();
+         },
+         false, 1, 1},
+        {"secure field answering within the time-out",
+         [](Desk& d) {
+             d.field().secure = true;
+             d.desktop.applications.frontmost()->accessibilityResponseTime = 0.04;
+         },
+         true, 1, 0},
+        {"secure field timing out reads as plain",
+         [](Desk& d) {
+             d.field().secure = true;
+             d.desktop.applications.frontmost()->accessibilityResponseTime = 0.06;
+         },
+         false, 1, 1},
+        {"full screen timing out reads as windowed",
+         [](Desk& d) {
+             d.desktop.applications.frontmost()->focusedWindowFullScreen = true;
+             d.desktop.applications.frontmost()->accessibilityResponseTime = 0.06;
+         },
+         false, 1, 1},
+        {"no Accessibility permission reads as plain and windowed",
+         [](Desk& d) {
+             d.field().secure = true;
+             d.desktop.applications.frontmost()->focusedWindowFullScreen = true;
+             d.permissions.setAccessibility(PrivacyAccess::denied);
+         },
+         false, 1, 1},
+    };
+    for (const Case& c : cases) {
+        Desk desk;
+        c.arrange(desk);
+        EXPECT_EQ(desk.rules.shouldSkipCurrentContext(), c.skip) << c.name;
+        EXPECT_EQ(desk.asked(Question::secureTextField), c.secureFieldQuestions) << c.name;
+        EXPECT_EQ(desk.asked(Question::fullScreen), c.fullScreenQuestions) << c.name;
+    }
+}
+
+// Each step moves time on, sets what the focused field is, and checks once.
+struct CacheStep {
+    TimeInterval after;
+    bool secureNow;
+    bool answer;
+    bool asked;
+};
+
+void runSecureFieldSteps(const char* name, const std::vector<CacheStep>& steps) {
+    Desk desk;
+    for (size_t index = 0; index < steps.size(); ++index) {
+        const CacheStep& step = steps[index];
+        desk.time.advance(step.after);
+        desk.field().secure = step.secureNow;
+        const long before = desk.asked(Question::secureTextField);
+        EXPECT_EQ(desk.rules.cachedSecureTextField(), step.answer) << name << ", step " << index;
+        EXPECT_EQ(desk.asked(Question::secureTextField) > before, step.asked) << name << ", step " << index;
+    }
+}
+
+TEST(AppRules, SecureFieldAnswersAreTrustedForTheirOwnLifetimes) {
+    runSecureFieldSteps("secure stands 0.5 s",
+                        {{0, true, true, true}, {0.49, false, true, false}, {0.01, false, false, true}});
+    runSecureFieldSteps("plain stands 30 ms",
+                        {{0, false, false, true}, {0.02, true, false, false}, {0.02, true, true, true}});
+}
+
+TEST(AppRules, InvalidatingDropsOnlyAPlainFieldAnswer) {
+    struct Case {
+        bool secure;
+        bool askedAgain;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        Desk desk;
+        desk.field().secure = c.secure;
+        desk.rules.cachedSecureTextField();
+        desk.rules.invalidateNegativeSecureFieldCache();
+        desk.rules.cachedSecureTextField();
+        EXPECT_EQ(desk.asked(Question::secureTextField), c.askedAgain ? 2 : 1) << "secure " << c.secure;
+    }
+}
+
+TEST(AppRules, FullScreenIsNoticedAtMostHalfASecondLate) {
+    Desk desk;
+    SimApplication& editor = *desk.desktop.applications.frontmost();
+    EXPECT_FALSE(desk.rules.cachedFullScreen());
+    editor.focusedWindowFullScreen = true;
+    desk.time.advance(0.49);
+    EXPECT_FALSE(desk.rules.cachedFullScreen());
+    desk.time.advance(0.01);
+    EXPECT_TRUE(desk.rules.cachedFullScreen());
+    editor.focusedWindowFullScreen = false;
+    desk.time.advance(0.49);
+    EXPECT_TRUE(desk.rules.cachedFullScreen());
+    EXPECT_EQ(desk.asked(Question::fullScreen), 2);
+}
+
+TEST(AppRules, AskWithTheMessagingTimeOut) {
+    Desk desk;
+    desk.rules.shouldSkipCurrentContext();
+    const std::vector<SimFocusAccessibility::Request> expected = {{Question::secureTextField, 0.05},
+                                                                  {Question::fullScreen, 0.05}};
+    EXPECT_EQ(desk.accessibility.requests(), expected);
+}
+
+}  // namespace
+}  // namespace orv
