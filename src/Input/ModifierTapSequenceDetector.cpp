@@ -16,7 +16,8 @@ ModifierTapSequenceDetector::Tap ModifierTapSequenceDetector::registerTap(Layout
         const TimeInterval elapsed = at - *lastFireAt_;
         // A slow third tap starts a new sequence even within the window.
         const bool slowThirdTap = count_ == 2 && elapsed > escalationWindow_;
-        if (elapsed <= window_ && !slowThirdTap) {
+        // A tap dated before the previous one (the wall clock was set back) is no repeat of it.
+        if (elapsed >= 0 && elapsed <= window_ && !slowThirdTap) {
             ++count_;
             lastFireAt_ = at;
             if (count_ == 2) {

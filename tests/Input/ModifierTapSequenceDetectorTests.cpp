@@ -43,6 +43,8 @@ TEST(ModifierTapSequenceDetector, CountsTapsWithinTheWindowAndTheQuickerThird) {
           {kLeft, 0.125, Tap::tripleTap},
           {kLeft, 0.125, Tap::singleTap},
           {kLeft, 0.125, Tap::doubleTap}}},
+        {"a tap dated before the previous one starts again",
+         {{kLeft, 0, Tap::singleTap}, {kLeft, -0.125, Tap::singleTap}, {kLeft, 0.125, Tap::doubleTap}}},
         {"another trigger starts again",
          {{kLeft, 0, Tap::singleTap},
           {kRight, 0.125, Tap::singleTap},
