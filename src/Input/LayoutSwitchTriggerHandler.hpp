@@ -58,8 +58,6 @@ public:
     void resetTapSequence();
 
     const std::optional<LayoutSwitchPolicy::BufferedCandidate>& bufferedCandidate() const { return bufferedCandidate_; }
-    // The manual fix service lets go of the remembered word once it has used it.
-    void discardBufferedCandidate() { bufferedCandidate_.reset(); }
 
 private:
     void toggleLanguage();

@@ -1,5 +1,5 @@
 #include "Input/LayoutSwitchPolicy.hpp"
-#include "TypedText.hpp"
+#include "Input/TypedText.hpp"
 
 #include <gtest/gtest.h>
 

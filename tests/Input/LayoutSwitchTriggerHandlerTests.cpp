@@ -1,8 +1,8 @@
 #include "Input/LayoutSwitchTriggerHandler.hpp"
+#include "Input/TypedText.hpp"
 #include "Platform/Sim/SimPointerSettings.hpp"
 #include "Platform/Sim/SimTime.hpp"
 #include "Support/LogCapture.hpp"
-#include "TypedText.hpp"
 
 #include <gtest/gtest.h>
 
