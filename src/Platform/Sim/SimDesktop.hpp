@@ -2,6 +2,7 @@
 
 #include "Platform/Sim/SimApplications.hpp"
 #include "Platform/Sim/SimKeyboard.hpp"
+#include "Platform/Sim/SimPointer.hpp"
 
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ namespace orv {
 struct SimDesktop {
     SimApplications applications;
     SimKeyboard keyboard;
+    SimPointer pointer;
 
     // Presses a key: the character it gives with the selected input source goes to the focused field, if
     // there is one. Returns that character.
