@@ -20,7 +20,7 @@ constexpr MonotonicDuration kFullScreenLifetime = 500ms;
 }  // namespace
 
 bool AppRules::shouldSkipCurrentContext() {
-    return isSecureInputActive() || cachedSecureTextField() || cachedFullScreen() || isDisabledApplication();
+    return isSecureInputActive() || cachedSecureTextField() || cachedFullScreen() || isFrontmostDisabled();
 }
 
 std::optional<std::string> AppRules::frontmostBundleID() const {
@@ -47,11 +47,14 @@ void AppRules::invalidateNegativeSecureFieldCache() {
     }
 }
 
-bool AppRules::isDisabledApplication() const {
+bool AppRules::isFrontmostDisabled() const {
     const std::optional<std::string> bundleID = frontmostBundleID();
-    return bundleID &&
-           BuiltInAppRules::effectiveBlacklist(collaborators_.userBlacklist(), collaborators_.removedDefaultBlacklist())
-               .contains(*bundleID);
+    return bundleID && isDisabledApplication(*bundleID);
+}
+
+bool AppRules::isDisabledApplication(const std::string& bundleID) const {
+    return BuiltInAppRules::effectiveBlacklist(collaborators_.userBlacklist(), collaborators_.removedDefaultBlacklist())
+        .contains(bundleID);
 }
 
 bool AppRules::cachedAnswer(std::optional<CacheEntry>& cache, MonotonicDuration positiveLifetime,

@@ -41,6 +41,8 @@ public:
     bool isSecureInputActive() const;
     bool cachedSecureTextField();
     bool cachedFullScreen();
+    // Whether correction is off in that application: the built-in list as the user edited it, and the user's own.
+    bool isDisabledApplication(const std::string& bundleID) const;
 
     // Forgets a cached "not a secure field" so that focusing a password field is noticed at the next key.
     // A cached "secure field" stays.
@@ -52,7 +54,7 @@ private:
         MonotonicInstant at;
     };
 
-    bool isDisabledApplication() const;
+    bool isFrontmostDisabled() const;
     // The cached answer while it is younger than its lifetime, else a fresh one from the query, stored.
     bool cachedAnswer(std::optional<CacheEntry>& cache, MonotonicDuration positiveLifetime,
                       MonotonicDuration negativeLifetime, const std::function<std::optional<bool>()>& query);

@@ -31,10 +31,26 @@ std::map<std::string, SuggestedLayout> AppLayoutDefaultsStore::load() const {
     if (!json) {
         return {};
     }
-    const auto layouts = [](const nlohmann::json& value) {
-        return StrictJson::dictionaryOf(value, StrictJson::enumCase<SuggestedLayout>);
+    const auto strings = [](const nlohmann::json& value) {
+        return StrictJson::dictionaryOf(value, StrictJson::string);
     };
-    return StrictJson::attempt(*json, layouts).value_or(std::map<std::string, SuggestedLayout>{});
+    std::map<std::string, SuggestedLayout> layouts;
+    // A layout this version does not know costs only its own application.
+    for (const auto& [bundleID, name] :
+         StrictJson::attempt(*json, strings).value_or(std::map<std::string, std::string>{})) {
+        if (const std::optional<SuggestedLayout> layout = fromString<SuggestedLayout>(name)) {
+            layouts.emplace(bundleID, *layout);
+        }
+    }
+    return layouts;
+}
+
+void AppLayoutDefaultsStore::save(const std::map<std::string, SuggestedLayout>& layouts) {
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [bundleID, layout] : layouts) {
+        json[bundleID] = toString(layout);
+    }
+    writeStoredJson(defaults_, kLayoutDefaultsKey, json);
 }
 
 void AppLayoutDefaultsStore::reset() {

@@ -19,8 +19,11 @@ public:
     // taken before stays alive but is no longer the shared one. The defaults must outlive it.
     static void installShared(UserDefaults& defaults);
 
-    // Bundle identifier to layout; empty when nothing is stored or the value does not decode as a whole.
+    // Bundle identifier to layout; empty when nothing is stored or the value is not an object of strings. An
+    // entry naming no known layout is left out.
     std::map<std::string, SuggestedLayout> load() const;
+    // Replaces every stored layout. When the value cannot be encoded, the stored one stays.
+    void save(const std::map<std::string, SuggestedLayout>& layouts);
 
     // Forgets every application's preferred layout. Posts nothing.
     void reset();

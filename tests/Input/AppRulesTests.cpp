@@ -1,10 +1,6 @@
 #include "Input/AppRules.hpp"
 
-#include "Platform/Sim/SimDesktop.hpp"
-#include "Platform/Sim/SimFocusAccessibility.hpp"
-#include "Platform/Sim/SimFrontmostApplication.hpp"
-#include "Platform/Sim/SimSecureEventInput.hpp"
-#include "Platform/Sim/SimTime.hpp"
+#include "Input/AppRulesDesk.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +16,7 @@ constexpr const char* kEditor = "com.example.editor";
 constexpr const char* kTerminal = "com.apple.Terminal";  // correction is off there by default
 
 // A desktop with an editor in front, its plain field focused, and Accessibility granted.
-struct Desk {
-    SimTime time;
-    SimDesktop desktop;
-    SimPrivacyPermissions permissions;
-    SimFrontmostApplication frontmost{desktop.applications};
-    SimSecureEventInput secureInput{desktop.applications};
-    SimFocusAccessibility accessibility{desktop.applications, permissions};
-    Identifiers userBlacklist;
-    Identifiers removedDefaults;
-    AppRules rules{{
-        .userBlacklist = [this] { return userBlacklist; },
-        .removedDefaultBlacklist = [this] { return removedDefaults; },
-        .frontmostApplication = frontmost,
-        .secureEventInput = secureInput,
-        .accessibility = accessibility,
-        .clock = time.monotonicClock(),
-    }};
-
+struct Desk : AppRulesDesk {
     Desk() {
         permissions.setAccessibility(PrivacyAccess::granted);
         front(kEditor);

@@ -140,6 +140,8 @@ TEST(AppLayoutSuggestionEngine, OffersTheBusiestApplicationTypedMostlyOneWay) {
     const Case cases[] = {
         {"20 fixes, all one way, on 5 days", with([](AppCorrectionStat&) {}), offered},
         {"19 fixes", with([](AppCorrectionStat& a) { a.enToRuFixes = 19; }), std::nullopt},
+        {"16 of 20 one way", with([](AppCorrectionStat& a) { a.enToRuFixes = 16; a.ruToEnFixes = 4; }), offered},
+        {"15 of 20 one way", with([](AppCorrectionStat& a) { a.enToRuFixes = 15; a.ruToEnFixes = 5; }), std::nullopt},
         {"16 of 21 one way", with([](AppCorrectionStat& a) { a.enToRuFixes = 16; a.ruToEnFixes = 5; }), std::nullopt},
         {"17 of 21 one way", with([](AppCorrectionStat& a) { a.enToRuFixes = 17; a.ruToEnFixes = 4; }),
          AppLayoutSuggestion{"com.example.app", "Example", 21, SuggestedLayout::russian}},
@@ -177,7 +179,7 @@ TEST(AppLayoutSuggestionEngine, OffersTheBusiestApplicationTypedMostlyOneWay) {
 
 class StoredLayoutDefaultsTest : public StatsStoreTest {};
 
-TEST_F(StoredLayoutDefaultsTest, LayoutDefaultsDecodeAsAWholeAndHideTheSuggestion) {
+TEST_F(StoredLayoutDefaultsTest, LayoutDefaultsDecodeAsStringsAndHideTheSuggestion) {
     auto text = [](std::string_view json) {
         return PropertyListValue(PropertyListValue::Data(json.begin(), json.end()));
     };
@@ -189,7 +191,7 @@ TEST_F(StoredLayoutDefaultsTest, LayoutDefaultsDecodeAsAWholeAndHideTheSuggestio
         {std::nullopt, {}},
         {text(R"({"com.a":"english","com.b":"russian"})"),
          {{"com.a", SuggestedLayout::english}, {"com.b", SuggestedLayout::russian}}},
-        {text(R"({"com.a":"english","com.b":"German"})"), {}},
+        {text(R"({"com.a":"english","com.b":"German"})"), {{"com.a", SuggestedLayout::english}}},
         {text(R"({"com.a":1})"), {}},
         {text(R"(["english"])"), {}},
         {PropertyListValue(R"({"com.a":"english"})"), {}},
@@ -215,6 +217,16 @@ TEST_F(StoredLayoutDefaultsTest, LayoutDefaultsDecodeAsAWholeAndHideTheSuggestio
               (AppLayoutSuggestion{"com.a", "A", 25, SuggestedLayout::russian}));
     defaults.set("appLayoutDefaultsJSON", text(R"({"com.a":"russian"})"));
     EXPECT_FALSE(store.impactSnapshot().appLayoutSuggestion);
+}
+
+TEST_F(StoredLayoutDefaultsTest, SavingReplacesTheStoredLayoutsAsJsonData) {
+    AppLayoutDefaultsStore layouts(defaults);
+    layouts.save({{"com.b", SuggestedLayout::russian}, {"com.a", SuggestedLayout::english}});
+    const std::string json = R"({"com.a":"english","com.b":"russian"})";
+    EXPECT_EQ(defaults.data("appLayoutDefaultsJSON"), PropertyListValue::Data(json.begin(), json.end()));
+
+    layouts.save({});
+    EXPECT_THAT(layouts.load(), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -5,13 +5,17 @@
 namespace orv {
 
 SimApplication& SimApplications::activate(const std::string& bundleIdentifier) {
+    const bool cameToTheFront = frontmostBundleIdentifier != bundleIdentifier;
     frontmostBundleIdentifier = bundleIdentifier;
-    if (SimApplication* running = frontmost()) {
-        return *running;
+    SimApplication* application = frontmost();
+    if (application == nullptr) {
+        application = &running.emplace_back();
+        application->bundleIdentifier = bundleIdentifier;
     }
-    SimApplication& started = this->running.emplace_back();
-    started.bundleIdentifier = bundleIdentifier;
-    return started;
+    if (cameToTheFront) {
+        activated.send(bundleIdentifier);
+    }
+    return *application;
 }
 
 SimApplication* SimApplications::frontmost() {

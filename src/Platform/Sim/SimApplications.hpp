@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Support/Date.hpp"
+#include "Support/Signal.hpp"
 
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ struct SimApplications {
     std::optional<std::string> frontmostBundleIdentifier;
     // Whether some application holds secure keyboard input.
     bool secureEventInput = false;
+    // Sent at once with the bundle identifier whenever another application comes to the front.
+    Signal<std::string> activated;
 
     // Starts the application, or finds it running, and brings it to the front.
     SimApplication& activate(const std::string& bundleIdentifier);
