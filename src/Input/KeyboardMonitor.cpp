@@ -32,6 +32,36 @@ std::string decodeUtf16(std::span<const char16_t> units) {
     return text;
 }
 
+// The text an event types, as characters.
+struct EventText {
+    std::string text;
+    // Filled only when the text is longer than one unit, which is always one character.
+    std::vector<std::string> characters;
+    bool isOneUnit = false;
+
+    static EventText read(const TapEvent& event) {
+        std::array<char16_t, kMaximumTextUnits> units{};
+        const std::size_t reported = event.unicodeString(units);
+        const std::size_t length = reported >= 1 && reported <= kMaximumTextUnits ? reported : 0;
+        EventText read{decodeUtf16(std::span(units).first(length)), {}, length == 1};
+        if (length > 1) {
+            read.characters = unicode::graphemes(read.text);
+        }
+        return read;
+    }
+
+    // The event's character when it types exactly one.
+    std::optional<std::string_view> character() const {
+        if (isOneUnit) {
+            return text;
+        }
+        if (characters.size() == 1) {
+            return characters.front();
+        }
+        return std::nullopt;
+    }
+};
+
 }  // namespace
 
 KeyboardMonitor::KeyboardMonitor(Collaborators collaborators)
@@ -99,30 +129,16 @@ bool KeyboardMonitor::handleTapEvent(const TapEvent& event) {
         }
     }
 
-    std::array<char16_t, kMaximumTextUnits> units{};
-    const std::size_t reported = event.unicodeString(units);
-    const std::size_t length = reported >= 1 && reported <= kMaximumTextUnits ? reported : 0;
-    const std::string text = decodeUtf16(std::span(units).first(length));
-    // One unit is always one character; only longer text needs splitting into characters.
-    std::vector<std::string> characters;
-    if (length > 1) {
-        characters = unicode::graphemes(text);
-    }
-    std::optional<std::string_view> character;
-    if (length == 1) {
-        character = text;
-    } else if (characters.size() == 1) {
-        character = characters.front();
-    }
-
+    const EventText text = EventText::read(event);
+    const std::optional<std::string_view> character = text.character();
     if (type == TapEventType::keyDown && onSearchKeyDown && onSearchKeyDown(character, keyCode, flags)) {
         return true;
     }
     if (suppressed) {
         return false;
     }
-    if (characters.size() >= 2) {
-        for (const std::string& each : characters) {
+    if (text.characters.size() >= 2) {
+        for (const std::string& each : text.characters) {
             dispatch(TapEventType::keyDown, keyCode, flags, each);
         }
     } else {
