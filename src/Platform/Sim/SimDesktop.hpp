@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Sim/SimApplications.hpp"
+#include "Platform/Sim/SimEventTapState.hpp"
 #include "Platform/Sim/SimKeyboard.hpp"
 #include "Platform/Sim/SimPointer.hpp"
 
@@ -15,6 +16,7 @@ struct SimDesktop {
     SimApplications applications;
     SimKeyboard keyboard;
     SimPointer pointer;
+    SimEventTapState eventTap{keyboard};
 
     // Presses a key: the character it gives with the selected input source goes to the focused field, if
     // there is one. Returns that character.

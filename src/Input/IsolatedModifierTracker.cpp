@@ -1,0 +1,29 @@
+#include "Input/IsolatedModifierTracker.hpp"
+
+namespace orv {
+
+IsolatedModifierTracker::Outcome IsolatedModifierTracker::handle(LayoutSwitchTrigger trigger, bool isDown) {
+    if (isDown) {
+        armed_ = trigger;
+        interrupted_ = false;
+        return {Outcome::Kind::armed, std::nullopt};
+    }
+    const bool fired = armed_ == trigger && !interrupted_;
+    reset();
+    return fired ? Outcome{Outcome::Kind::fired, trigger} : Outcome{};
+}
+
+IsolatedModifierTracker::Outcome IsolatedModifierTracker::markInterrupted() {
+    if (!armed_) {
+        return {};
+    }
+    interrupted_ = true;
+    return {Outcome::Kind::interrupted, std::nullopt};
+}
+
+void IsolatedModifierTracker::reset() {
+    armed_.reset();
+    interrupted_ = false;
+}
+
+}  // namespace orv

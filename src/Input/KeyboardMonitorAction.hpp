@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Platform/EventTap.hpp"
+#include "Settings/LayoutSwitchTrigger.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+// Device-independent modifier flags of keyboard events.
+inline constexpr std::uint64_t kCapsLockFlag = 0x10000;
+inline constexpr std::uint64_t kShiftFlag = 0x20000;
+inline constexpr std::uint64_t kControlFlag = 0x40000;
+inline constexpr std::uint64_t kOptionFlag = 0x80000;
+inline constexpr std::uint64_t kCommandFlag = 0x100000;
+
+// What one event means for the text being typed.
+struct KeyboardMonitorAction {
+    enum class Kind { character, wordBoundary, backspace, contextChange, ignored };
+
+    Kind kind = Kind::ignored;
+    // The character typed, or the one ending the word.
+    std::string character;
+
+    static KeyboardMonitorAction typed(std::string_view character) { return {Kind::character, std::string(character)}; }
+    static KeyboardMonitorAction boundary(std::string_view character) {
+        return {Kind::wordBoundary, std::string(character)};
+    }
+    static KeyboardMonitorAction backspace() { return {Kind::backspace, {}}; }
+    static KeyboardMonitorAction contextChange() { return {Kind::contextChange, {}}; }
+    static KeyboardMonitorAction ignored() { return {Kind::ignored, {}}; }
+
+    bool operator==(const KeyboardMonitorAction&) const = default;
+};
+
+// The action of one event: its type, key code, flags and its one character, if it has exactly one.
+KeyboardMonitorAction classifyKeyboardEvent(TapEventType type, std::int64_t keyCode, std::uint64_t flags,
+                                            std::optional<std::string_view> character);
+
+// The trigger of a modifier key; none for any other key.
+std::optional<LayoutSwitchTrigger> layoutSwitchTrigger(std::int64_t modifierKeyCode);
+// The flag that shows the trigger's key down in a modifier change; Caps Lock counts as down while it is on.
+std::uint64_t modifierFlag(LayoutSwitchTrigger trigger);
+
+}  // namespace orv

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace orv {
+
+// The value every keyboard event the program posts carries in its event-source user-data field, so that
+// the program's own tap can let it pass unseen. Ordinary input sources leave the field 0.
+inline constexpr std::int64_t kOwnEventTag = 0x4f52564c4e445331;
+
+enum class TapEventType {
+    keyDown,
+    keyUp,
+    flagsChanged,
+    leftMouseDown,
+    rightMouseDown,
+    otherMouseDown,
+    // The system stopped delivering because the tap answered too slowly, or because of the user's input.
+    tapDisabledByTimeout,
+    tapDisabledByUserInput,
+};
+
+// One event as the tap sees it; valid only while the callback runs.
+class TapEvent {
+public:
+    virtual ~TapEvent() = default;
+
+    virtual TapEventType type() const = 0;
+    // The virtual key code; 0 for events without a key.
+    virtual std::int64_t keyCode() const = 0;
+    // The device-independent modifier flags (Shift 0x20000, Control 0x40000, Option 0x80000, ...).
+    virtual std::uint64_t flags() const = 0;
+    // The event-source user-data field.
+    virtual std::int64_t sourceUserData() const = 0;
+    // Copies up to buffer.size() UTF-16 units of the text the key types and answers the length the system
+    // reports, which may be larger than what was copied.
+    virtual std::size_t unicodeString(std::span<char16_t> buffer) const = 0;
+};
+
+// A keyboard event the program posts into the session.
+struct PostedKeyEvent {
+    std::int64_t keyCode = 0;
+    bool isDown = true;
+    std::uint64_t flags = 0;
+    // The text the event types; empty for a key whose text does not matter (Backspace, arrows).
+    std::u16string text;
+    std::int64_t sourceUserData = kOwnEventTag;
+};
+
+// An active tap at the head of the user's session: it sees every key down, key up, modifier change and mouse
+// press before any application does, and may swallow it. Main thread only.
+class EventTap {
+public:
+    // Answers true to swallow the event.
+    using Callback = std::function<bool(const TapEvent&)>;
+
+    virtual ~EventTap() = default;
+
+    // Creates and enables the tap in place of any earlier one. False when the system refuses, as it does
+    // without Input Monitoring access; no tap exists then.
+    virtual bool create(Callback callback) = 0;
+    // Enables the tap again after the system disabled it; nothing when there is no tap.
+    virtual void enable() = 0;
+    // Disables and removes the tap; nothing when there is none.
+    virtual void remove() = 0;
+    // Posts a keyboard event. It comes round every tap, this one included, after the event being handled.
+    virtual void post(const PostedKeyEvent& event) = 0;
+};
+
+}  // namespace orv

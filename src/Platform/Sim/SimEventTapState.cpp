@@ -1,0 +1,123 @@
+#include "Platform/Sim/SimEventTapState.hpp"
+
+#include "Support/Unicode.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+std::u16string utf16(std::string_view utf8) {
+    std::u16string units;
+    for (char32_t scalar : unicode::scalars(utf8)) {
+        if (scalar < 0x10000) {
+            units.push_back(static_cast<char16_t>(scalar));
+        } else {
+            scalar -= 0x10000;
+            units.push_back(static_cast<char16_t>(0xD800 + (scalar >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + (scalar & 0x3FF)));
+        }
+    }
+    return units;
+}
+
+}  // namespace
+
+SimTapEvent SimTapEvent::key(TapEventType type, std::int64_t keyCode, std::uint64_t flags, std::u16string text) {
+    SimTapEvent event;
+    event.eventType = type;
+    event.eventKeyCode = keyCode;
+    event.eventFlags = flags;
+    event.text = std::move(text);
+    return event;
+}
+
+SimTapEvent SimTapEvent::flagsChanged(std::int64_t keyCode, std::uint64_t flags) {
+    return key(TapEventType::flagsChanged, keyCode, flags);
+}
+
+SimTapEvent SimTapEvent::other(TapEventType type) {
+    SimTapEvent event;
+    event.eventType = type;
+    return event;
+}
+
+std::size_t SimTapEvent::unicodeString(std::span<char16_t> buffer) const {
+    const std::size_t copied = std::min(buffer.size(), text.size());
+    std::copy_n(text.begin(), copied, buffer.begin());
+    return reportedTextLength.value_or(text.size());
+}
+
+void SimEventTapState::disable(TapEventType reason) {
+    enabled = false;
+    pendingDisableNotice_ = reason;
+}
+
+bool SimEventTapState::deliver(const SimTapEvent& event) {
+    const bool swallowed = deliverNow(event);
+    deliverPosted();
+    return swallowed;
+}
+
+void SimEventTapState::post(SimTapEvent event) {
+    posted_.push_back(std::move(event));
+    deliverPosted();
+}
+
+void SimEventTapState::deliverPosted() {
+    if (delivering_) {
+        return;
+    }
+    while (!posted_.empty()) {
+        const SimTapEvent next = std::move(posted_.front());
+        posted_.pop_front();
+        deliverNow(next);
+    }
+}
+
+bool SimEventTapState::deliverNow(const SimTapEvent& event) {
+    // Held for the call: the callback may remove the tap while it runs.
+    const std::shared_ptr<EventTap::Callback> current = callback;
+    if (!current) {
+        return false;
+    }
+    if (auto reason = std::exchange(pendingDisableNotice_, std::nullopt)) {
+        (*current)(SimTapEvent::other(*reason));
+    }
+    const bool wasDelivering = delivering_;
+    delivering_ = true;
+    const bool swallowed = enabled && (*current)(event);
+    delivering_ = wasDelivering;
+    return swallowed;
+}
+
+bool SimEventTapState::typeKey(std::string_view usKey, std::uint64_t flags) {
+    const std::int64_t code = keyCodeOf(usKey).value_or(0);
+    const std::u16string text = utf16(keyboard_.characterOf(usKey));
+    const bool swallowed = deliver(SimTapEvent::key(TapEventType::keyDown, code, flags, text));
+    deliver(SimTapEvent::key(TapEventType::keyUp, code, flags, text));
+    return swallowed;
+}
+
+std::optional<std::int64_t> SimEventTapState::keyCodeOf(std::string_view usKey) {
+    // The US keys in the order of their virtual key codes; the empty places are keys that type no text here.
+    static constexpr std::string_view kKeysByCode[] = {
+        "a", "s", "d", "f", "h", "g", "z", "x", "c",  "v", "",  "b", "q", "w", "e", "r", "y",
+        "t", "1", "2", "3", "4", "6", "5", "=", "9",  "7", "-", "8", "0", "]", "o", "u", "[",
+        "i", "p", "",  "l", "j", "'", "k", ";", "\\", ",", "/", "n", "m", ".", "",  " ", "`",
+    };
+    std::string key(usKey);
+    if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z') {
+        key[0] = static_cast<char>(key[0] - 'A' + 'a');
+    }
+    for (std::size_t code = 0; code < std::size(kKeysByCode); ++code) {
+        if (!key.empty() && kKeysByCode[code] == key) {
+            return static_cast<std::int64_t>(code);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace orv

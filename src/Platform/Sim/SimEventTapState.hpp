@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Platform/EventTap.hpp"
+#include "Platform/Sim/SimKeyboard.hpp"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+// One simulated event: what the system would hand the tap.
+struct SimTapEvent final : TapEvent {
+    TapEventType eventType = TapEventType::keyDown;
+    std::int64_t eventKeyCode = 0;
+    std::uint64_t eventFlags = 0;
+    std::int64_t userData = 0;
+    std::u16string text;
+    // The length the system reports for the text, when it differs from the text's.
+    std::optional<std::size_t> reportedTextLength;
+
+    static SimTapEvent key(TapEventType type, std::int64_t keyCode, std::uint64_t flags, std::u16string text = {});
+    static SimTapEvent flagsChanged(std::int64_t keyCode, std::uint64_t flags);
+    static SimTapEvent other(TapEventType type);
+
+    TapEventType type() const override { return eventType; }
+    std::int64_t keyCode() const override { return eventKeyCode; }
+    std::uint64_t flags() const override { return eventFlags; }
+    std::int64_t sourceUserData() const override { return userData; }
+    std::size_t unicodeString(std::span<char16_t> buffer) const override;
+};
+
+// The session's event tap, as the simulated system keeps it, and the user's input that passes through it.
+class SimEventTapState {
+public:
+    explicit SimEventTapState(const SimKeyboard& keyboard) : keyboard_(keyboard) {}
+
+    // The tap's callback while a tap exists.
+    std::shared_ptr<EventTap::Callback> callback;
+    bool enabled = false;
+
+    // The system disables the tap; the next event that comes brings the notice first.
+    void disable(TapEventType reason);
+
+    // One event of the session. Answers whether the tap swallowed it; a disabled tap sees nothing.
+    bool deliver(const SimTapEvent& event);
+    // An event the program posted: it comes round after the event being delivered, or at once.
+    void post(SimTapEvent event);
+
+    // The user presses and releases a key, named by what it types on the US layout, with the selected input
+    // source's text. Answers whether the key down was swallowed.
+    bool typeKey(std::string_view usKey, std::uint64_t flags = 0);
+    // The virtual key code of a key named by what it types on the US layout; none for an unknown key.
+    static std::optional<std::int64_t> keyCodeOf(std::string_view usKey);
+
+private:
+    bool deliverNow(const SimTapEvent& event);
+    // Posted events wait while an event is being delivered.
+    void deliverPosted();
+
+    const SimKeyboard& keyboard_;
+    std::optional<TapEventType> pendingDisableNotice_;
+    std::deque<SimTapEvent> posted_;
+    bool delivering_ = false;
+};
+
+}  // namespace orv
