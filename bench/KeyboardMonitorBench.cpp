@@ -1,6 +1,7 @@
 #include "AllocationCount.hpp"
 #include "BenchEngine.hpp"
 #include "Input/KeyboardMonitor.hpp"
+#include "Platform/Sim/SimApplicationActivations.hpp"
 #include "Platform/Sim/SimDesktop.hpp"
 #include "Platform/Sim/SimEventTap.hpp"
 #include "Platform/Sim/SimInputSources.hpp"
@@ -32,8 +33,9 @@ struct TappedEngine {
     SimPrivacyPermissions permissions;
     SimEventTap tap{desktop.eventTap, permissions};
     SimInputSources inputSources{desktop.keyboard, queue};
+    SimApplicationActivations activations{desktop.applications, queue};
     InputSourceChangeSuppression suppression;
-    KeyboardMonitor monitor{{tap, inputSources, engine.clock, engine.monotonicClock, suppression}};
+    KeyboardMonitor monitor{{tap, inputSources, activations, engine.clock, engine.monotonicClock, suppression}};
 };
 
 void measureKeyDowns(benchmark::State& state, TappedEngine& tapped, const SimTapEvent& first,

@@ -77,6 +77,12 @@ bool KeyboardMonitor::start() {
         return false;
     }
     tapInstalled_ = true;
+    activationObserver_ = collaborators_.activations.observeActivations(
+        [this, alive = std::weak_ptr<bool>(liveness_)](const std::string&) {
+            if (alive.lock()) {
+                resetContext();
+            }
+        });
     inputSourceObserver_ =
         collaborators_.inputSources.observeSelectedSourceChanged([this, alive = std::weak_ptr<bool>(liveness_)] {
             if (alive.lock()) {
@@ -91,6 +97,7 @@ void KeyboardMonitor::stop() {
         collaborators_.tap.remove();
         tapInstalled_ = false;
     }
+    activationObserver_.reset();
     inputSourceObserver_.reset();
 }
 
@@ -155,6 +162,11 @@ void KeyboardMonitor::reenable(TapEventType reason) {
     if (tapInstalled_) {
         collaborators_.tap.enable();
     }
+    resetContext();
+}
+
+// A modifier held across the change was not tapped alone, and what was typed before is of no use.
+void KeyboardMonitor::resetContext() {
     isolatedTracker_.reset();
     if (onContextChange) {
         onContextChange();

@@ -5,6 +5,7 @@
 #include "Input/InputSourceChangeSuppression.hpp"
 #include "Input/IsolatedModifierTracker.hpp"
 #include "Input/KeyboardMonitorAction.hpp"
+#include "Platform/ApplicationActivations.hpp"
 #include "Platform/EventTap.hpp"
 #include "Platform/InputSources.hpp"
 #include "Support/Clock.hpp"
@@ -27,6 +28,7 @@ public:
     struct Collaborators {
         EventTap& tap;
         InputSources& inputSources;
+        ApplicationActivations& activations;
         const ClockProtocol& clock;
         const MonotonicClock& monotonicClock;
         InputSourceChangeSuppression& inputSourceChangeSuppression;
@@ -41,7 +43,8 @@ public:
     // The character that ended the word.
     std::function<void(std::string_view)> onWordBoundary;
     std::function<void()> onBackspace;
-    // What was typed can no longer be trusted: a click, navigation, a chord, the tap re-enabled.
+    // What was typed can no longer be trusted: a click, navigation, a chord, another application in front,
+    // the tap re-enabled.
     std::function<void()> onContextChange;
     // The user, not the program, changed the input source.
     std::function<void()> onInputSourceChange;
@@ -55,8 +58,8 @@ public:
     std::function<void(const TypingSession::Input&)> onTypingSessionInput;
     std::function<std::optional<InputSourceLanguage>()> inputSourceLanguageProvider;
 
-    // Installs the tap and the input-source observer in place of any earlier ones. False when the system
-    // refuses the tap; nothing is installed then.
+    // Installs the tap and the activation and input-source observers in place of any earlier ones. False when the
+    // system refuses the tap; nothing is installed then.
     bool start();
     // Safe when nothing runs.
     void stop();
@@ -70,6 +73,7 @@ public:
 
 private:
     void reenable(TapEventType reason);
+    void resetContext();
     void handleModifierChange(std::int64_t keyCode, std::uint64_t flags);
     void dispatch(TapEventType type, std::int64_t keyCode, std::uint64_t flags,
                   std::optional<std::string_view> character);
@@ -79,6 +83,7 @@ private:
     const Log logger_;
     std::int64_t tapReenableCount_ = 0;
     bool tapInstalled_ = false;
+    Subscription activationObserver_;
     Subscription inputSourceObserver_;
     std::shared_ptr<bool> liveness_ = std::make_shared<bool>(true);
 };

@@ -1,8 +1,4 @@
-#include "Input/KeyboardMonitor.hpp"
-#include "Platform/Sim/SimDesktop.hpp"
-#include "Platform/Sim/SimEventTap.hpp"
-#include "Platform/Sim/SimInputSources.hpp"
-#include "Platform/Sim/SimTime.hpp"
+#include "Input/KeyboardMonitorDesk.hpp"
 #include "Support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
@@ -25,10 +21,9 @@ SimTapEvent keyDown(std::int64_t keyCode, std::uint64_t flags, std::u16string te
     return SimTapEvent::key(TapEventType::keyDown, keyCode, flags, std::move(text));
 }
 
-class KeyboardMonitorTest : public ::testing::Test {
+class KeyboardMonitorTest : public ::testing::Test, protected KeyboardMonitorDesk {
 protected:
     KeyboardMonitorTest() {
-        permissions.setInputMonitoring(PrivacyAccess::granted);
         monitor.onCharacterTyped = [this](std::string_view c) { calls.push_back("char " + std::string(c)); };
         monitor.onWordBoundary = [this](std::string_view c) { calls.push_back("boundary [" + std::string(c) + "]"); };
         monitor.onBackspace = [this] { calls.push_back("backspace"); };
@@ -46,13 +41,6 @@ protected:
 
     bool deliver(const SimTapEvent& event) { return desktop.eventTap.deliver(event); }
 
-    SimTime time;
-    SimDesktop desktop;
-    SimPrivacyPermissions permissions;
-    SimEventTap tap{desktop.eventTap, permissions};
-    SimInputSources inputSources{desktop.keyboard, time.mainQueue()};
-    InputSourceChangeSuppression suppression;
-    KeyboardMonitor monitor{{tap, inputSources, time.clock(), time.monotonicClock(), suppression}};
     Calls calls;
 };
 
@@ -235,6 +223,27 @@ TEST_F(KeyboardMonitorTest, ATapTheSystemDisabledIsEnabledAgainCountedAndLogged)
     for (const LogEntry& entry : log.entries()) {
         EXPECT_EQ(entry.message.find("char"), std::string::npos);
     }
+}
+
+TEST_F(KeyboardMonitorTest, AnotherApplicationInFrontSpoilsAHeldModifierAndIsAContextChange) {
+    ASSERT_TRUE(monitor.start());
+    deliver(SimTapEvent::flagsChanged(kLeftShift, kShiftFlag));
+    desktop.applications.activate("com.example.mail");
+    time.settle();
+    deliver(SimTapEvent::flagsChanged(kLeftShift, 0));
+    EXPECT_EQ(calls, Calls{"context"});
+
+    // An activation still queued when the monitor stops is not reported, nor one after it.
+    desktop.applications.activate("com.example.notes");
+    monitor.stop();
+    desktop.applications.activate("com.example.mail");
+    time.settle();
+    EXPECT_EQ(calls, Calls{"context"});
+
+    ASSERT_TRUE(monitor.start());
+    desktop.applications.activate("com.example.notes");
+    time.settle();
+    EXPECT_EQ(calls, (Calls{"context", "context"}));
 }
 
 TEST_F(KeyboardMonitorTest, TheProgramsOwnInputSourceChangeIsNotTheUsers) {

@@ -1,4 +1,5 @@
 #include "Input/LayoutSwitchTriggerHandler.hpp"
+#include "Input/LayoutSwitchRecorders.hpp"
 #include "Input/TypedText.hpp"
 #include "Platform/Sim/SimPointerSettings.hpp"
 #include "Platform/Sim/SimTime.hpp"
@@ -15,36 +16,6 @@ namespace {
 
 using Trigger = LayoutSwitchTrigger;
 
-class TriggerSetting final : public SettingsProviding {
-public:
-    bool isEnabled() const override { return true; }
-    AutoMode autoMode() const override { return AutoMode{}; }
-    bool correctBeforeSpaceEnabled() const override { return false; }
-    bool switchInputSourceAfterAutoCorrection() const override { return true; }
-    bool learnFromManualHotkey() const override { return true; }
-    LayoutSwitchTrigger layoutSwitchTrigger() const override { return trigger; }
-
-    LayoutSwitchTrigger trigger = Trigger::leftShift;
-};
-
-// Records each call by name; the text buffer and the answer about a recent correction are the test's.
-class RecordingDelegate final : public LayoutSwitchTriggerHandler::Delegate {
-public:
-    const TextBuffer& textBuffer() const override { return buffer; }
-    void toggleInputSource() override { calls.push_back("toggle"); }
-    void fixLastWordFromTap() override { calls.push_back("fix"); }
-    bool revertRecentAutoCorrection() override {
-        calls.push_back(recentCorrection ? "revert" : "no recent correction");
-        return recentCorrection;
-    }
-    void undoLastCorrectionAndBlock() override { calls.push_back("undo and block"); }
-    void showLayoutSwitchFeedback() override { calls.push_back("notice"); }
-
-    TextBuffer buffer;
-    bool recentCorrection = false;
-    std::vector<std::string> calls;
-};
-
 class LayoutSwitchTriggerHandlerTest : public ::testing::Test {
 protected:
     LayoutSwitchTriggerHandlerTest() { handler->setDelegate(&delegate); }
@@ -60,7 +31,7 @@ protected:
     SimPointer pointer;
     SimPointerSettings pointerSettings{pointer};
     TriggerSetting settings;
-    RecordingDelegate delegate;
+    RecordingGestureDelegate delegate;
     std::unique_ptr<LayoutSwitchTriggerHandler> handler = std::make_unique<LayoutSwitchTriggerHandler>(
         Log("com.orvelandis.menubar", "runtime"), settings, time.clock(), time.mainQueue(), pointerSettings);
 };
@@ -156,7 +127,7 @@ TEST_F(LayoutSwitchTriggerHandlerTest, GesturesOfTheConfiguredKey) {
          {}},
     };
     for (const Case& c : cases) {
-        RecordingDelegate recording;
+        RecordingGestureDelegate recording;
         recording.recentCorrection = c.recentCorrection;
         typeText(recording.buffer, c.typed);
         settings.trigger = c.configured;
