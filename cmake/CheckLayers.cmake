@@ -19,6 +19,9 @@ set(rules
   "Engine:               Support Platform/Foundation Vocabulary Detection Settings Stats"
   "Permissions:          Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Input:                Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
+  "Clipboard:            Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
+  "Output:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Input
+                         Clipboard"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/KeyEventPosting.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -7,10 +9,6 @@
 #include <string>
 
 namespace orv {
-
-// The value every keyboard event the program posts carries in its event-source user-data field, so that
-// the program's own tap can let it pass unseen. Ordinary input sources leave the field 0.
-inline constexpr std::int64_t kOwnEventTag = 0x4f52564c4e445331;
 
 enum class TapEventType {
     keyDown,
@@ -39,16 +37,6 @@ public:
     // Copies up to buffer.size() UTF-16 units of the text the key types and answers the length the system
     // reports, which may be larger than what was copied.
     virtual std::size_t unicodeString(std::span<char16_t> buffer) const = 0;
-};
-
-// A keyboard event the program posts into the session.
-struct PostedKeyEvent {
-    std::int64_t keyCode = 0;
-    bool isDown = true;
-    std::uint64_t flags = 0;
-    // The text the event types; empty for a key whose text does not matter (Backspace, arrows).
-    std::u16string text;
-    std::int64_t sourceUserData = kOwnEventTag;
 };
 
 // An active tap at the head of the user's session: it sees every key down, key up, modifier change and mouse

@@ -3,6 +3,7 @@
 #include "Platform/Sim/SimApplications.hpp"
 #include "Platform/Sim/SimEventTapState.hpp"
 #include "Platform/Sim/SimKeyboard.hpp"
+#include "Platform/Sim/SimPasteboardState.hpp"
 #include "Platform/Sim/SimPointer.hpp"
 
 #include <string>
@@ -16,6 +17,7 @@ struct SimDesktop {
     SimApplications applications;
     SimKeyboard keyboard;
     SimPointer pointer;
+    SimPasteboardState pasteboard;
     SimEventTapState eventTap{keyboard};
 
     // Presses a key: the character it gives with the selected input source goes to the focused field, if

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Support/Date.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace orv {
+
+// A stretch of text in another application's field: UTF-16 code units, as Accessibility counts them.
+struct TextRange {
+    std::int64_t location = 0;
+    std::int64_t length = 0;
+
+    bool operator==(const TextRange&) const = default;
+};
+
+// One element of an application's Accessibility tree, as a handle only the backend that made it can read.
+// Two handles denote the same element exactly when they compare equal.
+struct AccessibilityElement {
+    std::uint64_t id = 0;
+
+    bool operator==(const AccessibilityElement&) const = default;
+};
+
+// An attribute's value: text (UTF-8), a flag, one element, a list of elements, or a text range.
+using AccessibilityValue =
+    std::variant<std::string, bool, AccessibilityElement, std::vector<AccessibilityElement>, TextRange>;
+
+// Requests to other applications' Accessibility trees, by the attribute and action names the system uses
+// ("AXFocusedUIElement", "AXValue", "AXSelectedTextRange", "AXMenuBar", "AXPress", ...). Every request goes
+// to another process and waits at most its element's messaging time-out, so a hung application never stalls
+// the caller for longer. Every failure (no Accessibility permission, no such attribute, no answer in time, a
+// refused write) is an absent answer or false; callers fall through to their next step. Main thread only.
+class Accessibility {
+public:
+    virtual ~Accessibility() = default;
+
+    // The element that stands for the whole system; its time-out is the default of every element.
+    virtual AccessibilityElement systemWide() = 0;
+    // The element of the frontmost application; none when no application is in front.
+    virtual std::optional<AccessibilityElement> frontmostApplication() = 0;
+    virtual void setMessagingTimeout(AccessibilityElement element, TimeInterval seconds) = 0;
+
+    virtual std::optional<AccessibilityValue> attribute(AccessibilityElement element, std::string_view name) = 0;
+    // Whether the attribute may be written; none when the question itself fails.
+    virtual std::optional<bool> isAttributeSettable(AccessibilityElement element, std::string_view name) = 0;
+    virtual bool setAttribute(AccessibilityElement element, std::string_view name, const AccessibilityValue& value) = 0;
+    virtual bool performAction(AccessibilityElement element, std::string_view action) = 0;
+};
+
+}  // namespace orv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace orv {
+
+// The value every keyboard event the program posts carries in its event-source user-data field, so that
+// the program's own tap can let it pass unseen. Ordinary input sources leave the field 0.
+inline constexpr std::int64_t kOwnEventTag = 0x4f52564c4e445331;
+
+// A keyboard event the program posts into the session.
+struct PostedKeyEvent {
+    std::uint16_t keyCode = 0;
+    bool isDown = true;
+    std::uint64_t flags = 0;
+    // The text the event types; empty for a key whose text does not matter (Backspace, arrows).
+    std::u16string text;
+    std::int64_t sourceUserData = 0;
+
+    bool operator==(const PostedKeyEvent&) const = default;
+};
+
+// Synthetic keyboard input, delivered to the frontmost application as if typed, after passing every event
+// tap of the session (the program's own included). Main thread only.
+class KeyEventPosting {
+public:
+    virtual ~KeyEventPosting() = default;
+
+    // A blank event of the key for the caller to fill in; none when the system cannot make one.
+    virtual std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) = 0;
+    // Posts at the head of the session, where hardware events enter.
+    virtual void post(const PostedKeyEvent& event) = 0;
+};
+
+}  // namespace orv

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orv {
+
+using PasteboardData = std::vector<std::uint8_t>;
+
+// One representation of a pasteboard item: its uniform type identifier and its bytes. The data is none when
+// the item offers the type but its bytes cannot be read.
+struct PasteboardEntry {
+    std::string type;
+    std::optional<PasteboardData> data;
+
+    bool operator==(const PasteboardEntry&) const = default;
+};
+
+// One item: its representations, in the order the item lists them.
+using PasteboardItem = std::vector<PasteboardEntry>;
+
+// The system's general pasteboard (the clipboard). Its change count moves on with every change of owner or
+// content, by this program or any other, so a reader can tell whether anything was written since it looked.
+// Main thread only.
+class Pasteboard {
+public:
+    // The type of plain UTF-8 text.
+    static constexpr std::string_view kPlainTextType = "public.utf8-plain-text";
+
+    virtual ~Pasteboard() = default;
+
+    virtual std::int64_t changeCount() const = 0;
+    // Every item; empty when the pasteboard holds nothing.
+    virtual std::vector<PasteboardItem> items() const = 0;
+    // The plain text of the first item that has one.
+    virtual std::optional<std::string> string() const = 0;
+
+    // Empties the pasteboard and takes ownership of it; answers the new change count.
+    virtual std::int64_t clearContents() = 0;
+    // Adds the items after a clearContents(); entries without data are left out. False when refused.
+    virtual bool writeItems(const std::vector<PasteboardItem>& items) = 0;
+};
+
+}  // namespace orv
