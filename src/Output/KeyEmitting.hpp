@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace orv {
+
+// The text replacer's source of synthetic keys in the focused application. Main thread only.
+class KeyEmitting {
+public:
+    virtual ~KeyEmitting() = default;
+
+    // The keys reach the field some other way than the system's event stream, so there is nothing to
+    // verify through Accessibility.
+    virtual bool bypassesAccessibility() const = 0;
+    // False: text has to be typed where it would otherwise be pasted.
+    virtual bool supportsClipboardPaste() const = 0;
+    virtual void pressBackspace() = 0;
+    virtual void type(std::string_view text) = 0;
+    virtual void pressLeftArrow() = 0;
+    virtual void pressRightArrow() = 0;
+};
+
+}  // namespace orv

@@ -1,0 +1,24 @@
+#include "Output/TextReplacerAdapter.hpp"
+
+namespace orv {
+
+Task<ReplaceAck> TextReplacerAdapter::replace(ReplacementPlan plan) {
+    const ReplacementResult result = co_await replacer_.replaceTypedWord(
+        plan.originalWord, plan.insertText, std::nullopt, plan.preservedSuffix, plan.allowEventFallback);
+    co_return ReplaceAck{plan.seq, clock_.now(), ackOutcome(result.outcome)};
+}
+
+AckOutcome TextReplacerAdapter::ackOutcome(ReplacementOutcome outcome) {
+    switch (outcome) {
+        case ReplacementOutcome::replaced: return AckOutcome::applied;
+        case ReplacementOutcome::unverified: return AckOutcome::fallbackUsed;
+        case ReplacementOutcome::indeterminate: return AckOutcome::timedOut;
+        case ReplacementOutcome::nothingToReplace:
+        case ReplacementOutcome::skippedBlacklisted:
+        case ReplacementOutcome::skippedSecureInput:
+        case ReplacementOutcome::failed: return AckOutcome::refused;
+    }
+    return AckOutcome::refused;
+}
+
+}  // namespace orv

@@ -1,0 +1,94 @@
+#include "Output/TextReplacer.hpp"
+
+#include <utility>
+
+// Replacing the selection: it is learned by posting the copy shortcut into the application, and the user's
+// clipboard comes back afterwards.
+
+namespace orv {
+namespace {
+
+constexpr int kCopyChecks = 12;
+constexpr TimeInterval kCopyCheckInterval = 0.005;
+
+}  // namespace
+
+Task<ReplacementResult> TextReplacer::selectionOperation(LayoutDirection direction) {
+    if (const auto skip = skipOutcome()) {
+        co_return ReplacementResult{*skip, {}, {}, {}, {}};
+    }
+    if (selectionOverride_) {
+        co_return selectionOverride_(direction);
+    }
+    ClipboardManager& clipboard = collaborators_.clipboard;
+    PasteboardSnapshot snapshot = selectionClipboardSnapshot();
+
+    const std::int64_t markedChangeCount = clipboard.writeMarkedString("");
+    collaborators_.poster.post(hotkeys_.systemCopyHotkey());
+    for (int check = 0; check < kCopyChecks && clipboard.changeCount() == markedChangeCount; ++check) {
+        // A cancelled sleep returns at once; the checks still run, so a copy already made is not missed.
+        co_await sleep(collaborators_.scheduler, kCopyCheckInterval);
+    }
+    const bool copyArrived = clipboard.changeCount() != markedChangeCount;
+
+    const std::string selected = clipboard.readString().value_or("");
+    const LayoutDirection resolved = LayoutConverter::resolveDirection(direction, selected);
+    const std::string converted = LayoutConverter::convert(selected, resolved);
+    if (selected.empty() || converted == selected) {
+        // A copy still on its way lands after the wait: one change past the empty marked write is that copy.
+        scheduleSelectionRestore(std::move(snapshot),
+                                 copyArrived ? std::nullopt : std::optional<std::int64_t>(markedChangeCount + 1));
+        co_return ReplacementResult{ReplacementOutcome::nothingToReplace, {}, {}, {}, {}};
+    }
+
+    const ReplacementConfirmation answer = co_await collaborators_.mutator.replaceSelectionTextAsync({
+        selected,
+        converted,
+        [this, converted] {
+            collaborators_.clipboard.writeMarkedString(converted);
+            collaborators_.poster.post(hotkeys_.systemPasteHotkey());
+        },
+    });
+    scheduleSelectionRestore(std::move(snapshot), std::nullopt);
+
+    ReplacementResult result{ReplacementOutcome::unverified, resolved, selected, converted, std::nullopt};
+    switch (answer) {
+        case ReplacementConfirmation::confirmed: result.outcome = ReplacementOutcome::replaced; break;
+        case ReplacementConfirmation::notConfirmed: result.outcome = ReplacementOutcome::failed; break;
+        case ReplacementConfirmation::unavailable: result.outcome = ReplacementOutcome::unverified; break;
+    }
+    co_return result;
+}
+
+PasteboardSnapshot TextReplacer::selectionClipboardSnapshot() {
+    PasteboardSnapshot snapshot = collaborators_.clipboard.snapshot();
+    if (ClipboardManager::containsTransientMarker(snapshot)) {
+        // The pasteboard still holds a typed-word paste of ours; the user's clipboard is the one kept for it.
+        if (auto pending = pasteCoordinator_.pendingUserSnapshot()) {
+            return *pending;
+        }
+        return snapshot;
+    }
+    // The user's own clipboard is kept for a typed-word paste that starts before this restore runs: that
+    // paste's marked write makes this restore stand down, and its own restore must bring the clipboard back.
+    pasteCoordinator_.setPendingUserSnapshot(snapshot);
+    return snapshot;
+}
+
+void TextReplacer::scheduleSelectionRestore(PasteboardSnapshot snapshot,
+                                            std::optional<std::int64_t> lateCopyChangeCount) {
+    const std::int64_t expected = collaborators_.clipboard.changeCount();
+    collaborators_.mainQueue.asyncAfter(pasteCoordinator_.settleDelay(),
+                                        [this, alive = std::weak_ptr<const bool>(alive_),
+                                         snapshot = std::move(snapshot), expected, lateCopyChangeCount] {
+                                            if (!alive.lock()) {
+                                                return;
+                                            }
+                                            const std::int64_t now = collaborators_.clipboard.changeCount();
+                                            if (now == expected || now == lateCopyChangeCount) {
+                                                collaborators_.clipboard.restore(snapshot);
+                                            }
+                                        });
+}
+
+}  // namespace orv
