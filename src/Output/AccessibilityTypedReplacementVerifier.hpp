@@ -20,16 +20,22 @@ struct AccessibilityTypedReplacementVerifier {
         std::string value;
         std::int64_t caretUTF16Location = 0;  // clamped into the value
         std::string prefixBeforeCaret;
+
+        bool operator==(const FocusedTextContext&) const = default;
     };
 
     struct FocusedElementValue {
         AccessibilityElement element;
         std::string value;
+
+        bool operator==(const FocusedElementValue&) const = default;
     };
 
     struct RebuiltValue {
         std::string value;
         std::int64_t caretUTF16Location = 0;
+
+        bool operator==(const RebuiltValue&) const = default;
     };
 
     // What a fresh read says before a fallback: settled, or the typed text still there to work on.

@@ -19,6 +19,8 @@ std::optional<std::string> slice(std::string_view value, std::int64_t location, 
 struct Spliced {
     std::string value;
     std::int64_t caret = 0;  // just after the inserted text
+
+    bool operator==(const Spliced&) const = default;
 };
 // The value with the range replaced; none when the range does not lie inside the value.
 std::optional<Spliced> splice(std::string_view value, std::int64_t location, std::int64_t length,

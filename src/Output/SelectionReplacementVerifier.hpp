@@ -19,6 +19,8 @@ struct SelectionReplacementVerifier {
         std::string value;
         std::string prefixBeforeCaret;            // the text before the start of the selection
         std::optional<std::string> selectedText;  // none when the selection is empty or outside the value
+
+        bool operator==(const FocusedCaretContext&) const = default;
     };
 
     // The focused field with a non-empty selection inside its value.
@@ -28,6 +30,8 @@ struct SelectionReplacementVerifier {
         std::int64_t selectionUTF16Location = 0;
         std::int64_t selectionUTF16Length = 0;
         std::string selectedText;
+
+        bool operator==(const FocusedSelectionContext&) const = default;
     };
 
     static std::optional<FocusedSelectionContext> readFocusedSelectionContext(Accessibility& accessibility);
