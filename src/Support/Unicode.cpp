@@ -106,7 +106,7 @@ Decoded decodeAt(std::string_view text, std::size_t at) {
     return {scalar, trailCount + 1, true};
 }
 
-std::size_t utf16Units(char32_t scalar) {
+std::size_t utf16UnitCount(char32_t scalar) {
     return scalar > 0xFFFF ? 2 : 1;
 }
 
@@ -418,6 +418,14 @@ bool isCanonicallyEquivalent(std::string_view a, std::string_view b) {
     return nfc(a) == nfc(b);
 }
 
+bool hasGraphemePrefix(std::string_view text, std::string_view prefix) {
+    return isCanonicallyEquivalent(graphemePrefix(text, graphemeCount(prefix)), prefix);
+}
+
+bool hasGraphemeSuffix(std::string_view text, std::string_view suffix) {
+    return isCanonicallyEquivalent(graphemeSuffix(text, graphemeCount(suffix)), suffix);
+}
+
 std::string lowercased(std::string_view text) {
     if (isAscii(text)) {
         return mapAscii(text, asciiLower);
@@ -566,7 +574,7 @@ std::size_t utf16Length(std::string_view text) {
     std::size_t units = 0;
     for (std::size_t at = 0; at < text.size();) {
         const Decoded decoded = decodeAt(text, at);
-        units += utf16Units(decoded.scalar);
+        units += utf16UnitCount(decoded.scalar);
         at += decoded.length;
     }
     return units;
@@ -577,7 +585,7 @@ std::optional<std::size_t> utf16OffsetToUtf8(std::string_view text, std::size_t 
     std::size_t at = 0;
     while (units < utf16Offset && at < text.size()) {
         const Decoded decoded = decodeAt(text, at);
-        units += utf16Units(decoded.scalar);
+        units += utf16UnitCount(decoded.scalar);
         at += decoded.length;
     }
     if (units != utf16Offset) {
@@ -594,7 +602,7 @@ std::optional<std::size_t> utf8OffsetToUtf16(std::string_view text, std::size_t 
     std::size_t at = 0;
     while (at < utf8Offset) {
         const Decoded decoded = decodeAt(text, at);
-        units += utf16Units(decoded.scalar);
+        units += utf16UnitCount(decoded.scalar);
         at += decoded.length;
     }
     if (at != utf8Offset) {
@@ -616,6 +624,40 @@ std::string repairUtf8(std::string_view bytes) {
         at += decoded.length;
     }
     return result;
+}
+
+std::u16string utf16Units(std::string_view text) {
+    std::u16string units;
+    units.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Decoded decoded = decodeAt(text, at);
+        if (decoded.scalar > 0xFFFF) {
+            const char32_t offset = decoded.scalar - 0x10000;
+            units.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
+        } else {
+            units.push_back(static_cast<char16_t>(decoded.scalar));
+        }
+        at += decoded.length;
+    }
+    return units;
+}
+
+std::string fromUtf16Units(std::u16string_view units) {
+    std::string text;
+    text.reserve(units.size());
+    for (std::size_t at = 0; at < units.size(); ++at) {
+        const char16_t unit = units[at];
+        const bool pairs = unit >= 0xD800 && unit <= 0xDBFF && at + 1 < units.size() && units[at + 1] >= 0xDC00 &&
+                           units[at + 1] <= 0xDFFF;
+        if (pairs) {
+            appendUtf8(text, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(units[at + 1]) - 0xDC00));
+            ++at;
+        } else {
+            appendUtf8(text, unit);  // a lone surrogate is written as U+FFFD
+        }
+    }
+    return text;
 }
 
 bool isValidUtf8(std::string_view bytes) {

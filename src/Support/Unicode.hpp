@@ -28,6 +28,10 @@ std::string graphemeSuffix(std::string_view text, std::size_t count);
 
 std::string nfc(std::string_view text);
 bool isCanonicallyEquivalent(std::string_view a, std::string_view b);
+// Whether the text begins or ends with whole user-perceived characters canonically equivalent to the other
+// text: "cafe\u0301" ends with "\u00E9" but not with "e". Empty text begins and ends everything.
+bool hasGraphemePrefix(std::string_view text, std::string_view prefix);
+bool hasGraphemeSuffix(std::string_view text, std::string_view suffix);
 
 // Default (root locale) full case mappings. Results are NFC again, like all text inside the program.
 std::string lowercased(std::string_view text);
@@ -62,6 +66,10 @@ NumericType numericType(char32_t scalar);
 std::size_t utf16Length(std::string_view text);
 std::optional<std::size_t> utf16OffsetToUtf8(std::string_view text, std::size_t utf16Offset);
 std::optional<std::size_t> utf8OffsetToUtf16(std::string_view text, std::size_t utf8Offset);
+// The code units themselves, and back. Units cut out of a longer text may hold half a surrogate pair; each
+// unpaired surrogate reads as U+FFFD.
+std::u16string utf16Units(std::string_view text);
+std::string fromUtf16Units(std::u16string_view units);
 
 // For bytes from outside the program: each ill-formed sequence becomes U+FFFD (one per maximal subpart).
 std::string repairUtf8(std::string_view bytes);

@@ -141,6 +141,33 @@ TEST(UnicodeNormalization, NfcComposes) {
     }
 }
 
+TEST(UnicodeNormalization, PrefixAndSuffixMatchWholeCharactersUnderCanonicalEquivalence) {
+    struct Case {
+        std::string text;
+        std::string part;
+        bool prefix;
+        bool suffix;
+    };
+    const Case cases[] = {
+        {"caf\u00E9", "e\u0301", false, true},
+        {"cafe\u0301", "\u00E9", false, true},
+        {"cafe\u0301", "e", false, false},  // the mark belongs to the last character
+        {"e\u0301t\u00E9", "\u00E9", true, true},
+        {"\u0435\u0308\u0436", "\u0451", true, false},
+        {"x\u0301", "\u0301", false, false},                   // a bare mark is no whole character of the text
+        {kRussianFlag + kUsFlag, "\U0001F1FA", false, false},  // half of a flag
+        {kRussianFlag + kUsFlag, kUsFlag, false, true},
+        {"ab", "ab", true, true},
+        {"ab", "abc", false, false},
+        {"ab", "", true, true},
+        {"", "a", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hasGraphemePrefix(c.text, c.part), c.prefix) << escaped(c.text) << " / " << escaped(c.part);
+        EXPECT_EQ(hasGraphemeSuffix(c.text, c.part), c.suffix) << escaped(c.text) << " / " << escaped(c.part);
+    }
+}
+
 TEST(UnicodeCase, DefaultFullMappings) {
     struct Case {
         std::string text;
@@ -330,6 +357,29 @@ TEST(UnicodeUtf16, OffsetsConvertOnlyAtCharacterBoundaries) {
         for (const std::size_t utf8 : c.utf8Inside) {
             EXPECT_EQ(utf8OffsetToUtf16(c.text, utf8), std::nullopt) << escaped(c.text) << " utf8 " << utf8;
         }
+    }
+}
+
+TEST(UnicodeUtf16, CodeUnitsRoundTripAndLoneSurrogatesBecomeReplacements) {
+    const std::string text = "a\U0001F600\u0436";
+    const std::u16string units = utf16Units(text);
+    EXPECT_EQ(units, (std::u16string{u'a', 0xD83D, 0xDE00, 0x0436}));
+    EXPECT_EQ(fromUtf16Units(units), text);
+    EXPECT_EQ(utf16Units("\xE0\xA0z"), (std::u16string{0xFFFD, u'z'}));
+
+    struct Case {
+        std::u16string units;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{u'a', 0xD83D}, "a\uFFFD"},                     // cut after the high half
+        {{0xDE00, u'b'}, "\uFFFDb"},                     // cut before the low half
+        {{0xDE00, 0xD83D}, "\uFFFD\uFFFD"},              // halves in the wrong order
+        {{0xD83D, 0xD83D, 0xDE00}, "\uFFFD\U0001F600"},  // a lone high half before a pair
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fromUtf16Units(c.units), c.text) << escaped(c.text);
     }
 }
 
