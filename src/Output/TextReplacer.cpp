@@ -55,13 +55,16 @@ Task<ReplacementResult> TextReplacer::replaceTypedWord(std::string word, std::st
                                                        std::optional<LayoutDirection> direction,
                                                        std::optional<std::string> boundary, bool allowUnverified) {
     TypedWord typed{std::move(word), std::move(replacement), std::move(boundary)};
-    co_return co_await runInQueue(stamp(), [this, typed = std::move(typed), direction, allowUnverified] {
+    // Temporaries stay out of co_await expressions: GCC 12 destroys some of them twice there.
+    Task<ReplacementResult> queued = runInQueue(stamp(), [this, typed = std::move(typed), direction, allowUnverified] {
         return typedWordOperation(typed, direction, allowUnverified);
     });
+    co_return co_await std::move(queued);
 }
 
 Task<ReplacementResult> TextReplacer::replaceSelection(LayoutDirection direction) {
-    co_return co_await runInQueue(stamp(), [this, direction] { return selectionOperation(direction); });
+    Task<ReplacementResult> queued = runInQueue(stamp(), [this, direction] { return selectionOperation(direction); });
+    co_return co_await std::move(queued);
 }
 
 Task<ReplacementResult> TextReplacer::runInQueue(MutationStamp stamp, Operation operation) {
@@ -96,7 +99,8 @@ Task<void> TextReplacer::runTurn(std::weak_ptr<const bool> alive, TurnDone prede
     const bool stale = !alive.lock() || mutationContextGeneration_ != stamp.generation ||
                        collaborators_.appRules.frontmostBundleID() != stamp.bundleID;
     if (!(co_await cancellationRequested()) && !stale) {
-        outcome = co_await operation();
+        Task<ReplacementResult> operating = operation();
+        outcome = co_await std::move(operating);
     }
     result.complete(std::move(outcome));
     done->complete(true);
@@ -143,8 +147,9 @@ Task<ReplacementResult> TextReplacer::typedWordOperation(TypedWord typed, std::o
         allowUnverified = isAllSpaces(*typed.boundary);
     }
     const std::size_t typedCount = unicode::graphemeCount(typedText);
-    const ReplacementConfirmation answer = co_await performTypedReplacementAsync(
+    Task<ReplacementConfirmation> performing = performTypedReplacementAsync(
         typed, allowUnverified, [this, typedCount, typed] { typeByKeys(typedCount, typed); });
+    const ReplacementConfirmation answer = co_await std::move(performing);
     switch (answer) {
         case ReplacementConfirmation::confirmed: result.outcome = ReplacementOutcome::replaced; break;
         case ReplacementConfirmation::notConfirmed: result.outcome = ReplacementOutcome::indeterminate; break;
@@ -172,8 +177,9 @@ Task<ReplacementConfirmation> TextReplacer::performTypedReplacementAsync(TypedWo
     if (collaborators_.keyEmitter.bypassesAccessibility()) {
         co_return performTypedReplacement(typed, allowUnverified, keystrokeFallback);
     }
-    co_return co_await collaborators_.mutator.replaceTypedTextAsync(
-        mutatorRequest(typed, allowUnverified, keystrokeFallback));
+    Task<ReplacementConfirmation> mutating =
+        collaborators_.mutator.replaceTypedTextAsync(mutatorRequest(typed, allowUnverified, keystrokeFallback));
+    co_return co_await std::move(mutating);
 }
 
 TypedTextReplacement TextReplacer::mutatorRequest(const TypedWord& typed, bool allowUnverified,

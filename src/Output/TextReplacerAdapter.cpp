@@ -3,8 +3,9 @@
 namespace orv {
 
 Task<ReplaceAck> TextReplacerAdapter::replace(ReplacementPlan plan) {
-    const ReplacementResult result = co_await replacer_.replaceTypedWord(
-        plan.originalWord, plan.insertText, std::nullopt, plan.preservedSuffix, plan.allowEventFallback);
+    Task<ReplacementResult> replacing = replacer_.replaceTypedWord(plan.originalWord, plan.insertText, std::nullopt,
+                                                                   plan.preservedSuffix, plan.allowEventFallback);
+    const ReplacementResult result = co_await std::move(replacing);
     co_return ReplaceAck{plan.seq, clock_.now(), ackOutcome(result.outcome)};
 }
 

@@ -41,7 +41,7 @@ Task<ReplacementResult> TextReplacer::selectionOperation(LayoutDirection directi
         co_return ReplacementResult{ReplacementOutcome::nothingToReplace, {}, {}, {}, {}};
     }
 
-    const ReplacementConfirmation answer = co_await collaborators_.mutator.replaceSelectionTextAsync({
+    Task<ReplacementConfirmation> mutating = collaborators_.mutator.replaceSelectionTextAsync({
         selected,
         converted,
         [this, converted] {
@@ -49,6 +49,7 @@ Task<ReplacementResult> TextReplacer::selectionOperation(LayoutDirection directi
             collaborators_.poster.post(hotkeys_.systemPasteHotkey());
         },
     });
+    const ReplacementConfirmation answer = co_await std::move(mutating);
     scheduleSelectionRestore(std::move(snapshot), std::nullopt);
 
     ReplacementResult result{ReplacementOutcome::unverified, resolved, selected, converted, std::nullopt};
