@@ -1,5 +1,7 @@
 #include "Platform/Sim/SimAccessibility.hpp"
 
+#include "Platform/Sim/SimKeyHandling.hpp"
+
 #include <algorithm>
 
 namespace orv {
@@ -49,6 +51,9 @@ std::optional<AccessibilityValue> SimAccessibility::attribute(AccessibilityEleme
             if (name == "AXFocusedWindow") {
                 return handle({ElementKind::window, target->ref.bundleIdentifier});
             }
+            if (name == "AXMenuBar" && target->application->menuBar) {
+                return handle({ElementKind::menuBar, target->ref.bundleIdentifier});
+            }
             return name == "AXRole" ? text("AXApplication") : std::nullopt;
         case ElementKind::window:
             if (name == "AXFullScreen") {
@@ -57,7 +62,7 @@ std::optional<AccessibilityValue> SimAccessibility::attribute(AccessibilityEleme
             return name == "AXRole" ? text("AXWindow") : std::nullopt;
         case ElementKind::field: return fieldAttribute(*target->field, name);
         case ElementKind::menuBar:
-        case ElementKind::menuItem: return std::nullopt;
+        case ElementKind::menuItem: return menuAttribute(*target, name);
     }
     return std::nullopt;
 }
@@ -88,8 +93,16 @@ bool SimAccessibility::setAttribute(AccessibilityElement element, std::string_vi
 }
 
 bool SimAccessibility::performAction(AccessibilityElement element, std::string_view action) {
-    answering(element, RequestKind::action, action);
-    return false;
+    const std::optional<Target> target = answering(element, RequestKind::action, action);
+    if (!target || !target->menuItem || action != "AXPress") {
+        return false;
+    }
+    const SimMenuItem& item = *target->menuItem;
+    if (item.pressFails || item.enabled == false) {
+        return false;
+    }
+    performEditCommand(item.command, *target->application, desktop_.pasteboard);
+    return true;
 }
 
 bool SimAccessibility::writeValue(const Target& target, const AccessibilityValue& value) {
@@ -146,17 +159,30 @@ std::optional<SimAccessibility::Target> SimAccessibility::answering(Accessibilit
 
 std::optional<SimAccessibility::Target> SimAccessibility::resolve(const ElementRef& ref) {
     if (ref.kind == ElementKind::systemWide) {
-        return Target{ref, desktop_.applications.frontmost(), nullptr};
+        return Target{ref, desktop_.applications.frontmost()};
     }
     SimApplication* application = desktop_.applications.find(ref.bundleIdentifier);
     if (!application) {
         return std::nullopt;
     }
-    if (ref.kind != ElementKind::field) {
-        return Target{ref, application, nullptr};
+    switch (ref.kind) {
+        case ElementKind::systemWide:
+        case ElementKind::application:
+        case ElementKind::window: return Target{ref, application};
+        case ElementKind::field: {
+            SimTextField* field = application->field(ref.fieldIdentity);
+            return field ? std::optional<Target>(Target{ref, application, field}) : std::nullopt;
+        }
+        case ElementKind::menuBar:
+        case ElementKind::menuItem: {
+            SimMenuItem* item = application->menuBar ? &*application->menuBar : nullptr;
+            for (std::size_t index : ref.menuPath) {
+                item = item && index < item->children.size() ? &item->children[index] : nullptr;
+            }
+            return item ? std::optional<Target>(Target{ref, application, nullptr, item}) : std::nullopt;
+        }
     }
-    SimTextField* field = application->field(ref.fieldIdentity);
-    return field ? std::optional<Target>(Target{ref, application, field}) : std::nullopt;
+    return std::nullopt;
 }
 
 TimeInterval SimAccessibility::timeoutOf(AccessibilityElement element) const {
@@ -172,6 +198,29 @@ std::optional<AccessibilityValue> SimAccessibility::focusedFieldOf(SimApplicatio
         return std::nullopt;
     }
     return handle({ElementKind::field, application->bundleIdentifier, application->focusedField->identity});
+}
+
+std::optional<AccessibilityValue> SimAccessibility::menuAttribute(const Target& target, std::string_view name) {
+    const SimMenuItem& item = *target.menuItem;
+    if (name == "AXRole") {
+        return text(item.role);
+    }
+    if (name == "AXTitle" && item.title) {
+        return text(*item.title);
+    }
+    if (name == "AXEnabled" && item.enabled) {
+        return *item.enabled;
+    }
+    if (name != "AXChildren") {
+        return std::nullopt;
+    }
+    std::vector<AccessibilityElement> children;
+    for (std::size_t index = 0; index < item.children.size(); ++index) {
+        std::vector<std::size_t> path = target.ref.menuPath;
+        path.push_back(index);
+        children.push_back(handle({ElementKind::menuItem, target.ref.bundleIdentifier, 0, std::move(path)}));
+    }
+    return children;
 }
 
 std::optional<AccessibilityValue> SimAccessibility::fieldAttribute(const SimTextField& field, std::string_view name) {

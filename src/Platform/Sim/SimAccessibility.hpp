@@ -69,7 +69,8 @@ private:
         ElementRef ref;
         // None only for the system-wide element with no application in front.
         SimApplication* application;
-        SimTextField* field;
+        SimTextField* field = nullptr;
+        SimMenuItem* menuItem = nullptr;
     };
 
     AccessibilityElement handle(ElementRef ref);
@@ -79,6 +80,7 @@ private:
     TimeInterval timeoutOf(AccessibilityElement element) const;
     std::optional<AccessibilityValue> focusedFieldOf(SimApplication* application);
     static std::optional<AccessibilityValue> fieldAttribute(const SimTextField& field, std::string_view name);
+    std::optional<AccessibilityValue> menuAttribute(const Target& target, std::string_view name);
     bool writeValue(const Target& target, const AccessibilityValue& value);
 
     SimDesktop& desktop_;

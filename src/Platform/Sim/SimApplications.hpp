@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/KeyEventPosting.hpp"
+#include "Platform/Sim/SimMenu.hpp"
 #include "Platform/Sim/SimTextField.hpp"
 #include "Support/Date.hpp"
 #include "Support/Signal.hpp"
@@ -20,6 +21,8 @@ struct SimApplication {
     // Fields that had the focus before: still there, and still answering Accessibility.
     std::vector<SimTextField> otherFields;
     bool focusedWindowFullScreen = false;
+    // None when the menu bar cannot be read.
+    std::optional<SimMenuItem> menuBar = SimMenuItem::menuBar();
     // How long the application takes to answer an Accessibility request; a request whose time-out is
     // shorter gets no answer.
     TimeInterval accessibilityResponseTime = 0;

@@ -2,11 +2,10 @@
 
 #include "Platform/KeyEventPosting.hpp"
 #include "Platform/Sim/SimApplications.hpp"
+#include "Platform/Sim/SimMenu.hpp"
 #include "Platform/Sim/SimPasteboardState.hpp"
 
 namespace orv {
-
-enum class SimEditCommand { none, copy, paste };
 
 // What the application does with its focused field when the user copies or pastes, by shortcut or menu:
 // copy takes a non-empty selection to the pasteboard, paste puts the pasteboard's plain text over the
