@@ -1,5 +1,6 @@
 #include "Output/CGEventSystemShortcutPoster.hpp"
 
+#include "Input/AppRules.hpp"
 #include "Support/AppIdentity.hpp"
 #include "Support/Log.hpp"
 
@@ -98,8 +99,7 @@ private:
             return false;
         }
         // An item whose state cannot be read may still work; only a clear "disabled" rules it out.
-        const auto enabled = accessibility_.attribute(node, "AXEnabled");
-        return !enabled || !std::holds_alternative<bool>(*enabled) || std::get<bool>(*enabled);
+        return AppRules::boolAttribute(accessibility_, "AXEnabled", node).value_or(true);
     }
 
     Accessibility& accessibility_;
