@@ -1,15 +1,9 @@
 #include "Output/TextReplacerAdapter.hpp"
 
 namespace orv {
+namespace {
 
-Task<ReplaceAck> TextReplacerAdapter::replace(ReplacementPlan plan) {
-    Task<ReplacementResult> replacing = replacer_.replaceTypedWord(plan.originalWord, plan.insertText, std::nullopt,
-                                                                   plan.preservedSuffix, plan.allowEventFallback);
-    const ReplacementResult result = co_await std::move(replacing);
-    co_return ReplaceAck{plan.seq, clock_.now(), ackOutcome(result.outcome)};
-}
-
-AckOutcome TextReplacerAdapter::ackOutcome(ReplacementOutcome outcome) {
+AckOutcome ackOutcome(ReplacementOutcome outcome) {
     switch (outcome) {
         case ReplacementOutcome::replaced: return AckOutcome::applied;
         case ReplacementOutcome::unverified: return AckOutcome::fallbackUsed;
@@ -20,6 +14,15 @@ AckOutcome TextReplacerAdapter::ackOutcome(ReplacementOutcome outcome) {
         case ReplacementOutcome::failed: return AckOutcome::refused;
     }
     return AckOutcome::refused;
+}
+
+}  // namespace
+
+Task<ReplaceAck> TextReplacerAdapter::replace(ReplacementPlan plan) {
+    Task<ReplacementResult> replacing = replacer_.replaceTypedWord(plan.originalWord, plan.insertText, std::nullopt,
+                                                                   plan.preservedSuffix, plan.allowEventFallback);
+    const ReplacementResult result = co_await std::move(replacing);
+    co_return ReplaceAck{plan.seq, clock_.now(), ackOutcome(result.outcome)};
 }
 
 }  // namespace orv

@@ -14,8 +14,6 @@ public:
     Task<ReplaceAck> replace(ReplacementPlan plan) override;
     bool replaceLastCharacter(std::string_view text) override { return replacer_.replaceLastCharacter(text); }
 
-    static AckOutcome ackOutcome(ReplacementOutcome outcome);
-
 private:
     TextReplacer& replacer_;
     const MonotonicClock& clock_;

@@ -1,0 +1,180 @@
+#include "Output/ReplacerDesk.hpp"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using Confirmation = ReplacementConfirmation;
+using Fallback = ScriptedMutator::Fallback;
+using Outcome = ReplacementOutcome;
+using Step = ScriptedMutator::Step;
+
+const ReplacementResult kNothing{Outcome::nothingToReplace, {}, {}, {}, {}};
+
+// The editor copies its selection when the copy shortcut arrives, after the delay when one is given.
+void copiesOnCommandC(ReplacerDesk& desk, std::string selection, std::optional<TimeInterval> delay = 0.0) {
+    desk.poster.onPost = [&desk, selection, delay](const Hotkey& hotkey) {
+        if (!(hotkey == kCommandC) || !delay) {
+            return;
+        }
+        desk.time.mainQueue().asyncAfter(*delay, [&desk, selection] { desk.desktop.pasteboard.copyText(selection); });
+    };
+}
+
+ReplacementResult replaceSelection(ReplacerDesk& desk, LayoutDirection direction) {
+    return desk.run(desk.replacer.replaceSelection(direction));
+}
+
+TEST(TextReplacerSelection, ConvertsTheCopiedSelectionAndReadsTheMutatorsAnswer) {
+    struct Case {
+        const char* name;
+        std::string selection;
+        LayoutDirection direction;
+        Confirmation answer;
+        ReplacementResult result;
+    };
+    const Case cases[] = {
+        {"confirmed",
+         "ghbdtn",
+         LayoutDirection::enToRu,
+         Confirmation::confirmed,
+         {Outcome::replaced, LayoutDirection::enToRu, "ghbdtn", "привет", {}}},
+        {"Latin letters, either way",
+         "ghbdtn",
+         LayoutDirection::automatic,
+         Confirmation::confirmed,
+         {Outcome::replaced, LayoutDirection::enToRu, "ghbdtn", "привет", {}}},
+        {"Cyrillic letters, either way",
+         "руддщ",
+         LayoutDirection::automatic,
+         Confirmation::confirmed,
+         {Outcome::replaced, LayoutDirection::ruToEn, "руддщ", "hello", {}}},
+        {"as many Latin as Cyrillic letters",
+         "fbвг",
+         LayoutDirection::automatic,
+         Confirmation::confirmed,
+         {Outcome::replaced, LayoutDirection::enToRu, "fbвг", "аивг", {}}},
+        {"unverifiable",
+         "ghbdtn",
+         LayoutDirection::enToRu,
+         Confirmation::unavailable,
+         {Outcome::unverified, LayoutDirection::enToRu, "ghbdtn", "привет", {}}},
+        {"not confirmed",
+         "ghbdtn",
+         LayoutDirection::enToRu,
+         Confirmation::notConfirmed,
+         {Outcome::failed, LayoutDirection::enToRu, "ghbdtn", "привет", {}}},
+        {"digits convert to themselves", "12345", LayoutDirection::enToRu, Confirmation::confirmed, kNothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplacerDesk desk;
+        copiesOnCommandC(desk, c.selection);
+        desk.mutator.script = {{c.answer}};
+        EXPECT_EQ(replaceSelection(desk, c.direction), c.result);
+
+        EXPECT_EQ(desk.mutator.selectionRequests.size(), c.result == kNothing ? 0u : 1u);
+        if (!desk.mutator.selectionRequests.empty()) {
+            EXPECT_EQ(desk.mutator.selectionRequests[0].expectedSelection, c.selection);
+            EXPECT_EQ(desk.mutator.selectionRequests[0].replacement, c.result.replacementText);
+        }
+        desk.time.advance(0.9);
+        EXPECT_EQ(desk.clipboardText(), "mine");
+    }
+}
+
+TEST(TextReplacerSelection, PastesTheConversionOverTheSelectionWhenTheMutatorAsks) {
+    ReplacerDesk desk;
+    copiesOnCommandC(desk, "ghbdtn");
+    desk.mutator.script = {{Confirmation::unavailable, Fallback::pasteOverSelection}};
+    replaceSelection(desk, LayoutDirection::enToRu);
+
+    EXPECT_EQ(desk.poster.posted, (std::vector<Hotkey>{kCommandC, kCommandV}));
+    EXPECT_EQ(desk.clipboardText(), "привет");
+    desk.time.advance(0.9);
+    EXPECT_EQ(desk.clipboardText(), "mine");
+}
+
+TEST(TextReplacerSelection, GivesTheClipboardBackWhenTheCopyComesLateOrNever) {
+    struct Case {
+        const char* name;
+        std::optional<TimeInterval> copyDelay;
+        std::optional<std::string> userCopy;
+        std::string finally;
+    };
+    const Case cases[] = {
+        {"no copy", std::nullopt, std::nullopt, "mine"},
+        {"a copy after the wait", 0.08, std::nullopt, "mine"},
+        {"a copy after the wait, then the user's own", 0.08, "theirs", "theirs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplacerDesk desk;
+        copiesOnCommandC(desk, "ghbdtn", c.copyDelay);
+        EXPECT_EQ(replaceSelection(desk, LayoutDirection::enToRu), kNothing);
+        EXPECT_TRUE(desk.mutator.selectionRequests.empty());
+        desk.time.advance(0.4);
+        if (c.userCopy) {
+            desk.desktop.pasteboard.copyText(*c.userCopy);
+        }
+        desk.time.advance(0.5);
+        EXPECT_EQ(desk.clipboardText(), c.finally);
+    }
+}
+
+TEST(TextReplacerSelection, TheUsersClipboardSurvivesATypedWordPasteDuringTheSettleTime) {
+    const Step typedPaste{Confirmation::confirmed, Fallback::eraseAndPaste};
+    const Step selectionPaste{Confirmation::confirmed, Fallback::pasteOverSelection};
+    struct Case {
+        const char* name;
+        std::function<void(ReplacerDesk&)> before;
+        std::deque<Step> script;
+        std::string finally;
+    };
+    const Case cases[] = {
+        {"selection alone", [](ReplacerDesk&) {}, {selectionPaste, typedPaste}, "mine"},
+        {"selection after a typed-word paste",
+         [](ReplacerDesk& d) { d.typed("vbh", "мир", " "); },
+         {typedPaste, selectionPaste, typedPaste},
+         "mine"},
+        {"selection after the user copied over a typed-word paste",
+         [](ReplacerDesk& d) {
+             d.typed("vbh", "мир", " ");
+             d.desktop.pasteboard.copyText("theirs");
+             d.time.advance(1);
+         },
+         {typedPaste, selectionPaste, typedPaste},
+         "theirs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplacerDesk desk;
+        desk.mutator.script = c.script;
+        c.before(desk);
+        copiesOnCommandC(desk, "ghbdtn");
+        EXPECT_EQ(replaceSelection(desk, LayoutDirection::enToRu).outcome, Outcome::replaced);
+        desk.time.advance(0.3);
+        // A word typed meanwhile pastes over the selection's write, so only its own restore can apply.
+        EXPECT_EQ(desk.typed("lheu", "друг", " ").outcome, Outcome::replaced);
+        desk.time.advance(2);
+        EXPECT_EQ(desk.clipboardText(), c.finally);
+    }
+}
+
+TEST(TextReplacerSelection, LeavesSkippedContextsAndOverriddenSelectionsToThemselves) {
+    ReplacerDesk desk;
+    copiesOnCommandC(desk, "ghbdtn");
+    desk.desktop.applications.secureEventInput = true;
+    EXPECT_EQ(replaceSelection(desk, LayoutDirection::enToRu),
+              (ReplacementResult{Outcome::skippedSecureInput, {}, {}, {}, {}}));
+
+    desk.desktop.applications.secureEventInput = false;
+    const ReplacementResult overridden{Outcome::unverified, LayoutDirection::ruToEn, "a", "b", {}};
+    desk.replacer.setSelectionOverride([&](LayoutDirection) { return overridden; });
+    EXPECT_EQ(replaceSelection(desk, LayoutDirection::automatic), overridden);
+    EXPECT_TRUE(desk.poster.posted.empty());
+}
+
+}  // namespace
+}  // namespace orv
