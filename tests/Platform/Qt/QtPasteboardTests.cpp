@@ -1,7 +1,7 @@
 #include "Platform/Qt/QtPasteboard.hpp"
 
 #include "Clipboard/ClipboardManager.hpp"
-#include "Clipboard/PasteboardFixtures.hpp"
+#include "Platform/PasteboardFixtures.hpp"
 #include "Platform/Qt/PasteboardMimeTypes.hpp"
 
 #include <QByteArray>
