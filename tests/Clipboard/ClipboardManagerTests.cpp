@@ -1,6 +1,6 @@
 #include "Clipboard/ClipboardManager.hpp"
 
-#include "Clipboard/PasteboardFixtures.hpp"
+#include "Platform/PasteboardFixtures.hpp"
 #include "Platform/Sim/SimPasteboard.hpp"
 
 #include <gtest/gtest.h>

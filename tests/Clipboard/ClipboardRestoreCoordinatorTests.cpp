@@ -1,6 +1,6 @@
 #include "Clipboard/ClipboardRestoreCoordinator.hpp"
 
-#include "Clipboard/PasteboardFixtures.hpp"
+#include "Platform/PasteboardFixtures.hpp"
 #include "Platform/Sim/SimPasteboard.hpp"
 #include "Support/ManualMainQueue.hpp"
 
