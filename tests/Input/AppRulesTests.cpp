@@ -181,5 +181,29 @@ TEST(AppRules, AskWithTheMessagingTimeOut) {
     EXPECT_EQ(desk.accessibility.requests(), expected);
 }
 
+TEST(AppRules, BoolAttributeReadsOnlyAFlag) {
+    Desk desk;
+    SimAccessibility& accessibility = desk.accessibility;
+    const AccessibilityElement application = accessibility.frontmostApplication().value();
+    const auto window = std::get<AccessibilityElement>(*accessibility.attribute(application, "AXFocusedWindow"));
+    struct Case {
+        const char* name;
+        AccessibilityElement element;
+        const char* attribute;
+        std::optional<bool> value;
+    };
+    desk.desktop.applications.frontmost()->focusedWindowFullScreen = true;
+    const Case cases[] = {
+        {"a flag", window, "AXFullScreen", true},
+        {"text", window, "AXRole", std::nullopt},
+        {"no such attribute", application, "AXFullScreen", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AppRules::boolAttribute(accessibility, c.attribute, c.element), c.value) << c.name;
+    }
+    desk.permissions.setAccessibility(PrivacyAccess::denied);
+    EXPECT_EQ(AppRules::boolAttribute(accessibility, "AXFullScreen", window), std::nullopt) << "a failed read";
+}
+
 }  // namespace
 }  // namespace orv

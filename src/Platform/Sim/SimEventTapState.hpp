@@ -50,7 +50,7 @@ public:
     bool deliver(const SimTapEvent& event);
     // An event the program posted: it comes round after the event being delivered, or at once. Unless the
     // tap swallows it, `passed` then takes it on into the session.
-    void post(SimTapEvent event, std::function<void()> passed = {});
+    void post(SimTapEvent event, std::function<void()> passed);
 
     // The user presses and releases a key, named by what it types on the US layout, with the selected input
     // source's text. Answers whether the key down was swallowed.
