@@ -33,18 +33,60 @@ bool AppRules::isSecureInputActive() const {
 
 bool AppRules::cachedSecureTextField() {
     return cachedAnswer(secureFieldCache_, kSecureFieldLifetime, kPlainFieldLifetime,
-                        [this] { return collaborators_.accessibility.isSecureTextFieldFocused(kMessagingTimeout); });
+                        [this] { return isSecureTextFieldFocused(); });
 }
 
 bool AppRules::cachedFullScreen() {
     return cachedAnswer(fullscreenCache_, kFullScreenLifetime, kFullScreenLifetime,
-                        [this] { return collaborators_.accessibility.isFocusedWindowFullScreen(kMessagingTimeout); });
+                        [this] { return isFocusedWindowFullScreen(); });
 }
 
 void AppRules::invalidateNegativeSecureFieldCache() {
     if (secureFieldCache_ && !secureFieldCache_->value) {
         secureFieldCache_.reset();
     }
+}
+
+bool AppRules::isSecureTextFieldFocused() {
+    const std::optional<AccessibilityElement> focused = elementAttribute(systemWideElement(), "AXFocusedUIElement");
+    if (!focused) {
+        return false;
+    }
+    const std::optional<AccessibilityValue> subrole = collaborators_.accessibility.attribute(*focused, "AXSubrole");
+    const std::string* name = subrole ? std::get_if<std::string>(&*subrole) : nullptr;
+    return name && *name == "AXSecureTextField";
+}
+
+bool AppRules::isFocusedWindowFullScreen() {
+    Accessibility& accessibility = collaborators_.accessibility;
+    const std::optional<AccessibilityElement> application = accessibility.frontmostApplication();
+    if (!application) {
+        return false;
+    }
+    accessibility.setMessagingTimeout(*application, kMessagingTimeout);
+    const std::optional<AccessibilityElement> window = elementAttribute(*application, "AXFocusedWindow");
+    return window && boolAttribute(accessibility, "AXFullScreen", *window) == true;
+}
+
+std::optional<bool> AppRules::boolAttribute(Accessibility& accessibility, std::string_view name,
+                                            AccessibilityElement element) {
+    const std::optional<AccessibilityValue> value = accessibility.attribute(element, name);
+    const bool* flag = value ? std::get_if<bool>(&*value) : nullptr;
+    return flag ? std::optional<bool>(*flag) : std::nullopt;
+}
+
+std::optional<AccessibilityElement> AppRules::elementAttribute(AccessibilityElement element, std::string_view name) {
+    const std::optional<AccessibilityValue> value = collaborators_.accessibility.attribute(element, name);
+    const AccessibilityElement* found = value ? std::get_if<AccessibilityElement>(&*value) : nullptr;
+    return found ? std::optional<AccessibilityElement>(*found) : std::nullopt;
+}
+
+AccessibilityElement AppRules::systemWideElement() {
+    if (!systemWide_) {
+        systemWide_ = collaborators_.accessibility.systemWide();
+        collaborators_.accessibility.setMessagingTimeout(*systemWide_, kMessagingTimeout);
+    }
+    return *systemWide_;
 }
 
 bool AppRules::isFrontmostDisabled() const {
@@ -58,13 +100,12 @@ bool AppRules::isDisabledApplication(const std::string& bundleID) const {
 }
 
 bool AppRules::cachedAnswer(std::optional<CacheEntry>& cache, MonotonicDuration positiveLifetime,
-                            MonotonicDuration negativeLifetime, const std::function<std::optional<bool>()>& query) {
+                            MonotonicDuration negativeLifetime, const std::function<bool()>& query) {
     const MonotonicInstant now = collaborators_.clock.now();
     if (cache && now - cache->at < (cache->value ? positiveLifetime : negativeLifetime)) {
         return cache->value;
     }
-    // A question that went unanswered counts as "no": correction goes on rather than stopping for good.
-    cache = CacheEntry{query().value_or(false), now};
+    cache = CacheEntry{query(), now};
     return cache->value;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/AppContextRules.hpp"
-#include "Platform/FocusAccessibility.hpp"
+#include "Platform/Accessibility.hpp"
 #include "Platform/FrontmostApplication.hpp"
 #include "Platform/SecureEventInput.hpp"
 #include "Support/MonotonicClock.hpp"
@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace orv {
 
@@ -25,7 +26,7 @@ public:
         IdentifiersProvider removedDefaultBlacklist;
         const FrontmostApplication& frontmostApplication;
         const SecureEventInput& secureEventInput;
-        FocusAccessibility& accessibility;
+        Accessibility& accessibility;
         // Cache ages are intervals: a wall clock set back must not keep an answer alive.
         const MonotonicClock& clock;
     };
@@ -48,6 +49,15 @@ public:
     // A cached "secure field" stays.
     void invalidateNegativeSecureFieldCache();
 
+    // The two Accessibility questions, asked afresh. Whatever goes wrong (no permission, nothing focused,
+    // no answer in time, a value of another type) reads as "no".
+    bool isSecureTextFieldFocused();
+    bool isFocusedWindowFullScreen();
+
+    // One attribute of an element read as a flag; none when the read fails or the value is not a flag.
+    static std::optional<bool> boolAttribute(Accessibility& accessibility, std::string_view name,
+                                             AccessibilityElement element);
+
 private:
     struct CacheEntry {
         bool value;
@@ -57,11 +67,16 @@ private:
     bool isFrontmostDisabled() const;
     // The cached answer while it is younger than its lifetime, else a fresh one from the query, stored.
     bool cachedAnswer(std::optional<CacheEntry>& cache, MonotonicDuration positiveLifetime,
-                      MonotonicDuration negativeLifetime, const std::function<std::optional<bool>()>& query);
+                      MonotonicDuration negativeLifetime, const std::function<bool()>& query);
+    // An element-valued attribute; none when the read fails or the value is not an element.
+    std::optional<AccessibilityElement> elementAttribute(AccessibilityElement element, std::string_view name);
+    // Made once, with the time-out that then bounds every request of the program.
+    AccessibilityElement systemWideElement();
 
     Collaborators collaborators_;
     std::optional<CacheEntry> secureFieldCache_;
     std::optional<CacheEntry> fullscreenCache_;
+    std::optional<AccessibilityElement> systemWide_;
 };
 
 }  // namespace orv

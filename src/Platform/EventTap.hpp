@@ -55,8 +55,6 @@ public:
     virtual void enable() = 0;
     // Disables and removes the tap; nothing when there is none.
     virtual void remove() = 0;
-    // Posts a keyboard event. It comes round every tap, this one included, after the event being handled.
-    virtual void post(const PostedKeyEvent& event) = 0;
 };
 
 }  // namespace orv

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Input/AppRules.hpp"
+#include "Platform/Sim/SimAccessibility.hpp"
 #include "Platform/Sim/SimDesktop.hpp"
-#include "Platform/Sim/SimFocusAccessibility.hpp"
 #include "Platform/Sim/SimFrontmostApplication.hpp"
 #include "Platform/Sim/SimSecureEventInput.hpp"
 #include "Platform/Sim/SimTime.hpp"
@@ -19,7 +19,7 @@ struct AppRulesDesk {
     SimPrivacyPermissions permissions;
     SimFrontmostApplication frontmost{desktop.applications};
     SimSecureEventInput secureInput{desktop.applications};
-    SimFocusAccessibility accessibility{desktop.applications, permissions};
+    SimAccessibility accessibility{desktop, permissions, time.scheduler()};
     std::set<std::string> userBlacklist;
     std::set<std::string> removedDefaults;
     AppRules rules{{

@@ -10,7 +10,13 @@ namespace orv {
 namespace {
 
 using Identifiers = std::set<std::string>;
-using Question = SimFocusAccessibility::Question;
+using Element = SimAccessibility::ElementKind;
+using Request = SimAccessibility::Request;
+using RequestKind = SimAccessibility::RequestKind;
+
+// Each question starts with one request: the focused element of the system, or the focused window of the
+// application in front.
+enum class Question { secureTextField, fullScreen };
 
 constexpr const char* kEditor = "com.example.editor";
 constexpr const char* kTerminal = "com.apple.Terminal";  // correction is off there by default
@@ -29,9 +35,10 @@ struct Desk : AppRulesDesk {
     }
     SimTextField& field() { return *desktop.applications.focusedField(); }
     long asked(Question question) const {
-        const auto& requests = accessibility.requests();
-        return std::count_if(requests.begin(), requests.end(),
-                             [question](const auto& r) { return r.question == question; });
+        const Request first = question == Question::secureTextField
+                                  ? Request{Element::systemWide, RequestKind::read, "AXFocusedUIElement", 0.05}
+                                  : Request{Element::application, RequestKind::read, "AXFocusedWindow", 0.05};
+        return std::ranges::count(accessibility.requests(), first);
     }
 };
 
@@ -69,7 +76,7 @@ TEST(AppRules, ChecksTheContextInOrderAndStopsAtTheFirstReason) {
              d.userBlacklist = {kEditor};
              d.desktop.applications.frontmostBundleIdentifier.reset();
          },
-         false, 1, 1},
+         false, 1, 0},
         {"secure field answering within the time-out",
          [](Desk& d) {
              d.field().secure = true;
@@ -165,9 +172,37 @@ TEST(AppRules, FullScreenIsNoticedAtMostHalfASecondLate) {
 TEST(AppRules, AskWithTheMessagingTimeOut) {
     Desk desk;
     desk.rules.shouldSkipCurrentContext();
-    const std::vector<SimFocusAccessibility::Request> expected = {{Question::secureTextField, 0.05},
-                                                                  {Question::fullScreen, 0.05}};
+    const std::vector<Request> expected = {
+        {Element::systemWide, RequestKind::read, "AXFocusedUIElement", 0.05},
+        {Element::field, RequestKind::read, "AXSubrole", 0.05},
+        {Element::application, RequestKind::read, "AXFocusedWindow", 0.05},
+        {Element::window, RequestKind::read, "AXFullScreen", 0.05},
+    };
     EXPECT_EQ(desk.accessibility.requests(), expected);
+}
+
+TEST(AppRules, BoolAttributeReadsOnlyAFlag) {
+    Desk desk;
+    SimAccessibility& accessibility = desk.accessibility;
+    const AccessibilityElement application = accessibility.frontmostApplication().value();
+    const auto window = std::get<AccessibilityElement>(*accessibility.attribute(application, "AXFocusedWindow"));
+    struct Case {
+        const char* name;
+        AccessibilityElement element;
+        const char* attribute;
+        std::optional<bool> value;
+    };
+    desk.desktop.applications.frontmost()->focusedWindowFullScreen = true;
+    const Case cases[] = {
+        {"a flag", window, "AXFullScreen", true},
+        {"text", window, "AXRole", std::nullopt},
+        {"no such attribute", application, "AXFullScreen", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AppRules::boolAttribute(accessibility, c.attribute, c.element), c.value) << c.name;
+    }
+    desk.permissions.setAccessibility(PrivacyAccess::denied);
+    EXPECT_EQ(AppRules::boolAttribute(accessibility, "AXFullScreen", window), std::nullopt) << "a failed read";
 }
 
 }  // namespace

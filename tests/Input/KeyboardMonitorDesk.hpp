@@ -5,6 +5,7 @@
 #include "Platform/Sim/SimDesktop.hpp"
 #include "Platform/Sim/SimEventTap.hpp"
 #include "Platform/Sim/SimInputSources.hpp"
+#include "Platform/Sim/SimKeyEventPosting.hpp"
 #include "Platform/Sim/SimTime.hpp"
 
 namespace orv {
@@ -17,6 +18,7 @@ struct KeyboardMonitorDesk {
     SimDesktop desktop;
     SimPrivacyPermissions permissions;
     SimEventTap tap{desktop.eventTap, permissions};
+    SimKeyEventPosting keys{desktop, time.scheduler()};
     SimInputSources inputSources{desktop.keyboard, time.mainQueue()};
     SimApplicationActivations activations{desktop.applications, time.mainQueue()};
     InputSourceChangeSuppression suppression;

@@ -112,9 +112,9 @@ TEST_F(KeyboardMonitorTest, TheProgramsOwnEventsPassUnseenAndOthersComeRoundAfte
     monitor.onCharacterTyped = [this](std::string_view c) {
         calls.push_back("char " + std::string(c));
         if (c == "g") {
-            tap.post({kDelete, true, 0, u"\x7f", kOwnEventTag});
-            tap.post({0, true, kCommandFlag, u"v", kOwnEventTag});
-            tap.post({7, true, 0, u"x", 0});
+            keys.post({kDelete, true, 0, u"\x7f", kOwnEventTag});
+            keys.post({0, true, kCommandFlag, u"v", kOwnEventTag});
+            keys.post({7, true, 0, u"x", 0});
             calls.push_back("posted");
         }
     };

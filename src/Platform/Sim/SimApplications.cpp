@@ -4,6 +4,21 @@
 
 namespace orv {
 
+SimTextField& SimApplication::moveFocus(SimTextField next) {
+    if (focusedField) {
+        otherFields.push_back(std::move(*focusedField));
+    }
+    return focusedField.emplace(std::move(next));
+}
+
+SimTextField* SimApplication::field(std::uint64_t identity) {
+    if (focusedField && focusedField->identity == identity) {
+        return &*focusedField;
+    }
+    const auto found = std::ranges::find(otherFields, identity, &SimTextField::identity);
+    return found == otherFields.end() ? nullptr : &*found;
+}
+
 SimApplication& SimApplications::activate(const std::string& bundleIdentifier) {
     const bool cameToTheFront = frontmostBundleIdentifier != bundleIdentifier;
     frontmostBundleIdentifier = bundleIdentifier;
@@ -18,11 +33,13 @@ SimApplication& SimApplications::activate(const std::string& bundleIdentifier) {
     return *application;
 }
 
-SimApplication* SimApplications::frontmost() {
-    const auto found = std::find_if(running.begin(), running.end(), [this](const SimApplication& application) {
-        return application.bundleIdentifier == frontmostBundleIdentifier;
-    });
+SimApplication* SimApplications::find(const std::string& bundleIdentifier) {
+    const auto found = std::ranges::find(running, bundleIdentifier, &SimApplication::bundleIdentifier);
     return found == running.end() ? nullptr : &*found;
+}
+
+SimApplication* SimApplications::frontmost() {
+    return frontmostBundleIdentifier ? find(*frontmostBundleIdentifier) : nullptr;
 }
 
 SimTextField* SimApplications::focusedField() {

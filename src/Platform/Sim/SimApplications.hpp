@@ -1,28 +1,42 @@
 #pragma once
 
+#include "Platform/KeyEventPosting.hpp"
+#include "Platform/Sim/SimMenu.hpp"
+#include "Platform/Sim/SimTextField.hpp"
 #include "Support/Date.hpp"
 #include "Support/Signal.hpp"
 
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace orv {
 
-// A text field; the caret stays at the end of what it holds.
-struct SimTextField {
-    std::string text;
-    bool secure = false;  // a password field
-};
-
 struct SimApplication {
     std::string bundleIdentifier;
     // The field that has the keyboard focus inside this application, if any.
     std::optional<SimTextField> focusedField;
+    // Fields that had the focus before: still there, and still answering Accessibility.
+    std::vector<SimTextField> otherFields;
     bool focusedWindowFullScreen = false;
+    // None when the menu bar cannot be read.
+    std::optional<SimMenuItem> menuBar = SimMenuItem::menuBar();
     // How long the application takes to answer an Accessibility request; a request whose time-out is
     // shorter gets no answer.
     TimeInterval accessibilityResponseTime = 0;
+    // How long posted keys take to reach the focused field; they arrive in the order they were posted.
+    TimeInterval keyDelay = 0;
+    bool ignoresPaste = false;
+    bool ignoresCopy = false;
+    // Posted keys that wait for the key delay, oldest first.
+    std::deque<PostedKeyEvent> pendingKeys;
+
+    // The focus goes to another field of the application; the one that had it stays as it was.
+    SimTextField& moveFocus(SimTextField next = {});
+    // The field with that identity, focused or not.
+    SimTextField* field(std::uint64_t identity);
 };
 
 // The running applications and which of them is in front.
@@ -36,6 +50,7 @@ struct SimApplications {
 
     // Starts the application, or finds it running, and brings it to the front.
     SimApplication& activate(const std::string& bundleIdentifier);
+    SimApplication* find(const std::string& bundleIdentifier);
     SimApplication* frontmost();
     // The focused field of the frontmost application: where typing goes.
     SimTextField* focusedField();

@@ -5,7 +5,7 @@ namespace orv {
 std::string SimDesktop::pressKey(std::string_view usKey) {
     std::string typed = keyboard.characterOf(usKey);
     if (SimTextField* field = applications.focusedField()) {
-        field->text += typed;
+        field->insert(typed);
     }
     return typed;
 }

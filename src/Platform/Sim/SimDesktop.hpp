@@ -21,7 +21,7 @@ struct SimDesktop {
     SimEventTapState eventTap{keyboard};
 
     // Presses a key: the character it gives with the selected input source goes to the focused field, if
-    // there is one. Returns that character.
+    // there is one, at the caret or over the selection. Returns that character.
     std::string pressKey(std::string_view usKey);
 };
 

@@ -25,11 +25,4 @@ void SimEventTap::remove() {
     state_.enabled = false;
 }
 
-void SimEventTap::post(const PostedKeyEvent& event) {
-    SimTapEvent posted = SimTapEvent::key(event.isDown ? TapEventType::keyDown : TapEventType::keyUp, event.keyCode,
-                                          event.flags, event.text);
-    posted.userData = event.sourceUserData;
-    state_.post(std::move(posted));
-}
-
 }  // namespace orv

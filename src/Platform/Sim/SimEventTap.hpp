@@ -15,7 +15,6 @@ public:
     bool create(Callback callback) override;
     void enable() override;
     void remove() override;
-    void post(const PostedKeyEvent& event) override;
 
 private:
     SimEventTapState& state_;

@@ -1,29 +1,11 @@
 #include "Platform/Sim/SimEventTapState.hpp"
 
-#include "Support/Unicode.hpp"
+#include "Platform/Sim/SimUtf16.hpp"
 
 #include <algorithm>
 #include <utility>
 
 namespace orv {
-
-namespace {
-
-std::u16string utf16(std::string_view utf8) {
-    std::u16string units;
-    for (char32_t scalar : unicode::scalars(utf8)) {
-        if (scalar < 0x10000) {
-            units.push_back(static_cast<char16_t>(scalar));
-        } else {
-            scalar -= 0x10000;
-            units.push_back(static_cast<char16_t>(0xD800 + (scalar >> 10)));
-            units.push_back(static_cast<char16_t>(0xDC00 + (scalar & 0x3FF)));
-        }
-    }
-    return units;
-}
-
-}  // namespace
 
 SimTapEvent SimTapEvent::key(TapEventType type, std::int64_t keyCode, std::uint64_t flags, std::u16string text) {
     SimTapEvent event;
@@ -61,8 +43,8 @@ bool SimEventTapState::deliver(const SimTapEvent& event) {
     return swallowed;
 }
 
-void SimEventTapState::post(SimTapEvent event) {
-    posted_.push_back(std::move(event));
+void SimEventTapState::post(SimTapEvent event, std::function<void()> passed) {
+    posted_.push_back({std::move(event), std::move(passed)});
     deliverPosted();
 }
 
@@ -71,9 +53,11 @@ void SimEventTapState::deliverPosted() {
         return;
     }
     while (!posted_.empty()) {
-        const SimTapEvent next = std::move(posted_.front());
+        const Posted next = std::move(posted_.front());
         posted_.pop_front();
-        deliverNow(next);
+        if (!deliverNow(next.event) && next.passed) {
+            next.passed();
+        }
     }
 }
 
@@ -95,7 +79,7 @@ bool SimEventTapState::deliverNow(const SimTapEvent& event) {
 
 bool SimEventTapState::typeKey(std::string_view usKey, std::uint64_t flags) {
     const std::int64_t code = keyCodeOf(usKey).value_or(0);
-    const std::u16string text = utf16(keyboard_.characterOf(usKey));
+    const std::u16string text = sim::utf16(keyboard_.characterOf(usKey));
     const bool swallowed = deliver(SimTapEvent::key(TapEventType::keyDown, code, flags, text));
     deliver(SimTapEvent::key(TapEventType::keyUp, code, flags, text));
     return swallowed;

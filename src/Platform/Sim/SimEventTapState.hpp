@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,8 +48,9 @@ public:
 
     // One event of the session. Answers whether the tap swallowed it; a disabled tap sees nothing.
     bool deliver(const SimTapEvent& event);
-    // An event the program posted: it comes round after the event being delivered, or at once.
-    void post(SimTapEvent event);
+    // An event the program posted: it comes round after the event being delivered, or at once. Unless the
+    // tap swallows it, `passed` then takes it on into the session.
+    void post(SimTapEvent event, std::function<void()> passed);
 
     // The user presses and releases a key, named by what it types on the US layout, with the selected input
     // source's text. Answers whether the key down was swallowed.
@@ -63,7 +65,12 @@ private:
 
     const SimKeyboard& keyboard_;
     std::optional<TapEventType> pendingDisableNotice_;
-    std::deque<SimTapEvent> posted_;
+    struct Posted {
+        SimTapEvent event;
+        std::function<void()> passed;
+    };
+
+    std::deque<Posted> posted_;
     bool delivering_ = false;
 };
 

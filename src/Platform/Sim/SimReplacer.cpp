@@ -18,7 +18,7 @@ AckOutcome SimReplacer::apply(const ReplacementPlan& plan) {
     if (plan.originalWord.empty() || at == std::string::npos) {
         return AckOutcome::refused;
     }
-    field->text.replace(at, typed.size(), plan.insertText + suffix);
+    field->replace(at, typed.size(), plan.insertText + suffix);
     return AckOutcome::applied;
 }
 
@@ -27,8 +27,8 @@ bool SimReplacer::replaceLastCharacter(std::string_view text) {
     if (!field || field->text.empty()) {
         return false;
     }
-    field->text.resize(field->text.size() - unicode::graphemeSuffix(field->text, 1).size());
-    field->text += text;
+    const std::size_t last = unicode::graphemeSuffix(field->text, 1).size();
+    field->replace(field->text.size() - last, last, text);
     return true;
 }
 

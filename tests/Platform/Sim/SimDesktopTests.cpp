@@ -63,6 +63,23 @@ TEST_F(SimDesktopTest, KeysTypeBySelectedSourceIntoTheFrontmostApplicationsField
     EXPECT_EQ(desktop.applications.running.size(), 2u);
 }
 
+TEST_F(SimDesktopTest, KeysTypeAtTheCaretOverTheSelection) {
+    field().text = "hello";
+    field().selection = TextRange{1, 3};
+    desktop.pressKey("a");
+    desktop.pressKey("y");
+    EXPECT_EQ(field().text, "hayo");
+    EXPECT_EQ(field().reportedSelection(), (TextRange{3, 0}));
+}
+
+TEST_F(SimDesktopTest, TheCaretKeepsItsPlaceInTheTextWhenAWordBeforeItIsReplaced) {
+    field().text = "ghbdtn ok";
+    field().selection = TextRange{7, 0};
+    replace(ReplacementPlan{.originalWord = "ghbdtn", .insertText = "hi", .preservedSuffix = " ", .seq = 1});
+    desktop.pressKey("x");
+    EXPECT_EQ(field().text, "hi xok");
+}
+
 TEST_F(SimDesktopTest, InputSourcesFollowTheConversionDirection) {
     struct Case {
         const char* name;
