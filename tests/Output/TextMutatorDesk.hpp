@@ -8,10 +8,19 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace orv {
+
+inline void PrintTo(ReplacementConfirmation answer, std::ostream* out) {
+    switch (answer) {
+        case ReplacementConfirmation::confirmed: *out << "confirmed"; break;
+        case ReplacementConfirmation::notConfirmed: *out << "notConfirmed"; break;
+        case ReplacementConfirmation::unavailable: *out << "unavailable"; break;
+    }
+}
 
 // How the focused field of the editor in front starts out.
 struct FieldSetup {
