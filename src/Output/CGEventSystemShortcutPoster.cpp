@@ -21,30 +21,19 @@ constexpr int kMaximumMenuDepth = 6;
 struct ModifierKey {
     std::uint64_t flag;
     std::uint16_t keyCode;
-    std::uint32_t carbonModifier;
 };
 
 // Control, Option, Shift, Command: the order in which the modifiers go down.
 constexpr std::array<ModifierKey, 4> kModifierKeys{{
-    {0x40000, 59, Hotkey::kControl},
-    {0x80000, 58, Hotkey::kOption},
-    {0x20000, 56, Hotkey::kShift},
-    {0x100000, 55, Hotkey::kCommand},
+    {Hotkey::kControlFlag, 59},
+    {Hotkey::kOptionFlag, 58},
+    {Hotkey::kShiftFlag, 56},
+    {Hotkey::kCommandFlag, 55},
 }};
 
 const Log& logger() {
     static const Log log(std::string(kBundleIdentifier), "shortcut-poster");
     return log;
-}
-
-std::uint64_t eventFlags(std::uint32_t carbonModifiers) {
-    std::uint64_t flags = 0;
-    for (const ModifierKey& modifier : kModifierKeys) {
-        if ((carbonModifiers & modifier.carbonModifier) != 0) {
-            flags |= modifier.flag;
-        }
-    }
-    return flags;
 }
 
 // Applications name the items in their own language; these are the languages the program serves.
@@ -138,8 +127,7 @@ void CGEventSystemShortcutPoster::post(const Hotkey& hotkey) {
         return;
     }
     std::vector<PostedKeyEvent> events;
-    for (const KeyStroke& stroke :
-         keyStrokes(static_cast<std::uint16_t>(hotkey.keyCode), eventFlags(hotkey.modifiers))) {
+    for (const KeyStroke& stroke : keyStrokes(static_cast<std::uint16_t>(hotkey.keyCode), hotkey.cgEventFlags())) {
         auto event = keyEvents_.makeKeyEvent(stroke.keyCode, stroke.keyDown);
         // Half a shortcut would leave a modifier held down in the application.
         if (!event) {

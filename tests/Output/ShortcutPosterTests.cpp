@@ -11,10 +11,10 @@
 namespace orv {
 namespace {
 
-constexpr std::uint64_t kControl = 0x40000;
-constexpr std::uint64_t kOption = 0x80000;
-constexpr std::uint64_t kShift = 0x20000;
-constexpr std::uint64_t kCommand = 0x100000;
+constexpr std::uint64_t kControl = Hotkey::kControlFlag;
+constexpr std::uint64_t kOption = Hotkey::kOptionFlag;
+constexpr std::uint64_t kShift = Hotkey::kShiftFlag;
+constexpr std::uint64_t kCommand = Hotkey::kCommandFlag;
 const Hotkey kCommandV{Hotkey::kVKey, Hotkey::kCommand};
 
 using Stroke = CGEventSystemShortcutPoster::KeyStroke;
