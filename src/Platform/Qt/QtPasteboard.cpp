@@ -1,0 +1,82 @@
+#include "Platform/Qt/QtPasteboard.hpp"
+
+#include "Platform/Qt/PasteboardMimeTypes.hpp"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace orv {
+
+QtPasteboard::QtPasteboard() : clipboard_(*QGuiApplication::clipboard()) {
+    QObject::connect(&clipboard_, &QClipboard::dataChanged, &context_, [this] { clipboardChanged(); });
+}
+
+std::vector<PasteboardItem> QtPasteboard::items() const {
+    const QMimeData* mimeData = clipboard_.mimeData();
+    if (mimeData == nullptr || mimeData->formats().isEmpty()) {
+        return {};
+    }
+    PasteboardItem item;
+    for (const QString& format : mimeData->formats()) {
+        const std::string mimeType = format.toStdString();
+        std::string type = pasteboardTypeForMimeType(mimeType);
+        const bool seen =
+            std::any_of(item.begin(), item.end(), [&type](const PasteboardEntry& entry) { return entry.type == type; });
+        if (!seen) {
+            const QByteArray data = mimeData->data(format);
+            const std::string_view bytes =
+                pasteboardBytesForMimeData(mimeType, std::string_view(data.constData(), data.size()));
+            item.push_back({std::move(type), PasteboardData(bytes.begin(), bytes.end())});
+        }
+    }
+    return {item};
+}
+
+std::optional<std::string> QtPasteboard::string() const {
+    const QMimeData* data = clipboard_.mimeData();
+    if (data == nullptr || !data->hasText()) {
+        return std::nullopt;
+    }
+    return data->text().toStdString();
+}
+
+std::int64_t QtPasteboard::clearContents() {
+    take(new QMimeData);
+    return changeCount_;
+}
+
+bool QtPasteboard::writeItems(const std::vector<PasteboardItem>& items) {
+    auto* data = new QMimeData;
+    for (const PasteboardItem& item : items) {
+        for (const PasteboardEntry& entry : item) {
+            const QString format = QString::fromStdString(mimeTypeForPasteboardType(entry.type));
+            if (entry.data && !data->hasFormat(format)) {
+                data->setData(format, QByteArray(reinterpret_cast<const char*>(entry.data->data()),
+                                                 static_cast<qsizetype>(entry.data->size())));
+            }
+        }
+    }
+    take(data);
+    return true;
+}
+
+void QtPasteboard::take(QMimeData* data) {
+    own_ = data;
+    clipboard_.setMimeData(data);
+    ++changeCount_;
+}
+
+void QtPasteboard::clipboardChanged() {
+    // A platform may announce the program's own write at once or later; either way it was counted already.
+    if (own_ != nullptr && clipboard_.mimeData() == own_) {
+        return;
+    }
+    own_ = nullptr;
+    ++changeCount_;
+}
+
+}  // namespace orv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Platform/Pasteboard.hpp"
+#include "Platform/Sim/SimPasteboardState.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+// The program's view of the simulated general pasteboard. As on the system, taking the pasteboard over with a
+// clear moves the change count on and the write that follows does not move it again. Records every clear
+// and write, and refuses writes while told to.
+class SimPasteboard final : public Pasteboard {
+public:
+    struct Call {
+        enum class Kind { clear, write };
+        Kind kind;
+        std::vector<PasteboardItem> items;  // as given to a write
+        friend bool operator==(const Call&, const Call&) = default;
+    };
+
+    explicit SimPasteboard(SimPasteboardState& state) : state_(state) {}
+
+    const std::vector<Call>& calls() const { return calls_; }
+    void setRefusesWrites(bool refuses) { refusesWrites_ = refuses; }
+
+    std::int64_t changeCount() const override { return state_.changeCount; }
+    std::vector<PasteboardItem> items() const override { return state_.items; }
+    std::optional<std::string> string() const override { return state_.plainText(); }
+    std::int64_t clearContents() override;
+    bool writeItems(const std::vector<PasteboardItem>& items) override;
+
+private:
+    SimPasteboardState& state_;
+    std::vector<Call> calls_;
+    bool refusesWrites_ = false;
+};
+
+}  // namespace orv

@@ -1,0 +1,110 @@
+#include "Platform/Qt/QtPasteboard.hpp"
+
+#include "Clipboard/ClipboardManager.hpp"
+#include "Platform/PasteboardFixtures.hpp"
+#include "Platform/Qt/PasteboardMimeTypes.hpp"
+
+#include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace orv {
+namespace {
+
+class QtPasteboardTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (QGuiApplication::instance() == nullptr) {
+            qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+            static int argc = 1;
+            static char name[] = "qt_pasteboard_tests";
+            static char* argv[] = {name, nullptr};
+            static QGuiApplication app(argc, argv);
+        }
+    }
+
+    void SetUp() override { QGuiApplication::clipboard()->clear(); }
+
+    QtPasteboard pasteboard;
+    ClipboardManager manager{pasteboard};
+};
+
+TEST_F(QtPasteboardTest, MarkedWriteReadsBackWithItsMarkersAndItsCountStays) {
+    const std::int64_t before = pasteboard.changeCount();
+
+    const std::int64_t written = manager.writeMarkedString("привет ");
+    QGuiApplication::processEvents();
+
+    EXPECT_GT(written, before);
+    EXPECT_EQ(pasteboard.changeCount(), written);
+    const PasteboardSnapshot expected = {{
+        entry("public.utf8-plain-text", "привет "),
+        entry("com.orvelandis.transient", ""),
+        entry("org.nspasteboard.ConcealedType", ""),
+    }};
+    EXPECT_EQ(manager.snapshot(), expected);
+    EXPECT_EQ(manager.readString(), "привет ");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "привет ");
+}
+
+TEST_F(QtPasteboardTest, AnotherProgramsWriteMovesTheCountAndStopsARestore) {
+    const std::int64_t written = manager.writeMarkedString("word ");
+
+    QGuiApplication::clipboard()->setText("copied elsewhere");
+    QGuiApplication::processEvents();
+    manager.restore({plainText("user's")}, written);
+
+    EXPECT_GT(pasteboard.changeCount(), written);
+    EXPECT_EQ(manager.readString(), "copied elsewhere");
+}
+
+TEST_F(QtPasteboardTest, ARestoredSnapshotReadsBackTheSame) {
+    const PasteboardSnapshot snapshot = {{
+        entry("public.html", "<b>bold</b>"),
+        entry("public.utf8-plain-text", "bold"),
+        entry("public.png", std::string("\x89PNG\0\x01", 6)),
+        entry("public.file-url", "file:///tmp/a.txt"),
+        entry("image/jpeg", "jpeg bytes"),
+        entry("com.example.layers", ""),
+    }};
+
+    manager.restore(snapshot);
+
+    EXPECT_EQ(manager.snapshot(), snapshot);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->html().toStdString(), "<b>bold</b>");
+    EXPECT_EQ(data->data("image/jpeg").toStdString(), "jpeg bytes");
+}
+
+TEST(PasteboardMimeTypes, TypesMapBothWaysAndUnknownOnesSurvive) {
+    struct Case {
+        std::string type;
+        std::string mimeType;
+    };
+    const std::vector<Case> cases = {
+        {"public.utf8-plain-text", "text/plain"},
+        {"public.html", "text/html"},
+        {"public.png", "image/png"},
+        {"public.rtf", "text/rtf"},
+        {"public.tiff", "image/tiff"},
+        {"public.file-url", "text/uri-list"},
+        {"com.orvelandis.transient", "application/x-orvelandis-uti;type=com.orvelandis.transient"},
+        {"org.nspasteboard.ConcealedType", "application/x-orvelandis-uti;type=org.nspasteboard.ConcealedType"},
+        {"image/jpeg", "image/jpeg"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(mimeTypeForPasteboardType(c.type), c.mimeType) << c.type;
+        EXPECT_EQ(pasteboardTypeForMimeType(c.mimeType), c.type) << c.mimeType;
+    }
+    EXPECT_EQ(pasteboardTypeForMimeType("text/plain;charset=utf-8"), "public.utf8-plain-text");
+}
+
+}  // namespace
+}  // namespace orv
