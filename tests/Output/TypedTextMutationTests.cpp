@@ -173,34 +173,45 @@ TEST(TypedTextMutation, BlockingAndPollingFormsTakeTheSameSteps) {
 }
 
 // Erasing over a selection would take the user's selected text and more with it.
-TEST(TypedTextMutation, NeverErasesBlindOverASelection) {
+// Erasing blind is the last resort when the field cannot be read at all; over a selection it would take the
+// user's selected text and more with it.
+TEST(TypedTextMutation, ErasesBlindOnlyWhenNoFieldCanBeRead) {
     struct Case {
         const char* name;
         std::optional<SimTextField> focused;
         bool allowFallbacks;
         Answer answer;
         int erases;
+        std::string textAfter = "hi ghbdtn ";
+        // Answers slower than the mutator's messaging time-out count as none.
+        TimeInterval responseTime = 0;
     };
     SimTextField selected;
     selected.text = "hi ghbdtn ";
     selected.selection = TextRange{3, 7};
+    SimTextField typed;
+    typed.text = "hi ghbdtn ";
     const Case cases[] = {
         {"selection in the field", selected, true, kNotConfirmed, 0},
         {"selection, fallbacks forbidden", selected, false, kUnavailable, 0},
-        {"no field to read: erased blind", std::nullopt, true, kUnavailable, 1},
-        {"no field, fallbacks forbidden", std::nullopt, false, kUnavailable, 0},
+        {"no focused field", std::nullopt, true, kUnavailable, 1, ""},
+        {"no focused field, fallbacks forbidden", std::nullopt, false, kUnavailable, 0, ""},
+        {"application too slow to answer", typed, true, kUnavailable, 1, "hi " + kPrivet + " ", 0.06},
+        {"application answering just in time", typed, true, kConfirmed, 0, "hi " + kPrivet + " ", 0.05},
     };
     for (const auto& c : cases) {
         for (const bool blocking : {true, false}) {
+            const char* form = blocking ? " (blocking)" : " (polling)";
             TextMutatorDesk desk({});
             desk.editor().focusedField = c.focused;
+            desk.editor().accessibilityResponseTime = c.responseTime;
             auto request = desk.typed("ghbdtn", kPrivet, " ", c.allowFallbacks, {});
             const Answer answer = blocking ? desk.mutator.replaceTypedText(std::move(request))
                                            : desk.runPolling(desk.mutator.replaceTypedTextAsync(std::move(request)));
-            EXPECT_EQ(answer, c.answer) << c.name << (blocking ? " (blocking)" : " (polling)");
-            EXPECT_EQ(desk.erases, c.erases) << c.name << (blocking ? " (blocking)" : " (polling)");
+            EXPECT_EQ(answer, c.answer) << c.name << form;
+            EXPECT_EQ(desk.erases, c.erases) << c.name << form;
             if (c.focused) {
-                EXPECT_EQ(desk.editor().focusedField->text, "hi ghbdtn ") << c.name;
+                EXPECT_EQ(desk.editor().focusedField->text, c.textAfter) << c.name << form;
             }
         }
     }
