@@ -51,10 +51,13 @@ void TraceDelegate::recordOutcome(ReplacementOutcome outcome) {
 void TraceDelegate::printNewReplacements() {
     const auto& replacements = replacer_.replacements();
     for (; replacementsPrinted_ < replacements.size(); ++replacementsPrinted_) {
-        const SimReplacer::Replacement& replacement = replacements[replacementsPrinted_];
+        const RecordingReplacer::Replacement& replacement = replacements[replacementsPrinted_];
         *trace_ << "replace \"" << replacement.plan.originalWord << "\" with \"" << replacement.plan.insertText << "\" "
-                << (replacement.plan.preservedSuffix ? "at the boundary" : "before the boundary")
-                << (replacement.outcome == AckOutcome::refused ? " (not found in the field)" : "") << "\n";
+                << (replacement.plan.preservedSuffix ? "at the boundary" : "before the boundary");
+        if (replacement.outcome != AckOutcome::applied) {
+            *trace_ << " (" << toString(replacement.outcome) << ")";
+        }
+        *trace_ << "\n";
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/CorrectionOrchestrator.hpp"
-#include "Platform/Sim/SimReplacer.hpp"
 #include "Settings/SettingsProviding.hpp"
+#include "tools/replay/RecordingReplacer.hpp"
 
 #include <iosfwd>
 
@@ -17,7 +17,7 @@ std::string reasonForLeaving(const std::string& token, const SettingsProviding& 
 // replacement the field received is printed.
 class TraceDelegate final : public CorrectionOrchestrator::Delegate {
 public:
-    TraceDelegate(AutomaticCorrectionCounting& statistics, const SimReplacer& replacer,
+    TraceDelegate(AutomaticCorrectionCounting& statistics, const RecordingReplacer& replacer,
                   const SettingsProviding& settings, const InputSourceSwitching& inputSources, std::ostream* trace)
         : statistics_(statistics),
           replacer_(replacer),
@@ -39,7 +39,7 @@ private:
     void printNewReplacements();
 
     AutomaticCorrectionCounting& statistics_;
-    const SimReplacer& replacer_;
+    const RecordingReplacer& replacer_;
     const SettingsProviding& settings_;
     const InputSourceSwitching& inputSources_;
     std::ostream* trace_;

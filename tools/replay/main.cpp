@@ -3,8 +3,9 @@
 // Types TEXT as a person would: each character is the key that gives it on the chosen layout (US or
 // Russian). What a key types depends on the input source selected at that moment, so after the engine
 // switches the source, the same keys type the other language. The keys go through the real correction
-// engine on the real main loop and clocks; the application, its text field and the keyboard are the
-// simulated desktop's. Prints the text and the input source at the end.
+// engine on the real main loop and clocks, and its replacements through the program's own text replacer;
+// the application, its text field, the keyboard and the pasteboard are the simulated desktop's. Prints the
+// text and the input source at the end.
 
 #include "Detection/LayoutConverter.hpp"
 #include "Detection/Lexicon.hpp"
@@ -14,7 +15,6 @@
 #include "Platform/Sim/SimAppContextRules.hpp"
 #include "Platform/Sim/SimDesktop.hpp"
 #include "Platform/Sim/SimInputSourceSwitching.hpp"
-#include "Platform/Sim/SimReplacer.hpp"
 #include "Settings/AppProfilesStore.hpp"
 #include "Settings/LearnedCorrectionsStore.hpp"
 #include "Settings/NegativeCorrectionsStore.hpp"
@@ -24,13 +24,17 @@
 #include "Stats/StatsCalendar.hpp"
 #include "Support/MainQueueScheduler.hpp"
 #include "Support/Unicode.hpp"
+#include "tools/replay/RecordingReplacer.hpp"
 #include "tools/replay/ReplayArguments.hpp"
+#include "tools/replay/ReplayTextOutput.hpp"
 #include "tools/replay/ReplayTrace.hpp"
 
 #include <QCoreApplication>
 
+#include <chrono>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -84,7 +88,10 @@ int main(int argc, char** argv) {
     MainQueueScheduler scheduler(mainQueue);
     SystemClock clock;
     BootTimeClock monotonicClock;
-    SimReplacer replacer(desktop, monotonicClock);
+    replay::ReplayTextOutput output(desktop, mainQueue, scheduler, monotonicClock, [](TimeInterval seconds) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    });
+    replay::RecordingReplacer replacer(output.replacer);
     SimInputSourceSwitching inputSources(desktop.keyboard);
     SimAppContextRules appRules(desktop.applications);
     CorrectionStatsStore statistics(
@@ -105,6 +112,8 @@ int main(int argc, char** argv) {
             return;
         }
         const std::string typed = desktop.pressKey(keys[next++]);
+        // Every key moves the text on: a replacement asked for before it and still waiting is dropped.
+        output.textReplacer.setMutationContextGeneration(output.textReplacer.mutationContextGeneration() + 1);
         if (unicode::isWhiteSpace(*unicode::firstScalar(typed))) {
             orchestrator.handleWordBoundary(typed);
         } else {

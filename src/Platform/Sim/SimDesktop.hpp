@@ -12,7 +12,7 @@
 namespace orv {
 
 // The state of the simulated desktop, in one place. Each platform service reaches it through a thin adapter
-// of its own (SimReplacer, SimInputSources, ...), so each kind of state stays a small struct of its own.
+// of its own (SimAccessibility, SimInputSources, ...), so each kind of state stays a small struct of its own.
 struct SimDesktop {
     SimApplications applications;
     SimKeyboard keyboard;

@@ -2,26 +2,14 @@
 #include "Platform/Sim/SimDesktop.hpp"
 #include "Platform/Sim/SimInputSourceSwitching.hpp"
 #include "Platform/Sim/SimInputSources.hpp"
-#include "Platform/Sim/SimReplacer.hpp"
 #include "Platform/Sim/SimTime.hpp"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace orv {
 namespace {
-
-ReplacementPlan plan(std::string original, std::optional<std::string> suffix, std::uint64_t seq) {
-    ReplacementPlan plan;
-    plan.originalWord = std::move(original);
-    plan.insertText = "привет";
-    plan.preservedSuffix = std::move(suffix);
-    plan.seq = seq;
-    return plan;
-}
 
 class SimDesktopTest : public ::testing::Test {
 protected:
@@ -29,21 +17,9 @@ protected:
 
     SimTextField& field() { return *desktop.applications.focusedField(); }
 
-    ReplaceAck replace(ReplacementPlan plan) {
-        std::optional<ReplaceAck> answer;
-        auto ask = [](SimReplacer& replacer, ReplacementPlan plan, std::optional<ReplaceAck>& answer) -> Task<void> {
-            answer = co_await replacer.replace(std::move(plan));
-        };
-        startTask(time.mainQueue(), ask(replacer, std::move(plan), answer));
-        time.settle();
-        EXPECT_TRUE(answer.has_value()) << "the replacer never answered";
-        return answer.value_or(ReplaceAck{});
-    }
-
     static constexpr const char* kEditor = "com.example.editor";
     SimTime time;
     SimDesktop desktop;
-    SimReplacer replacer{desktop, time.monotonicClock()};
     SimInputSourceSwitching inputSources{desktop.keyboard};
 };
 
@@ -75,7 +51,7 @@ TEST_F(SimDesktopTest, KeysTypeAtTheCaretOverTheSelection) {
 TEST_F(SimDesktopTest, TheCaretKeepsItsPlaceInTheTextWhenAWordBeforeItIsReplaced) {
     field().text = "ghbdtn ok";
     field().selection = TextRange{7, 0};
-    replace(ReplacementPlan{.originalWord = "ghbdtn", .insertText = "hi", .preservedSuffix = " ", .seq = 1});
+    field().replace(0, 7, "hi ");
     desktop.pressKey("x");
     EXPECT_EQ(field().text, "hi xok");
 }
@@ -137,60 +113,6 @@ TEST_F(SimDesktopTest, InputSourceChangesAreAnnouncedLaterOnTheMainQueue) {
     observing.reset();
     time.settle();
     EXPECT_EQ(changes, 1);
-}
-
-TEST_F(SimDesktopTest, ReplacementsFindTheWordWhereItWasLastTyped) {
-    struct Case {
-        const char* name;
-        std::string text;
-        std::string original;
-        std::optional<std::string> suffix;
-        AckOutcome outcome;
-        std::string after;
-    };
-    const Case cases[] = {
-        {"at the boundary", "ghbdtn ", "ghbdtn", " ", AckOutcome::applied, "привет "},
-        {"before the boundary", "ok ghbdtn", "ghbdtn", std::nullopt, AckOutcome::applied, "ok привет"},
-        {"keys typed after it", "ghbdtn ghbdtn vb", "ghbdtn", " ", AckOutcome::applied, "ghbdtn привет vb"},
-        {"word not in the field", "hello ", "ghbdtn", " ", AckOutcome::refused, "hello "},
-        {"word without its boundary", "ghbdtn", "ghbdtn", " ", AckOutcome::refused, "ghbdtn"},
-        {"empty word", "ghbdtn ", "", " ", AckOutcome::refused, "ghbdtn "},
-    };
-    std::uint64_t seq = 0;
-    for (const Case& c : cases) {
-        field().text = c.text;
-        const ReplaceAck ack = replace(ReplacementPlan{
-            .originalWord = c.original, .insertText = "привет", .preservedSuffix = c.suffix, .seq = ++seq});
-        EXPECT_EQ(ack, (ReplaceAck{seq, time.monotonicClock().now(), c.outcome})) << c.name;
-        EXPECT_EQ(field().text, c.after) << c.name;
-        ASSERT_EQ(replacer.replacements().size(), seq) << c.name;
-        EXPECT_EQ(replacer.replacements().back().plan.seq, seq) << c.name;
-        EXPECT_EQ(replacer.replacements().back().outcome, c.outcome) << c.name;
-    }
-}
-
-TEST_F(SimDesktopTest, NothingIsReplacedWithoutAFocusedField) {
-    desktop.applications.activate("com.example.viewer");
-    EXPECT_EQ(replace(plan("ghbdtn", " ", 1)).outcome, AckOutcome::refused);
-    EXPECT_FALSE(replacer.replaceLastCharacter(","));
-}
-
-TEST_F(SimDesktopTest, LastCharacterIsReplacedWholeGrapheme) {
-    struct Case {
-        std::string text;
-        bool replaced;
-        std::string after;
-    };
-    const Case cases[] = {
-        {"vbh?", true, "vbh,"},
-        {"cafe\u0301", true, "caf,"},  // e and its combining accent are one character
-        {"", false, ""},
-    };
-    for (const Case& c : cases) {
-        field().text = c.text;
-        EXPECT_EQ(replacer.replaceLastCharacter(","), c.replaced) << c.text;
-        EXPECT_EQ(field().text, c.after) << c.text;
-    }
 }
 
 TEST_F(SimDesktopTest, AppContextNamesTheFrontmostApplication) {
