@@ -28,6 +28,7 @@
 #include "tools/replay/ReplayArguments.hpp"
 #include "tools/replay/ReplayTextOutput.hpp"
 #include "tools/replay/ReplayTrace.hpp"
+#include "tools/replay/ReplayTyping.hpp"
 
 #include <QCoreApplication>
 
@@ -111,14 +112,7 @@ int main(int argc, char** argv) {
             mainQueue.asyncAfter(0.5, [] { QCoreApplication::quit(); });
             return;
         }
-        const std::string typed = desktop.pressKey(keys[next++]);
-        // Every key moves the text on: a replacement asked for before it and still waiting is dropped.
-        output.textReplacer.setMutationContextGeneration(output.textReplacer.mutationContextGeneration() + 1);
-        if (unicode::isWhiteSpace(*unicode::firstScalar(typed))) {
-            orchestrator.handleWordBoundary(typed);
-        } else {
-            orchestrator.handleCharacterTyped(typed);
-        }
+        replay::pressKey(keys[next++], desktop, output.textReplacer, orchestrator);
         mainQueue.asyncAfter(options.keyIntervalMs / 1000.0, pressNextKey);
     };
     mainQueue.async(pressNextKey);
