@@ -1,6 +1,5 @@
 #include "Output/TextReplacer.hpp"
 
-#include "Output/CurrentCancellationToken.hpp"
 #include "Settings/BuiltInAppRules.hpp"
 #include "Support/Unicode.hpp"
 

@@ -220,6 +220,25 @@ struct CancellationCheck {
     bool await_resume() const noexcept { return cancelled; }
 };
 
-[[nodiscard]] inline CancellationCheck cancellationRequested() { return {}; }
+[[nodiscard]] inline CancellationCheck cancellationRequested() {
+    return {};
+}
+
+// co_await currentCancellationToken(): the running task's token, so that work it starts on its own can be
+// cancelled with it. Never suspends.
+struct CurrentCancellationToken {
+    CancellationToken token;
+    bool await_ready() const noexcept { return false; }
+    template <class Promise>
+    bool await_suspend(std::coroutine_handle<Promise> running) noexcept {
+        token = detail::rootOf(running).token();
+        return false;
+    }
+    CancellationToken await_resume() const noexcept { return token; }
+};
+
+[[nodiscard]] inline CurrentCancellationToken currentCancellationToken() {
+    return {};
+}
 
 }  // namespace orv

@@ -47,23 +47,13 @@ struct PosterDesk : AppRulesDesk {
     }
 };
 
-SimMenuItem node(std::string role, std::optional<std::string> title, std::vector<SimMenuItem> children = {},
-                 SimEditCommand command = SimEditCommand::none) {
-    SimMenuItem item;
-    item.role = std::move(role);
-    item.title = std::move(title);
-    item.children = std::move(children);
-    item.command = command;
-    return item;
-}
-
 // A paste item `depth` levels below the menu bar.
 SimMenuItem pasteItemAtDepth(int depth) {
-    SimMenuItem item = node("AXMenuItem", "Paste", {}, SimEditCommand::paste);
+    SimMenuItem item = SimMenuItem::node("AXMenuItem", "Paste", {}, SimEditCommand::paste);
     for (int level = depth - 1; level > 0; --level) {
-        item = node("AXMenu", std::nullopt, {std::move(item)});
+        item = SimMenuItem::node("AXMenu", std::nullopt, {std::move(item)});
     }
-    return node("AXMenuBar", std::nullopt, {std::move(item)});
+    return SimMenuItem::node("AXMenuBar", std::nullopt, {std::move(item)});
 }
 
 TEST(ShortcutPoster, PostsModifiersDownTheKeyThenModifiersUpInReverse) {
@@ -162,8 +152,10 @@ TEST(ShortcutPoster, PressesTheFirstEnabledMenuItemOfTheCommandElsePostsTheKeys)
              editMenu(a).children[1].command = SimEditCommand::none;
              a.menuBar->children.insert(
                  a.menuBar->children.begin(),
-                 node("AXMenuBarItem", "File",
-                      {node("AXMenu", std::nullopt, {node("AXMenuItem", "Paste", {}, SimEditCommand::paste)})}));
+                 SimMenuItem::node(
+                     "AXMenuBarItem", "File",
+                     {SimMenuItem::node("AXMenu", std::nullopt,
+                                        {SimMenuItem::node("AXMenuItem", "Paste", {}, SimEditCommand::paste)})}));
          },
          SystemEditingCommand::paste, true},
     };

@@ -82,13 +82,15 @@ TEST_F(TaskTest, SleepAfterCancellationReturnsAtOnceAndTheTokenIsShared) {
         co_await sleeper(scheduler, steps, "first", 1.0);
         co_await sleeper(scheduler, steps, "second", 1.0);
         steps.push_back(co_await cancellationRequested() ? "saw cancel" : "not cancelled");
+        const CancellationToken seenInside = co_await currentCancellationToken();
+        steps.push_back(seenInside.isCancelled() ? "its token is the started one" : "another token");
     };
     startTask(queue, twoSleeps(scheduler, steps), token);
     queue.drain();
     token.cancel();
     queue.drain();
-    EXPECT_EQ(steps, (std::vector<std::string>{"first start", "first cancelled", "second start",
-                                               "second cancelled", "saw cancel"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"first start", "first cancelled", "second start", "second cancelled",
+                                               "saw cancel", "its token is the started one"}));
 }
 
 TEST_F(TaskTest, ExceptionsReachTheAwaiterAndNeverEscapeTheQueue) {

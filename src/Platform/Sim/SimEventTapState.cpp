@@ -1,6 +1,6 @@
 #include "Platform/Sim/SimEventTapState.hpp"
 
-#include "Platform/Sim/SimUtf16.hpp"
+#include "Support/Unicode.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -79,7 +79,7 @@ bool SimEventTapState::deliverNow(const SimTapEvent& event) {
 
 bool SimEventTapState::typeKey(std::string_view usKey, std::uint64_t flags) {
     const std::int64_t code = keyCodeOf(usKey).value_or(0);
-    const std::u16string text = sim::utf16(keyboard_.characterOf(usKey));
+    const std::u16string text = unicode::utf16Units(keyboard_.characterOf(usKey));
     const bool swallowed = deliver(SimTapEvent::key(TapEventType::keyDown, code, flags, text));
     deliver(SimTapEvent::key(TapEventType::keyUp, code, flags, text));
     return swallowed;

@@ -1,6 +1,6 @@
 #include "Platform/Sim/SimKeyHandling.hpp"
 
-#include "Platform/Sim/SimUtf16.hpp"
+#include "Support/Unicode.hpp"
 
 namespace orv {
 namespace {
@@ -54,7 +54,7 @@ void applyKey(const PostedKeyEvent& event, SimApplication& application, SimPaste
         case kRightArrow: field.moveCaretRight(); return;
         default:
             if (!event.text.empty()) {
-                field.insert(sim::utf8(event.text));
+                field.insert(unicode::fromUtf16Units(event.text));
             }
     }
 }

@@ -1,10 +1,11 @@
 #include "Platform/Sim/SimMenu.hpp"
 
-namespace orv {
-namespace {
+#include <utility>
 
-SimMenuItem node(std::string role, std::optional<std::string> title, std::vector<SimMenuItem> children = {},
-                 SimEditCommand command = SimEditCommand::none) {
+namespace orv {
+
+SimMenuItem SimMenuItem::node(std::string role, std::optional<std::string> title, std::vector<SimMenuItem> children,
+                              SimEditCommand command) {
     SimMenuItem item;
     item.role = std::move(role);
     item.title = std::move(title);
@@ -12,8 +13,6 @@ SimMenuItem node(std::string role, std::optional<std::string> title, std::vector
     item.command = command;
     return item;
 }
-
-}  // namespace
 
 SimMenuItem SimMenuItem::menuBar(const std::string& editTitle, const std::string& copyTitle,
                                  const std::string& pasteTitle) {

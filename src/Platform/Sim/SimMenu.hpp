@@ -20,6 +20,9 @@ struct SimMenuItem {
     SimEditCommand command = SimEditCommand::none;
     bool pressFails = false;
 
+    // One node with its role, title, children and the command it runs when pressed.
+    static SimMenuItem node(std::string role, std::optional<std::string> title, std::vector<SimMenuItem> children = {},
+                            SimEditCommand command = SimEditCommand::none);
     // A menu bar with an Edit menu of the given titles; the first copies, the second pastes.
     static SimMenuItem menuBar(const std::string& editTitle = "Edit", const std::string& copyTitle = "Copy",
                                const std::string& pasteTitle = "Paste");

@@ -1,6 +1,5 @@
 #include "Platform/Sim/SimTextField.hpp"
 
-#include "Platform/Sim/SimUtf16.hpp"
 #include "Support/Unicode.hpp"
 
 #include <algorithm>
@@ -27,15 +26,15 @@ TextRange SimTextField::selectedRange() const {
 
 std::string SimTextField::selectedText() const {
     const TextRange range = selectedRange();
-    return sim::utf8(sim::utf16(text).substr(range.location, range.length));
+    return unicode::fromUtf16Units(unicode::utf16Units(text).substr(range.location, range.length));
 }
 
 void SimTextField::insert(std::string_view inserted) {
     const TextRange range = selectedRange();
-    std::u16string units = sim::utf16(text);
-    const std::u16string insertedUnits = sim::utf16(inserted);
+    std::u16string units = unicode::utf16Units(text);
+    const std::u16string insertedUnits = unicode::utf16Units(inserted);
     units.replace(range.location, range.length, insertedUnits);
-    text = sim::utf8(units);
+    text = unicode::fromUtf16Units(units);
     selection = TextRange{range.location + static_cast<std::int64_t>(insertedUnits.size()), 0};
 }
 
@@ -43,7 +42,7 @@ void SimTextField::deleteBackward() {
     TextRange range = selectedRange();
     if (range.length == 0) {
         // Lone surrogates decode one unit for one, so the units before the caret keep their count.
-        const std::string before = sim::utf8(sim::utf16(text).substr(0, range.location));
+        const std::string before = unicode::fromUtf16Units(unicode::utf16Units(text).substr(0, range.location));
         range.length = lengthOf(unicode::graphemeSuffix(before, 1));
         range.location -= range.length;
     }
@@ -55,7 +54,7 @@ void SimTextField::moveCaretLeft() {
     const TextRange range = selectedRange();
     std::int64_t caret = range.location;
     if (range.length == 0) {
-        const std::string before = sim::utf8(sim::utf16(text).substr(0, caret));
+        const std::string before = unicode::fromUtf16Units(unicode::utf16Units(text).substr(0, caret));
         caret -= lengthOf(unicode::graphemeSuffix(before, 1));
     }
     selection = TextRange{caret, 0};
@@ -65,7 +64,7 @@ void SimTextField::moveCaretRight() {
     const TextRange range = selectedRange();
     std::int64_t caret = range.location + range.length;
     if (range.length == 0) {
-        const std::string after = sim::utf8(sim::utf16(text).substr(caret));
+        const std::string after = unicode::fromUtf16Units(unicode::utf16Units(text).substr(caret));
         caret += lengthOf(unicode::graphemePrefix(after, 1));
     }
     selection = TextRange{caret, 0};
