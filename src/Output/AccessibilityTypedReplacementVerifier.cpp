@@ -2,6 +2,7 @@
 
 #include "Output/FieldText.hpp"
 #include "Output/FocusedField.hpp"
+#include "Output/SelectionReplacementVerifier.hpp"
 #include "Support/Unicode.hpp"
 
 #include <algorithm>
@@ -18,6 +19,12 @@ std::optional<Verifier::FocusedTextContext> sameElementContext(Accessibility& ac
         return std::nullopt;
     }
     return context;
+}
+
+bool selects(Accessibility& accessibility, AccessibilityElement element, std::string_view text) {
+    const auto context = SelectionReplacementVerifier::readFocusedCaretContext(accessibility);
+    return context && context->element == element && context->selectedText &&
+           unicode::isCanonicallyEquivalent(*context->selectedText, text);
 }
 
 bool equalUnits(std::u16string_view units, std::int64_t from, std::int64_t to, std::u16string_view other) {
@@ -110,8 +117,10 @@ ReplacementConfirmation Verifier::verifySelectedRangePaste(Accessibility& access
                                                            std::string_view replacement) {
     const auto context = sameElementContext(accessibility, element);
     if (!context) {
+        // Our own selection of the typed text still in place means the paste did not take, so erasing may.
+        const bool typedStillSelected = selects(accessibility, element, typed);
         focusedfield::writeCaret(accessibility, element, caretBefore);
-        return ReplacementConfirmation::unavailable;
+        return typedStillSelected ? ReplacementConfirmation::notConfirmed : ReplacementConfirmation::unavailable;
     }
     if (unicode::hasGraphemeSuffix(context->prefixBeforeCaret, replacement)) {
         return ReplacementConfirmation::confirmed;

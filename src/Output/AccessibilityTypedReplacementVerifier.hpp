@@ -65,7 +65,8 @@ struct AccessibilityTypedReplacementVerifier {
                                   std::string_view replacement);
 
     // After selecting the typed text and pasting over it. When the paste cannot be seen to have taken, the
-    // caret goes back to where it was before the selection, so the user's text is left unselected.
+    // caret goes back to where it was before the selection, so the user's text is left unselected; the
+    // typed text found still selected or still before the caret answers not confirmed.
     static ReplacementConfirmation verifySelectedRangePaste(Accessibility& accessibility, AccessibilityElement element,
                                                             std::int64_t caretBefore, std::string_view typed,
                                                             std::string_view replacement);

@@ -10,13 +10,22 @@ namespace {
 
 using Verifier = SelectionReplacementVerifier;
 
+bool showsValue(Accessibility& accessibility, AccessibilityElement element, std::string_view value) {
+    const auto field = focusedfield::readValue(accessibility);
+    return field && field->element == element && unicode::isCanonicallyEquivalent(field->value, value);
+}
+
 bool writeSelectionReplacementDirectly(Accessibility& accessibility, AccessibilityElement element,
                                        const fieldtext::Spliced& replaced) {
     if (!focusedfield::isValueSettable(accessibility, element) ||
         !focusedfield::writeValue(accessibility, element, replaced.value)) {
         return false;
     }
-    focusedfield::writeCaret(accessibility, element, replaced.caret);
+    // A field that answers the write but keeps its text would have the caret wipe out the user's selection,
+    // which the paste that follows needs.
+    if (showsValue(accessibility, element, replaced.value)) {
+        focusedfield::writeCaret(accessibility, element, replaced.caret);
+    }
     return true;
 }
 

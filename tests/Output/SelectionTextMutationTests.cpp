@@ -40,6 +40,11 @@ TEST(SelectionTextMutation, BlockingAndPollingFormsReachTheSameAnswers) {
          .field = {.text = text, .selection = two, .write = SimValueWrite::ignores, .acceptsSelectionWrites = false},
          .textAfter = "one 2 three",
          .pastes = 1},
+        // The caret write would collapse the selection the paste needs.
+        {.name = "write ignored, caret honoured: pasted",
+         .field = {.text = text, .selection = two, .write = SimValueWrite::ignores},
+         .textAfter = "one 2 three",
+         .pastes = 1},
         {.name = "write applied late within the wait",
          .field = {.text = text, .selection = two, .write = SimValueWrite::appliesLate, .lateWriteDelay = 0.03},
          .textAfter = "one 2 three"},
