@@ -70,16 +70,6 @@ void SimTextField::moveCaretRight() {
     selection = TextRange{caret, 0};
 }
 
-void SimTextField::replace(std::size_t utf8Offset, std::size_t utf8Length, std::string_view replacement) {
-    const TextRange range = selectedRange();
-    const std::int64_t end = lengthOf(std::string_view(text).substr(0, utf8Offset + utf8Length));
-    const std::int64_t growth = lengthOf(replacement) - lengthOf(std::string_view(text).substr(utf8Offset, utf8Length));
-    text.replace(utf8Offset, utf8Length, replacement);
-    if (range.location >= end) {
-        selection = TextRange{range.location + growth, range.length};
-    }
-}
-
 void SimTextField::setValue(std::string value) {
     text = std::move(value);
     selection = TextRange{lengthOf(text), 0};

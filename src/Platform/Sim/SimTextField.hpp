@@ -51,8 +51,6 @@ struct SimTextField {
     // Collapses a selection to its start or end, or else moves the caret by one character.
     void moveCaretLeft();
     void moveCaretRight();
-    // Replaces a stretch of the text, given in UTF-8 bytes; a selection after it moves with the text after it.
-    void replace(std::size_t utf8Offset, std::size_t utf8Length, std::string_view replacement);
     // A value written from outside; the caret goes to its end.
     void setValue(std::string value);
     // False, changing nothing, for a range outside the text.

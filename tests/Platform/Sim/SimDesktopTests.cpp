@@ -48,14 +48,6 @@ TEST_F(SimDesktopTest, KeysTypeAtTheCaretOverTheSelection) {
     EXPECT_EQ(field().reportedSelection(), (TextRange{3, 0}));
 }
 
-TEST_F(SimDesktopTest, TheCaretKeepsItsPlaceInTheTextWhenAWordBeforeItIsReplaced) {
-    field().text = "ghbdtn ok";
-    field().selection = TextRange{7, 0};
-    field().replace(0, 7, "hi ");
-    desktop.pressKey("x");
-    EXPECT_EQ(field().text, "hi xok");
-}
-
 TEST_F(SimDesktopTest, InputSourcesFollowTheConversionDirection) {
     struct Case {
         const char* name;
