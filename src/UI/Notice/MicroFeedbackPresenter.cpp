@@ -15,7 +15,7 @@ MicroFeedbackPresenter::~MicroFeedbackPresenter() {
 }
 
 void MicroFeedbackPresenter::show(const MicroFeedbackPayload& payload) {
-    if (!isShown(payload.notificationGate, environment_.settings())) {
+    if (!isNoticeShown(payload.notificationGate, environment_.settings())) {
         hide();
         return;
     }

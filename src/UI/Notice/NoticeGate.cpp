@@ -10,7 +10,7 @@ NoticeSettings noticeSettings(const SettingsStore& settings) {
             .layoutSwitchNotificationsEnabled = settings.layoutSwitchNotificationsEnabled()};
 }
 
-bool isShown(MicroFeedbackPayload::NotificationGate gate, const NoticeSettings& settings) {
+bool isNoticeShown(MicroFeedbackPayload::NotificationGate gate, const NoticeSettings& settings) {
     if (!settings.notificationsEnabled) {
         return false;
     }

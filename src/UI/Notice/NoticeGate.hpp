@@ -16,6 +16,6 @@ struct NoticeSettings {
 NoticeSettings noticeSettings(const SettingsStore& settings);
 
 // Notices off silences every notice; otherwise a gate opens unless its own setting is off.
-bool isShown(MicroFeedbackPayload::NotificationGate gate, const NoticeSettings& settings);
+bool isNoticeShown(MicroFeedbackPayload::NotificationGate gate, const NoticeSettings& settings);
 
 }  // namespace orv

@@ -5,8 +5,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace orv {
+#include <optional>
 
+namespace orv {
+namespace {
+
+// The area without menu bar and dock of the primary screen, else of the first one.
 std::optional<NoticeRect> mainScreenVisibleFrame() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr && !QGuiApplication::screens().isEmpty()) {
@@ -19,6 +23,8 @@ std::optional<NoticeRect> mainScreenVisibleFrame() {
     return NoticeRect{static_cast<double>(area.x()), static_cast<double>(area.y()), static_cast<double>(area.width()),
                       static_cast<double>(area.height())};
 }
+
+}  // namespace
 
 std::unique_ptr<MicroFeedbackPresenter> makeNoticePresenter(MainQueue& mainQueue, const SettingsStore& settings,
                                                             const LocalizedBundle& texts) {

@@ -25,8 +25,6 @@ public:
     void orderOut() override;
     NoticeRect frame() const override;
 
-    MicroFeedbackToast* toast() const { return toast_; }
-
 private:
     // Runs one opacity-and-frame animation, stopping the one before it.
     QAbstractAnimation* animate(double opacity, const NoticeRect& target, int durationMs, QEasingCurve curve);

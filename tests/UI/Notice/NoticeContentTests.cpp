@@ -183,7 +183,7 @@ TEST(NoticeGateTest, DefaultsShowWhatTheUserAskedForAndNotTheRoutineNotices) {
         {"Nothing to undo", Gate::always, true},
     };
     for (const GateCase& test : cases) {
-        EXPECT_EQ(isShown(test.gate, settings), test.shownByDefault) << test.notice;
+        EXPECT_EQ(isNoticeShown(test.gate, settings), test.shownByDefault) << test.notice;
     }
 }
 
@@ -191,14 +191,14 @@ TEST(NoticeGateTest, EachGateFollowsItsOwnSettingUnderTheMainSwitch) {
     InMemoryUserDefaults defaults;
     SettingsStore store(defaults);
     store.setRoutineCorrectionNotificationsEnabled(true);
-    EXPECT_TRUE(isShown(Gate::routineCorrection, noticeSettings(store)));
-    EXPECT_FALSE(isShown(Gate::layoutSwitch, noticeSettings(store)));
+    EXPECT_TRUE(isNoticeShown(Gate::routineCorrection, noticeSettings(store)));
+    EXPECT_FALSE(isNoticeShown(Gate::layoutSwitch, noticeSettings(store)));
     store.setLayoutSwitchNotificationsEnabled(true);
-    EXPECT_TRUE(isShown(Gate::layoutSwitch, noticeSettings(store)));
+    EXPECT_TRUE(isNoticeShown(Gate::layoutSwitch, noticeSettings(store)));
 
     store.setNotificationsEnabled(false);
     for (const Gate gate : {Gate::always, Gate::routineCorrection, Gate::layoutSwitch}) {
-        EXPECT_FALSE(isShown(gate, noticeSettings(store)));
+        EXPECT_FALSE(isNoticeShown(gate, noticeSettings(store)));
     }
 }
 

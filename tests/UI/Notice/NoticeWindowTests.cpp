@@ -27,6 +27,7 @@ struct EscapeCase {
 
 TEST(EscapeClosableTest, EscapeClosesBothKindsOfWindowUnlessAModifierIsHeld) {
     ensureKitApplication();
+    // Caps Lock is no modifier to Qt: Escape with it on arrives as plain Escape.
     const std::vector<EscapeCase> cases = {
         {Qt::NoModifier, true},       {Qt::KeypadModifier, true}, {Qt::ShiftModifier, false},
         {Qt::ControlModifier, false}, {Qt::AltModifier, false},   {Qt::MetaModifier, false},
