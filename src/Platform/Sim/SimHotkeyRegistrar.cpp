@@ -3,6 +3,11 @@
 #include <algorithm>
 
 namespace orv {
+namespace {
+
+constexpr std::uint32_t kEscapeKey = 53;
+
+}  // namespace
 
 HotkeyRegistrar::Registration SimHotkeyRegistrar::registerHotkey(std::uint32_t keyCode, std::uint32_t modifiers,
                                                                  HotkeyID id) {
