@@ -3,6 +3,7 @@
 #include "Settings/Keys/HotkeySettingsKeys.hpp"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orv {
