@@ -4,6 +4,7 @@
 // Files go to FOLDER/<language>/<name>.png.
 
 #include "KitGallery.hpp"
+#include "NoticeGallery.hpp"
 #include "tools/common/CommandLine.hpp"
 
 #include "Platform/Foundation/Bundle.hpp"
@@ -34,6 +35,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -122,7 +124,11 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
         const std::string name = "settings-" + std::string(toString(screen)) + ".png";
         allSaved = render(window, window.minimumSize(), folder / name) && allSaved;
     }
-    for (const GalleryEntry& entry : kitGallery(texts)) {
+    std::vector<GalleryEntry> gallery = kitGallery(texts);
+    for (GalleryEntry& notice : noticeGallery(texts)) {
+        gallery.push_back(std::move(notice));
+    }
+    for (const GalleryEntry& entry : gallery) {
         const std::unique_ptr<QWidget> canvas = onPaper(entry.make());
         allSaved = render(*canvas, entry.size, folder / (entry.name + ".png")) && allSaved;
     }

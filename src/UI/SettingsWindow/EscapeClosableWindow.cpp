@@ -1,5 +1,7 @@
 #include "UI/SettingsWindow/EscapeClosableWindow.hpp"
 
+#include "UI/SettingsWindow/EscapeClosableKey.hpp"
+
 #include <QKeyEvent>
 
 namespace orv {
@@ -7,9 +9,7 @@ namespace orv {
 EscapeClosableWindow::EscapeClosableWindow(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
 void EscapeClosableWindow::keyPressEvent(QKeyEvent* event) {
-    constexpr Qt::KeyboardModifiers blocking =
-        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (event->key() == Qt::Key_Escape && (event->modifiers() & blocking) == 0) {
+    if (closesEscapeClosableWindow(*event)) {
         close();
         return;
     }
