@@ -11,9 +11,9 @@ namespace orv::ManualFixNotices {
 using Tone = MicroFeedbackPayload::Tone;
 using Gate = MicroFeedbackPayload::NotificationGate;
 
-MicroFeedbackPayload nothingToFix(std::string_view outcomeName) {
+MicroFeedbackPayload nothingToFix(ReplacementOutcome outcome) {
     return {.title = "Nothing to fix",
-            .detail = std::string(outcomeName),
+            .detail = std::string(toString(outcome)),
             .symbol = "minus.circle",
             .tone = Tone::warning,
             .notificationGate = Gate::always};

@@ -12,7 +12,7 @@
 namespace orv::ManualFixNotices {
 
 // A fix the replacer refused or could not make; the detail names how it ended.
-MicroFeedbackPayload nothingToFix(std::string_view outcomeName);
+MicroFeedbackPayload nothingToFix(ReplacementOutcome outcome);
 MicroFeedbackPayload undoFailed(ReplacementOutcome outcome);
 
 struct FixTitles {

@@ -87,16 +87,16 @@ Task<void> ManualFixService::fixLastWordSteps(bool backup) {
         delegate_->discardBufferedCandidate();
     }
     publish(result.outcome);
+    if (!isAppliedOutcome(result.outcome)) {
+        showNotice(ManualFixNotices::nothingToFix(result.outcome));
+        co_return;
+    }
     const bool learn = ManualFixRules::shouldLearnFromLastWordFix({
         .learningEnabled = collaborators_.learnedReading.isLearningEnabled(),
         .backup = backup,
         .learnFromManualHotkey = collaborators_.settings.learnFromManualHotkey(),
         .outcome = result.outcome,
     });
-    if (!isAppliedOutcome(result.outcome)) {
-        showNotice(ManualFixNotices::nothingToFix(toString(result.outcome)));
-        co_return;
-    }
     const Date now = collaborators_.clock.now();
     const bool hasTexts = result.originalText && result.replacementText;
     if (hasTexts && delegate_) {
@@ -136,7 +136,7 @@ Task<void> ManualFixService::fixSelectionSteps() {
         co_return;
     }
     if (result.outcome != ReplacementOutcome::replaced || !result.originalText || !result.replacementText) {
-        showNotice(ManualFixNotices::nothingToFix(toString(result.outcome)));
+        showNotice(ManualFixNotices::nothingToFix(result.outcome));
         co_return;
     }
     if (delegate_) {
