@@ -2,6 +2,7 @@
 
 #include "Platform/Sim/SimApplications.hpp"
 #include "Platform/Sim/SimEventTapState.hpp"
+#include "Platform/Sim/SimHotkeysState.hpp"
 #include "Platform/Sim/SimKeyboard.hpp"
 #include "Platform/Sim/SimPasteboardState.hpp"
 #include "Platform/Sim/SimPointer.hpp"
@@ -19,6 +20,7 @@ struct SimDesktop {
     SimPointer pointer;
     SimPasteboardState pasteboard;
     SimEventTapState eventTap{keyboard};
+    SimHotkeysState hotkeys;
 
     // Presses a key: the character it gives with the selected input source goes to the focused field, if
     // there is one, at the caret or over the selection. Returns that character.
