@@ -38,6 +38,22 @@ TEST(ManualFixScenario, FixLastWordReplacesSwitchesAndLearns) {
     EXPECT_EQ(desk.lastNoticeDetail(), "ghbdtn -> привет · 2x · 93%");
 }
 
+// Once the controller is gone the fix still teaches, switches and forgets the typed text; it only has no one
+// to tell.
+TEST(ManualFixScenario, FixWithoutTheControllerStillLearnsAndSwitches) {
+    ManualFixDesk desk({.text = "say ghbdtn "});
+    desk.service.setDelegate(nullptr);
+    desk.typed("say ghbdtn ");
+    desk.run(desk.service.fixLastWord(true));
+
+    EXPECT_EQ(desk.fieldText(), "say привет ");
+    ASSERT_TRUE(desk.learned.entry("ghbdtn"));
+    EXPECT_EQ(desk.learned.entry("ghbdtn")->state, LearnedCorrectionState::trusted);
+    EXPECT_EQ(desk.inputSource(), SimInputSource::russian);
+    EXPECT_EQ(desk.buffer.lastCompletedWord(), std::nullopt);
+    EXPECT_TRUE(desk.notices.shown.empty());
+}
+
 TEST(ManualFixScenario, UndoRestoresTheWordWithinItsWindowAndBlocksThePair) {
     const struct {
         const char* name;
