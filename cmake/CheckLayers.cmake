@@ -21,11 +21,13 @@ set(rules
   "Input:                Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Clipboard:            Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Output:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Input
-                         Clipboard"
+                         Clipboard UI/Notice"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
-                         Permissions Qt"
+                         Permissions Qt UI/Notice"
+  "UI/Notice:            Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
+                         Permissions Qt UI"
 )
 
 if(NOT DEFINED SOURCE_DIR)

@@ -1,0 +1,50 @@
+#include "Output/ManualFixNotices.hpp"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+ReplacementResult replacedWith(std::optional<std::string> original, std::optional<std::string> replacement) {
+    ReplacementResult result;
+    result.outcome = ReplacementOutcome::replaced;
+    result.originalText = std::move(original);
+    result.replacementText = std::move(replacement);
+    return result;
+}
+
+TEST(ManualFixNotices, FixNoticeTellsHowSureALearnedPairIs) {
+    const ReplacementResult words = replacedWith("ghbdtn", "привет");
+    const auto entry = [](std::int64_t count) {
+        return LearnedCorrectionEntry{.source = "ghbdtn", .replacement = "привет", .count = count};
+    };
+    const struct {
+        const char* name;
+        ReplacementResult result;
+        std::optional<LearnedCorrectionEntry> learned;
+        std::string title;
+        std::string detail;
+        MicroFeedbackPayload::NotificationGate gate;
+    } cases[] = {
+        {"no texts", replacedWith(std::nullopt, std::nullopt), std::nullopt, "Fixed", "Done",
+         MicroFeedbackPayload::NotificationGate::routineCorrection},
+        {"not learned", words, std::nullopt, "Fixed", "ghbdtn -> привет",
+         MicroFeedbackPayload::NotificationGate::routineCorrection},
+        {"seen once", words, entry(1), "Remembered", "ghbdtn -> привет · 1x · 55%",
+         MicroFeedbackPayload::NotificationGate::always},
+        {"seen twice", words, entry(2), "Remembered", "ghbdtn -> привет · 2x · 93%",
+         MicroFeedbackPayload::NotificationGate::always},
+        {"seen often", words, entry(7), "Remembered", "ghbdtn -> привет · 7x · 99%",
+         MicroFeedbackPayload::NotificationGate::always},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MicroFeedbackPayload notice = ManualFixNotices::fixed(c.result, c.learned, {"Remembered", "Fixed"});
+        EXPECT_EQ(notice.title, c.title);
+        EXPECT_EQ(notice.detail, c.detail);
+        EXPECT_EQ(notice.notificationGate, c.gate);
+    }
+}
+
+}  // namespace
+}  // namespace orv
