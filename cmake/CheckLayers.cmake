@@ -19,15 +19,14 @@ set(rules
   "Engine:               Support Platform/Foundation Vocabulary Detection Settings Stats"
   "Permissions:          Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Input:                Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
+  "Notice:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Clipboard:            Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Output:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Input
-                         Clipboard UI/Notice"
+                         Clipboard Notice"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
-                         Permissions Qt UI/Notice"
-  "UI/Notice:            Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
-                         Permissions Qt UI"
+                         Permissions Notice Qt"
 )
 
 if(NOT DEFINED SOURCE_DIR)

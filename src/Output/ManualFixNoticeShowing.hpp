@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Notice/MicroFeedbackPayload.hpp"
+#include "Notice/MicroFeedbackPayload.hpp"
 
 namespace orv {
 

@@ -1,7 +1,7 @@
 #include "Output/ManualFixNotices.hpp"
 
 #include "Output/ManualFixRules.hpp"
-#include "UI/Notice/MicroFeedbackCorrectionPair.hpp"
+#include "Notice/MicroFeedbackCorrectionPair.hpp"
 
 #include <string>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "Engine/ReplacementOutcome.hpp"
 #include "Output/ReplacementResult.hpp"
 #include "Settings/LearnedCorrectionEntry.hpp"
-#include "UI/Notice/MicroFeedbackPayload.hpp"
+#include "Notice/MicroFeedbackPayload.hpp"
 
 #include <optional>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "NoticeGallery.hpp"
 
-#include "UI/Notice/MicroFeedbackCorrectionPair.hpp"
+#include "Notice/MicroFeedbackCorrectionPair.hpp"
 #include "UI/Notice/MicroFeedbackToast.hpp"
 
 namespace orv {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/Kit/OVColor.hpp"
-#include "UI/Notice/MicroFeedbackCorrectionPair.hpp"
+#include "Notice/MicroFeedbackCorrectionPair.hpp"
 
 #include <QRectF>
 

@@ -3,7 +3,7 @@
 #include "UI/Kit/KitStyle.hpp"
 #include "UI/Notice/MicroFeedbackIcon.hpp"
 #include "UI/Notice/NoticeCardRules.hpp"
-#include "UI/Notice/NoticeFrames.hpp"
+#include "Notice/NoticeFrames.hpp"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/Notice/MicroFeedbackCorrectionView.hpp"
-#include "UI/Notice/MicroFeedbackPayload.hpp"
+#include "Notice/MicroFeedbackPayload.hpp"
 
 #include <QWidget>
 

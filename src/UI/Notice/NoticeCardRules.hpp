@@ -1,8 +1,8 @@
 #pragma once
 
 #include "UI/Kit/OVColor.hpp"
-#include "UI/Notice/MicroFeedbackCorrectionPair.hpp"
-#include "UI/Notice/MicroFeedbackPayload.hpp"
+#include "Notice/MicroFeedbackCorrectionPair.hpp"
+#include "Notice/MicroFeedbackPayload.hpp"
 
 #include <optional>
 

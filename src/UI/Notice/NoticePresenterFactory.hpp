@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Notice/MicroFeedbackPresenter.hpp"
+#include "Notice/MicroFeedbackPresenter.hpp"
 
 #include <memory>
 

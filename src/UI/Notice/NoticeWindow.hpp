@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Notice/NoticePanel.hpp"
+#include "Notice/NoticePanel.hpp"
 #include "UI/SettingsWindow/EscapeClosablePanel.hpp"
 
 #include <QPointer>

@@ -1,12 +1,12 @@
+#include "Notice/MicroFeedbackCorrectionPair.hpp"
+#include "Notice/MicroFeedbackPayload.hpp"
+#include "Notice/NoticeGate.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "Settings/SettingsStore.hpp"
 #include "Settings/UILocale.hpp"
-#include "UI/Notice/MicroFeedbackCorrectionPair.hpp"
-#include "UI/Notice/MicroFeedbackPayload.hpp"
 #include "UI/Notice/NoticeCardRules.hpp"
-#include "UI/Notice/NoticeGate.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "Support/ManualMainQueue.hpp"
-#include "UI/Notice/MicroFeedbackPresenter.hpp"
+#include "Notice/MicroFeedbackPresenter.hpp"
 
 #include <gtest/gtest.h>
 

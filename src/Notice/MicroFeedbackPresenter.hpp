@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UI/Notice/NoticeGate.hpp"
-#include "UI/Notice/NoticePanel.hpp"
+#include "Notice/NoticeGate.hpp"
+#include "Notice/NoticePanel.hpp"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "UI/Notice/MicroFeedbackCorrectionPair.hpp"
+#include "Notice/MicroFeedbackCorrectionPair.hpp"
 
 #include "Support/Unicode.hpp"
 

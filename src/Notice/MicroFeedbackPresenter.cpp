@@ -1,4 +1,4 @@
-#include "UI/Notice/MicroFeedbackPresenter.hpp"
+#include "Notice/MicroFeedbackPresenter.hpp"
 
 #include "Support/MainQueue.hpp"
 

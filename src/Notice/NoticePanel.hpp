@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UI/Notice/MicroFeedbackPayload.hpp"
-#include "UI/Notice/NoticeFrames.hpp"
+#include "Notice/MicroFeedbackPayload.hpp"
+#include "Notice/NoticeFrames.hpp"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "UI/Notice/NoticeGate.hpp"
+#include "Notice/NoticeGate.hpp"
 
 #include "Settings/SettingsStore.hpp"
 

@@ -1,4 +1,4 @@
-#include "UI/Notice/NoticeFrames.hpp"
+#include "Notice/NoticeFrames.hpp"
 
 namespace orv {
 namespace {

@@ -1,7 +1,7 @@
-#include "UI/Notice/MicroFeedbackPayload.hpp"
+#include "Notice/MicroFeedbackPayload.hpp"
 
 #include "Settings/InterfaceBundle.hpp"
-#include "UI/Notice/MicroFeedbackCorrectionPair.hpp"
+#include "Notice/MicroFeedbackCorrectionPair.hpp"
 
 #include <atomic>
 
