@@ -1,17 +1,12 @@
 #pragma once
 
-#include "Input/AppRulesDesk.hpp"
 #include "Input/InputSourceSwitcher.hpp"
 #include "Input/LayoutSwitchTriggerHandler.hpp"
-#include "Output/CGEventKeyEmitter.hpp"
-#include "Output/CGEventSystemShortcutPoster.hpp"
 #include "Output/ManualFixService.hpp"
-#include "Output/SystemAccessibilityTextMutator.hpp"
 #include "Output/TextMutatorDesk.hpp"
+#include "Output/TextOutputDesk.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Sim/SimInputSources.hpp"
-#include "Platform/Sim/SimKeyEventPosting.hpp"
-#include "Platform/Sim/SimPasteboard.hpp"
 #include "Platform/Sim/SimPointerSettings.hpp"
 #include "Settings/LearnedCorrectionsStore.hpp"
 #include "Settings/NegativeCorrectionsStore.hpp"
@@ -53,17 +48,9 @@ struct RecordingNotices final : ManualFixNoticeShowing {
 
 // The manual fix service over the real replacer, input-source switcher and stores, in an editor on the
 // simulated desktop. The US source is selected and the user's clipboard holds "mine".
-struct ManualFixDesk : AppRulesDesk {
+struct ManualFixDesk : TextOutputDesk {
     static constexpr const char* kEditor = "com.example.editor";
 
-    SimPasteboard pasteboard{desktop.pasteboard};
-    ClipboardManager clipboard{pasteboard};
-    SimKeyEventPosting keyEvents{desktop, time.scheduler()};
-    CGEventKeyEmitter keys{keyEvents};
-    CGEventSystemShortcutPoster poster{keyEvents, accessibility};
-    SystemAccessibilityTextMutator mutator{accessibility, time.scheduler(),
-                                           [this](TimeInterval s) { time.advance(s); }};
-    TextReplacer replacer{{clipboard, rules, keys, mutator, nullptr, poster, time.mainQueue(), time.scheduler()}};
     SimInputSources inputSources{desktop.keyboard, time.mainQueue()};
     InputSourceChangeSuppression suppression;
     InputSourceSwitcher switcher{inputSources, time.scheduler(), time.clock(), suppression};

@@ -1,12 +1,5 @@
-#include "Output/CGEventKeyEmitter.hpp"
-#include "Output/CGEventSystemShortcutPoster.hpp"
-#include "Output/SystemAccessibilityTextMutator.hpp"
-#include "Output/TextReplacer.hpp"
-
-#include "Input/AppRulesDesk.hpp"
 #include "Output/TextMutatorDesk.hpp"
-#include "Platform/Sim/SimKeyEventPosting.hpp"
-#include "Platform/Sim/SimPasteboard.hpp"
+#include "Output/TextOutputDesk.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +12,10 @@ namespace {
 
 const char* const kEditor = "com.example.editor";
 
-// The whole way out over the simulated desktop: the replacer, the Accessibility mutator, posted keys and
-// the shortcut poster, into an application whose focused field and key delay the test sets up. The user's
+// The whole way out into an application whose focused field and key delay the test sets up. The user's
 // clipboard holds "mine".
-struct ScenarioDesk : AppRulesDesk {
+struct ScenarioDesk : TextOutputDesk {
     using Result = std::shared_ptr<std::optional<ReplacementResult>>;
-
-    SimPasteboard pasteboard{desktop.pasteboard};
-    ClipboardManager clipboard{pasteboard};
-    SimKeyEventPosting keyEvents{desktop, time.scheduler()};
-    CGEventKeyEmitter keys{keyEvents};
-    CGEventSystemShortcutPoster poster{keyEvents, accessibility};
-    SystemAccessibilityTextMutator mutator{accessibility, time.scheduler(),
-                                           [this](TimeInterval s) { time.advance(s); }};
-    TextReplacer replacer{{clipboard, rules, keys, mutator, nullptr, poster, time.mainQueue(), time.scheduler()}};
 
     ScenarioDesk(const std::string& bundleID, const FieldSetup& setup, TimeInterval keyDelay = 0) {
         permissions.setAccessibility(PrivacyAccess::granted);
