@@ -14,11 +14,7 @@ using Verifier = AccessibilityTypedReplacementVerifier;
 
 std::optional<Verifier::FocusedTextContext> sameElementContext(Accessibility& accessibility,
                                                                AccessibilityElement element) {
-    auto context = Verifier::readFocusedTextContext(accessibility);
-    if (!context || context->element != element) {
-        return std::nullopt;
-    }
-    return context;
+    return focusedfield::onElement(Verifier::readFocusedTextContext(accessibility), element);
 }
 
 bool selects(Accessibility& accessibility, AccessibilityElement element, std::string_view text) {

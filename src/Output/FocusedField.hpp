@@ -29,6 +29,15 @@ std::optional<FocusedValue> readValue(Accessibility& accessibility);
 // The same and the selected range, which must be readable and found.
 std::optional<FocusedValueAndRange> readValueAndRange(Accessibility& accessibility);
 
+// A context read of the focused field, kept only when it is of the expected element: the focus may have moved.
+template <class Context>
+std::optional<Context> onElement(std::optional<Context> context, AccessibilityElement element) {
+    if (!context || context->element != element) {
+        return std::nullopt;
+    }
+    return context;
+}
+
 bool isValueSettable(Accessibility& accessibility, AccessibilityElement element);
 bool writeValue(Accessibility& accessibility, AccessibilityElement element, const std::string& value);
 bool writeSelectedRange(Accessibility& accessibility, AccessibilityElement element, TextRange range);

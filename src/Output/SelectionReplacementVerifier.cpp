@@ -11,11 +11,7 @@ using Verifier = SelectionReplacementVerifier;
 
 std::optional<Verifier::FocusedCaretContext> sameElementContext(Accessibility& accessibility,
                                                                 AccessibilityElement element) {
-    auto context = Verifier::readFocusedCaretContext(accessibility);
-    if (!context || context->element != element) {
-        return std::nullopt;
-    }
-    return context;
+    return focusedfield::onElement(Verifier::readFocusedCaretContext(accessibility), element);
 }
 
 bool isSelected(const Verifier::FocusedCaretContext& context, std::string_view text) {
