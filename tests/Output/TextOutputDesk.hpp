@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Input/AppRulesDesk.hpp"
+#include "Output/CGEventKeyEmitter.hpp"
+#include "Output/CGEventSystemShortcutPoster.hpp"
+#include "Output/SystemAccessibilityTextMutator.hpp"
+#include "Output/TextReplacer.hpp"
+#include "Platform/Sim/SimKeyEventPosting.hpp"
+#include "Platform/Sim/SimPasteboard.hpp"
+
+namespace orv {
+
+// The whole way out over the simulated desktop: the real replacer, Accessibility mutator, posted keys and
+// shortcut poster. The mutator's blocking waits move the simulated time on.
+struct TextOutputDesk : AppRulesDesk {
+    SimPasteboard pasteboard{desktop.pasteboard};
+    ClipboardManager clipboard{pasteboard};
+    SimKeyEventPosting keyEvents{desktop, time.scheduler()};
+    CGEventKeyEmitter keys{keyEvents};
+    CGEventSystemShortcutPoster poster{keyEvents, accessibility};
+    SystemAccessibilityTextMutator mutator{accessibility, time.scheduler(),
+                                           [this](TimeInterval s) { time.advance(s); }};
+    TextReplacer replacer{{clipboard, rules, keys, mutator, nullptr, poster, time.mainQueue(), time.scheduler()}};
+};
+
+}  // namespace orv
