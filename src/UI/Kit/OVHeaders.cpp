@@ -30,9 +30,13 @@ OVHairline::OVHairline(const KitColor& color, QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-QSize OVHairline::sizeHint() const { return {0, 1}; }
+QSize OVHairline::sizeHint() const {
+    return {0, 1};
+}
 
-QSize OVHairline::minimumSizeHint() const { return {0, 1}; }
+QSize OVHairline::minimumSizeHint() const {
+    return {0, 1};
+}
 
 void OVHairline::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -59,7 +63,8 @@ OVPageHeader::OVPageHeader(const LocalizedBundle& texts, const std::string& titl
         label->setWordWrap(true);
         label->setMaximumWidth(kSubtitleWidth);
         layout->addSpacing(8);
-        layout->addWidget(label, 0, Qt::AlignLeft);
+        // Without an alignment the label gets its cell's width, and so a wrapped subtitle its full height.
+        layout->addWidget(label);
     }
 }
 
