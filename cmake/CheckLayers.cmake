@@ -21,6 +21,7 @@ set(rules
   "Input:                Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Notice:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Clipboard:            Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
+  "Power:                Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Output:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Input
                          Clipboard Notice"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
