@@ -5,6 +5,7 @@
 
 #include "KitGallery.hpp"
 #include "NoticeGallery.hpp"
+#include "PowerGallery.hpp"
 #include "tools/common/CommandLine.hpp"
 
 #include "Platform/Foundation/Bundle.hpp"
@@ -127,6 +128,9 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     std::vector<GalleryEntry> gallery = kitGallery(texts);
     for (GalleryEntry& notice : noticeGallery(texts)) {
         gallery.push_back(std::move(notice));
+    }
+    for (GalleryEntry& drawing : powerGallery(texts)) {
+        gallery.push_back(std::move(drawing));
     }
     for (const GalleryEntry& entry : gallery) {
         const std::unique_ptr<QWidget> canvas = onPaper(entry.make());
