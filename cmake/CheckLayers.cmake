@@ -21,12 +21,13 @@ set(rules
   "Input:                Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Notice:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Clipboard:            Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
+  "Power:                Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Output:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Input
                          Clipboard Notice"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
-                         Permissions Notice Qt"
+                         Permissions Notice Power Qt"
 )
 
 if(NOT DEFINED SOURCE_DIR)

@@ -44,38 +44,38 @@ double keyHeight(int keys) {
     return isSpaceRow(keys) ? 5.0 : 4.8;
 }
 
-KitColor chargeColor(LaptopChargeState state, int percentage) {
+KitColor chargeColor(ChargeState state, int percentage) {
     switch (state) {
-        case LaptopChargeState::charging:
-        case LaptopChargeState::charged: return OVColor::green;
-        case LaptopChargeState::discharging:
+        case ChargeState::charging:
+        case ChargeState::charged: return OVColor::green;
+        case ChargeState::discharging:
             if (percentage <= 10) {
                 return OVColor::red;
             }
             return percentage <= 20 ? OVColor::amber : kWhiteColor;
-        case LaptopChargeState::acIdle:
-        case LaptopChargeState::unknown: return kWhiteColor;
+        case ChargeState::acIdle:
+        case ChargeState::unknown: return kWhiteColor;
     }
     return kWhiteColor;
 }
 
-std::optional<std::string_view> chargeStatusWord(LaptopChargeState state) {
+std::optional<std::string_view> chargeStatusWord(ChargeState state) {
     switch (state) {
-        case LaptopChargeState::charging: return "Charging";
-        case LaptopChargeState::charged: return "Charged";
-        case LaptopChargeState::acIdle: return "On AC";
-        case LaptopChargeState::discharging: return "On battery";
-        case LaptopChargeState::unknown: return std::nullopt;
+        case ChargeState::charging: return "Charging";
+        case ChargeState::charged: return "Charged";
+        case ChargeState::acIdle: return "On AC";
+        case ChargeState::discharging: return "On battery";
+        case ChargeState::unknown: return std::nullopt;
     }
     return std::nullopt;
 }
 
-bool statusShowsWatts(LaptopChargeState state) {
-    return state == LaptopChargeState::charging || state == LaptopChargeState::discharging;
+bool statusShowsWatts(ChargeState state) {
+    return state == ChargeState::charging || state == ChargeState::discharging;
 }
 
-bool showsBolt(LaptopChargeState state) {
-    return state == LaptopChargeState::charging;
+bool showsBolt(ChargeState state) {
+    return state == ChargeState::charging;
 }
 
 double boltOpacity(double phase) {

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "Power/PowerSnapshot.hpp"
 #include "UI/Kit/OVColor.hpp"
 
 #include <optional>
 #include <string_view>
 
 namespace orv {
-
-enum class LaptopChargeState { charging, charged, acIdle, discharging, unknown };
 
 // A rectangle in points, y growing downwards.
 struct PowerRect {
@@ -50,13 +49,13 @@ double keyHeight(int keys);
 
 // The number, its "%" and the gauge's fill share this colour: green while on a charger that charges or has
 // finished, red then amber as the battery runs low, white otherwise.
-KitColor chargeColor(LaptopChargeState state, int percentage);
+KitColor chargeColor(ChargeState state, int percentage);
 
 // The English status word (a key of the string tables); nothing for an unknown state, which shows a dash.
-std::optional<std::string_view> chargeStatusWord(LaptopChargeState state);
+std::optional<std::string_view> chargeStatusWord(ChargeState state);
 // Watts are worth showing only while power flows into or out of the battery.
-bool statusShowsWatts(LaptopChargeState state);
-bool showsBolt(LaptopChargeState state);
+bool statusShowsWatts(ChargeState state);
+bool showsBolt(ChargeState state);
 // The bolt breathes between dim and full: phase 0 is its dim end, 1 its full one.
 double boltOpacity(double phase);
 

@@ -16,7 +16,7 @@ class LocalizedBundle;
 // What the drawing's screen shows: the charge, the state and the live power already written as text
 // (empty when there is no reading).
 struct LaptopCharge {
-    LaptopChargeState state = LaptopChargeState::unknown;
+    ChargeState state = ChargeState::unknown;
     int percentage = 0;
     std::string wattsText;
 };

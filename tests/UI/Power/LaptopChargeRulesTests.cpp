@@ -9,7 +9,7 @@
 namespace orv {
 namespace {
 
-using State = LaptopChargeState;
+using State = ChargeState;
 
 TEST(LaptopGeometryTest, LaptopWidthKeepsWithinItsLimitsAndStaysCentred) {
     struct Case {

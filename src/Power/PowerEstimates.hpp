@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Power/PowerSnapshot.hpp"
+
+namespace orv {
+
+// Times to full and to empty from the capacities and the current, where the system gave none. Pure.
+PowerSnapshot fillEstimates(PowerSnapshot snapshot);
+
+}  // namespace orv

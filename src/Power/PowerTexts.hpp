@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Power/ChargerAdvice.hpp"
+#include "Power/PowerSnapshot.hpp"
+#include "Settings/InterfaceBundle.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orv::PowerTexts {
+
+// The texts are looked up in the interface language. Decimal numbers take the caller's locale separator
+// ("." or ","), which the view knows from its own locale.
+
+std::string title(ChargerAdviceStatus status, const LocalizedBundle& texts);
+std::string badgeLabel(ChargerAdviceStatus status, const LocalizedBundle& texts);
+std::string detail(const ChargerAdvice& advice, const LocalizedBundle& texts);
+
+// The system symbol for menus and panels: a bolt while on charge, else the nearest of five levels.
+std::string batterySymbolName(const PowerSnapshot& snapshot);
+
+// "45 min", "2 h", "2 h 5 min"; absent or negative minutes are still being worked out.
+std::string timeText(std::optional<int> minutes, const LocalizedBundle& texts);
+// "36.0 W", or an em dash when there is no reading.
+std::string wattsText(std::optional<double> watts, const LocalizedBundle& texts, std::string_view decimalSeparator);
+// "52 Wh · 4382 mAh".
+std::string energyText(int milliampHours, double wattHours, const LocalizedBundle& texts,
+                       std::string_view decimalSeparator);
+
+}  // namespace orv::PowerTexts
