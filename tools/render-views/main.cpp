@@ -68,6 +68,8 @@ private:
 bool render(QWidget& widget, const QSize& size, const std::filesystem::path& file) {
     widget.resize(size);
     widget.show();
+    // A page that fills itself in as it appears asks for a second layout pass once the first one ran.
+    QApplication::processEvents();
     QApplication::processEvents();
     const bool saved = widget.grab().save(QString::fromStdString(file.string()), "PNG");
     widget.hide();
@@ -109,6 +111,8 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     SimProcessLauncher launcher;
     SimApplicationProcess process;
     SettingsPageRegistry pages;
+    PowerSamples power;
+    registerPowerPage(pages, power);
     pages.registerPage(OVScreen::permissions, [&](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             model, PermissionsPageServices{permissions, workspace, launcher, process, std::nullopt, std::nullopt},
@@ -129,7 +133,7 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     for (GalleryEntry& notice : noticeGallery(texts)) {
         gallery.push_back(std::move(notice));
     }
-    for (GalleryEntry& drawing : powerGallery(texts)) {
+    for (GalleryEntry& drawing : powerGallery(texts, power)) {
         gallery.push_back(std::move(drawing));
     }
     for (const GalleryEntry& entry : gallery) {

@@ -26,6 +26,10 @@ constexpr KitColor kGlassBottom{10, 13, 18};
 constexpr KitColor kKeyFill{66, 74, 87, 0.62};
 constexpr KitColor kBlack{0, 0, 0};
 
+// The widest laptop is taller than the drawing's 252 points and reaches out above and below it, shadows
+// included; Qt clips a widget to its rectangle, so the view keeps this much room on both sides.
+constexpr double kOverflow = 10.0;
+
 constexpr int kPulseMilliseconds = 1350;
 constexpr int kFillMilliseconds = 350;
 
@@ -168,11 +172,11 @@ void LaptopChargeView::freeze(double boltPhase) {
 }
 
 QSize LaptopChargeView::sizeHint() const {
-    return {480, static_cast<int>(kLaptopDrawingHeight)};
+    return {480, static_cast<int>(kLaptopDrawingHeight + 2 * kOverflow)};
 }
 
 QSize LaptopChargeView::minimumSizeHint() const {
-    return {0, static_cast<int>(kLaptopDrawingHeight)};
+    return {0, static_cast<int>(kLaptopDrawingHeight + 2 * kOverflow)};
 }
 
 void LaptopChargeView::showEvent(QShowEvent* event) {
@@ -203,6 +207,7 @@ QString LaptopChargeView::statusLine() const {
 void LaptopChargeView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0, kOverflow);
     const LaptopGeometry geometry = laptopGeometry(width());
     const double w = geometry.laptopWidth;
     const QRectF lid = qRect(geometry.lid);
