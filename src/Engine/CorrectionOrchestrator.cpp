@@ -180,22 +180,37 @@ void CorrectionOrchestrator::flushTypingActivity() {
 }
 
 void CorrectionOrchestrator::scheduleEarlyFix() {
-    cancelEarlyFix();
+    earlyFixDeadline_ = collaborators_.mainQueue.now() + dispatchDelay(kEarlyFixDelay);
+    if (!earlyFixTimerArmed_) {
+        armEarlyFixTimer(*earlyFixDeadline_);
+    }
+}
+
+void CorrectionOrchestrator::armEarlyFixTimer(DispatchTime deadline) {
+    earlyFixTimerArmed_ = true;
     std::weak_ptr<const bool> alive = alive_;
-    pendingEarlyFix_ = collaborators_.mainQueue.asyncAfter(kEarlyFixDelay, [this, alive] {
-        if (!alive.lock()) {
-            return;
-        }
-        pendingEarlyFix_.reset();
-        evaluatePreBoundaryCandidate();
-    });
+    collaborators_.mainQueue.asyncAfter(deadline, std::make_shared<DispatchWorkItem>([this, alive] {
+                                            if (alive.lock()) {
+                                                earlyFixTimerFired();
+                                            }
+                                        }));
+}
+
+void CorrectionOrchestrator::earlyFixTimerFired() {
+    earlyFixTimerArmed_ = false;
+    if (!earlyFixDeadline_) {
+        return;
+    }
+    if (collaborators_.mainQueue.now() < *earlyFixDeadline_) {
+        armEarlyFixTimer(*earlyFixDeadline_);
+        return;
+    }
+    earlyFixDeadline_.reset();
+    evaluatePreBoundaryCandidate();
 }
 
 void CorrectionOrchestrator::cancelEarlyFix() {
-    if (pendingEarlyFix_) {
-        pendingEarlyFix_->cancel();
-        pendingEarlyFix_.reset();
-    }
+    earlyFixDeadline_.reset();
 }
 
 void CorrectionOrchestrator::resetContext(TypingSession::ContextResetReason reason) {

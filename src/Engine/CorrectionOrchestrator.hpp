@@ -139,6 +139,8 @@ private:
     void recordTypingActivity(std::int64_t characters, bool forceFlush);
     void flushTypingActivity(bool resetLastEvent);
     void scheduleEarlyFix();
+    void armEarlyFixTimer(DispatchTime deadline);
+    void earlyFixTimerFired();
     void cancelEarlyFix();
     void resetSessionState();
     void cancelPendingApply();
@@ -189,7 +191,11 @@ private:
     std::optional<SameWordCorrectionGuard> sameWordCorrectionGuard_;
     std::optional<MonotonicInstant> lastPrefixCompletionSessionStart_;
     std::optional<RecentLayoutCorrectionForPunctuationFix> recentLayoutCorrectionForPunctuationFix_;
-    std::shared_ptr<DispatchWorkItem> pendingEarlyFix_;
+    // The early fix is due at this instant, after the last letter of the burst; none when called off.
+    std::optional<DispatchTime> earlyFixDeadline_;
+    // One timer serves a whole burst: each letter moves the deadline on, and the timer, when it fires early,
+    // waits again for the rest, so typing a letter schedules nothing new.
+    bool earlyFixTimerArmed_ = false;
     // Work that runs later holds this weakly, so it does nothing once the orchestrator is gone.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

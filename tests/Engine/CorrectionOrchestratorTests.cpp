@@ -84,6 +84,18 @@ TEST_F(CorrectionOrchestratorTest, BackspaceOrBoundaryCallsOffTheEarlyFix) {
     EXPECT_TRUE(replacer.plans.empty());
 }
 
+TEST_F(CorrectionOrchestratorTest, AWordRetypedAfterABackspaceIsFixedOnlyAfterItsOwnPause) {
+    type("ghbdtn\b");
+    advance(0.1);
+    type("n");
+    advance(0.1);
+    EXPECT_TRUE(replacer.plans.empty());  // the called-off fix does not come back early
+    advance(0.05);
+    settle();
+    ASSERT_EQ(replacer.plans.size(), 1u);
+    EXPECT_EQ(replacer.plans[0].insertText, "привет");
+}
+
 TEST_F(CorrectionOrchestratorTest, WatchdogWithdrawsACorrectionThatIsNeverAnswered) {
     type("ghbdtn ");
     settle();
