@@ -21,10 +21,10 @@ enum class ChargerAdviceStatus {
 struct ChargerAdvice {
     ChargerAdviceStatus status = ChargerAdviceStatus::noBattery;
     // Carried only when the verdict is about the adapter itself.
-    std::optional<int> adapterWatts;
+    std::optional<int> adapterWatts{};
     // The machine's needs, always carried.
-    std::optional<int> minimumWatts;
-    std::optional<int> fastChargeWatts;
+    std::optional<int> minimumWatts{};
+    std::optional<int> fastChargeWatts{};
 
     bool operator==(const ChargerAdvice&) const = default;
 

@@ -20,7 +20,7 @@ struct RawPortRecord {
 namespace PowerPorts {
 
 struct Parsed {
-    std::string id;
+    std::string id{};
     BatteryPort::Kind kind = BatteryPort::Kind::usbC;
     std::int64_t index = 0;
     bool isConnected = false;

@@ -16,7 +16,7 @@ struct BatteryPort {
     enum class Side { left, right };
 
     // The port's description, whole; the text after its first at sign is the port number.
-    std::string id;
+    std::string id{};
     Kind kind = Kind::usbC;
     std::int64_t index = 0;
     Side side = Side::left;
@@ -34,23 +34,23 @@ struct PowerSnapshot {
     std::int64_t percentage = 0;
     ChargeState state = ChargeState::unknown;
     bool isExternalConnected = false;
-    std::vector<BatteryPort> ports;
+    std::vector<BatteryPort> ports{};
     // Battery power, absolute, at most 200 W.
-    std::optional<double> powerWatts;
-    std::optional<int> timeToFullMinutes;
-    std::optional<int> timeToEmptyMinutes;
+    std::optional<double> powerWatts{};
+    std::optional<int> timeToFullMinutes{};
+    std::optional<int> timeToEmptyMinutes{};
     // The system is still working out its time estimate and none could be derived.
     bool isEstimateSettling = false;
-    std::optional<double> voltageVolts;
+    std::optional<double> voltageVolts{};
     // Signed as the battery reports it.
-    std::optional<int> amperageMilliAmps;
+    std::optional<int> amperageMilliAmps{};
     // The adapter's rated watts, only when at least 1.
-    std::optional<int> adapterWatts;
-    std::optional<int> cycleCount;
-    std::optional<double> temperatureCelsius;
-    std::optional<int> currentCapacityMAh;
-    std::optional<int> maxCapacityMAh;
-    std::optional<int> designCapacityMAh;
+    std::optional<int> adapterWatts{};
+    std::optional<int> cycleCount{};
+    std::optional<double> temperatureCelsius{};
+    std::optional<int> currentCapacityMAh{};
+    std::optional<int> maxCapacityMAh{};
+    std::optional<int> designCapacityMAh{};
 
     bool operator==(const PowerSnapshot&) const = default;
 

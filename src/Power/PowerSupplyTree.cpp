@@ -193,25 +193,29 @@ void PowerSupplyTree::readSmartBattery(PowerSnapshot& snapshot) const {
     if (microVolts) {
         snapshot.voltageVolts = *microVolts / 1e6;
     }
-    std::optional<double> milliAmps = number(*battery / "current_now");
-    if (milliAmps) {
-        *milliAmps /= 1000;
-    } else if (const std::optional<double> microWatts = number(*battery / "power_now");
-               microWatts && microVolts && *microVolts >= 1) {
-        milliAmps = *microWatts / *microVolts * 1000;
+    // Energy is turned into charge at the design voltage, the one the capacities are rated at.
+    const std::optional<double> designMicroVolts = number(*battery / "voltage_min_design");
+    const std::optional<double> ratingMicroVolts = designMicroVolts ? designMicroVolts : microVolts;
+    std::optional<double> watts;
+    if (const std::optional<double> microAmps = number(*battery / "current_now")) {
+        snapshot.amperageMilliAmps = SysfsValues::scaledToInt(microAmps, 1000);
+        if (snapshot.amperageMilliAmps && snapshot.voltageVolts) {
+            watts = std::abs(*snapshot.voltageVolts * *snapshot.amperageMilliAmps) / 1000;
+        }
+    } else if (const std::optional<double> microWatts = number(*battery / "power_now")) {
+        // The current at the rating voltage, so that time estimates come out as energy over power.
+        if (ratingMicroVolts && *ratingMicroVolts >= 1) {
+            snapshot.amperageMilliAmps = SysfsValues::scaledToInt(*microWatts / *ratingMicroVolts * 1000, 1);
+        }
+        watts = std::abs(*microWatts) / 1e6;
     }
-    snapshot.amperageMilliAmps = SysfsValues::scaledToInt(milliAmps, 1);
-    if (snapshot.amperageMilliAmps && snapshot.voltageVolts) {
-        const double watts = std::abs(*snapshot.voltageVolts * *snapshot.amperageMilliAmps) / 1000;
-        snapshot.powerWatts = watts <= kLargestBatteryWatts ? std::optional(watts) : std::nullopt;
+    if (watts) {
+        snapshot.powerWatts = *watts <= kLargestBatteryWatts ? watts : std::nullopt;
     }
     snapshot.cycleCount = SysfsValues::scaledToInt(number(*battery / "cycle_count"), 1);
     if (const std::optional<double> tenths = number(*battery / "temp")) {
         snapshot.temperatureCelsius = *tenths / 10;
     }
-    // Energy is turned into charge at the design voltage, the one the capacities are rated at.
-    const std::optional<double> designMicroVolts = number(*battery / "voltage_min_design");
-    const std::optional<double> ratingMicroVolts = designMicroVolts ? designMicroVolts : microVolts;
     snapshot.currentCapacityMAh = capacityMAh(*battery, "now", ratingMicroVolts);
     snapshot.maxCapacityMAh = capacityMAh(*battery, "full", ratingMicroVolts);
     snapshot.designCapacityMAh = capacityMAh(*battery, "full_design", ratingMicroVolts);
