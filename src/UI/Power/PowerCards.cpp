@@ -72,38 +72,68 @@ private:
     KitColor color_;
 };
 
-// The wattage badges in one row while they fit, else one under another.
+// The wattage badges in one row while they fit, else one under another. The height follows the width
+// offered, so the layouts above make room for the column in the same pass that narrows the card.
 class ChipFlow : public QWidget {
 public:
-    explicit ChipFlow(const std::vector<QWidget*>& chips) : layout_(new QBoxLayout(QBoxLayout::LeftToRight, this)) {
-        layout_->setContentsMargins(0, 0, 0, 0);
-        layout_->setSpacing(kRowSpacing);
-        for (QWidget* chip : chips) {
-            layout_->addWidget(chip, 0, Qt::AlignLeft | Qt::AlignVCenter);
-            rowWidth_ += chip->sizeHint().width();
-            columnWidth_ = std::max(columnWidth_, chip->sizeHint().width());
+    explicit ChipFlow(const std::vector<QWidget*>& chips) : chips_(chips) {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        for (QWidget* chip : chips_) {
+            chip->setParent(this);
         }
-        rowWidth_ += kRowSpacing * std::max<int>(0, static_cast<int>(chips.size()) - 1);
-        layout_->addStretch(1);
     }
 
-    QSize minimumSizeHint() const override { return {columnWidth_, QWidget::minimumSizeHint().height()}; }
+    QSize sizeHint() const override { return {rowWidth(), chipHeight()}; }
+    QSize minimumSizeHint() const override { return {columnWidth(), chipHeight()}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        if (fitsRow(width)) {
+            return chipHeight();
+        }
+        const int count = static_cast<int>(chips_.size());
+        return count * chipHeight() + (count - 1) * kColumnSpacing;
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
-        const bool row = rowWidth_ <= event->size().width();
-        layout_->setDirection(row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-        layout_->setSpacing(row ? kRowSpacing : kColumnSpacing);
-        QWidget::resizeEvent(event);
+        const bool row = fitsRow(event->size().width());
+        int x = 0;
+        int y = 0;
+        for (QWidget* chip : chips_) {
+            const QSize size = chip->sizeHint();
+            chip->setGeometry(x, y, size.width(), size.height());
+            if (row) {
+                x += size.width() + kRowSpacing;
+            } else {
+                y += chipHeight() + kColumnSpacing;
+            }
+        }
     }
 
 private:
     static constexpr int kRowSpacing = 7;
     static constexpr int kColumnSpacing = 6;
 
-    QBoxLayout* layout_;
-    int rowWidth_ = 0;
-    int columnWidth_ = 0;
+    bool fitsRow(int width) const { return rowWidth() <= width; }
+    int rowWidth() const {
+        int width = kRowSpacing * (static_cast<int>(chips_.size()) - 1);
+        for (const QWidget* chip : chips_) {
+            width += chip->sizeHint().width();
+        }
+        return width;
+    }
+    int columnWidth() const {
+        int width = 0;
+        for (const QWidget* chip : chips_) {
+            width = std::max(width, chip->sizeHint().width());
+        }
+        return width;
+    }
+    int chipHeight() const { return chips_.front()->sizeHint().height(); }
+
+    std::vector<QWidget*> chips_;
 };
 
 QWidget* estimateCell(const EstimateCell& cell) {
