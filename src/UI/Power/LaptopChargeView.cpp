@@ -32,6 +32,7 @@ constexpr double kOverflow = 10.0;
 
 constexpr int kPulseMilliseconds = 1350;
 constexpr int kFillMilliseconds = 350;
+constexpr int kRollMilliseconds = 300;
 
 QRectF qRect(const PowerRect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
@@ -123,8 +124,10 @@ LaptopChargeView::LaptopChargeView(const LocalizedBundle& texts, LaptopCharge ch
       texts_(texts),
       charge_(std::move(charge)),
       shownFillPercentage_(charge_.percentage),
+      previousPercentage_(charge_.percentage),
       pulse_(new QSequentialAnimationGroup(this)),
-      fill_(new QVariantAnimation(this)) {
+      fill_(new QVariantAnimation(this)),
+      roll_(new QVariantAnimation(this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (const auto& [from, to] : {std::pair{0.0, 1.0}, std::pair{1.0, 0.0}}) {
         auto* half = new QVariantAnimation(pulse_);
@@ -145,6 +148,14 @@ LaptopChargeView::LaptopChargeView(const LocalizedBundle& texts, LaptopCharge ch
         shownFillPercentage_ = value.toDouble();
         update();
     });
+    roll_->setDuration(kRollMilliseconds);
+    roll_->setEasingCurve(QEasingCurve::OutCubic);
+    roll_->setStartValue(0.0);
+    roll_->setEndValue(1.0);
+    QObject::connect(roll_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        rollProgress_ = value.toDouble();
+        update();
+    });
 }
 
 void LaptopChargeView::setCharge(LaptopCharge charge) {
@@ -152,12 +163,17 @@ void LaptopChargeView::setCharge(LaptopCharge charge) {
     charge_ = std::move(charge);
     if (charge_.percentage != previous) {
         fill_->stop();
+        roll_->stop();
+        previousPercentage_ = previous;
         if (kReduceMotion || !isVisible()) {
             shownFillPercentage_ = charge_.percentage;
+            rollProgress_ = 1.0;
         } else {
             fill_->setStartValue(shownFillPercentage_);
             fill_->setEndValue(static_cast<double>(charge_.percentage));
             fill_->start();
+            rollProgress_ = 0.0;
+            roll_->start();
         }
     }
     update();
@@ -166,8 +182,10 @@ void LaptopChargeView::setCharge(LaptopCharge charge) {
 void LaptopChargeView::freeze(double boltPhase) {
     pulse_->stop();
     fill_->stop();
+    roll_->stop();
     boltPhase_ = boltPhase;
     shownFillPercentage_ = charge_.percentage;
+    rollProgress_ = 1.0;
     update();
 }
 
@@ -292,7 +310,18 @@ void LaptopChargeView::paintEvent(QPaintEvent*) {
     const double baseline = y + numberMetrics.ascent();
     painter.setPen(charge);
     painter.setFont(numberFont);
-    painter.drawText(QPointF(x, baseline), number);
+    if (rollProgress_ < 1.0) {
+        // Counting up: the old value leaves upwards and the new one comes in from below, within the line.
+        painter.save();
+        painter.setClipRect(QRectF(screen.left(), y, screen.width(), numberHeight));
+        painter.setOpacity(1.0 - rollProgress_);
+        painter.drawText(QPointF(x, baseline - rollProgress_ * numberHeight), QString::number(previousPercentage_));
+        painter.setOpacity(rollProgress_);
+        painter.drawText(QPointF(x, baseline + (1.0 - rollProgress_) * numberHeight), number);
+        painter.restore();
+    } else {
+        painter.drawText(QPointF(x, baseline), number);
+    }
     x += numberMetrics.horizontalAdvance(number) + 3;
     painter.setFont(percentFont);
     painter.drawText(QPointF(x, baseline), percent);

@@ -46,8 +46,12 @@ private:
     LaptopCharge charge_;
     double boltPhase_ = 0.0;
     double shownFillPercentage_;
+    // The number rolls from the previous value to the new one; progress 1 shows only the new one.
+    int previousPercentage_;
+    double rollProgress_ = 1.0;
     QSequentialAnimationGroup* pulse_;
     QVariantAnimation* fill_;
+    QVariantAnimation* roll_;
 };
 
 }  // namespace orv
