@@ -80,6 +80,10 @@ void BatteryScreenView::hideEvent(QHideEvent* event) {
 
 void BatteryScreenView::showReading(const PowerSnapshot& snapshot) {
     badge_->setContent(badgeContent(snapshot));
+    if (snapshot.isBatteryPresent) {
+        // Before the drawing shows: a first reading appears as it is instead of rolling up from nothing.
+        laptop_->setCharge(laptopCharge(snapshot, texts_, decimalSeparator_));
+    }
     noBattery_->setVisible(!snapshot.isBatteryPresent);
     battery_->setVisible(snapshot.isBatteryPresent);
     delete readings_;
@@ -87,7 +91,6 @@ void BatteryScreenView::showReading(const PowerSnapshot& snapshot) {
     if (!snapshot.isBatteryPresent) {
         return;
     }
-    laptop_->setCharge(laptopCharge(snapshot, texts_, decimalSeparator_));
 
     readings_ = new QWidget;
     auto* blocks = new QVBoxLayout(readings_);
