@@ -117,6 +117,65 @@ void paintKeyboard(QPainter& painter, const QRectF& keyboard) {
     }
 }
 
+// The laptop itself, back to front: floor shadow, lid, screen glass, camera, base, keyboard and trackpad.
+void paintLaptop(QPainter& painter, const LaptopGeometry& geometry) {
+    const double w = geometry.laptopWidth;
+    const QRectF lid = qRect(geometry.lid);
+    const QRectF screen = qRect(geometry.screen);
+    const QRectF base = qRect(geometry.base);
+
+    // Floor shadow under the front edge.
+    const QRectF floor = centredRect({base.center().x(), base.bottom() + 2}, 0.76 * w + 16, 18 + 16);
+    QRadialGradient floorGradient(floor.center(), floor.width() / 2.0);
+    floorGradient.setColorAt(0.0, qColor(kBlack.opacity(0.14)));
+    floorGradient.setColorAt(1.0, Qt::transparent);
+    painter.save();
+    painter.translate(floor.center());
+    painter.scale(1.0, floor.height() / floor.width());
+    painter.translate(-floor.center());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(floorGradient);
+    painter.drawEllipse(floor.center(), floor.width() / 2.0, floor.width() / 2.0);
+    painter.restore();
+
+    // Lid.
+    softShadow(painter, lid, 18, 9, {0, 5}, 0.16);
+    painter.fillPath(continuousRoundedRect(lid, 18),
+                     verticalGradient(lid, {kWhiteColor.opacity(0.96), kAluminumTop, kAluminumMid}));
+    innerStroke(painter, lid, 18, 1.0, kAluminumLine.opacity(0.55));
+
+    // Screen glass and its glare.
+    QLinearGradient glass(screen.topLeft(), screen.bottomRight());
+    glass.setColorAt(0.0, qColor(kGlassTop));
+    glass.setColorAt(1.0, qColor(kGlassBottom));
+    painter.fillPath(continuousRoundedRect(screen, 11), glass);
+    const QRectF glare(screen.topLeft(), QSizeF(0.8 * screen.width(), 0.48 * screen.height()));
+    QLinearGradient glareFill(glare.topLeft(), glare.bottomRight());
+    glareFill.setColorAt(0.0, qColor(kWhiteColor.opacity(0.14)));
+    glareFill.setColorAt(0.5, qColor(kWhiteColor.opacity(0.02)));
+    glareFill.setColorAt(1.0, Qt::transparent);
+    painter.fillPath(continuousRoundedRect(glare, 11), glareFill);
+    innerStroke(painter, screen, 11, 1.0, kBlack.opacity(0.65));
+
+    // Camera.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(qColor(kBlack.opacity(0.52)));
+    painter.drawEllipse(QPointF(lid.center().x(), lid.top() + 5.8), 2.0, 2.0);
+
+    // Base and its front lip.
+    const QPainterPath outline = baseOutline(base);
+    painter.fillPath(outline, verticalGradient(base, {kAluminumTop, kAluminumMid, kAluminumBottom}));
+    painter.strokePath(outline, QPen(qColor(kAluminumLine.opacity(0.6)), 1.0));
+    const QRectF lip(base.center().x() - 0.09 * base.width(), base.bottom() - 4 - 3, 0.18 * base.width(), 3);
+    painter.fillPath(continuousRoundedRect(lip, 1.5), qColor(kWhiteColor.opacity(0.38)));
+
+    paintKeyboard(painter, qRect(geometry.keyboard));
+
+    const QRectF trackpad = qRect(geometry.trackpad);
+    painter.fillPath(continuousRoundedRect(trackpad, 5), qColor(kWhiteColor.opacity(0.1)));
+    innerStroke(painter, trackpad, 5, 0.7, kAluminumLine.opacity(0.5));
+}
+
 }  // namespace
 
 LaptopChargeView::LaptopChargeView(const LocalizedBundle& texts, LaptopCharge charge, QWidget* parent)
@@ -227,63 +286,12 @@ void LaptopChargeView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(0, kOverflow);
     const LaptopGeometry geometry = laptopGeometry(width());
-    const double w = geometry.laptopWidth;
-    const QRectF lid = qRect(geometry.lid);
-    const QRectF screen = qRect(geometry.screen);
-    const QRectF base = qRect(geometry.base);
+    paintLaptop(painter, geometry);
+    paintScreenContent(painter, qRect(geometry.screen));
+}
 
-    // Floor shadow under the front edge.
-    const QRectF floor = centredRect({base.center().x(), base.bottom() + 2}, 0.76 * w + 16, 18 + 16);
-    QRadialGradient floorGradient(floor.center(), floor.width() / 2.0);
-    floorGradient.setColorAt(0.0, qColor(kBlack.opacity(0.14)));
-    floorGradient.setColorAt(1.0, Qt::transparent);
-    painter.save();
-    painter.translate(floor.center());
-    painter.scale(1.0, floor.height() / floor.width());
-    painter.translate(-floor.center());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(floorGradient);
-    painter.drawEllipse(floor.center(), floor.width() / 2.0, floor.width() / 2.0);
-    painter.restore();
-
-    // Lid.
-    softShadow(painter, lid, 18, 9, {0, 5}, 0.16);
-    painter.fillPath(continuousRoundedRect(lid, 18),
-                     verticalGradient(lid, {kWhiteColor.opacity(0.96), kAluminumTop, kAluminumMid}));
-    innerStroke(painter, lid, 18, 1.0, kAluminumLine.opacity(0.55));
-
-    // Screen glass and its glare.
-    QLinearGradient glass(screen.topLeft(), screen.bottomRight());
-    glass.setColorAt(0.0, qColor(kGlassTop));
-    glass.setColorAt(1.0, qColor(kGlassBottom));
-    painter.fillPath(continuousRoundedRect(screen, 11), glass);
-    const QRectF glare(screen.topLeft(), QSizeF(0.8 * screen.width(), 0.48 * screen.height()));
-    QLinearGradient glareFill(glare.topLeft(), glare.bottomRight());
-    glareFill.setColorAt(0.0, qColor(kWhiteColor.opacity(0.14)));
-    glareFill.setColorAt(0.5, qColor(kWhiteColor.opacity(0.02)));
-    glareFill.setColorAt(1.0, Qt::transparent);
-    painter.fillPath(continuousRoundedRect(glare, 11), glareFill);
-    innerStroke(painter, screen, 11, 1.0, kBlack.opacity(0.65));
-
-    // Camera.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(qColor(kBlack.opacity(0.52)));
-    painter.drawEllipse(QPointF(lid.center().x(), lid.top() + 5.8), 2.0, 2.0);
-
-    // Base and its front lip.
-    const QPainterPath outline = baseOutline(base);
-    painter.fillPath(outline, verticalGradient(base, {kAluminumTop, kAluminumMid, kAluminumBottom}));
-    painter.strokePath(outline, QPen(qColor(kAluminumLine.opacity(0.6)), 1.0));
-    const QRectF lip(base.center().x() - 0.09 * base.width(), base.bottom() - 4 - 3, 0.18 * base.width(), 3);
-    painter.fillPath(continuousRoundedRect(lip, 1.5), qColor(kWhiteColor.opacity(0.38)));
-
-    paintKeyboard(painter, qRect(geometry.keyboard));
-
-    const QRectF trackpad = qRect(geometry.trackpad);
-    painter.fillPath(continuousRoundedRect(trackpad, 5), qColor(kWhiteColor.opacity(0.1)));
-    innerStroke(painter, trackpad, 5, 0.7, kAluminumLine.opacity(0.5));
-
-    // Screen content: the percentage line, the status line and the gauge, stacked 5 apart and centred.
+// The percentage line, the status line and the gauge, stacked 5 apart and centred on the screen.
+void LaptopChargeView::paintScreenContent(QPainter& painter, const QRectF& screen) const {
     const QColor charge = qColor(chargeColor(charge_.state, charge_.percentage));
     const QFont numberFont = kitFont(35, KitWeight::semibold, true);
     const QFont percentFont = kitFont(14, KitWeight::semibold, true);

@@ -6,6 +6,8 @@
 
 #include <string>
 
+class QPainter;
+class QRectF;
 class QSequentialAnimationGroup;
 class QVariantAnimation;
 
@@ -40,6 +42,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void paintScreenContent(QPainter& painter, const QRectF& screen) const;
     QString statusLine() const;
 
     const LocalizedBundle& texts_;
