@@ -184,11 +184,11 @@ void PowerSupplyTree::readPowerSources(PowerSnapshot& snapshot) const {
 }
 
 void PowerSupplyTree::readSmartBattery(PowerSnapshot& snapshot) const {
-    snapshot.adapterWatts = adapterWattsOf(powerSupplies_);
     const std::optional<fs::path> battery = firstSystemBattery(powerSupplies_);
     if (!battery) {
         return;
     }
+    snapshot.adapterWatts = adapterWattsOf(powerSupplies_);
     const std::optional<double> microVolts = number(*battery / "voltage_now");
     if (microVolts) {
         snapshot.voltageVolts = *microVolts / 1e6;
