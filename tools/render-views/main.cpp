@@ -5,6 +5,7 @@
 
 #include "KitGallery.hpp"
 #include "NoticeGallery.hpp"
+#include "PowerGallery.hpp"
 #include "tools/common/CommandLine.hpp"
 
 #include "Platform/Foundation/Bundle.hpp"
@@ -67,6 +68,8 @@ private:
 bool render(QWidget& widget, const QSize& size, const std::filesystem::path& file) {
     widget.resize(size);
     widget.show();
+    // A page that fills itself in as it appears asks for a second layout pass once the first one ran.
+    QApplication::processEvents();
     QApplication::processEvents();
     const bool saved = widget.grab().save(QString::fromStdString(file.string()), "PNG");
     widget.hide();
@@ -108,6 +111,8 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     SimProcessLauncher launcher;
     SimApplicationProcess process;
     SettingsPageRegistry pages;
+    PowerSamples power;
+    registerPowerPage(pages, power);
     pages.registerPage(OVScreen::permissions, [&](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             model, PermissionsPageServices{permissions, workspace, launcher, process, std::nullopt, std::nullopt},
@@ -127,6 +132,9 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     std::vector<GalleryEntry> gallery = kitGallery(texts);
     for (GalleryEntry& notice : noticeGallery(texts)) {
         gallery.push_back(std::move(notice));
+    }
+    for (GalleryEntry& drawing : powerGallery(texts, power)) {
+        gallery.push_back(std::move(drawing));
     }
     for (const GalleryEntry& entry : gallery) {
         const std::unique_ptr<QWidget> canvas = onPaper(entry.make());
