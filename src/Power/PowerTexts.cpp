@@ -4,10 +4,7 @@
 #include <initializer_list>
 
 namespace orv::PowerTexts {
-namespace {
 
-// Each "%d" of a looked-up format takes the next number. The format comes from a string table, so it is
-// never handed to printf: a translation with a stray conversion cannot read past the numbers.
 std::string filled(std::string_view format, std::initializer_list<int> numbers) {
     std::string text;
     auto next = numbers.begin();
@@ -22,7 +19,6 @@ std::string filled(std::string_view format, std::initializer_list<int> numbers) 
     return text;
 }
 
-// Fixed decimals whatever the process's C locale, with the caller's separator.
 std::string decimal(double value, int decimals, std::string_view separator) {
     char buffer[64];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
@@ -32,8 +28,6 @@ std::string decimal(double value, int decimals, std::string_view separator) {
     }
     return text;
 }
-
-}  // namespace
 
 std::string title(ChargerAdviceStatus status, const LocalizedBundle& texts) {
     switch (status) {

@@ -4,6 +4,7 @@
 #include "Power/PowerSnapshot.hpp"
 #include "Settings/InterfaceBundle.hpp"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,5 +28,12 @@ std::string wattsText(std::optional<double> watts, const LocalizedBundle& texts,
 // "52 Wh · 4382 mAh".
 std::string energyText(int milliampHours, double wattHours, const LocalizedBundle& texts,
                        std::string_view decimalSeparator);
+
+// Fixed decimals whatever the process's C locale, with the caller's separator; an em dash when it cannot be
+// written.
+std::string decimal(double value, int decimals, std::string_view separator);
+// Each "%d" of a format from a string table takes the next number. The format is never handed to printf, so
+// a translation with a stray conversion cannot read past the numbers.
+std::string filled(std::string_view format, std::initializer_list<int> numbers);
 
 }  // namespace orv::PowerTexts

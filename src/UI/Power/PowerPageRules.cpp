@@ -3,37 +3,12 @@
 #include "Power/PowerTexts.hpp"
 #include "Settings/InterfaceBundle.hpp"
 
-#include <charconv>
 #include <optional>
 
 namespace orv {
 namespace {
 
 constexpr std::string_view kDash = "—";
-
-// Fixed decimals whatever the process's C locale, with the view's separator.
-std::string decimal(double value, int decimals, std::string_view separator) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (error != std::errc()) {
-        return std::string(kDash);
-    }
-    std::string text(buffer, end);
-    if (const std::size_t point = text.find('.'); point != std::string::npos) {
-        text.replace(point, 1, separator);
-    }
-    return text;
-}
-
-// The looked-up format with its one "%d" filled. A translation is never handed to printf, so a stray
-// conversion in it stays text.
-std::string withNumber(const LocalizedBundle& texts, std::string_view format, int number) {
-    std::string text = texts.localizedString(format);
-    if (const std::size_t at = text.find("%d"); at != std::string::npos) {
-        text.replace(at, 2, std::to_string(number));
-    }
-    return text;
-}
 
 std::optional<double> fullChargeWattHours(const PowerSnapshot& snapshot) {
     if (!snapshot.voltageVolts || !snapshot.maxCapacityMAh) {
@@ -45,7 +20,7 @@ std::optional<double> fullChargeWattHours(const PowerSnapshot& snapshot) {
 std::string fullChargeCapacityText(const PowerSnapshot& snapshot, const LocalizedBundle& texts,
                                    std::string_view separator) {
     if (const std::optional<double> wattHours = fullChargeWattHours(snapshot)) {
-        return decimal(*wattHours, 0, separator) + " " + texts.localizedString("Wh");
+        return PowerTexts::decimal(*wattHours, 0, separator) + " " + texts.localizedString("Wh");
     }
     if (snapshot.maxCapacityMAh) {
         return std::to_string(*snapshot.maxCapacityMAh) + " " + texts.localizedString("mAh");
@@ -105,16 +80,18 @@ AdviceLook adviceLook(ChargerAdviceStatus status) {
 std::vector<PowerBadge> wattageChips(const ChargerAdvice& advice, const LocalizedBundle& texts) {
     std::vector<PowerBadge> chips;
     if (advice.adapterWatts) {
-        chips.push_back({withNumber(texts, "%d W connected", *advice.adapterWatts), OVBadgeTone::neutral});
+        chips.push_back({PowerTexts::filled(texts.localizedString("%d W connected"), {*advice.adapterWatts}),
+                         OVBadgeTone::neutral});
     }
     if (advice.minimumWatts) {
         const bool short_ =
             advice.status == ChargerAdviceStatus::lowWattage || advice.status == ChargerAdviceStatus::reservePower;
-        chips.push_back({withNumber(texts, "%d W minimum", *advice.minimumWatts),
+        chips.push_back({PowerTexts::filled(texts.localizedString("%d W minimum"), {*advice.minimumWatts}),
                          short_ ? OVBadgeTone::amber : OVBadgeTone::neutral});
     }
     if (advice.fastChargeWatts) {
-        chips.push_back({withNumber(texts, "%d W fast charge", *advice.fastChargeWatts), OVBadgeTone::neutral});
+        chips.push_back({PowerTexts::filled(texts.localizedString("%d W fast charge"), {*advice.fastChargeWatts}),
+                         OVBadgeTone::neutral});
     }
     return chips;
 }
@@ -123,16 +100,17 @@ std::vector<DetailRow> powerDetailRows(const PowerSnapshot& snapshot, const Loca
                                        std::string_view decimalSeparator) {
     std::vector<DetailRow> rows;
     if (snapshot.voltageVolts) {
-        rows.push_back({"Voltage", decimal(*snapshot.voltageVolts, 2, decimalSeparator) + " V"});
+        rows.push_back({"Voltage", PowerTexts::decimal(*snapshot.voltageVolts, 2, decimalSeparator) + " V"});
     }
     if (snapshot.amperageMilliAmps) {
-        rows.push_back({"Current", decimal(*snapshot.amperageMilliAmps / 1000.0, 2, decimalSeparator) + " A"});
+        rows.push_back(
+            {"Current", PowerTexts::decimal(*snapshot.amperageMilliAmps / 1000.0, 2, decimalSeparator) + " A"});
     }
     if (snapshot.adapterWatts) {
-        rows.push_back({"Adapter", withNumber(texts, "%d W", *snapshot.adapterWatts)});
+        rows.push_back({"Adapter", PowerTexts::filled(texts.localizedString("%d W"), {*snapshot.adapterWatts})});
     }
     if (snapshot.temperatureCelsius) {
-        rows.push_back({"Temperature", decimal(*snapshot.temperatureCelsius, 1, decimalSeparator) + " °C"});
+        rows.push_back({"Temperature", PowerTexts::decimal(*snapshot.temperatureCelsius, 1, decimalSeparator) + " °C"});
     }
     if (snapshot.cycleCount) {
         rows.push_back({"Cycle count", std::to_string(*snapshot.cycleCount)});
