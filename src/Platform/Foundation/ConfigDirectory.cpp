@@ -41,16 +41,25 @@ std::optional<std::filesystem::path> homeFolder() {
     return home;
 }
 
+// The program's folder in the XDG base folder named by the variable, or in its default under the home folder.
+std::optional<std::filesystem::path> xdgFolder(const char* variable, const std::filesystem::path& underHome) {
+    if (auto base = absoluteFromEnvironment(variable)) {
+        return *base / kFolderName;
+    }
+    if (auto home = homeFolder()) {
+        return *home / underHome / kFolderName;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> userDefaultsDirectory() {
-    if (auto configHome = absoluteFromEnvironment("XDG_CONFIG_HOME")) {
-        return *configHome / kFolderName;
-    }
-    if (auto home = homeFolder()) {
-        return *home / ".config" / kFolderName;
-    }
-    return std::nullopt;
+    return xdgFolder("XDG_CONFIG_HOME", ".config");
+}
+
+std::optional<std::filesystem::path> userDataDirectory() {
+    return xdgFolder("XDG_DATA_HOME", ".local/share");
 }
 
 }  // namespace orv

@@ -10,4 +10,8 @@ namespace orv {
 // $HOME when that is absolute, else the user's entry in the password database. No value without either.
 std::optional<std::filesystem::path> userDefaultsDirectory();
 
+// The folder that holds the program's data files, by the same rules: "$XDG_DATA_HOME/orvelandis", or
+// "~/.local/share/orvelandis".
+std::optional<std::filesystem::path> userDataDirectory();
+
 }  // namespace orv

@@ -6,7 +6,6 @@
 #include "Support/AppIdentity.hpp"
 
 #include <algorithm>
-#include <ctime>
 
 namespace orv {
 namespace {
@@ -18,16 +17,6 @@ bool isPlainFileName(std::string_view domain) {
                c == '_';
     };
     return !domain.empty() && domain.front() != '.' && std::all_of(domain.begin(), domain.end(), allowed);
-}
-
-// "20261212T174700Z"
-std::string utcStamp(std::chrono::system_clock::time_point time) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-    std::tm parts{};
-    ::gmtime_r(&seconds, &parts);
-    char text[32];
-    const std::size_t length = std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return std::string(text, length);
 }
 
 }  // namespace

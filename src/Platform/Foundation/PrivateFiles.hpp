@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file, std:
 // Writes a temporary file (mode 0600) next to the file, flushes it to disk, renames it over the file and
 // flushes the folder: readers see either the old contents or the new ones.
 std::error_code replaceFileAtomically(const std::filesystem::path& file, std::string_view contents);
+
+// "20261212T174700Z": the UTC time to the second, as the names of files kept aside carry it.
+std::string utcStamp(std::chrono::system_clock::time_point time);
 
 // Renames the file to "<name>.unreadable-<stamp>", or "<name>.unreadable-<stamp>-<n>" when that name is
 // taken, never replacing anything. Returns the new path.

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Clipboard/ClipboardHistoryItem.hpp"
+#include "Clipboard/Uuid.hpp"
+#include "Support/Log.hpp"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace orv {
+
+// Where the clipboard history lives: one history file describing every item, and one payload file per item
+// in a folder beside it.
+struct ClipboardHistoryPersistence {
+    std::filesystem::path metadataFile;
+    std::filesystem::path payloadsDirectory;
+};
+
+// With a history file given, the payloads sit in its folder; otherwise both sit in the program's data folder.
+// None when there is no data folder: the history then stays in memory, which is logged, rather than in a
+// folder other users could reach.
+std::optional<ClipboardHistoryPersistence> resolveHistoryLocations(
+    std::optional<std::filesystem::path> metadataFile = std::nullopt);
+
+// The payload file's name is the identifier printed afresh, never text taken from a file.
+std::filesystem::path payloadFile(const ClipboardHistoryPersistence& persistence, const Uuid& payloadID);
+
+using ClipboardHistoryPayloads = std::map<Uuid, std::vector<ClipboardHistoryStoredPasteboardItem>>;
+
+// Reads and writes the history files. Folders are private (0700), files private (0600) and replaced
+// atomically. One instance is used from one thread at a time.
+class ClipboardHistoryFiles {
+public:
+    using WallClock = std::function<std::chrono::system_clock::time_point()>;
+
+    explicit ClipboardHistoryFiles(
+        ClipboardHistoryPersistence persistence, WallClock now = [] { return std::chrono::system_clock::now(); });
+
+    // The items of the history file, older files' inline payloads included. No file is an empty history. A
+    // file that cannot be read or decoded is kept aside as "<name>.unreadable-<time>" and the history starts
+    // empty; when it cannot be kept aside, it is never overwritten in this run.
+    std::vector<ClipboardHistoryItem> loadHistory();
+
+    // The payload of one item; empty when its file is missing or unreadable. No failure changes a file.
+    std::vector<ClipboardHistoryStoredPasteboardItem> loadPayload(const Uuid& payloadID) const;
+
+    // Writes every non-empty payload, then the history file with the items' payloads left out, then deletes
+    // payload files no item names. Stops at the first failure, before the history file when a payload failed;
+    // false then.
+    bool writeArchives(const std::vector<ClipboardHistoryItem>& items, const ClipboardHistoryPayloads& payloads);
+
+    const ClipboardHistoryPersistence& persistence() const { return persistence_; }
+
+private:
+    void keepUnreadableFileAside(const char* problem);
+    bool writePayloads(const ClipboardHistoryPayloads& payloads);
+    void removeOrphanPayloadFiles(const std::set<Uuid>& referenced);
+
+    ClipboardHistoryPersistence persistence_;
+    WallClock now_;
+    Log log_;
+    // False while an unreadable history file could not be kept aside: writing would destroy it.
+    bool mayWriteHistory_ = true;
+    // False once a history file was kept aside: its payload files are still its items', not orphans.
+    bool mayRemoveOrphans_ = true;
+};
+
+}  // namespace orv

@@ -1,0 +1,175 @@
+#include "Clipboard/ClipboardHistoryJson.hpp"
+
+#include "Platform/Foundation/Base64.hpp"
+
+namespace orv {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kArchiveVersion = 1;
+
+Uuid readUuid(const Json& json) {
+    const std::optional<Uuid> uuid = Uuid::parse(StrictJson::string(json));
+    if (!uuid) {
+        StrictJson::fail();
+    }
+    return *uuid;
+}
+
+std::vector<std::uint8_t> readBytes(const Json& json) {
+    std::optional<std::vector<std::uint8_t>> bytes = base64Decode(StrictJson::string(json));
+    if (!bytes) {
+        StrictJson::fail();
+    }
+    return std::move(*bytes);
+}
+
+Date readDate(const Json& json) {
+    return Date{StrictJson::number(json)};
+}
+
+ClipboardHistoryTypeData decodeTypeData(const Json& json) {
+    const Json& object = StrictJson::object(json);
+    return {StrictJson::requiredField(object, "rawType", StrictJson::string),
+            StrictJson::requiredField(object, "data", readBytes)};
+}
+
+WrittenJson encodeTypeData(const ClipboardHistoryTypeData& typeData) {
+    return WrittenJson{{"rawType", typeData.rawType}, {"data", base64Encode(typeData.data)}};
+}
+
+template <class Optional, class Encode>
+void writeWhenPresent(WrittenJson& object, const char* key, const Optional& value, Encode encode) {
+    if (value) {
+        object[key] = encode(*value);
+    }
+}
+
+std::string asIs(const std::string& text) {
+    return text;
+}
+
+// Compact text, or none when a string is not UTF-8 and so has no JSON form.
+std::optional<std::string> dumped(const WrittenJson& json) {
+    try {
+        return json.dump();
+    } catch (const WrittenJson::type_error&) {
+        return std::nullopt;
+    }
+}
+
+template <class Element, class Encode>
+std::optional<std::string> encodeArchive(const std::vector<Element>& items, Encode encode) {
+    WrittenJson list = WrittenJson::array();
+    for (const Element& item : items) {
+        list.push_back(encode(item));
+    }
+    WrittenJson archive = WrittenJson::object();
+    archive["version"] = kArchiveVersion;
+    archive["items"] = std::move(list);
+    return dumped(archive);
+}
+
+template <class Decode>
+auto decodeArchive(const Json& json, Decode decode) {
+    const Json& object = StrictJson::object(json);
+    StrictJson::requiredField(object, "version", [](const Json& value) { return StrictJson::integer(value, {}); });
+    return StrictJson::requiredField(object, "items",
+                                     [&](const Json& value) { return StrictJson::arrayOf(value, decode); });
+}
+
+}  // namespace
+
+WrittenJson encodeStoredPasteboardItem(const ClipboardHistoryStoredPasteboardItem& item) {
+    WrittenJson types = WrittenJson::array();
+    for (const ClipboardHistoryTypeData& typeData : item.types) {
+        types.push_back(encodeTypeData(typeData));
+    }
+    return WrittenJson{{"types", std::move(types)}};
+}
+
+ClipboardHistoryStoredPasteboardItem decodeStoredPasteboardItem(const Json& json) {
+    const Json& object = StrictJson::object(json);
+    return {StrictJson::requiredField(object, "types",
+                                      [](const Json& value) { return StrictJson::arrayOf(value, decodeTypeData); })};
+}
+
+WrittenJson encodeClipboardHistoryItem(const ClipboardHistoryItem& item) {
+    WrittenJson object = WrittenJson::object();
+    object["id"] = item.id.string();
+    object["payloadID"] = item.payloadID.string();
+    object["kind"] = std::string(toString(item.kind));
+    object["title"] = item.title;
+    object["subtitle"] = item.subtitle;
+    writeWhenPresent(object, "plainText", item.plainText, asIs);
+    writeWhenPresent(object, "imagePreviewData", item.imagePreviewData,
+                     [](const std::vector<std::uint8_t>& bytes) { return base64Encode(bytes); });
+    writeWhenPresent(object, "ocrText", item.ocrText, asIs);
+    writeWhenPresent(object, "sourceBundleID", item.sourceBundleID, asIs);
+    object["createdAt"] = item.createdAt.timeIntervalSinceReferenceDate;
+    writeWhenPresent(object, "lastUsedAt", item.lastUsedAt,
+                     [](Date date) { return date.timeIntervalSinceReferenceDate; });
+    object["isPinned"] = item.isPinned;
+    object["byteCount"] = item.byteCount;
+    object["fingerprint"] = item.fingerprint;
+    return object;
+}
+
+ClipboardHistoryItem decodeClipboardHistoryItem(const Json& json) {
+    const Json& object = StrictJson::object(json);
+    ClipboardHistoryItem item;
+    item.id = StrictJson::requiredField(object, "id", readUuid);
+    item.payloadID = Uuid::random();
+    StrictJson::optionalField(object, "payloadID", item.payloadID, readUuid);
+    item.kind = StrictJson::requiredField(object, "kind", StrictJson::enumCase<ClipboardHistoryKind>);
+    item.title = StrictJson::requiredField(object, "title", StrictJson::string);
+    item.subtitle = StrictJson::requiredField(object, "subtitle", StrictJson::string);
+    StrictJson::optionalField(object, "plainText", item.plainText, StrictJson::string);
+    StrictJson::optionalField(object, "imagePreviewData", item.imagePreviewData, readBytes);
+    StrictJson::optionalField(object, "ocrText", item.ocrText, StrictJson::string);
+    StrictJson::optionalField(object, "sourceBundleID", item.sourceBundleID, StrictJson::string);
+    StrictJson::optionalField(object, "pasteboardItems", item.pasteboardItems,
+                              [](const Json& value) { return StrictJson::arrayOf(value, decodeStoredPasteboardItem); });
+    item.createdAt = StrictJson::requiredField(object, "createdAt", readDate);
+    StrictJson::optionalField(object, "lastUsedAt", item.lastUsedAt, readDate);
+    item.isPinned = StrictJson::requiredField(object, "isPinned", StrictJson::boolean);
+    item.byteCount = StrictJson::requiredField(object, "byteCount",
+                                               [](const Json& value) { return StrictJson::integer(value, {}); });
+    item.fingerprint = StrictJson::requiredField(object, "fingerprint", StrictJson::string);
+    return item;
+}
+
+std::optional<std::string> encodeClipboardHistoryArchive(const std::vector<ClipboardHistoryItem>& items) {
+    return encodeArchive(items, encodeClipboardHistoryItem);
+}
+
+std::optional<std::vector<ClipboardHistoryItem>> decodeClipboardHistoryFile(std::string_view text) {
+    const Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        return std::nullopt;
+    }
+    if (json.is_array()) {
+        return StrictJson::attempt(
+            json, [](const Json& list) { return StrictJson::arrayOf(list, decodeClipboardHistoryItem); });
+    }
+    return StrictJson::attempt(json,
+                               [](const Json& archive) { return decodeArchive(archive, decodeClipboardHistoryItem); });
+}
+
+std::optional<std::string> encodeClipboardHistoryPayloadArchive(
+    const std::vector<ClipboardHistoryStoredPasteboardItem>& items) {
+    return encodeArchive(items, encodeStoredPasteboardItem);
+}
+
+std::optional<std::vector<ClipboardHistoryStoredPasteboardItem>> decodeClipboardHistoryPayloadFile(
+    std::string_view text) {
+    const Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        return std::nullopt;
+    }
+    return StrictJson::attempt(json,
+                               [](const Json& archive) { return decodeArchive(archive, decodeStoredPasteboardItem); });
+}
+
+}  // namespace orv

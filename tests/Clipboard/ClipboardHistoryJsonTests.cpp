@@ -1,0 +1,191 @@
+#include "Clipboard/ClipboardHistoryJson.hpp"
+#include "ClipboardHistoryFixtures.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv {
+namespace {
+
+using Json = nlohmann::json;
+
+std::optional<ClipboardHistoryItem> readItem(const WrittenJson& json) {
+    return StrictJson::attempt(Json::parse(json.dump()), decodeClipboardHistoryItem);
+}
+
+TEST(ClipboardHistoryJson, ItemsReadBackEqualWithoutTheirPayload) {
+    for (const ClipboardHistoryItem& item : {fullHistoryItem(), bareHistoryItem()}) {
+        const WrittenJson written = encodeClipboardHistoryItem(item);
+        EXPECT_FALSE(written.contains("pasteboardItems")) << written;
+        const std::optional<ClipboardHistoryItem> read = readItem(written);
+        ASSERT_TRUE(read) << written;
+        EXPECT_EQ(*read, withoutPayload(item)) << written;
+        EXPECT_EQ(*read == item, item.pasteboardItems.empty()) << written;
+    }
+}
+
+TEST(ClipboardHistoryJson, WritesAbsentValuesAsMissingKeysAndEveryOtherKeyAlways) {
+    const WrittenJson bare = encodeClipboardHistoryItem(bareHistoryItem());
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : bare.items()) {
+        keys.push_back(key);
+        EXPECT_FALSE(value.is_null()) << key;
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "payloadID", "kind", "title", "subtitle", "createdAt", "isPinned",
+                                              "byteCount", "fingerprint"}));
+    EXPECT_EQ(bare["title"], "");
+    EXPECT_EQ(bare["subtitle"], "");
+    EXPECT_EQ(bare["createdAt"].get<double>(), 0.0);
+
+    const WrittenJson full = encodeClipboardHistoryItem(fullHistoryItem());
+    EXPECT_EQ(full["id"], "3F2504E0-4F89-11D3-9A0C-0305E82C3301");
+    EXPECT_EQ(full["kind"], "image");
+    EXPECT_EQ(full["imagePreviewData"], "iVBORwD/");
+    EXPECT_EQ(full["lastUsedAt"].get<double>(), -1.5);
+    EXPECT_EQ(full["byteCount"], 29);
+    EXPECT_TRUE(full["byteCount"].is_number_integer());
+}
+
+TEST(ClipboardHistoryJson, NullOptionalsAndUnknownKeysReadAsAbsentAndLowerCaseIdentifiersAsTheSame) {
+    WrittenJson json = encodeClipboardHistoryItem(bareHistoryItem());
+    json["id"] = "00000000-0000-4000-8000-00000000000a";
+    for (const char* key :
+         {"plainText", "imagePreviewData", "ocrText", "sourceBundleID", "lastUsedAt", "pasteboardItems"}) {
+        json[key] = nullptr;
+    }
+    json["addedLater"] = {1, 2};
+    const std::optional<ClipboardHistoryItem> read = readItem(json);
+    ASSERT_TRUE(read);
+    ClipboardHistoryItem expected = bareHistoryItem();
+    expected.id = *Uuid::parse("00000000-0000-4000-8000-00000000000A");
+    EXPECT_EQ(*read, expected);
+}
+
+TEST(ClipboardHistoryJson, MissingPayloadIdentifierIsFreshAtEachRead) {
+    for (const bool asNull : {false, true}) {
+        WrittenJson json = encodeClipboardHistoryItem(bareHistoryItem());
+        json.erase("payloadID");
+        if (asNull) {
+            json["payloadID"] = nullptr;
+        }
+        const std::optional<ClipboardHistoryItem> first = readItem(json);
+        const std::optional<ClipboardHistoryItem> second = readItem(json);
+        ASSERT_TRUE(first && second);
+        EXPECT_NE(first->payloadID, second->payloadID);
+        EXPECT_NE(first->payloadID, bareHistoryItem().payloadID);
+    }
+}
+
+TEST(ClipboardHistoryJson, InlinePayloadOfOlderFilesIsRead) {
+    const ClipboardHistoryItem item = fullHistoryItem();
+    WrittenJson json = encodeClipboardHistoryItem(item);
+    json["pasteboardItems"] = WrittenJson::array();
+    for (const ClipboardHistoryStoredPasteboardItem& stored : item.pasteboardItems) {
+        json["pasteboardItems"].push_back(encodeStoredPasteboardItem(stored));
+    }
+    const std::optional<ClipboardHistoryItem> read = readItem(json);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, item);
+}
+
+TEST(ClipboardHistoryJson, OneBadValueFailsTheItem) {
+    struct Case {
+        const char* what;
+        std::function<void(WrittenJson&)> spoil;
+    };
+    const auto remove = [](const char* key) { return [key](WrittenJson& json) { json.erase(key); }; };
+    const auto set = [](const char* key, WrittenJson value) {
+        return [key, value](WrittenJson& json) { json[key] = value; };
+    };
+    const Case cases[] = {
+        {"no id", remove("id")},
+        {"no kind", remove("kind")},
+        {"no title", remove("title")},
+        {"no subtitle", remove("subtitle")},
+        {"no createdAt", remove("createdAt")},
+        {"no isPinned", remove("isPinned")},
+        {"no byteCount", remove("byteCount")},
+        {"no fingerprint", remove("fingerprint")},
+        {"null title", set("title", nullptr)},
+        {"kind in another case", set("kind", "Text")},
+        {"unknown kind", set("kind", "link")},
+        {"kind not a string", set("kind", 0)},
+        {"id not a UUID", set("id", "3F2504E0-4F89-11D3-9A0C")},
+        {"payloadID a path", set("payloadID", "../../../../../../../../.bashrc")},
+        {"title a number", set("title", 7)},
+        {"createdAt a string", set("createdAt", "2026-12-13")},
+        {"isPinned a number", set("isPinned", 1)},
+        {"byteCount with a fraction", set("byteCount", 1.5)},
+        {"byteCount beyond 64 bits", set("byteCount", 18446744073709551615ULL)},
+        {"preview not Base64", set("imagePreviewData", "not base64!")},
+        {"preview unpadded", set("imagePreviewData", "iVBORwD")},
+        {"lastUsedAt a string", set("lastUsedAt", "yesterday")},
+        {"plainText an array", set("plainText", WrittenJson::array())},
+        {"pasteboardItems not a list", set("pasteboardItems", WrittenJson::object())},
+        {"stored item without types", set("pasteboardItems", WrittenJson::array({WrittenJson::object()}))},
+        {"type without data", set("pasteboardItems", WrittenJson::parse(R"([{"types":[{"rawType":"t"}]}])"))},
+        {"type without rawType", set("pasteboardItems", WrittenJson::parse(R"([{"types":[{"data":"AA=="}]}])"))},
+        {"type data not Base64",
+         set("pasteboardItems", WrittenJson::parse(R"([{"types":[{"rawType":"t","data":"*"}]}])"))},
+    };
+    for (const Case& c : cases) {
+        WrittenJson json = encodeClipboardHistoryItem(fullHistoryItem());
+        c.spoil(json);
+        EXPECT_FALSE(readItem(json)) << c.what;
+        EXPECT_FALSE(decodeClipboardHistoryFile(WrittenJson{{"version", 1}, {"items", {json}}}.dump())) << c.what;
+    }
+}
+
+TEST(ClipboardHistoryJson, HistoryFileIsTheArchiveOrABareListOfItems) {
+    const std::string item = encodeClipboardHistoryItem(bareHistoryItem()).dump();
+    struct Case {
+        std::string text;
+        std::optional<std::size_t> itemCount;
+    };
+    const Case cases[] = {
+        {R"({"version":1,"items":[)" + item + "]}", 1},
+        {R"({"items":[)" + item + "," + item + R"(],"version":2})", 2},
+        {R"({"version":1,"items":[]})", 0},
+        {"[" + item + "]", 1},
+        {"[]", 0},
+        {R"({"items":[)" + item + "]}", std::nullopt},
+        {R"({"version":1})", std::nullopt},
+        {R"({"version":"1","items":[]})", std::nullopt},
+        {R"({"version":1,"items":{}})", std::nullopt},
+        {"[" + item + ",7]", std::nullopt},
+        {R"({"version":1,"items":[)", std::nullopt},
+        {"", std::nullopt},
+        {"null", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto items = decodeClipboardHistoryFile(c.text);
+        ASSERT_EQ(items.has_value(), c.itemCount.has_value()) << c.text;
+        if (items) {
+            EXPECT_EQ(items->size(), *c.itemCount) << c.text;
+        }
+    }
+}
+
+TEST(ClipboardHistoryJson, ArchivesAreWrittenCompactWithVersionOne) {
+    EXPECT_EQ(encodeClipboardHistoryArchive({}), R"({"version":1,"items":[]})");
+    const std::vector<ClipboardHistoryStoredPasteboardItem> payload = fullHistoryItem().pasteboardItems;
+    const std::optional<std::string> text = encodeClipboardHistoryPayloadArchive(payload);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->find('\n'), std::string::npos);
+    EXPECT_EQ(decodeClipboardHistoryPayloadFile(*text), payload);
+    EXPECT_FALSE(decodeClipboardHistoryPayloadFile(R"({"version":1,"items":[{"types":[{"rawType":"t"}]}]})"));
+    EXPECT_FALSE(decodeClipboardHistoryPayloadFile(R"([{"types":[]}])"));
+}
+
+TEST(ClipboardHistoryJson, TextThatIsNotUtf8IsNotWritten) {
+    ClipboardHistoryItem item = bareHistoryItem();
+    item.title = "\xFF\xFE";
+    EXPECT_FALSE(encodeClipboardHistoryArchive({item}));
+}
+
+}  // namespace
+}  // namespace orv
