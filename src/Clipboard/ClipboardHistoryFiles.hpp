@@ -54,8 +54,6 @@ public:
     // false then.
     bool writeArchives(const std::vector<ClipboardHistoryItem>& items, const ClipboardHistoryPayloads& payloads);
 
-    const ClipboardHistoryPersistence& persistence() const { return persistence_; }
-
 private:
     void keepUnreadableFileAside(const char* problem);
     bool writePayloads(const ClipboardHistoryPayloads& payloads);
