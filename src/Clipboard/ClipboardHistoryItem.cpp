@@ -1,0 +1,20 @@
+#include "Clipboard/ClipboardHistoryItem.hpp"
+
+namespace orv {
+
+std::string_view toString(ClipboardHistoryKind kind) {
+    switch (kind) {
+        case ClipboardHistoryKind::text: return "text";
+        case ClipboardHistoryKind::image: return "image";
+        case ClipboardHistoryKind::file: return "file";
+        case ClipboardHistoryKind::other: return "other";
+    }
+    return "other";
+}
+
+template <>
+std::optional<ClipboardHistoryKind> fromString<ClipboardHistoryKind>(std::string_view text) {
+    return caseNamed(text, kAllClipboardHistoryKinds);
+}
+
+}  // namespace orv
