@@ -49,15 +49,6 @@ bool contains(const auto& table, std::string_view value) {
     return std::find(table.begin(), table.end(), value) != table.end();
 }
 
-std::optional<std::string> plainTextOf(const PasteboardItem& item) {
-    for (const PasteboardEntry& entry : item) {
-        if (entry.type == Pasteboard::kPlainTextType && entry.data) {
-            return std::string(entry.data->begin(), entry.data->end());
-        }
-    }
-    return std::nullopt;
-}
-
 std::string collapsedWhiteSpace(std::string_view text) {
     std::string out;
     bool inRun = false;
@@ -86,6 +77,15 @@ bool hasSkippedMarkerType(const std::vector<PasteboardItem>& items) {
     });
 }
 
+std::optional<std::string> stringFor(const PasteboardItem& item, std::string_view type) {
+    for (const PasteboardEntry& entry : item) {
+        if (entry.type == type && entry.data) {
+            return std::string(entry.data->begin(), entry.data->end());
+        }
+    }
+    return std::nullopt;
+}
+
 bool conformsToImageType(std::string_view type) {
     return contains(kImageTypes, type);
 }
@@ -97,7 +97,7 @@ bool isStorableType(std::string_view type) {
 std::optional<std::string> extractPlainText(const Pasteboard& pasteboard, const std::vector<PasteboardItem>& items) {
     std::optional<std::string> text = pasteboard.string();
     for (auto item = items.begin(); !text && item != items.end(); ++item) {
-        text = plainTextOf(*item);
+        text = stringFor(*item, Pasteboard::kPlainTextType);
     }
     if (!text) {
         return std::nullopt;

@@ -25,6 +25,9 @@ inline constexpr std::string_view kHtmlType = "public.html";
 // program's own short-lived writes.
 bool hasSkippedMarkerType(const std::vector<PasteboardItem>& items);
 
+// The item's bytes for the type read as text.
+std::optional<std::string> stringFor(const PasteboardItem& item, std::string_view type);
+
 bool conformsToImageType(std::string_view type);
 bool isStorableType(std::string_view type);
 
