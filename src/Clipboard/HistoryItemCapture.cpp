@@ -1,0 +1,221 @@
+#include "Clipboard/HistoryItemCapture.hpp"
+
+#include "Clipboard/PasteboardCaptureRules.hpp"
+#include "Settings/PluralNouns.hpp"
+#include "Support/Unicode.hpp"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+
+namespace orv {
+namespace {
+
+using namespace pasteboardCapture;
+
+struct Payload {
+    std::vector<ClipboardHistoryStoredPasteboardItem> items;
+    std::int64_t byteCount = 0;
+};
+
+// None when the copy is larger than the limit: it is dropped whole rather than kept in part.
+std::optional<Payload> collectPayload(const std::vector<PasteboardItem>& items, std::int64_t sizeLimit) {
+    Payload payload;
+    for (const PasteboardItem& item : items) {
+        ClipboardHistoryStoredPasteboardItem stored;
+        for (const PasteboardEntry& entry : item) {
+            if (!isStorableType(entry.type) || !entry.data || entry.data->empty()) {
+                continue;
+            }
+            payload.byteCount += static_cast<std::int64_t>(entry.data->size());
+            if (payload.byteCount > sizeLimit) {
+                return std::nullopt;
+            }
+            stored.types.push_back({entry.type, *entry.data});
+        }
+        if (!stored.types.empty()) {
+            payload.items.push_back(std::move(stored));
+        }
+    }
+    return payload;
+}
+
+// The path of an absolute URL ("scheme:" and the rest), percent escapes decoded; none for anything else.
+std::optional<std::string> urlPath(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(text[0])) ||
+        !std::all_of(text.begin(), text.begin() + colon,
+                     [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; }) ||
+        std::any_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; })) {
+        return std::nullopt;
+    }
+    std::string_view rest = text.substr(colon + 1);
+    if (rest.starts_with("//")) {
+        rest = rest.substr(std::min(rest.find('/', 2), rest.size()));
+    }
+    rest = rest.substr(0, rest.find_first_of("?#"));
+    std::string path;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] != '%') {
+            path += rest[i];
+            continue;
+        }
+        if (i + 2 >= rest.size() || !std::isxdigit(static_cast<unsigned char>(rest[i + 1])) ||
+            !std::isxdigit(static_cast<unsigned char>(rest[i + 2]))) {
+            return std::nullopt;
+        }
+        path += static_cast<char>(std::stoi(std::string(rest.substr(i + 1, 2)), nullptr, 16));
+        i += 2;
+    }
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    return unicode::nfc(path);
+}
+
+// The path of the first item's file or web address that parses.
+std::optional<std::string> linkPath(const std::vector<PasteboardItem>& items) {
+    for (const PasteboardItem& item : items) {
+        std::optional<std::string> text = stringFor(item, kFileUrlType);
+        if (!text) {
+            text = stringFor(item, kUrlType);
+        }
+        if (std::optional<std::string> path = text ? urlPath(*text) : std::nullopt) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
+struct Description {
+    ClipboardHistoryKind kind;
+    std::string title;
+    std::string subtitle;
+};
+
+Description describeLink(const std::string& path, const LocalizedBundle& bundle) {
+    const std::size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string folder = slash == std::string::npos ? "" : path.substr(0, std::max<std::size_t>(slash, 1));
+    if (path == "/") {
+        name = "/";
+    }
+    return {ClipboardHistoryKind::file, name.empty() ? bundle.localizedString("File") : name, folder};
+}
+
+std::string typeList(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload) {
+    std::vector<std::string_view> types;
+    for (const ClipboardHistoryStoredPasteboardItem& item : payload) {
+        for (const ClipboardHistoryTypeData& representation : item.types) {
+            types.push_back(representation.rawType);
+        }
+    }
+    std::string list(types.front());
+    if (types.size() > 1) {
+        list += ", ";
+        list += types[1];
+    }
+    return list;
+}
+
+}  // namespace
+
+std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& capture,
+                                                    const std::optional<std::string>& sourceBundleID, Date createdAt,
+                                                    std::int64_t sizeLimit) {
+    const std::vector<PasteboardItem> items = capture.pasteboard.items();
+    if (items.empty() || hasSkippedMarkerType(items)) {
+        return std::nullopt;
+    }
+    std::optional<Payload> payload = collectPayload(items, sizeLimit);
+    if (!payload || payload->items.empty()) {
+        return std::nullopt;
+    }
+    std::optional<std::string> plainText = extractPlainText(capture.pasteboard, items);
+    std::optional<PasteboardData> preview = capture.images.previewData(items);
+    const LocalizedBundle& bundle = capture.texts.bundle;
+    Description description{ClipboardHistoryKind::other, bundle.localizedString("Clipboard item"),
+                            typeList(payload->items)};
+    if (plainText) {
+        const auto count = static_cast<std::int64_t>(unicode::graphemeCount(*plainText));
+        description = {
+            ClipboardHistoryKind::text, makeTitle(*plainText),
+            std::to_string(count) + " " + std::string(PluralNouns::characters(count, capture.texts.russianUI))};
+    } else if (preview) {
+        description = {ClipboardHistoryKind::image, bundle.localizedString("Image"),
+                       makeImageSubtitle(*preview, payload->byteCount, capture.images)};
+    } else if (std::optional<std::string> path = linkPath(items)) {
+        description = describeLink(*path, bundle);
+    }
+    ClipboardHistoryItem item;
+    item.id = Uuid::random();
+    item.payloadID = Uuid::random();
+    item.kind = description.kind;
+    item.title = std::move(description.title);
+    item.subtitle = std::move(description.subtitle);
+    item.plainText = std::move(plainText);
+    item.imagePreviewData = std::move(preview);
+    item.sourceBundleID = sourceBundleID;
+    item.createdAt = createdAt;
+    item.byteCount = payload->byteCount;
+    item.fingerprint = computeFingerprint(payload->items);
+    item.pasteboardItems = std::move(payload->items);
+    return item;
+}
+
+std::string computeFingerprint(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload) {
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    const unsigned char separator = 0;
+    bool hashed = context && EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) == 1;
+    for (const ClipboardHistoryStoredPasteboardItem& item : payload) {
+        for (const ClipboardHistoryTypeData& representation : item.types) {
+            hashed = hashed &&
+                     EVP_DigestUpdate(context.get(), representation.rawType.data(), representation.rawType.size()) == 1;
+            hashed = hashed && EVP_DigestUpdate(context.get(), &separator, 1) == 1;
+            hashed =
+                hashed && EVP_DigestUpdate(context.get(), representation.data.data(), representation.data.size()) == 1;
+            hashed = hashed && EVP_DigestUpdate(context.get(), &separator, 1) == 1;
+        }
+    }
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (!hashed || EVP_DigestFinal_ex(context.get(), digest.data(), &length) != 1 || length != 32) {
+        // Only an exhausted or broken crypto library gets here; no copy could be told from another.
+        throw std::runtime_error("SHA-256 is unavailable");
+    }
+    constexpr std::string_view hex = "0123456789abcdef";
+    std::string text;
+    for (unsigned int i = 0; i < length; ++i) {
+        text += hex[digest[i] >> 4];
+        text += hex[digest[i] & 0x0F];
+    }
+    return text;
+}
+
+std::vector<ClipboardHistoryStoredPasteboardItem> imageOnlyPastePayload(
+    const ClipboardHistoryItem& item, const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
+    const ClipboardImages& images) {
+    if (item.kind != ClipboardHistoryKind::image || payload.empty()) {
+        return payload;
+    }
+    std::vector<ClipboardHistoryStoredPasteboardItem> reduced;
+    for (const ClipboardHistoryStoredPasteboardItem& stored : payload) {
+        ClipboardHistoryStoredPasteboardItem kept;
+        std::copy_if(stored.types.begin(), stored.types.end(), std::back_inserter(kept.types),
+                     [&](const ClipboardHistoryTypeData& representation) {
+                         return representation.rawType == kPdfType || conformsToImageType(representation.rawType) ||
+                                images.imageSize(representation.data).has_value();
+                     });
+        if (!kept.types.empty()) {
+            reduced.push_back(std::move(kept));
+        }
+    }
+    return reduced.empty() ? payload : reduced;
+}
+
+}  // namespace orv

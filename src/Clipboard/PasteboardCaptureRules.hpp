@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Clipboard/ClipboardImages.hpp"
+#include "Platform/Pasteboard.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The rules that decide what of a copy the clipboard history keeps and how it describes it.
+namespace orv::pasteboardCapture {
+
+inline constexpr std::string_view kRtfType = "public.rtf";
+inline constexpr std::string_view kRtfdType = "com.apple.flat-rtfd";
+inline constexpr std::string_view kPngType = "public.png";
+inline constexpr std::string_view kTiffType = "public.tiff";
+inline constexpr std::string_view kPdfType = "com.adobe.pdf";
+inline constexpr std::string_view kFileUrlType = "public.file-url";
+inline constexpr std::string_view kUrlType = "public.url";
+inline constexpr std::string_view kHtmlType = "public.html";
+
+// Copies the user or the copying program asked not to keep: password managers, generated content, and this
+// program's own short-lived writes.
+bool hasSkippedMarkerType(const std::vector<PasteboardItem>& items);
+
+// The item's bytes for the type read as text.
+std::optional<std::string> stringFor(const PasteboardItem& item, std::string_view type);
+
+bool conformsToImageType(std::string_view type);
+bool isStorableType(std::string_view type);
+
+// The copy's text, trimmed; none when it has none or only white space.
+std::optional<std::string> extractPlainText(const Pasteboard& pasteboard, const std::vector<PasteboardItem>& items);
+
+// One line of at most 80 characters.
+std::string makeTitle(std::string_view text);
+
+// A byte count the way file sizes are shown: decimal units, "512 bytes", "18 KB", "2.3 MB".
+std::string formatByteCount(std::int64_t byteCount);
+
+// "128×96 · 2.3 MB": the preview's size and the whole copy's; the size alone when the preview is no image.
+std::string makeImageSubtitle(const PasteboardData& imageData, std::int64_t byteCount, const ClipboardImages& images);
+
+}  // namespace orv::pasteboardCapture
