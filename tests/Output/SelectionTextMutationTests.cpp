@@ -8,11 +8,6 @@
 namespace orv {
 namespace {
 
-using Answer = ReplacementConfirmation;
-constexpr auto kConfirmed = Answer::confirmed;
-constexpr auto kNotConfirmed = Answer::notConfirmed;
-constexpr auto kUnavailable = Answer::unavailable;
-
 struct SelectionCase {
     const char* name;
     FieldSetup field;

@@ -14,6 +14,12 @@
 
 namespace orv {
 
+// The mutator's answers, short enough for tables of cases.
+using Answer = ReplacementConfirmation;
+inline constexpr auto kConfirmed = Answer::confirmed;
+inline constexpr auto kNotConfirmed = Answer::notConfirmed;
+inline constexpr auto kUnavailable = Answer::unavailable;
+
 inline void PrintTo(ReplacementConfirmation answer, std::ostream* out) {
     switch (answer) {
         case ReplacementConfirmation::confirmed: *out << "confirmed"; break;

@@ -9,11 +9,6 @@
 namespace orv {
 namespace {
 
-using Answer = ReplacementConfirmation;
-constexpr auto kConfirmed = Answer::confirmed;
-constexpr auto kNotConfirmed = Answer::notConfirmed;
-constexpr auto kUnavailable = Answer::unavailable;
-
 const std::string kPrivet = "\u043F\u0440\u0438\u0432\u0435\u0442";  // "привет"
 
 struct TypedCase {
