@@ -4,7 +4,7 @@
 
 namespace orv::clipboardHistoryLimits {
 
-std::vector<ClipboardHistoryItem> prunedItems(const std::vector<ClipboardHistoryItem>& items,
+std::vector<ClipboardHistoryItem> prunedItems(std::vector<ClipboardHistoryItem> items,
                                               const ClipboardHistorySettingsProviding& settings, Date now) {
     const auto maxRecent =
         static_cast<std::size_t>(std::clamp<std::int64_t>(settings.clipboardHistoryMaxItems(), 10, 200));
@@ -13,16 +13,17 @@ std::vector<ClipboardHistoryItem> prunedItems(const std::vector<ClipboardHistory
 
     std::vector<ClipboardHistoryItem> kept;
     std::size_t pinned = 0;
-    for (const ClipboardHistoryItem& item : items) {
+    for (ClipboardHistoryItem& item : items) {
         if (item.isPinned && pinned < kMaxPinnedItems) {
-            kept.push_back(item);
+            kept.push_back(std::move(item));
             ++pinned;
         }
     }
     std::size_t recent = 0;
-    for (const ClipboardHistoryItem& item : items) {
+    // Moved-from pinned entries still say isPinned, so this pass never takes them.
+    for (ClipboardHistoryItem& item : items) {
         if (!item.isPinned && item.createdAt >= cutoff && recent < maxRecent) {
-            kept.push_back(item);
+            kept.push_back(std::move(item));
             ++recent;
         }
     }

@@ -19,7 +19,7 @@ inline constexpr TimeInterval kSecondsPerDay = 86'400;
 // The first pins in list order, then the unpinned entries captured within the retention period, as many as
 // the item limit allows, all within the byte budget. The age counts from the capture: a paste does not make
 // an entry live longer.
-std::vector<ClipboardHistoryItem> prunedItems(const std::vector<ClipboardHistoryItem>& items,
+std::vector<ClipboardHistoryItem> prunedItems(std::vector<ClipboardHistoryItem> items,
                                               const ClipboardHistorySettingsProviding& settings, Date now);
 
 // Drops entries larger than one item may be and, walking in order, those that would take the total over the

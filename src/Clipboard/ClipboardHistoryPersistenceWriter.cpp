@@ -9,7 +9,7 @@ ClipboardHistoryPersistenceWriter::ClipboardHistoryPersistenceWriter(std::unique
     : files_(std::move(files)) {}
 
 void ClipboardHistoryPersistenceWriter::save(std::int64_t generation, std::vector<ClipboardHistoryItem> items,
-                                             ClipboardHistoryPayloads payloads) {
+                                             SharedClipboardHistoryPayloads payloads) {
     queue_.async([this, generation, items = std::move(items), payloads = std::move(payloads)] {
         write(generation, items, payloads);
     });
@@ -22,15 +22,20 @@ void ClipboardHistoryPersistenceWriter::waitForPendingSaves() {
 }
 
 void ClipboardHistoryPersistenceWriter::write(std::int64_t generation, const std::vector<ClipboardHistoryItem>& items,
-                                              const ClipboardHistoryPayloads& payloads) {
+                                              const SharedClipboardHistoryPayloads& payloads) {
     if (generation < latestGeneration_) {
         return;
     }
     latestGeneration_ = generation;
     // A failed write leaves the previous files in place; the next save tries again with a newer snapshot.
-    if (files_) {
-        files_->writeArchives(items, payloads);
+    if (!files_) {
+        return;
     }
+    ClipboardHistoryPayloads copies;
+    for (const auto& [payloadID, payload] : payloads) {
+        copies.emplace(payloadID, *payload);
+    }
+    files_->writeArchives(items, copies);
 }
 
 }  // namespace orv

@@ -4,10 +4,15 @@
 #include "Support/SerialQueue.hpp"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace orv {
+
+// Payloads as the store holds them: shared, so that taking a save's snapshot copies no bytes.
+using SharedClipboardHistoryPayloads =
+    std::map<Uuid, std::shared_ptr<const std::vector<ClipboardHistoryStoredPasteboardItem>>>;
 
 // Writes the clipboard history's files on a thread of its own, one save at a time, so the main thread only
 // takes the snapshots. Each save carries the whole list and every payload, so dropping a save older than
@@ -18,14 +23,15 @@ public:
     explicit ClipboardHistoryPersistenceWriter(std::unique_ptr<ClipboardHistoryFiles> files);
 
     // Queues the save; returns at once. A save whose generation is older than the last one accepted is dropped.
-    void save(std::int64_t generation, std::vector<ClipboardHistoryItem> items, ClipboardHistoryPayloads payloads);
+    void save(std::int64_t generation, std::vector<ClipboardHistoryItem> items,
+              SharedClipboardHistoryPayloads payloads);
 
     // Blocks until every save queued so far has run or been dropped.
     void waitForPendingSaves();
 
 private:
     void write(std::int64_t generation, const std::vector<ClipboardHistoryItem>& items,
-               const ClipboardHistoryPayloads& payloads);
+               const SharedClipboardHistoryPayloads& payloads);
 
     std::unique_ptr<ClipboardHistoryFiles> files_;
     // Only touched on the queue.

@@ -26,7 +26,7 @@ ClipboardHistoryStore::ClipboardHistoryStore(Dependencies dependencies)
     for (ClipboardHistoryItem& item : loaded) {
         // Older files held payloads inline. Of two entries naming the same payload, the first one's stays.
         if (!item.pasteboardItems.empty()) {
-            payloadCache_.try_emplace(item.payloadID, std::move(item.pasteboardItems));
+            payloadCache_.try_emplace(item.payloadID, std::make_shared<const Payload>(std::move(item.pasteboardItems)));
             item.pasteboardItems.clear();
         }
     }
@@ -176,7 +176,7 @@ std::optional<Uuid> ClipboardHistoryStore::refreshFromPasteboard(const std::opti
 }
 
 Uuid ClipboardHistoryStore::insertCapturedItem(ClipboardHistoryItem captured) {
-    Payload payload = std::exchange(captured.pasteboardItems, {});
+    const auto payload = std::make_shared<const Payload>(std::exchange(captured.pasteboardItems, {}));
     payloadCache_[captured.payloadID] = payload;
 
     std::vector<ClipboardHistoryItem> list = items();
@@ -197,18 +197,18 @@ Uuid ClipboardHistoryStore::insertCapturedItem(ClipboardHistoryItem captured) {
     }
     const Uuid id = entry.id;
     list.insert(list.begin(), std::move(entry));
-    items_.set(prunedAndSorted(list));
+    items_.set(prunedAndSorted(std::move(list)));
 
     discardOrphanedState();
     scheduleSave();
-    scheduleTextRecognition(id, payload);
+    scheduleTextRecognition(id, *payload);
     return id;
 }
 
 std::vector<ClipboardHistoryItem> ClipboardHistoryStore::prunedAndSorted(
-    const std::vector<ClipboardHistoryItem>& items) const {
+    std::vector<ClipboardHistoryItem> items) const {
     std::vector<ClipboardHistoryItem> list =
-        clipboardHistoryLimits::prunedItems(items, deps_.settings, deps_.clock.now());
+        clipboardHistoryLimits::prunedItems(std::move(items), deps_.settings, deps_.clock.now());
     clipboardHistoryLimits::sortForDisplay(list);
     return list;
 }

@@ -126,7 +126,7 @@ private:
     bool mayRecord(const std::optional<std::string>& sourceBundleID, std::optional<bool> skip,
                    std::optional<std::string>& creditedBundleID) const;
     std::optional<ClipboardHistoryItem> buildItem(const std::optional<std::string>& creditedBundleID) const;
-    std::vector<ClipboardHistoryItem> prunedAndSorted(const std::vector<ClipboardHistoryItem>& items) const;
+    std::vector<ClipboardHistoryItem> prunedAndSorted(std::vector<ClipboardHistoryItem> items) const;
 
     void scheduleSave();
     void discardOrphanedState();
@@ -144,7 +144,7 @@ private:
     std::optional<std::string> lastFrontmostBundleID_;
     std::int64_t lastChangeCount_ = 0;
     std::int64_t saveGeneration_ = 0;
-    std::map<Uuid, Payload> payloadCache_;
+    SharedClipboardHistoryPayloads payloadCache_;
     std::map<Uuid, TaskHandle> ocrTasks_;
     // Timer firings, activations and recognitions that outlive the store hold this weakly.
     std::shared_ptr<bool> liveness_ = std::make_shared<bool>(true);

@@ -54,7 +54,7 @@ PinChange ClipboardHistoryStore::togglePin(const Uuid& id) {
     }
     entry->isPinned = !entry->isPinned;
     const PinChange change = entry->isPinned ? PinChange::pinned : PinChange::unpinned;
-    items_.set(prunedAndSorted(list));
+    items_.set(prunedAndSorted(std::move(list)));
     discardOrphanedState();
     scheduleSave();
     return change;

@@ -12,20 +12,20 @@ namespace orv {
 
 void ClipboardHistoryStore::scheduleSave() {
     // The published list never holds payloads, so it is the snapshot as it stands.
-    writer_->save(++saveGeneration_, items(), ClipboardHistoryPayloads(payloadCache_.begin(), payloadCache_.end()));
+    writer_->save(++saveGeneration_, items(), payloadCache_);
 }
 
 ClipboardHistoryStore::Payload ClipboardHistoryStore::payloadItems(const ClipboardHistoryItem& item) {
     if (const auto cached = payloadCache_.find(item.payloadID);
-        cached != payloadCache_.end() && !cached->second.empty()) {
-        return cached->second;
+        cached != payloadCache_.end() && !cached->second->empty()) {
+        return *cached->second;
     }
     if (!deps_.persistence) {
         return {};
     }
     Payload payload = loadPayloadFile(*deps_.persistence, item.payloadID);
     if (!payload.empty()) {
-        payloadCache_[item.payloadID] = payload;
+        payloadCache_[item.payloadID] = std::make_shared<const Payload>(payload);
     }
     return payload;
 }

@@ -72,8 +72,10 @@ TEST_F(ClipboardHistoryStoreFilesTest, AnOlderSaveReachingTheWriterLateIsDropped
     ClipboardHistoryItem older = legacyItem("older", Date{1}, "older");
     ClipboardHistoryPersistenceWriter writer(std::make_unique<ClipboardHistoryFiles>(*persistence));
 
-    writer.save(2, {withoutPayload(newer)}, {{newer.payloadID, newer.pasteboardItems}});
-    writer.save(1, {withoutPayload(older)}, {{older.payloadID, older.pasteboardItems}});
+    writer.save(2, {withoutPayload(newer)},
+                {{newer.payloadID, std::make_shared<const ClipboardHistoryStore::Payload>(newer.pasteboardItems)}});
+    writer.save(1, {withoutPayload(older)},
+                {{older.payloadID, std::make_shared<const ClipboardHistoryStore::Payload>(older.pasteboardItems)}});
     writer.waitForPendingSaves();
 
     EXPECT_EQ(savedItems(), std::vector{withoutPayload(newer)});
