@@ -1,11 +1,6 @@
 #include "Clipboard/ClipboardHistoryStore.hpp"
-#include "Clipboard/FakeClipboardImages.hpp"
-#include "Platform/Foundation/InMemoryUserDefaults.hpp"
+#include "Clipboard/SimClipboardHistoryEnvironment.hpp"
 #include "Platform/Foundation/TemporaryFolder.hpp"
-#include "Platform/Sim/SimApplicationActivations.hpp"
-#include "Platform/Sim/SimDesktop.hpp"
-#include "Platform/Sim/SimPasteboard.hpp"
-#include "Platform/Sim/SimTime.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +29,7 @@ std::string textNumbered(int number, std::size_t length) {
 }
 
 // A store on the simulated desktop, its files (when kept) in a scratch folder.
-struct HistoryOnDesktop {
+struct HistoryOnDesktop : SimClipboardHistoryEnvironment {
     explicit HistoryOnDesktop(bool keepFiles)
         : store({
               .settings = settings,
@@ -60,13 +55,6 @@ struct HistoryOnDesktop {
     }
 
     TemporaryFolder folder;
-    SimTime time{Date{800'000'000}};
-    SimDesktop desktop;
-    SimPasteboard pasteboard{desktop.pasteboard};
-    SimApplicationActivations activations{desktop.applications, time.mainQueue()};
-    FakeClipboardImages images;
-    InMemoryUserDefaults defaults;
-    LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{}; }};
     FullHistorySettings settings;
     ClipboardHistoryStore store;
 };

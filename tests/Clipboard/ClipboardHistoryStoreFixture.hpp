@@ -3,13 +3,8 @@
 #include "Clipboard/ClipboardHistoryStore.hpp"
 #include "Clipboard/ClipboardTextRecognizing.hpp"
 #include "ClipboardHistoryFixtures.hpp"
-#include "FakeClipboardImages.hpp"
-#include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Foundation/TemporaryFolder.hpp"
-#include "Platform/Sim/SimApplicationActivations.hpp"
-#include "Platform/Sim/SimDesktop.hpp"
-#include "Platform/Sim/SimPasteboard.hpp"
-#include "Platform/Sim/SimTime.hpp"
+#include "SimClipboardHistoryEnvironment.hpp"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +66,7 @@ inline ClipboardHistoryStoredPasteboardItem storedItem(
 }
 
 // A store over the simulated desktop and time, its files in a fresh folder.
-class ClipboardHistoryStoreTest : public testing::Test {
+class ClipboardHistoryStoreTest : public testing::Test, public SimClipboardHistoryEnvironment {
 public:
     static constexpr std::string_view kPlainText = Pasteboard::kPlainTextType;
 
@@ -120,13 +115,6 @@ public:
     }
     void keepFiles() { persistence = resolveHistoryLocations(folder.path() / "history" / "clipboard-history.json"); }
 
-    SimTime time{Date{800'000'000}};
-    SimDesktop desktop;
-    SimPasteboard pasteboard{desktop.pasteboard};
-    SimApplicationActivations activations{desktop.applications, time.mainQueue()};
-    FakeClipboardImages images;
-    InMemoryUserDefaults defaults;
-    LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{}; }};
     FakeHistorySettings settings;
     std::set<std::string> excluded;
     bool skipContext = false;
