@@ -1,5 +1,6 @@
 #include "App/MenuBarController.hpp"
 
+#include "Detection/Lexicon.hpp"
 #include "Stats/CorrectionStats.hpp"
 #include "Support/AppIdentity.hpp"
 
@@ -124,6 +125,8 @@ MenuBarController::MenuBarController(Platform platform, Stores stores, Views vie
 
     observeSettings();
     installStatisticsProviders();
+    // The user's terms count as known English to every word-list lookup, the classifier's among them.
+    Lexicon::installUserTerms([&terms = stores_.userTerms](std::string_view word) { return terms.contains(word); });
 }
 
 MenuBarController::~MenuBarController() {
@@ -136,6 +139,7 @@ MenuBarController::~MenuBarController() {
     hotkeyConfiguration_.setDelegate(nullptr);
     stores_.statistics.setExternalAchievementContextProvider(nullptr);
     stores_.statistics.setHasEditorBlacklistEntryProvider(nullptr);
+    Lexicon::installUserTerms({});
 }
 
 void MenuBarController::installStatisticsProviders() {

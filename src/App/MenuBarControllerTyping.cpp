@@ -104,10 +104,13 @@ bool MenuBarController::handleShortcutKeyDown(std::int64_t keyCode, std::uint64_
             views_.windows->closeFirstVisible();
         }
     }
+    // Cheapest first: this runs for every key down, and only Command-V can go further.
+    if (keyCode != Hotkey::kVKey || Hotkey::carbonModifiers(flags) != Hotkey::kCommand) {
+        return false;
+    }
     const SettingsStore& settings = stores_.settings;
-    const bool opensHistory = settings.clipboardHistoryEnabled() && settings.clipboardHistoryUsesCommandV();
-    const bool skipped = appRules_.shouldSkipCurrentContext();
-    if (!opensHistory || skipped || keyCode != Hotkey::kVKey || Hotkey::carbonModifiers(flags) != Hotkey::kCommand) {
+    if (!settings.clipboardHistoryEnabled() || !settings.clipboardHistoryUsesCommandV() ||
+        appRules_.shouldSkipCurrentContext()) {
         return false;
     }
     toggleClipboardHistoryPanel();
