@@ -42,6 +42,14 @@ SimApplication* SimApplications::frontmost() {
     return frontmostBundleIdentifier ? find(*frontmostBundleIdentifier) : nullptr;
 }
 
+const SimApplication* SimApplications::frontmost() const {
+    if (!frontmostBundleIdentifier) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find(running, *frontmostBundleIdentifier, &SimApplication::bundleIdentifier);
+    return found == running.end() ? nullptr : &*found;
+}
+
 SimTextField* SimApplications::focusedField() {
     SimApplication* application = frontmost();
     return application && application->focusedField ? &*application->focusedField : nullptr;

@@ -16,6 +16,8 @@ namespace orv {
 
 struct SimApplication {
     std::string bundleIdentifier;
+    // Empty for an application that has no name of its own.
+    std::string localizedName;
     // The field that has the keyboard focus inside this application, if any.
     std::optional<SimTextField> focusedField;
     // Fields that had the focus before: still there, and still answering Accessibility.
@@ -52,6 +54,7 @@ struct SimApplications {
     SimApplication& activate(const std::string& bundleIdentifier);
     SimApplication* find(const std::string& bundleIdentifier);
     SimApplication* frontmost();
+    const SimApplication* frontmost() const;
     // The focused field of the frontmost application: where typing goes.
     SimTextField* focusedField();
 };
