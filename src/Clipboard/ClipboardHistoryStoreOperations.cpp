@@ -9,7 +9,7 @@ namespace orv {
 
 void ClipboardHistoryStore::pasteItem(const ClipboardHistoryItem& item,
                                       const std::optional<RunningApplication>& target) {
-    // A list shown earlier may hold an entry that was since captured again under a new identifier.
+    // A list shown earlier may name an entry since removed whose content was captured again under a new id.
     auto entry = std::ranges::find(items(), item.id, &ClipboardHistoryItem::id);
     if (entry == items().end()) {
         entry = std::ranges::find(items(), item.fingerprint, &ClipboardHistoryItem::fingerprint);
@@ -48,8 +48,9 @@ PinChange ClipboardHistoryStore::togglePin(const Uuid& id) {
     if (entry == list.end()) {
         return PinChange::notFound;
     }
-    // Pinning beyond the limit would make the pruning drop one of the pins; the user keeps every pin instead.
-    if (!entry->isPinned && pinnedItems().size() >= clipboardHistoryLimits::kMaxPinnedItems) {
+    // A pin beyond the limit would make the pruning drop the entry just pinned; refusing loses nothing.
+    if (!entry->isPinned && std::ranges::count_if(list, &ClipboardHistoryItem::isPinned) >=
+                                static_cast<std::ptrdiff_t>(clipboardHistoryLimits::kMaxPinnedItems)) {
         return PinChange::refusedAtPinLimit;
     }
     entry->isPinned = !entry->isPinned;
