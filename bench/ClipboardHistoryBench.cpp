@@ -98,6 +98,6 @@ void saveOfFullHistory(benchmark::State& state) {
         history.store.waitForPendingSaves();
     }
 }
-BENCHMARK(saveOfFullHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveOfFullHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
