@@ -1,6 +1,7 @@
 #include "ScreensGallery.hpp"
 
 #include "Support/Date.hpp"
+#include "UI/Screens/AppsPage.hpp"
 #include "UI/Screens/GeneralPage.hpp"
 #include "UI/Screens/HotkeysPage.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
@@ -24,6 +25,12 @@ GeneralPageServices generalServices(TypingSamples& samples) {
             samples.workspace,
             "/home/user/.config/orvelandis/com.orvelandis.menubar.json",
             [] {}};
+}
+
+AppsPageServices appsServices(TypingSamples& samples, const LocalizedBundle& texts) {
+    // Nothing is picked in a render.
+    return {samples.settings, samples.profiles, samples.layouts, [](QWidget*) { return std::nullopt; },
+            [&texts] { return texts.localizedString("Apps") != "Apps"; }};
 }
 
 HotkeysPageServices hotkeysServices(TypingSamples& samples) {
@@ -60,6 +67,9 @@ void registerTypingPages(SettingsPageRegistry& pages, TypingSamples& samples) {
     pages.registerPage(OVScreen::general, [&samples](const LocalizedBundle& texts) -> QWidget* {
         return new GeneralScreenView(texts, generalServices(samples));
     });
+    pages.registerPage(OVScreen::apps, [&samples](const LocalizedBundle& texts) -> QWidget* {
+        return new AppsScreenView(texts, appsServices(samples, texts));
+    });
     pages.registerPage(OVScreen::hotkeys, [&samples](const LocalizedBundle& texts) -> QWidget* {
         return new HotkeysScreenView(texts, hotkeysServices(samples));
     });
@@ -77,6 +87,9 @@ std::vector<GalleryEntry> typingScreensGallery(const LocalizedBundle& texts, Typ
                                auto* page = new HotkeysScreenView(texts, hotkeysServices(chosen));
                                page->setGroupsOpen(true);
                                return static_cast<QWidget*>(page);
+                           }});
+        entries.push_back({std::string("apps-page-") + state, QSize(760, 2300), [&texts, &chosen] {
+                               return static_cast<QWidget*>(new AppsScreenView(texts, appsServices(chosen, texts)));
                            }});
     }
     return entries;

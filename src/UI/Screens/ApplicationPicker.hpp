@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace orv {
+
+class InstalledApplications;
+class LocalizedBundle;
+
+// Lists the installed applications in a modal dialog and gives the identifier of the one chosen; nothing
+// when the dialog is cancelled or nothing is chosen.
+std::optional<std::string> chooseInstalledApplication(QWidget* parent, const InstalledApplications& applications,
+                                                      const LocalizedBundle& texts);
+
+}  // namespace orv
