@@ -4,6 +4,7 @@
 #include "UI/Screens/AppsPage.hpp"
 #include "UI/Screens/GeneralPage.hpp"
 #include "UI/Screens/HotkeysPage.hpp"
+#include "UI/Screens/TermsPage.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 
 #include <string>
@@ -27,10 +28,15 @@ GeneralPageServices generalServices(TypingSamples& samples) {
             [] {}};
 }
 
-AppsPageServices appsServices(TypingSamples& samples, const LocalizedBundle& texts) {
+AppsPageServices appsServices(TypingSamples& samples) {
     // Nothing is picked in a render.
     return {samples.settings, samples.profiles, samples.layouts, [](QWidget*) { return std::nullopt; },
-            [&texts] { return texts.localizedString("Apps") != "Apps"; }};
+            [&samples] { return samples.russianInterface; }};
+}
+
+TermsPageServices termsServices(TypingSamples& samples) {
+    return {samples.settings, samples.learned, samples.blocked, samples.clock,
+            [&samples] { return samples.russianInterface; }};
 }
 
 HotkeysPageServices hotkeysServices(TypingSamples& samples) {
@@ -39,7 +45,7 @@ HotkeysPageServices hotkeysServices(TypingSamples& samples) {
 
 }  // namespace
 
-TypingSamples::TypingSamples(bool filled) {
+TypingSamples::TypingSamples(bool filled, bool russian) : russianInterface(russian) {
     if (!filled) {
         return;
     }
@@ -68,7 +74,10 @@ void registerTypingPages(SettingsPageRegistry& pages, TypingSamples& samples) {
         return new GeneralScreenView(texts, generalServices(samples));
     });
     pages.registerPage(OVScreen::apps, [&samples](const LocalizedBundle& texts) -> QWidget* {
-        return new AppsScreenView(texts, appsServices(samples, texts));
+        return new AppsScreenView(texts, appsServices(samples));
+    });
+    pages.registerPage(OVScreen::terms, [&samples](const LocalizedBundle& texts) -> QWidget* {
+        return new TermsScreenView(texts, termsServices(samples));
     });
     pages.registerPage(OVScreen::hotkeys, [&samples](const LocalizedBundle& texts) -> QWidget* {
         return new HotkeysScreenView(texts, hotkeysServices(samples));
@@ -88,8 +97,11 @@ std::vector<GalleryEntry> typingScreensGallery(const LocalizedBundle& texts, Typ
                                page->setGroupsOpen(true);
                                return static_cast<QWidget*>(page);
                            }});
+        entries.push_back({std::string("terms-page-") + state, kPageSize, [&texts, &chosen] {
+                               return static_cast<QWidget*>(new TermsScreenView(texts, termsServices(chosen)));
+                           }});
         entries.push_back({std::string("apps-page-") + state, QSize(760, 2300), [&texts, &chosen] {
-                               return static_cast<QWidget*>(new AppsScreenView(texts, appsServices(chosen, texts)));
+                               return static_cast<QWidget*>(new AppsScreenView(texts, appsServices(chosen)));
                            }});
     }
     return entries;

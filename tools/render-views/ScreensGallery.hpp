@@ -10,6 +10,7 @@
 #include "Settings/NegativeCorrectionsStore.hpp"
 #include "Settings/SettingsStore.hpp"
 #include "Settings/UserTermsStore.hpp"
+#include "Support/Clock.hpp"
 #include "Support/Signal.hpp"
 #include "UI/Screens/GeneralPageRules.hpp"
 #include "UI/Screens/HotkeysPageRules.hpp"
@@ -25,8 +26,9 @@ class SettingsPageRegistry;
 // shortcut and two failed registrations.
 class TypingSamples {
 public:
-    explicit TypingSamples(bool filled);
+    TypingSamples(bool filled, bool russian);
 
+    bool russianInterface;
     InMemoryUserDefaults defaults;
     SettingsStore settings{defaults};
     LearnedCorrectionsStore learned{defaults, LearnedCorrectionsStore::kSharedMaxEntries};
@@ -38,6 +40,7 @@ public:
     Observable<HotkeysScreenContent::RegistrationErrors> registrationErrors;
     NoSoftwareUpdates updates;
     SimWorkspace workspace;
+    FakeClock clock{Date::fromTimeIntervalSince1970(1767225600)};
 };
 
 // The typing pages over the samples, as the settings window shows them.

@@ -114,8 +114,8 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     SettingsPageRegistry pages;
     PowerSamples power;
     registerPowerPage(pages, power);
-    TypingSamples freshInstall(false);
-    TypingSamples inUse(true);
+    TypingSamples freshInstall(false, language == "ru");
+    TypingSamples inUse(true, language == "ru");
     registerTypingPages(pages, inUse);
     pages.registerPage(OVScreen::permissions, [&](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(

@@ -12,6 +12,7 @@
 #include "UI/Kit/OVHeaders.hpp"
 #include "UI/Kit/OVSelect.hpp"
 #include "UI/Screens/AppsTable.hpp"
+#include "UI/Screens/ListCard.hpp"
 #include "UI/Screens/SymbolLabel.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 
@@ -139,7 +140,9 @@ QWidget* AppsScreenView::profilesSection() {
                                                    {AutoMode::conservative, "Conservative"},
                                                    {AutoMode::normal, "Normal"},
                                                    {AutoMode::aggressive, "Aggressive"}};
-    std::vector<std::vector<QWidget*>> rows;
+    const std::vector<TableColumn> columns = {
+        {"App / bundle id", std::nullopt}, {"Auto mode", 150}, {"Source", 110}, {"", 36, true}};
+    std::vector<QWidget*> rows;
     for (const ProfileRow& row : model_.profileRows()) {
         const std::string bundle = row.bundle;
         const AutoMode mode = row.mode;
@@ -157,15 +160,15 @@ QWidget* AppsScreenView::profilesSection() {
         sourceLayout->addWidget(new OVBadge(
             texts_, {row.source, isDefault ? OVBadgeTone::neutral : OVBadgeTone::green, !isDefault, false}));
         sourceLayout->addStretch(1);
-        rows.push_back({applicationCell(bundle), select, source,
-                        removeButton(texts_, std::nullopt, true,
-                                     [this, bundle] { act([this, bundle] { model_.removeProfile(bundle); }); })});
+        rows.push_back(tableRow(
+            columns, {applicationCell(bundle), select, source, removeButton(texts_, std::nullopt, true, [this, bundle] {
+                          act([this, bundle] { model_.removeProfile(bundle); });
+                      })}));
     }
     return section(
         sectionHeader(texts_, "Per-app modes",
                       "Per\u2011app rules — these take precedence over General → Auto sensitivity.", buttons),
-        appsTable(texts_, {{"App / bundle id", std::nullopt}, {"Auto mode", 150}, {"Source", 110}, {"", 36}}, rows,
-                  "No app-specific overrides yet."));
+        listCard(texts_, columns, rows, "No app-specific overrides yet."));
 }
 
 QWidget* AppsScreenView::disabledSection() {
@@ -183,7 +186,9 @@ QWidget* AppsScreenView::disabledSection() {
     buttons.push_back(new OVButton(
         texts_, {"Remove selected", "trash", OVButtonStyle::danger, true, model_.disabledSelection().empty(),
                  [this] { act([this] { model_.removeSelectedDisabledApps(); }); }}));
-    std::vector<std::vector<QWidget*>> rows;
+    const std::vector<TableColumn> columns = {
+        {"", 28}, {"App", 160}, {"Bundle id", std::nullopt}, {"Source", 80, true}, {"", 36, true}};
+    std::vector<QWidget*> rows;
     for (const DisabledAppRow& row : model_.disabledAppRows()) {
         const std::string bundle = row.bundle;
         auto* tick = new QCheckBox;
@@ -200,22 +205,24 @@ QWidget* AppsScreenView::disabledSection() {
         appLayout->setSpacing(9);
         appLayout->addWidget(applicationTile(name, OVColor::ink2, true));
         appLayout->addWidget(kitLabel(QString::fromStdString(name), kitFont(12, KitWeight::regular), OVColor::ink), 1);
-        rows.push_back({tick, app, monospacedText(bundle, 11, OVColor::ink4),
-                        new OVBadge(texts_, {row.source, OVBadgeTone::neutral, false, true}),
-                        removeButton(texts_, "Remove disabled app", row.canRemove,
-                                     [this, bundle] { act([this, bundle] { model_.removeDisabledApp(bundle); }); })});
+        rows.push_back(tableRow(columns, {tick, app, monospacedText(bundle, 11, OVColor::ink4),
+                                          new OVBadge(texts_, {row.source, OVBadgeTone::neutral, false, true}),
+                                          removeButton(texts_, "Remove disabled app", row.canRemove, [this, bundle] {
+                                              act([this, bundle] { model_.removeDisabledApp(bundle); });
+                                          })}));
     }
     return section(
         sectionHeader(texts_, "Disabled apps",
                       "Orvelandis never mutates text inside these apps. Secure Input pauses everywhere "
                       "— that protection can't be turned off.",
                       buttons),
-        appsTable(texts_, {{"", 28}, {"App", 160}, {"Bundle id", std::nullopt}, {"Source", 80, true}, {"", 36}}, rows,
-                  "No disabled apps. Add one manually or restore the bundled defaults."));
+        listCard(texts_, columns, rows, "No disabled apps. Add one manually or restore the bundled defaults."));
 }
 
 QWidget* AppsScreenView::layoutsSection() {
-    std::vector<std::vector<QWidget*>> rows;
+    const std::vector<TableColumn> columns = {
+        {"App / bundle id", std::nullopt}, {"Default layout", 150}, {"", 36, true}};
+    std::vector<QWidget*> rows;
     for (const auto& [bundle, layout] : model_.layoutDefaults()) {
         const std::string id = bundle;
         auto* language = new QWidget;
@@ -226,17 +233,18 @@ QWidget* AppsScreenView::layoutsSection() {
         line->addWidget(kitLabel(kitText(texts_, layout == SuggestedLayout::russian ? "Russian" : "English"),
                                  kitFont(12, KitWeight::medium), OVColor::ink),
                         1);
-        rows.push_back({applicationCell(id), language, removeButton(texts_, std::nullopt, true, [this, id] {
-                            act([this, id] { model_.removeLayoutDefault(id); });
-                        })});
+        rows.push_back(
+            tableRow(columns, {applicationCell(id), language, removeButton(texts_, std::nullopt, true, [this, id] {
+                                   act([this, id] { model_.removeLayoutDefault(id); });
+                               })}));
     }
     return section(sectionHeader(texts_, "Per-app default layout",
                                  "Orvelandis switches the input source to this layout when the app is focused. "
                                  "Created via Apply rule on the Impact screen.",
                                  {}),
-                   appsTable(texts_, {{"App / bundle id", std::nullopt}, {"Default layout", 150}, {"", 36}}, rows,
-                             "No per-app layout defaults yet. Accept a Worst-layout-app suggestion on the Impact "
-                             "tab to create one."));
+                   listCard(texts_, columns, rows,
+                            "No per-app layout defaults yet. Accept a Worst-layout-app suggestion on the Impact "
+                            "tab to create one."));
 }
 
 QWidget* AppsScreenView::fallbackSection() {

@@ -5,26 +5,12 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 class QWidget;
 
 namespace orv {
 
 class LocalizedBundle;
-
-// One column of an Apps page table: an English caption ("" for none) and a width, none for the column that
-// takes the remaining width.
-struct TableColumn {
-    std::string caption;
-    std::optional<int> width;
-    bool trailing = false;
-};
-
-// A card with the column captions over the rows, a hairline between each two, or the empty text below the
-// captions when there are no rows. Each row holds one cell per column.
-QWidget* appsTable(const LocalizedBundle& texts, const std::vector<TableColumn>& columns,
-                   const std::vector<std::vector<QWidget*>>& rows, const std::string& emptyText);
 
 // An application's rounded tile with the first character of its name; a border unless `plain`.
 QWidget* applicationTile(const std::string& name, const KitColor& color, bool plain = false);

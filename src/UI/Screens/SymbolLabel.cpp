@@ -3,7 +3,7 @@
 #include "UI/Kit/KitStyle.hpp"
 #include "UI/Kit/SymbolIcon.hpp"
 
-#include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 
 namespace orv {
@@ -19,6 +19,18 @@ QLabel* symbolLabel(std::string_view name, double points, const KitColor& color)
     auto* label = new QLabel;
     label->setPixmap(symbolPixmap(*label, name, points, color));
     return label;
+}
+
+SymbolButton::SymbolButton(std::string_view name, double points, const KitColor& color, std::function<void()> action)
+    : action_(std::move(action)) {
+    setPixmap(symbolPixmap(*this, name, points, color));
+    setCursor(Qt::PointingHandCursor);
+}
+
+void SymbolButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        action_();
+    }
 }
 
 }  // namespace orv
