@@ -8,6 +8,8 @@
 #include "UI/SettingsWindow/PermissionsPage.hpp"
 #include "UI/SettingsWindow/SettingsToolbar.hpp"
 
+#include <QApplication>
+
 #include <chrono>
 #include <thread>
 
@@ -66,6 +68,12 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
       }) {
     surfaces_.setDelegate(&delegate_);
     registerPages();
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &activationContext_,
+                     [this](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationActive) {
+                             delegate_.applicationDidBecomeActive();
+                         }
+                     });
 }
 
 DesktopApplication::~DesktopApplication() {

@@ -16,6 +16,8 @@
 #include "Support/MonotonicClock.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 
+#include <QObject>
+
 #include <memory>
 
 namespace orv {
@@ -62,6 +64,8 @@ private:
     SettingsPageRegistry pages_;
     QtShellSurfaces surfaces_;
     AppDelegate delegate_;
+    // Ends the activation observation with the application.
+    QObject activationContext_;
 };
 
 }  // namespace orv
