@@ -30,7 +30,8 @@ GeneralPageServices generalServices(TypingSamples& samples) {
 
 AppsPageServices appsServices(TypingSamples& samples) {
     // Nothing is picked in a render.
-    return {samples.settings, samples.profiles, samples.layouts, [](QWidget*) { return std::nullopt; },
+    return {samples.settings, samples.profiles, samples.layouts,
+            [](QWidget*, const LocalizedBundle&) { return std::nullopt; },
             [&samples] { return samples.russianInterface; }};
 }
 

@@ -40,4 +40,10 @@ std::optional<std::string> chooseInstalledApplication(QWidget* parent, const Ins
     return list->currentItem()->data(Qt::UserRole).toString().toStdString();
 }
 
+ApplicationChooser applicationChooser(const InstalledApplications& applications) {
+    return [&applications](QWidget* parent, const LocalizedBundle& texts) {
+        return chooseInstalledApplication(parent, applications, texts);
+    };
+}
+
 }  // namespace orv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,5 +15,10 @@ class LocalizedBundle;
 // when the dialog is cancelled or nothing is chosen.
 std::optional<std::string> chooseInstalledApplication(QWidget* parent, const InstalledApplications& applications,
                                                       const LocalizedBundle& texts);
+
+using ApplicationChooser = std::function<std::optional<std::string>(QWidget* parent, const LocalizedBundle& texts)>;
+
+// chooseInstalledApplication over these applications, which must outlive the chooser.
+ApplicationChooser applicationChooser(const InstalledApplications& applications);
 
 }  // namespace orv

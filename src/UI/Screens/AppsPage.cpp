@@ -132,7 +132,7 @@ QWidget* AppsScreenView::profilesSection() {
                                   false, [this] { act([this] { model_.restoreProfileDefaults(); }); }}));
     }
     buttons.push_back(new OVButton(texts_, {"Add app", "plus", OVButtonStyle::standard, false, false, [this] {
-                                                if (const auto bundle = services_.chooseApplication(this)) {
+                                                if (const auto bundle = services_.chooseApplication(this, texts_)) {
                                                     act([this, bundle] { model_.addProfileApp(*bundle); });
                                                 }
                                             }}));
@@ -179,7 +179,7 @@ QWidget* AppsScreenView::disabledSection() {
                                   [this] { act([this] { model_.restoreDisabledDefaults(); }); }}));
     }
     buttons.push_back(new OVButton(texts_, {"Add app", "plus", OVButtonStyle::standard, true, false, [this] {
-                                                if (const auto bundle = services_.chooseApplication(this)) {
+                                                if (const auto bundle = services_.chooseApplication(this, texts_)) {
                                                     act([this, bundle] { model_.addDisabledApp(*bundle); });
                                                 }
                                             }}));

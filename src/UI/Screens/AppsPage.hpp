@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Support/Signal.hpp"
+#include "UI/Screens/ApplicationPicker.hpp"
 #include "UI/Screens/AppsPageRules.hpp"
 
 #include <QWidget>
@@ -22,8 +23,9 @@ struct AppsPageServices {
     SettingsStore& settings;
     AppProfilesStore& profiles;
     AppLayoutDefaultsStore& layouts;
-    // Asks the user for an installed application, modal over the page; none when cancelled.
-    std::function<std::optional<std::string>(QWidget* parent)> chooseApplication;
+    // Asks the user for an installed application, modal over the page and in its language; none when
+    // cancelled. applicationChooser makes the one over the desktop entries.
+    ApplicationChooser chooseApplication;
     // Whether the interface speaks Russian, for the count's noun.
     std::function<bool()> russianInterface;
 };

@@ -28,12 +28,13 @@ protected:
     AppsPageTest() { ensureKitApplication(); }
 
     std::unique_ptr<AppsScreenView> makePage() {
-        auto page = std::make_unique<AppsScreenView>(englishTexts(), AppsPageServices{settings_, profiles_, layouts_,
-                                                                                      [this](QWidget*) {
-                                                                                          ++pickerRuns_;
-                                                                                          return chosen_;
-                                                                                      },
-                                                                                      [] { return false; }});
+        auto page =
+            std::make_unique<AppsScreenView>(englishTexts(), AppsPageServices{settings_, profiles_, layouts_,
+                                                                              [this](QWidget*, const LocalizedBundle&) {
+                                                                                  ++pickerRuns_;
+                                                                                  return chosen_;
+                                                                              },
+                                                                              [] { return false; }});
         page->resize(800, 2600);
         page->show();
         settle();
