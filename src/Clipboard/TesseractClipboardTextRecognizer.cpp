@@ -6,6 +6,7 @@
 #include "Support/Unicode.hpp"
 
 #include <leptonica/allheaders.h>
+#include <omp.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
@@ -52,6 +53,11 @@ public:
 private:
     bool load() {
         if (!loaded_) {
+            // Tesseract splits its work over a team of threads that wait for one another. Recognition is
+            // background work: on a busy machine a team's waits made it slower by orders of magnitude, so this
+            // queue's thread runs it alone.
+            omp_set_num_threads(1);
+            omp_set_dynamic(1);
             const std::string directory = dataDirectory_ ? dataDirectory_->string() : std::string();
             // Tesseract prints its own complaints; the one that matters is logged below.
             api_.SetVariable("debug_file", "/dev/null");
