@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Clipboard/ClipboardHistoryItem.hpp"
+#include "Clipboard/ClipboardManager.hpp"
 #include "Clipboard/RunningApplication.hpp"
 #include "Clipboard/SystemShortcutPosting.hpp"
 #include "Platform/Pasteboard.hpp"
 #include "Settings/Hotkey.hpp"
 #include "Support/MainQueue.hpp"
 #include "Support/Scheduler.hpp"
+#include "Support/Task.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -53,7 +55,32 @@ public:
                  const Hotkey& shortcut, std::function<void()> onPasteboardWrite);
 
 private:
+    // One delivery as its retries carry it.
+    struct Attempt {
+        std::uint64_t generation = 0;
+        RunningApplication target;
+        Hotkey shortcut;
+        // The user's pasteboard from before the first delivery still pending.
+        PasteboardSnapshot snapshot;
+        std::function<void()> onPasteboardWrite;
+    };
+    enum class Outcome { finished, waiting };
+
+    void writeItems(const PasteboardSnapshot& items, const std::optional<std::string>& fallbackText);
+    Outcome check(const Attempt& attempt);
+    void giveUp(const Attempt& attempt);
+    void dropSnapshot();
+    static Task<void> retry(ClipboardPasteDelivery* delivery, std::weak_ptr<bool> alive, Scheduler& scheduler,
+                            Attempt attempt);
+
     Collaborators collaborators_;
+    ClipboardManager clipboard_;
+    std::uint64_t deliveryGeneration_ = 0;
+    // Set and cleared together: the user's pasteboard and the change count the pending delivery's write left.
+    std::optional<PasteboardSnapshot> rootSnapshot_;
+    std::optional<std::int64_t> rootSnapshotChangeCount_;
+    // Retries hold this weakly and end once the delivery is gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace orv

@@ -96,7 +96,7 @@ struct DelegateDesk : ControllerDesk {
             .controller = *controller,
             .settings = settings,
             .surfaces = surfaces,
-            .notifications = simulated.notifications,
+            .notifications = notifications,
             .mainQueue = time.mainQueue(),
             .uptime = time.monotonicClock(),
             .dockMirror = &dock,

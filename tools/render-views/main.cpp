@@ -3,9 +3,11 @@
 //   render-views FOLDER
 // Files go to FOLDER/<language>/<name>.png.
 
+#include "AppGallery.hpp"
 #include "KitGallery.hpp"
 #include "NoticeGallery.hpp"
 #include "PowerGallery.hpp"
+#include "ScreensGallery.hpp"
 #include "tools/common/CommandLine.hpp"
 
 #include "Platform/Foundation/Bundle.hpp"
@@ -113,6 +115,9 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     SettingsPageRegistry pages;
     PowerSamples power;
     registerPowerPage(pages, power);
+    TypingSamples freshInstall(false, language == "ru");
+    TypingSamples inUse(true, language == "ru");
+    registerTypingPages(pages, inUse);
     pages.registerPage(OVScreen::permissions, [&](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             model, PermissionsPageServices{permissions, workspace, launcher, process, std::nullopt, std::nullopt},
@@ -135,6 +140,13 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     }
     for (GalleryEntry& drawing : powerGallery(texts, power)) {
         gallery.push_back(std::move(drawing));
+    }
+    for (GalleryEntry& page : typingScreensGallery(texts, freshInstall, inUse)) {
+        gallery.push_back(std::move(page));
+    }
+    AppSamples app(defaults);
+    for (GalleryEntry& window : appGallery(app)) {
+        gallery.push_back(std::move(window));
     }
     for (const GalleryEntry& entry : gallery) {
         const std::unique_ptr<QWidget> canvas = onPaper(entry.make());
