@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Sim/SimApplications.hpp"
+#include "Platform/Sim/SimDisplays.hpp"
 #include "Platform/Sim/SimEventTapState.hpp"
 #include "Platform/Sim/SimHotkeysState.hpp"
 #include "Platform/Sim/SimKeyboard.hpp"
@@ -21,6 +22,7 @@ struct SimDesktop {
     SimPasteboardState pasteboard;
     SimEventTapState eventTap{keyboard};
     SimHotkeysState hotkeys;
+    SimDisplays displays;
 
     // Presses a key: the character it gives with the selected input source goes to the focused field, if
     // there is one, at the caret or over the selection. Returns that character.
