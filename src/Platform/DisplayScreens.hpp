@@ -23,6 +23,10 @@ struct DisplayScreen {
     bool operator==(const DisplayScreen&) const = default;
 };
 
+// Posted on the default notification centre, on the main thread, when a screen's size, arrangement or
+// colour range changed.
+inline constexpr const char* kScreenParametersChangedNotification = "applicationDidChangeScreenParameters";
+
 // What changed in one display reconfiguration; a change may carry several of these bits.
 namespace DisplayChange {
 inline constexpr std::uint32_t added = 0x10;

@@ -1,6 +1,4 @@
-#include "Displays/DisplayBrightnessEngine.hpp"
-#include "Platform/Sim/SimDisplayServices.hpp"
-#include "Platform/Sim/SimTime.hpp"
+#include "Displays/SimDisplayStack.hpp"
 
 #include <gtest/gtest.h>
 
@@ -67,22 +65,12 @@ protected:
 
     SimTime time;
     SimDisplays displays;
-    SimDisplayScreens screens{displays};
-    SimBuiltinBrightness builtin{displays};
-    SimDisplayI2CChannels i2c{displays};
-    SimGammaTables tables{displays};
-    SimBoostOverlays overlays{displays};
     NotificationCenter notifications;
-    DisplayGammaController gamma{tables, time.mainQueue()};
-    EDRBoostOverlay overlay{overlays, time.mainQueue()};
-    DisplayBrightnessEngine engine{{.screens = screens,
-                                    .builtin = builtin,
-                                    .i2c = i2c,
-                                    .gamma = gamma,
-                                    .overlay = overlay,
-                                    .mainQueue = time.mainQueue(),
-                                    .notifications = notifications,
-                                    .ddcWait = [this](std::chrono::milliseconds pause) { displays.wait(pause); }}};
+    SimDisplayStack stack{displays, time, notifications};
+    DisplayBrightnessEngine& engine = stack.engine;
+    DisplayGammaController& gamma = stack.gamma;
+    SimBuiltinBrightness& builtin = stack.builtin;
+    SimDisplayI2CChannels& i2c = stack.i2c;
     Subscription posted;
     int displaysChanged = 0;
 };

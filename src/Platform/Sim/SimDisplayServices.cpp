@@ -1,5 +1,7 @@
 #include "Platform/Sim/SimDisplayServices.hpp"
 
+#include <algorithm>
+
 namespace orv {
 namespace {
 
@@ -107,6 +109,31 @@ void SimGammaTables::writeTable(DisplayId display, const GammaTable& table) {
         found->gamma = table;
         ++found->gammaWrites;
     }
+}
+
+std::optional<std::vector<DisplayMode>> SimDisplayModes::allModes(DisplayId display) {
+    const std::lock_guard guard(displays_.lock());
+    const SimDisplay* found = displays_.find(display);
+    if (found == nullptr || found->modes.empty()) {
+        return std::nullopt;
+    }
+    return found->modes;
+}
+
+std::optional<DisplayMode> SimDisplayModes::currentMode(DisplayId display) {
+    const std::lock_guard guard(displays_.lock());
+    const SimDisplay* found = displays_.find(display);
+    return found == nullptr ? std::nullopt : found->currentMode;
+}
+
+bool SimDisplayModes::setModePermanently(DisplayId display, const DisplayMode& mode) {
+    const std::lock_guard guard(displays_.lock());
+    SimDisplay* found = displays_.find(display);
+    if (found == nullptr || found->refusesModeSwitch || std::ranges::find(found->modes, mode) == found->modes.end()) {
+        return false;
+    }
+    found->currentMode = mode;
+    return true;
 }
 
 std::optional<ScreenHeadroom> SimBoostOverlays::headroom(DisplayId display) {

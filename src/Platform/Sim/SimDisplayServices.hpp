@@ -3,6 +3,7 @@
 #include "Platform/BoostOverlays.hpp"
 #include "Platform/BuiltinBrightness.hpp"
 #include "Platform/DisplayI2C.hpp"
+#include "Platform/DisplayModes.hpp"
 #include "Platform/DisplayScreens.hpp"
 #include "Platform/GammaTables.hpp"
 #include "Platform/Sim/SimDisplays.hpp"
@@ -55,6 +56,17 @@ public:
     std::optional<GammaTable> readTable(DisplayId display) override;
     void writeTable(DisplayId display, const GammaTable& table) override;
     void restoreColorProfiles() override { displays_.restoreColorProfiles(); }
+
+private:
+    SimDisplays& displays_;
+};
+
+class SimDisplayModes final : public DisplayModes {
+public:
+    explicit SimDisplayModes(SimDisplays& displays) : displays_(displays) {}
+    std::optional<std::vector<DisplayMode>> allModes(DisplayId display) override;
+    std::optional<DisplayMode> currentMode(DisplayId display) override;
+    bool setModePermanently(DisplayId display, const DisplayMode& mode) override;
 
 private:
     SimDisplays& displays_;

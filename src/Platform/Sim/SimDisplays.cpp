@@ -55,6 +55,8 @@ SimDisplay monitor(DisplayId id, std::string name, SimDdcBehaviour behaviour, st
     display.ddc->luminance = 70;
     display.ddc->replyTime = replyTime;
     display.gamma = display.profileGamma = SimDisplays::linearProfile();
+    display.modes = {{2560, 1440, 2560, 1440, 60.0}, {1920, 1080, 3840, 2160, 60.0}, {1920, 1080, 1920, 1080, 120.0}};
+    display.currentMode = display.modes.front();
     return display;
 }
 
@@ -76,6 +78,8 @@ void SimDisplays::addUsualDesk() {
                     .isBuiltin = true,
                     .headroom = ScreenHeadroom{.potential = 2.0F, .present = 1.6F}};
     panel.builtinBrightness = 0.8F;
+    panel.modes = {{1728, 1117, 3456, 2234, 120.0}, {1512, 982, 3024, 1964, 120.0}, {1512, 982, 1512, 982, 60.0}};
+    panel.currentMode = panel.modes[1];
     panel.gamma = panel.profileGamma = linearProfile();
     add(std::move(panel));
     add(monitor(2, "Studio 27", SimDdcBehaviour::secondCheckByteOnly, 0ms));

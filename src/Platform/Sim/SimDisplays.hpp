@@ -2,6 +2,7 @@
 
 #include "Platform/BoostOverlays.hpp"
 #include "Platform/DisplayId.hpp"
+#include "Platform/DisplayModes.hpp"
 #include "Platform/DisplayScreens.hpp"
 #include "Platform/GammaTables.hpp"
 #include "Support/Signal.hpp"
@@ -57,6 +58,10 @@ struct SimDisplay {
     GammaTable profileGamma;
     int gammaWrites = 0;
     SimBoostOverlayState overlay;
+    std::vector<DisplayMode> modes;
+    std::optional<DisplayMode> currentMode;
+    // True makes every mode switch fail, leaving the current mode.
+    bool refusesModeSwitch = false;
 };
 
 // The displays of the simulated desktop. The DDC queue reaches the monitors from its own thread, so every
@@ -66,8 +71,9 @@ public:
     // A profile table of 256 samples rising evenly from 0 to 1 in every channel.
     static GammaTable linearProfile();
 
-    // The usual desk: a built-in panel (id 1), and three external monitors: one that checks requests without
-    // the source address (id 2), one that answers nothing (id 3), one that needs 30 ms to reply (id 4).
+    // The usual desk, each display with a few modes: a built-in panel (id 1), and three external monitors: one that
+    // checks requests without the source address (id 2), one that answers nothing (id 3), one that needs 30 ms to reply
+    // (id 4).
     void addUsualDesk();
     SimDisplay& add(SimDisplay display);
     // Removes the display and reports the reconfiguration.
