@@ -23,6 +23,17 @@ struct DisplayScreen {
     bool operator==(const DisplayScreen&) const = default;
 };
 
+// What tells one monitor from another across restarts: its UUID where the system gives one, else the numbers
+// from its EDID.
+struct DisplayIdentity {
+    std::optional<std::string> uuid;
+    std::uint32_t vendor = 0;
+    std::uint32_t model = 0;
+    std::uint32_t serial = 0;
+
+    bool operator==(const DisplayIdentity&) const = default;
+};
+
 // Posted on the default notification centre, on the main thread, when a screen's size, arrangement or
 // colour range changed.
 inline constexpr const char* kScreenParametersChangedNotification = "applicationDidChangeScreenParameters";
@@ -44,6 +55,7 @@ public:
     virtual std::vector<DisplayScreen> screens() = 0;
     virtual bool isBuiltin(DisplayId display) = 0;
     virtual DisplayId mainDisplay() = 0;
+    virtual DisplayIdentity identity(DisplayId display) = 0;
     // Called on whichever thread the system reports the change on, once per display and change.
     [[nodiscard]] virtual Subscription observeReconfiguration(ReconfigurationCallback callback) = 0;
 };

@@ -63,6 +63,19 @@ DisplayId SimDisplayScreens::mainDisplay() {
     return displays_.all().empty() ? 0 : displays_.all().front().screen.id;
 }
 
+DisplayIdentity SimDisplayScreens::identity(DisplayId display) {
+    const std::lock_guard guard(displays_.lock());
+    const SimDisplay* found = displays_.find(display);
+    return found == nullptr ? DisplayIdentity{} : found->identity;
+}
+
+void SimGrayscale::setEnabled(bool enabled) {
+    if (displays_.grayscale) {
+        displays_.grayscale = enabled;
+        ++switches_;
+    }
+}
+
 Subscription SimDisplayScreens::observeReconfiguration(ReconfigurationCallback callback) {
     return displays_.reconfigured().connect(std::move(callback));
 }

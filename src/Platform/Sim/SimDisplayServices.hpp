@@ -6,6 +6,7 @@
 #include "Platform/DisplayModes.hpp"
 #include "Platform/DisplayScreens.hpp"
 #include "Platform/GammaTables.hpp"
+#include "Platform/Grayscale.hpp"
 #include "Platform/Sim/SimDisplays.hpp"
 
 namespace orv {
@@ -19,6 +20,7 @@ public:
     bool isBuiltin(DisplayId display) override;
     // The first screen in the list, as the main display is when nothing else is known.
     DisplayId mainDisplay() override;
+    DisplayIdentity identity(DisplayId display) override;
     Subscription observeReconfiguration(ReconfigurationCallback callback) override;
 
 private:
@@ -70,6 +72,19 @@ public:
 
 private:
     SimDisplays& displays_;
+};
+
+class SimGrayscale final : public Grayscale {
+public:
+    explicit SimGrayscale(SimDisplays& displays) : displays_(displays) {}
+    bool isAvailable() const override { return displays_.grayscale.has_value(); }
+    bool isEnabled() override { return displays_.grayscale.value_or(false); }
+    void setEnabled(bool enabled) override;
+    int switches() const { return switches_; }
+
+private:
+    SimDisplays& displays_;
+    int switches_ = 0;
 };
 
 class SimBoostOverlays final : public BoostOverlays {

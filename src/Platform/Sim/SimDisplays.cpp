@@ -50,6 +50,7 @@ SimDisplay monitor(DisplayId id, std::string name, SimDdcBehaviour behaviour, st
     SimDisplay display;
     display.screen.id = id;
     display.screen.localizedName = std::move(name);
+    display.identity = {.uuid = std::nullopt, .vendor = 0x10AC, .model = 0xA000 + id, .serial = 1000 + id};
     display.ddc.emplace();
     display.ddc->behaviour = behaviour;
     display.ddc->luminance = 70;
@@ -77,6 +78,7 @@ void SimDisplays::addUsualDesk() {
                     .localizedName = "Built-in Retina Display",
                     .isBuiltin = true,
                     .headroom = ScreenHeadroom{.potential = 2.0F, .present = 1.6F}};
+    panel.identity.uuid = "37D8832A-2D66-02CA-B9F7-8F30A301B230";
     panel.builtinBrightness = 0.8F;
     panel.modes = {{1728, 1117, 3456, 2234, 120.0}, {1512, 982, 3024, 1964, 120.0}, {1512, 982, 1512, 982, 60.0}};
     panel.currentMode = panel.modes[1];

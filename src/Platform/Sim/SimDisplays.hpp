@@ -49,6 +49,7 @@ struct SimBoostOverlayState {
 
 struct SimDisplay {
     DisplayScreen screen;
+    DisplayIdentity identity;
     // Built-in panel only: its hardware brightness.
     float builtinBrightness = 0.5F;
     // External monitor only: its DDC/CI side; none when its link has no I2C channel.
@@ -90,6 +91,8 @@ public:
     int colorProfileRestores() const { return colorProfileRestores_; }
     // False makes every new boost overlay fail, as without a drawing device.
     bool overlaysAvailable = true;
+    // The system-wide grayscale switch; none when the system has no way to switch it.
+    std::optional<bool> grayscale = false;
 
     std::mutex& lock() { return lock_; }
     Signal<DisplayId, std::uint32_t>& reconfigured() { return reconfigured_; }
