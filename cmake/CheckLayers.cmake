@@ -29,7 +29,7 @@ set(rules
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
-                         Permissions Notice Power Qt"
+                         Permissions Notice Power Displays Qt"
 )
 
 if(NOT DEFINED SOURCE_DIR)

@@ -22,13 +22,7 @@ protected:
     }
 
     std::unique_ptr<DisplayVisualModesController> makeController() {
-        return std::make_unique<DisplayVisualModesController>(
-            DisplayVisualModesController::Services{.settings = settings,
-                                                   .gamma = stack.gamma,
-                                                   .grayscale = grayscale,
-                                                   .screens = stack.screens,
-                                                   .notifications = notifications,
-                                                   .mainQueue = time.mainQueue()});
+        return stack.makeVisualModes(settings, grayscale);
     }
 
     SimTime time;

@@ -2,6 +2,7 @@
 
 #include "Displays/DisplayBrightnessController.hpp"
 #include "Displays/DisplayBrightnessEngine.hpp"
+#include "Displays/DisplayVisualModesController.hpp"
 #include "Platform/Sim/SimDisplayServices.hpp"
 #include "Platform/Sim/SimTime.hpp"
 
@@ -48,6 +49,16 @@ struct SimDisplayStack {
                                                   .texts = texts,
                                                   .machine = std::move(machine),
                                                   .background = [](std::function<void()> work) { work(); }});
+    }
+
+    std::unique_ptr<DisplayVisualModesController> makeVisualModes(SettingsStore& settings, Grayscale& grayscale) {
+        return std::make_unique<DisplayVisualModesController>(
+            DisplayVisualModesController::Services{.settings = settings,
+                                                   .gamma = gamma,
+                                                   .grayscale = grayscale,
+                                                   .screens = screens,
+                                                   .notifications = notifications,
+                                                   .mainQueue = time.mainQueue()});
     }
 
     SimDisplays& displays;

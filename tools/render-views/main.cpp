@@ -3,6 +3,7 @@
 //   render-views FOLDER
 // Files go to FOLDER/<language>/<name>.png.
 
+#include "DisplaysGallery.hpp"
 #include "KitGallery.hpp"
 #include "NoticeGallery.hpp"
 #include "PowerGallery.hpp"
@@ -113,6 +114,8 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     SettingsPageRegistry pages;
     PowerSamples power;
     registerPowerPage(pages, power);
+    DisplaysSamples displays;
+    registerBrightnessPage(pages, displays);
     pages.registerPage(OVScreen::permissions, [&](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             model, PermissionsPageServices{permissions, workspace, launcher, process, std::nullopt, std::nullopt},
@@ -135,6 +138,9 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     }
     for (GalleryEntry& drawing : powerGallery(texts, power)) {
         gallery.push_back(std::move(drawing));
+    }
+    for (GalleryEntry& view : displaysGallery(texts, displays)) {
+        gallery.push_back(std::move(view));
     }
     for (const GalleryEntry& entry : gallery) {
         const std::unique_ptr<QWidget> canvas = onPaper(entry.make());
