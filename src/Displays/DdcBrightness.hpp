@@ -27,9 +27,10 @@ public:
     // it from the queue itself.
     template <class Work>
     auto sync(Work work) -> decltype(work()) {
-        std::packaged_task<decltype(work())()> task(std::move(work));
-        auto result = task.get_future();
-        queue_.async([&task] { task(); });
+        // Shared with the queue, which may still be leaving the task when the result arrives here.
+        auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
+        auto result = task->get_future();
+        queue_.async([task] { (*task)(); });
         return result.get();
     }
 
