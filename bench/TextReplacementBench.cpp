@@ -1,6 +1,7 @@
 #include "AllocationCount.hpp"
 #include "Platform/Sim/SimTime.hpp"
-#include "tools/replay/ReplayTextOutput.hpp"
+#include "Output/TextOutputDesk.hpp"
+#include "Output/TextReplacerAdapter.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -12,8 +13,9 @@ using namespace orv;
 
 // An editor in front whose focused field holds a word typed on the wrong layout, and the program's text
 // output over it. The replacer's waits move the simulated clock, so only its own work takes time.
-struct EditorDesk {
+struct EditorDesk : TextOutputDesk {
     explicit EditorDesk(bool settable) : settable(settable) {
+        permissions.setAccessibility(PrivacyAccess::granted);
         desktop.applications.activate("com.example.editor").focusedField.emplace();
         desktop.pasteboard.copyText("mine");
         resetField();
@@ -33,7 +35,7 @@ struct EditorDesk {
         plan.preservedSuffix = " ";
         plan.allowEventFallback = true;
         std::optional<ReplaceAck> ack;
-        startTask(time.mainQueue(), deliver(output.replacer.replace(std::move(plan)), ack));
+        startTask(time.mainQueue(), deliver(adapter.replace(std::move(plan)), ack));
         for (int step = 0; !ack && step < 1000; ++step) {
             time.advance(0.001);
         }
@@ -43,10 +45,8 @@ struct EditorDesk {
     static Task<void> deliver(Task<ReplaceAck> task, std::optional<ReplaceAck>& out) { out = co_await std::move(task); }
 
     bool settable;
-    SimTime time;
-    SimDesktop desktop;
-    replay::ReplayTextOutput output{desktop, time.mainQueue(), time.scheduler(), time.monotonicClock(),
-                                    [this](TimeInterval seconds) { time.advance(seconds); }};
+    // What the engine is given.
+    TextReplacerAdapter adapter{replacer, time.monotonicClock()};
 };
 
 void typedWordReplacement(benchmark::State& state, bool settable) {
@@ -58,7 +58,7 @@ void typedWordReplacement(benchmark::State& state, bool settable) {
         return;
     }
     // Only the erase and the paste post keys.
-    if (desk.output.keyEvents.posted().empty() == !settable) {
+    if (desk.keyEvents.posted().empty() == !settable) {
         state.SkipWithError("the replacement took the other way into the field");
         return;
     }

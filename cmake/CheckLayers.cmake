@@ -26,6 +26,12 @@ set(rules
   "Displays:             Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Output:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Input
                          Clipboard Notice"
+  "App:                  Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions
+                         Input Output Clipboard Notice"
+  "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Vocabulary Detection Settings
+                         Stats Engine Permissions Input Output Clipboard Notice Power App App/Simulated UI Qt"
+  "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
+                         Permissions Input Output Clipboard Notice App"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine

@@ -56,6 +56,10 @@ public:
     void toggleLanguageNow();
     // Typing between taps: the next tap starts a new sequence, and a triple tap is an undo again.
     void resetTapSequence();
+    // The context changed: the notice of a tap before it would describe what no longer holds.
+    void cancelPendingFeedback();
+    // Correction stopped or was turned off: the remembered word must not be fixed later.
+    void dropBufferedCandidate() { bufferedCandidate_.reset(); }
 
     const std::optional<LayoutSwitchPolicy::BufferedCandidate>& bufferedCandidate() const { return bufferedCandidate_; }
 
@@ -64,7 +68,6 @@ private:
     void fixLastWordAndLearn();
     void undoLastCorrectionAndBlock();
     void scheduleFeedback();
-    void cancelPendingFeedback();
 
     Delegate* delegate_ = nullptr;
     ModifierTapSequenceDetector tapSequence_;

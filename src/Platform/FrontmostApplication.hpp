@@ -12,6 +12,8 @@ public:
 
     // None when no application is in front or it has no bundle identifier.
     virtual std::optional<std::string> bundleIdentifier() const = 0;
+    // The name the user knows the application by, in the user's language; none when it has none.
+    virtual std::optional<std::string> localizedName() const = 0;
 };
 
 }  // namespace orv

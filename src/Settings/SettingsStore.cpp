@@ -137,7 +137,17 @@ void SettingsStore::setAutoMode(AutoMode mode) {
     }
 }
 
-bool SettingsStore::isAutoCorrectionEnabled() const { return autoModeRaw() != toString(AutoMode::off); }
+bool SettingsStore::isAutoCorrectionEnabled() const {
+    return autoModeRaw() != toString(AutoMode::off);
+}
+
+bool SettingsStore::keyboardEventTapRequired() const {
+    return isEnabled() || (clipboardHistoryEnabled() && clipboardHistoryUsesCommandV());
+}
+
+bool SettingsStore::clipboardHistoryUsesCommandV() const {
+    return hotkey(HotkeyAction::clipboardHistory) == Hotkey{Hotkey::kVKey, Hotkey::kCommand};
+}
 
 void SettingsStore::setAutoCorrectionEnabled(bool enabled) {
     if (enabled) {
@@ -168,9 +178,13 @@ void SettingsStore::selectAutoMode(AutoMode mode) {
     }
 }
 
-LanguagePair SettingsStore::languagePair() const { return LanguagePair::enRu; }
+LanguagePair SettingsStore::languagePair() const {
+    return LanguagePair::enRu;
+}
 
-void SettingsStore::setLanguagePair(LanguagePair pair) { setLanguagePairRaw(std::string(toString(pair))); }
+void SettingsStore::setLanguagePair(LanguagePair pair) {
+    setLanguagePairRaw(std::string(toString(pair)));
+}
 
 LayoutSwitchTrigger SettingsStore::layoutSwitchTrigger() const {
     return fromString<LayoutSwitchTrigger>(layoutSwitchTriggerRaw()).value_or(LayoutSwitchTrigger::leftShift);

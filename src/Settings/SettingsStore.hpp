@@ -159,6 +159,11 @@ public:
     // On unless the stored mode is exactly "off". Switching off remembers the current mode; switching on
     // returns to the remembered one.
     bool isAutoCorrectionEnabled() const;
+    // Whether the keyboard event tap is needed: for correction, or for a clipboard history opened by
+    // Command-V, which only the tap can take away from the application in front.
+    bool keyboardEventTapRequired() const;
+    // The clipboard history's stored shortcut is exactly Command-V.
+    bool clipboardHistoryUsesCommandV() const;
     void setAutoCorrectionEnabled(bool enabled);
     // The mode that switching on returns to; never off.
     AutoMode lastAutoCorrectionMode() const;

@@ -3,6 +3,7 @@
 //   render-views FOLDER
 // Files go to FOLDER/<language>/<name>.png.
 
+#include "AppGallery.hpp"
 #include "DisplaysGallery.hpp"
 #include "KitGallery.hpp"
 #include "NoticeGallery.hpp"
@@ -141,6 +142,10 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     }
     for (GalleryEntry& view : displaysGallery(texts, displays)) {
         gallery.push_back(std::move(view));
+    }
+    AppSamples app(defaults);
+    for (GalleryEntry& window : appGallery(app)) {
+        gallery.push_back(std::move(window));
     }
     for (const GalleryEntry& entry : gallery) {
         const std::unique_ptr<QWidget> canvas = onPaper(entry.make());

@@ -26,11 +26,11 @@ std::optional<int> keyInterval(std::string_view text) {
 const std::string_view kReplayUsage =
     "usage: orvelandis-replay [--layout en|ru] [--trace] [--key-interval MS] TEXT\n"
     "\n"
-    "Types TEXT key by key, as a person would, through the correction engine into a simulated text field,\n"
+    "Types TEXT key by key, as a person would, through the program into a simulated text field,\n"
     "then prints what the field holds and the input source selected. A word is judged at its boundary, so\n"
     "end TEXT with a space to have its last word judged too.\n"
     "  --layout en|ru      the layout whose keys type TEXT: US English (default) or Russian\n"
-    "  --trace             print each word's verdict, each replacement and its outcome\n"
+    "  --trace             print each word's verdict, each outcome and each correction\n"
     "  --key-interval MS   whole milliseconds between keys, 0 to 10000 (default 80, a quick typist);\n"
     "                      0 types at once, for long texts\n"
     "  -h, --help          show this help\n";

@@ -5,16 +5,14 @@
 
 #include <iomanip>
 #include <ostream>
+#include <utility>
 
 namespace orv::replay {
 
-std::string reasonForLeaving(const std::string& token, const SettingsProviding& settings,
-                             const InputSourceSwitching& inputSources) {
+std::string reasonForLeaving(const std::string& token, const SettingsProviding& settings, bool russianSelected) {
     // The engine's choice of layout: the script with more letters, the selected source on a tie.
     const LayoutConverter::LetterCounts counts = LayoutConverter::letterCounts(token);
-    const bool russian = counts.cyrillic != counts.latin
-                             ? counts.cyrillic > counts.latin
-                             : inputSources.currentLanguage() == InputSourceLanguage::russian;
+    const bool russian = counts.cyrillic != counts.latin ? counts.cyrillic > counts.latin : russianSelected;
     // The engine's sensitivity: accurate in the conservative mode, aggressive in the others.
     const WordClassifier classifier(makeBuiltInClassifierContext(
         settings.autoMode() == AutoMode::conservative ? SensitivityMode::accurate : SensitivityMode::aggressive));
@@ -26,39 +24,39 @@ std::string reasonForLeaving(const std::string& token, const SettingsProviding& 
     return "no suggestion";
 }
 
-void TraceDelegate::publishDiagnostic(const CorrectionDiagnostic& diagnostic) {
-    if (!trace_) {
-        return;
-    }
-    *trace_ << "word \"" << diagnostic.token << "\": ";
-    if (diagnostic.suggestion) {
-        *trace_ << "suggest \"" << *diagnostic.suggestion << "\" confidence " << std::fixed << std::setprecision(3)
-                << diagnostic.confidence << "\n";
-        return;
-    }
-    const std::string reason = diagnostic.skipReason ? std::string(toString(*diagnostic.skipReason))
-                                                     : reasonForLeaving(diagnostic.token, settings_, inputSources_);
-    *trace_ << "leave (" << reason << ")\n";
-}
-
-void TraceDelegate::recordOutcome(ReplacementOutcome outcome) {
-    if (trace_) {
-        printNewReplacements();
-        *trace_ << "outcome " << toString(outcome) << "\n";
-    }
-}
-
-void TraceDelegate::printNewReplacements() {
-    const auto& replacements = replacer_.replacements();
-    for (; replacementsPrinted_ < replacements.size(); ++replacementsPrinted_) {
-        const RecordingReplacer::Replacement& replacement = replacements[replacementsPrinted_];
-        *trace_ << "replace \"" << replacement.plan.originalWord << "\" with \"" << replacement.plan.insertText << "\" "
-                << (replacement.plan.preservedSuffix ? "at the boundary" : "before the boundary");
-        if (replacement.outcome != AckOutcome::applied) {
-            *trace_ << " (" << toString(replacement.outcome) << ")";
+ControllerTrace::ControllerTrace(MenuBarController& controller, const SettingsProviding& settings,
+                                 std::function<bool()> russianSelected, std::ostream& out)
+    : settings_(settings), russianSelected_(std::move(russianSelected)), out_(out) {
+    diagnostics_ =
+        controller.lastCorrectionDiagnostic.subscribe([this](const std::optional<CorrectionDiagnostic>& diagnostic) {
+            if (diagnostic) {
+                printDiagnostic(*diagnostic);
+            }
+        });
+    corrections_ =
+        controller.lastReversibleCorrection.subscribe([this](const std::optional<CorrectionSnapshot>& correction) {
+            if (correction) {
+                out_ << "corrected \"" << correction->original << "\" to \"" << correction->replacement << "\"\n";
+            }
+        });
+    outcomes_ = controller.lastOutcome.subscribe([this](const std::optional<ReplacementOutcome>& outcome) {
+        if (outcome) {
+            out_ << "outcome " << toString(*outcome) << "\n";
         }
-        *trace_ << "\n";
+    });
+}
+
+void ControllerTrace::printDiagnostic(const CorrectionDiagnostic& diagnostic) {
+    out_ << "word \"" << diagnostic.token << "\": ";
+    if (diagnostic.suggestion) {
+        out_ << "suggest \"" << *diagnostic.suggestion << "\" confidence " << std::fixed << std::setprecision(3)
+             << diagnostic.confidence << "\n";
+        return;
     }
+    const std::string reason = diagnostic.skipReason
+                                   ? std::string(toString(*diagnostic.skipReason))
+                                   : reasonForLeaving(diagnostic.token, settings_, russianSelected_());
+    out_ << "leave (" << reason << ")\n";
 }
 
 }  // namespace orv::replay

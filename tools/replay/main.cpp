@@ -2,38 +2,24 @@
 //
 // Types TEXT as a person would: each character is the key that gives it on the chosen layout (US or
 // Russian). What a key types depends on the input source selected at that moment, so after the engine
-// switches the source, the same keys type the other language. The keys go through the real correction
-// engine on the real main loop and clocks, and its replacements through the program's own text replacer;
-// the application, its text field, the keyboard and the pasteboard are the simulated desktop's. Prints the
-// text and the input source at the end.
+// switches the source, the same keys type the other language. The keys pass the session's event tap into
+// the program's own controller, as a first run with its permissions has it, on the real main loop and
+// clocks; the application, its text field, the keyboard and the pasteboard are the simulated desktop's.
+// Prints the text and the input source at the end.
 
 #include "Detection/LayoutConverter.hpp"
-#include "Detection/Lexicon.hpp"
-#include "Engine/CorrectionOrchestrator.hpp"
-#include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Qt/QtMainQueue.hpp"
-#include "Platform/Sim/SimAppContextRules.hpp"
-#include "Platform/Sim/SimDesktop.hpp"
-#include "Platform/Sim/SimInputSourceSwitching.hpp"
-#include "Settings/AppProfilesStore.hpp"
-#include "Settings/LearnedCorrectionsStore.hpp"
-#include "Settings/NegativeCorrectionsStore.hpp"
-#include "Settings/SettingsStore.hpp"
-#include "Settings/UserTermsStore.hpp"
-#include "Stats/CorrectionStatsStore.hpp"
-#include "Stats/StatsCalendar.hpp"
 #include "Support/MainQueueScheduler.hpp"
 #include "Support/Unicode.hpp"
-#include "tools/replay/RecordingReplacer.hpp"
 #include "tools/replay/ReplayArguments.hpp"
-#include "tools/replay/ReplayTextOutput.hpp"
+#include "tools/replay/ReplayDesk.hpp"
 #include "tools/replay/ReplayTrace.hpp"
-#include "tools/replay/ReplayTyping.hpp"
 
 #include <QCoreApplication>
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,40 +56,19 @@ int main(int argc, char** argv) {
                   << " s; --key-interval 0 types at once\n";
     }
 
-    // A first run: nothing learned, blocked or configured yet.
-    InMemoryUserDefaults defaults;
-    SettingsStore settings(defaults);
-    LearnedCorrectionsStore learned(defaults, LearnedCorrectionsStore::kSharedMaxEntries);
-    NegativeCorrectionsStore negative(defaults, NegativeCorrectionsStore::kSharedMaxEntries);
-    AppProfilesStore profiles(defaults);
-    UserTermsStore terms(defaults, UserTermsStore::kSharedMaxTerms);
-    // The user's terms count as known English to every word-list lookup, the classifier's among them.
-    Lexicon::installUserTerms([&terms](std::string_view word) { return terms.contains(word); });
-
-    // A text editor in front with an empty field focused, and the keyboard on the layout of the text.
-    SimDesktop desktop;
-    desktop.applications.activate("com.example.textedit").focusedField.emplace();
-    desktop.keyboard.selectLayout(options.layout == Layout::ru ? SimInputSource::russian : SimInputSource::us);
-
     QtMainQueue mainQueue;
     MainQueueScheduler scheduler(mainQueue);
     SystemClock clock;
     BootTimeClock monotonicClock;
-    replay::ReplayTextOutput output(desktop, mainQueue, scheduler, monotonicClock, [](TimeInterval seconds) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    });
-    replay::RecordingReplacer replacer(output.replacer);
-    SimInputSourceSwitching inputSources(desktop.keyboard);
-    SimAppContextRules appRules(desktop.applications);
-    CorrectionStatsStore statistics(
-        defaults, LocalTimeCalendar::current(), [&clock] { return clock.now(); },
-        CorrectionStatsStore::kSharedMaxExamples);
-    replay::TraceDelegate delegate(statistics, replacer, settings, inputSources, options.trace ? &std::cout : nullptr);
-
-    CorrectionOrchestrator orchestrator(
-        CorrectionOrchestrator::Collaborators{appRules, replacer, inputSources, settings, learned, negative, profiles,
-                                              terms, statistics, clock, scheduler, mainQueue, monotonicClock});
-    orchestrator.delegate = &delegate;
+    replay::ReplayDesk desk(
+        {mainQueue, scheduler, clock, monotonicClock,
+         [](TimeInterval seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }},
+        options.layout);
+    std::optional<replay::ControllerTrace> trace;
+    if (options.trace) {
+        trace.emplace(
+            desk.controller, desk.settings, [&desk] { return desk.russianSelected(); }, std::cout);
+    }
 
     // One key per interval; then time for a last early fix and its answer before quitting.
     std::size_t next = 0;
@@ -112,14 +77,15 @@ int main(int argc, char** argv) {
             mainQueue.asyncAfter(0.5, [] { QCoreApplication::quit(); });
             return;
         }
-        replay::pressKey(keys[next++], desktop, output.textReplacer, orchestrator);
+        desk.press(keys[next++]);
         mainQueue.asyncAfter(options.keyIntervalMs / 1000.0, pressNextKey);
     };
     mainQueue.async(pressNextKey);
     application.exec();
-    orchestrator.delegate = nullptr;
+    trace.reset();
+    desk.controller.stop();
 
-    std::cout << desktop.applications.focusedField()->text << "\n"
-              << "input source: " << toString(*inputSources.currentLanguage()) << "\n";
+    std::cout << desk.text() << "\n"
+              << "input source: " << (desk.russianSelected() ? "russian" : "english") << "\n";
     return 0;
 }

@@ -16,6 +16,8 @@ namespace orv {
 
 struct SimApplication {
     std::string bundleIdentifier;
+    // Empty for an application that has no name of its own.
+    std::string localizedName;
     // The field that has the keyboard focus inside this application, if any.
     std::optional<SimTextField> focusedField;
     // Fields that had the focus before: still there, and still answering Accessibility.
@@ -35,6 +37,8 @@ struct SimApplication {
 
     // The focus goes to another field of the application; the one that had it stays as it was.
     SimTextField& moveFocus(SimTextField next = {});
+    // The focus goes back to a field the application had before; false when it has no such field.
+    bool refocus(std::uint64_t identity);
     // The field with that identity, focused or not.
     SimTextField* field(std::uint64_t identity);
 };
@@ -52,6 +56,7 @@ struct SimApplications {
     SimApplication& activate(const std::string& bundleIdentifier);
     SimApplication* find(const std::string& bundleIdentifier);
     SimApplication* frontmost();
+    const SimApplication* frontmost() const;
     // The focused field of the frontmost application: where typing goes.
     SimTextField* focusedField();
 };

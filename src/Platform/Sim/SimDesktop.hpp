@@ -8,6 +8,7 @@
 #include "Platform/Sim/SimPasteboardState.hpp"
 #include "Platform/Sim/SimPointer.hpp"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,10 +24,22 @@ struct SimDesktop {
     SimEventTapState eventTap{keyboard};
     SimHotkeysState hotkeys;
     SimDisplays displays;
+    // How often the system's alert sounded.
+    std::int64_t beeps = 0;
 
     // Presses a key: the character it gives with the selected input source goes to the focused field, if
     // there is one, at the caret or over the selection. Returns that character.
     std::string pressKey(std::string_view usKey);
+
+    // The user types a key, named by what it types on the US layout, as a real session handles it: the
+    // event tap sees it first and, unless the tap swallows it, the frontmost application takes it. Answers
+    // whether the tap swallowed the key.
+    bool typeKey(std::string_view usKey, std::uint64_t flags = 0);
+    // The same for a key that types no text (Backspace, Escape, the arrows), by its virtual key code.
+    bool typeKeyCode(std::int64_t keyCode, std::uint64_t flags = 0);
+
+private:
+    bool typeThroughTap(std::int64_t keyCode, std::uint64_t flags, const std::u16string& text);
 };
 
 }  // namespace orv

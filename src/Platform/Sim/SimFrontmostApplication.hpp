@@ -10,6 +10,13 @@ public:
     explicit SimFrontmostApplication(const SimApplications& applications) : applications_(applications) {}
 
     std::optional<std::string> bundleIdentifier() const override { return applications_.frontmostBundleIdentifier; }
+    std::optional<std::string> localizedName() const override {
+        const SimApplication* application = applications_.frontmost();
+        if (!application || application->localizedName.empty()) {
+            return std::nullopt;
+        }
+        return application->localizedName;
+    }
 
 private:
     const SimApplications& applications_;

@@ -1,0 +1,165 @@
+#include "App/MenuBarController.hpp"
+
+#include "Detection/Lexicon.hpp"
+#include "Stats/CorrectionStats.hpp"
+#include "Support/AppIdentity.hpp"
+
+#include <chrono>
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+// The second typing session only listens; its own deadlines are short.
+TypingSession::Config shadowSessionConfig() {
+    using namespace std::chrono_literals;
+    return TypingSession::Config{50ms, 30ms, 30s};
+}
+
+Log controllerLog(std::string category) {
+    return Log(std::string(kBundleIdentifier), std::move(category));
+}
+
+}  // namespace
+
+MenuBarController::MenuBarController(Platform platform, Stores stores, Views views)
+    : impactSnapshot(stores.statistics.impactSnapshot()),
+      platform_(std::move(platform)),
+      stores_(stores),
+      views_(views),
+      logger_(controllerLog("runtime")),
+      monitor_({
+          .tap = platform_.eventTap,
+          .inputSources = platform_.inputSources,
+          .activations = platform_.activations,
+          .clock = platform_.clock,
+          .monotonicClock = platform_.monotonicClock,
+          .inputSourceChangeSuppression = inputSourceChangeSuppression_,
+      }),
+      shadowTypingSession_(shadowSessionConfig(), controllerLog("typing-session-v2")),
+      hotkeyManager_(platform_.hotkeyRegistrar, platform_.mainQueue),
+      hotkeyConfiguration_(hotkeyManager_, stores_.settings, platform_.mainQueue),
+      inputSources_(platform_.inputSources, platform_.scheduler, platform_.clock, inputSourceChangeSuppression_),
+      permissionsWatcher_(controllerLog("permissions"), platform_.privacy, platform_.scheduler),
+      appRules_({
+          .userBlacklist = [&settings = stores_.settings] { return settings.userBlacklist(); },
+          .removedDefaultBlacklist = [&settings = stores_.settings] { return settings.removedDefaultBlacklist(); },
+          .frontmostApplication = platform_.frontmostApplication,
+          .secureEventInput = platform_.secureEventInput,
+          .accessibility = platform_.accessibility,
+          .clock = platform_.monotonicClock,
+      }),
+      clipboard_(platform_.pasteboard),
+      mutator_(platform_.accessibility, platform_.scheduler, platform_.blockingWait),
+      shortcutPoster_(platform_.keyEvents, platform_.accessibility),
+      keyEmitter_(platform_.keyEvents),
+      replacer_({
+          .clipboard = clipboard_,
+          .appRules = appRules_,
+          .keyEmitter = keyEmitter_,
+          .mutator = mutator_,
+          .hotkeys = &stores_.settings,
+          .poster = shortcutPoster_,
+          .mainQueue = platform_.mainQueue,
+          .scheduler = platform_.scheduler,
+      }),
+      replacerAdapter_(replacer_, platform_.monotonicClock),
+      correctionOrchestrator_({
+          .appRules = appRules_,
+          .replacer = replacerAdapter_,
+          .inputSources = inputSources_,
+          .settings = stores_.settings,
+          .learnedCorrections = stores_.learnedCorrections,
+          .negativeCorrections = stores_.negativeCorrections,
+          .appProfiles = stores_.appProfiles,
+          .userTerms = stores_.userTerms,
+          .statistics = stores_.statistics,
+          .clock = platform_.clock,
+          .scheduler = platform_.scheduler,
+          .mainQueue = platform_.mainQueue,
+          .monotonicClock = platform_.monotonicClock,
+      }),
+      manualFixService_(logger_,
+                        {
+                            .buffer = buffer_,
+                            .appRules = appRules_,
+                            .replacer = replacer_,
+                            .inputSources = inputSources_,
+                            .settings = stores_.settings,
+                            .learnedReading = stores_.learnedCorrections,
+                            .learnedWriting = stores_.learnedCorrections,
+                            .negativeCorrections = stores_.negativeCorrections,
+                            .notices = *this,
+                            .texts = stores_.texts,
+                            .pointerSettings = platform_.pointerSettings,
+                            .clock = platform_.clock,
+                            .mainQueue = platform_.mainQueue,
+                        }),
+      appLayoutDefaults_({
+          .appRules = appRules_,
+          .inputSources = inputSources_,
+          .settings = stores_.settings,
+          .correctionStats = stores_.statistics,
+          .layoutDefaults = stores_.layoutDefaults,
+          .activations = platform_.activations,
+      }),
+      layoutSwitchHandler_(logger_, stores_.settings, platform_.clock, platform_.mainQueue, platform_.pointerSettings) {
+    appLayoutDefaults_.start();
+
+    correctionOrchestrator_.delegate = this;
+    manualFixService_.setDelegate(this);
+    appLayoutDefaults_.setDelegate(this);
+    layoutSwitchHandler_.setDelegate(this);
+    permissionsWatcher_.setDelegate(this);
+    hotkeyConfiguration_.setDelegate(this);
+
+    wireMonitorCallbacks();
+
+    hotkeyManager_.setHandler([this, alive = std::weak_ptr(liveness_)](HotkeyAction action) {
+        if (alive.lock()) {
+            hotkeyConfiguration_.perform(action);
+        }
+    });
+    hotkeyConfiguration_.start();
+
+    observeSettings();
+    installStatisticsProviders();
+    // The user's terms count as known English to every word-list lookup, the classifier's among them.
+    Lexicon::installUserTerms([&terms = stores_.userTerms](std::string_view word) { return terms.contains(word); });
+}
+
+MenuBarController::~MenuBarController() {
+    monitor_.stop();
+    correctionOrchestrator_.delegate = nullptr;
+    manualFixService_.setDelegate(nullptr);
+    appLayoutDefaults_.setDelegate(nullptr);
+    layoutSwitchHandler_.setDelegate(nullptr);
+    permissionsWatcher_.setDelegate(nullptr);
+    hotkeyConfiguration_.setDelegate(nullptr);
+    stores_.statistics.setExternalAchievementContextProvider(nullptr);
+    stores_.statistics.setHasEditorBlacklistEntryProvider(nullptr);
+    Lexicon::installUserTerms({});
+}
+
+void MenuBarController::installStatisticsProviders() {
+    Stores& stores = stores_;
+    stores_.statistics.setExternalAchievementContextProvider([&stores] {
+        return AchievementExternalContext(
+            static_cast<std::int64_t>(stores.userTerms.terms().size()),
+            static_cast<std::int64_t>(stores.learnedCorrections.cachedState().entries.size()),
+            static_cast<std::int64_t>(stores.negativeCorrections.cachedKeys().entries.size()),
+            static_cast<std::int64_t>(stores.appProfiles.profiles().size()));
+    });
+    stores_.statistics.setHasEditorBlacklistEntryProvider([&settings = stores_.settings] {
+        const SettingsStore::IdentifierSet disabled = settings.effectiveBlacklist();
+        for (const std::string& editor : codeEditorBundleIDs()) {
+            if (disabled.contains(editor)) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+}  // namespace orv
