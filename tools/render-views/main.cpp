@@ -4,6 +4,7 @@
 // Files go to FOLDER/<language>/<name>.png.
 
 #include "AppGallery.hpp"
+#include "DisplaysGallery.hpp"
 #include "KitGallery.hpp"
 #include "NoticeGallery.hpp"
 #include "PowerGallery.hpp"
@@ -118,6 +119,8 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     TypingSamples freshInstall(false, language == "ru");
     TypingSamples inUse(true, language == "ru");
     registerTypingPages(pages, inUse);
+    DisplaysSamples displays;
+    registerBrightnessPage(pages, displays);
     pages.registerPage(OVScreen::permissions, [&](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             model, PermissionsPageServices{permissions, workspace, launcher, process, std::nullopt, std::nullopt},
@@ -143,6 +146,9 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     }
     for (GalleryEntry& page : typingScreensGallery(texts, freshInstall, inUse)) {
         gallery.push_back(std::move(page));
+    }
+    for (GalleryEntry& view : displaysGallery(texts, displays)) {
+        gallery.push_back(std::move(view));
     }
     AppSamples app(defaults);
     for (GalleryEntry& window : appGallery(app)) {
