@@ -26,12 +26,13 @@ set(rules
                          Clipboard Notice"
   "App:                  Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions
                          Input Output Clipboard Notice"
+  "App/StatusMenu:       Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Power"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
                          Permissions Input Output Clipboard Notice App"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
-                         Permissions Notice Power Qt"
+                         Permissions Notice Power App/StatusMenu Qt"
 )
 
 if(NOT DEFINED SOURCE_DIR)
