@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 
 #include <cmath>
 
@@ -13,6 +14,20 @@ namespace orv {
 namespace {
 
 enum class Tone { label, secondary, tertiary };
+
+// One line that ends in an ellipsis when it does not fit; text() stays whole.
+class TailElidedLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), static_cast<int>(alignment()),
+                         fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+    }
+};
 
 QColor toneColor(const QWidget& widget, Tone tone) {
     QColor color = widget.palette().color(QPalette::WindowText);
@@ -31,7 +46,7 @@ QLabel* iconLabel(QWidget* parent, std::string_view symbol, Tone tone) {
 }
 
 QLabel* textLabel(QWidget* parent, const std::string& text, Tone tone, bool small, Qt::Alignment alignment) {
-    auto* label = new QLabel(QString::fromStdString(text), parent);
+    auto* label = new TailElidedLabel(QString::fromStdString(text), parent);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, toneColor(*parent, tone));
     label->setPalette(palette);

@@ -102,7 +102,8 @@ void StatusMenu::appendItems(QMenu& menu, const std::vector<StatusMenuItem>& ite
             continue;
         }
         const QIcon icon = menuSymbolIcon(item.iconName, symbolColor);
-        const QString title = QString::fromStdString(item.title);
+        // An ampersand in a title is text, not a mnemonic marker.
+        const QString title = QString::fromStdString(item.title).replace('&', QStringLiteral("&&"));
         if (item.kind == StatusMenuItem::Kind::submenu) {
             QMenu* submenu = menu.addMenu(icon, title);
             submenu->setEnabled(item.enabled);

@@ -44,7 +44,8 @@ struct MenuDesk {
 
     QAction* action(const QString& text, const QMenu* in = nullptr) const {
         for (QAction* each : (in != nullptr ? in : menu.get())->actions()) {
-            if (each->text() == text) {
+            // Menus draw "&&" as one ampersand.
+            if (QString(each->text()).replace(QStringLiteral("&&"), QStringLiteral("&")) == text) {
                 return each;
             }
             if (each->menu() != nullptr) {
