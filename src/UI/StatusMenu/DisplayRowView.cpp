@@ -86,7 +86,8 @@ DisplayRowView::DisplayRowView(const DisplayRow& row, Services services, QWidget
     brightnessSlider_->setEnabled(row_.controllable);
     brightnessLabel_ =
         textLabel(this, row_.brightnessText, row_.controllable ? Tone::label : Tone::tertiary, true, Qt::AlignRight);
-    connect(brightnessSlider_, &QSlider::sliderMoved, this, &DisplayRowView::brightnessMoved);
+    // Continuous: the display follows every value, dragged or keyed.
+    connect(brightnessSlider_, &QSlider::valueChanged, this, &DisplayRowView::brightnessMoved);
 
     const bool choosable = row_.modes.size() >= 2;
     resolutionIcon_ =

@@ -122,6 +122,11 @@ TEST(StatusMenu, DisplayRowsActOnTheirDisplays) {
     brightness->setSliderPosition(brightness->maximum() / 4);
     EXPECT_FLOAT_EQ(*menu.displays.brightness(kExternal), 0.25F);
     EXPECT_EQ(rows[1]->brightnessText(), "25%");
+    brightness->setSliderDown(false);
+    // A key moves it too.
+    QTest::keyClick(brightness, Qt::Key_End);
+    EXPECT_FLOAT_EQ(*menu.displays.brightness(kExternal), 1.0F);
+    EXPECT_EQ(rows[1]->brightnessText(), "100%");
 
     // Dragging the resolution moves only its label; letting go applies the mode.
     MenuKnobSlider* resolution = rows[1]->resolutionSlider();
