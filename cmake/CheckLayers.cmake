@@ -27,6 +27,8 @@ set(rules
   "App:                  Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions
                          Input Output Clipboard Notice"
   "App/StatusMenu:       Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Power App"
+  "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Vocabulary Detection Settings
+                         Stats Engine Permissions Input Output Clipboard Notice Power App App/Simulated UI Qt"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
                          Permissions Input Output Clipboard Notice App"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"

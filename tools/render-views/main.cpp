@@ -3,6 +3,7 @@
 //   render-views FOLDER
 // Files go to FOLDER/<language>/<name>.png.
 
+#include "AppGallery.hpp"
 #include "KitGallery.hpp"
 #include "NoticeGallery.hpp"
 #include "PowerGallery.hpp"
@@ -140,6 +141,10 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     StatusMenuSamples statusMenu;
     for (GalleryEntry& menu : statusMenuGallery(texts, statusMenu)) {
         gallery.push_back(std::move(menu));
+    }
+    AppSamples app(defaults);
+    for (GalleryEntry& window : appGallery(app)) {
+        gallery.push_back(std::move(window));
     }
     for (const GalleryEntry& entry : gallery) {
         const std::unique_ptr<QWidget> canvas = onPaper(entry.make());
