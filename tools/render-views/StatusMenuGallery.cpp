@@ -2,7 +2,6 @@
 
 #include "UI/StatusMenu/MenuSymbol.hpp"
 #include "UI/StatusMenu/StatusFallbackPanel.hpp"
-#include "UI/StatusMenu/StatusMenu.hpp"
 
 #include <QHBoxLayout>
 
@@ -10,6 +9,16 @@ namespace orv {
 
 std::vector<DockDisplayChoice> StatusMenuSamples::TwoScreens::displayChoices() const {
     return {{1, "Built-in Retina Display"}, {2, "Office Monitor"}};
+}
+
+StatusMenuFiller& StatusMenuSamples::filler(const LocalizedBundle& texts) {
+    if (!filler_) {
+        filler_ = std::make_unique<StatusMenuFiller>(StatusMenuFiller::Parts{
+            settings_, profiles_, texts, commands_, [this] { return state_; }, &dock_,
+            StatusMenuFiller::Displays{
+                displays_, {"MacBook Air", "Mac14,2", "MacBook Air"}, [] { return 0.0; }, [this] { return power_; }}});
+    }
+    return *filler_;
 }
 
 StatusMenuSamples::StatusMenuSamples() {
@@ -43,13 +52,8 @@ StatusMenuSamples::StatusMenuSamples() {
 
 std::vector<GalleryEntry> statusMenuGallery(const LocalizedBundle& texts, StatusMenuSamples& samples) {
     const auto menu = [&texts, &samples] {
-        auto* view = new StatusMenu(StatusMenu::Parts{samples.settings(), samples.profiles(), texts, samples.commands(),
-                                                      [&samples] { return samples.state(); }, &samples.dockMirror(),
-                                                      StatusMenu::Displays{samples.displays(),
-                                                                           {"MacBook Air", "Mac14,2", "MacBook Air"},
-                                                                           [] { return 0.0; },
-                                                                           [&samples] { return samples.power(); }}});
-        view->rebuild();
+        auto* view = new QMenu;
+        samples.filler(texts).fill(*view);
         // As it pops up: at its own size, not stretched to the canvas.
         view->setFixedSize(view->sizeHint());
         return static_cast<QWidget*>(view);

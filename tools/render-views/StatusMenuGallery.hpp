@@ -9,6 +9,9 @@
 #include "Power/PowerSnapshot.hpp"
 #include "Settings/AppProfilesStore.hpp"
 #include "Settings/SettingsStore.hpp"
+#include "UI/StatusMenu/StatusMenu.hpp"
+
+#include <memory>
 
 namespace orv {
 
@@ -19,13 +22,8 @@ class StatusMenuSamples {
 public:
     StatusMenuSamples();
 
-    SettingsStore& settings() { return settings_; }
-    const AppProfilesStore& profiles() const { return profiles_; }
-    StatusMenuCommands& commands() { return commands_; }
-    SimulatedStatusMenuDisplays& displays() { return displays_; }
-    const StatusMenuDockMirror& dockMirror() const { return dock_; }
-    const StatusMenuState& state() const { return state_; }
-    const PowerSnapshot& power() const { return power_; }
+    // Made on first use, in the language of these texts, which must outlive the samples.
+    StatusMenuFiller& filler(const LocalizedBundle& texts);
 
 private:
     class NoCommands final : public StatusMenuCommands {
@@ -60,6 +58,7 @@ private:
     TwoScreens dock_;
     StatusMenuState state_;
     PowerSnapshot power_;
+    std::unique_ptr<StatusMenuFiller> filler_;
 };
 
 // The status menu over the samples, and the fallback panel as plain, on a screen without the front window

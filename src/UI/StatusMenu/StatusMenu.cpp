@@ -44,19 +44,9 @@ QKeySequence keySequence(const StatusMenuKeyEquivalent& equivalent) {
 
 }  // namespace
 
-StatusMenu::StatusMenu(Parts parts, QWidget* parent) : QMenu(parent), parts_(std::move(parts)) {
-    setToolTipsVisible(true);
-    connect(this, &QMenu::aboutToShow, this, &StatusMenu::rebuild);
-    connect(this, &QMenu::aboutToHide, this, [this] {
-        for (const QPointer<DisplayRowView>& row : rows_) {
-            if (row) {
-                row->stopRefreshing();
-            }
-        }
-    });
-}
+StatusMenuFiller::StatusMenuFiller(Parts parts) : parts_(std::move(parts)) {}
 
-std::vector<DisplayRowView*> StatusMenu::displayRows() const {
+std::vector<DisplayRowView*> StatusMenuFiller::displayRows() const {
     std::vector<DisplayRowView*> rows;
     for (const QPointer<DisplayRowView>& row : rows_) {
         if (row) {
@@ -66,15 +56,16 @@ std::vector<DisplayRowView*> StatusMenu::displayRows() const {
     return rows;
 }
 
-void StatusMenu::rebuild() {
-    clear();
+void StatusMenuFiller::fill(QMenu& menu) {
+    menu.clear();
+    menu.setToolTipsVisible(true);
     rows_.clear();
-    appendDisplayRows();
-    appendItems(*this,
+    appendDisplayRows(menu);
+    appendItems(menu,
                 statusMenuItems({parts_.settings, parts_.profiles, parts_.texts, parts_.dockMirror}, parts_.state()));
 }
 
-void StatusMenu::appendDisplayRows() {
+void StatusMenuFiller::appendDisplayRows(QMenu& menu) {
     if (!parts_.displays) {
         return;
     }
@@ -86,16 +77,18 @@ void StatusMenu::appendDisplayRows() {
     }
     for (const DisplayRow& row : rows) {
         auto* view = new DisplayRowView(row, {displays.displays, parts_.texts, displays.now, displays.readPower});
-        auto* action = new QWidgetAction(this);
+        auto* action = new QWidgetAction(&menu);
         action->setDefaultWidget(view);
-        addAction(action);
+        menu.addAction(action);
+        // The battery line refreshes only while the menu is open.
+        QObject::connect(&menu, &QMenu::aboutToHide, view, &DisplayRowView::stopRefreshing);
         rows_.emplace_back(view);
     }
-    addSeparator();
+    menu.addSeparator();
 }
 
-void StatusMenu::appendItems(QMenu& menu, const std::vector<StatusMenuItem>& items) {
-    const QColor symbolColor = palette().color(QPalette::WindowText);
+void StatusMenuFiller::appendItems(QMenu& menu, const std::vector<StatusMenuItem>& items) {
+    const QColor symbolColor = menu.palette().color(QPalette::WindowText);
     for (const StatusMenuItem& item : items) {
         if (item.kind == StatusMenuItem::Kind::separator) {
             menu.addSeparator();
@@ -125,9 +118,10 @@ void StatusMenu::appendItems(QMenu& menu, const std::vector<StatusMenuItem>& ite
             action->setShortcutContext(Qt::WidgetShortcut);
         }
         if (item.kind == StatusMenuItem::Kind::command) {
-            connect(action, &QAction::triggered, this, [this, command = item.command, argument = item.argument] {
-                performStatusMenuCommand(command, argument, parts_.settings, parts_.commands);
-            });
+            QObject::connect(action, &QAction::triggered, action,
+                             [this, command = item.command, argument = item.argument] {
+                                 performStatusMenuCommand(command, argument, parts_.settings, parts_.commands);
+                             });
         }
     }
 }

@@ -13,10 +13,10 @@
 
 namespace orv {
 
-// The status item's menu of commands and switches. Every item is built again as the menu is about to
-// open, so that titles, states and enabled flags are those of that moment; only the display rows at its
-// top change while it is open.
-class StatusMenu final : public QMenu {
+// Fills the status item's menu of commands and switches. The menu is filled again each time it is about
+// to open, so that titles, states and enabled flags are those of that moment; only the display rows at its
+// top change while it is open, and they stop refreshing when it closes.
+class StatusMenuFiller {
 public:
     struct Displays {
         StatusMenuDisplays& displays;
@@ -39,17 +39,17 @@ public:
         std::optional<Displays> displays{};
     };
 
-    // The parts must outlive the menu.
-    explicit StatusMenu(Parts parts, QWidget* parent = nullptr);
+    // The parts must outlive the filler, and the filler every menu it fills.
+    explicit StatusMenuFiller(Parts parts);
 
     // Empties the menu and builds every item from the current settings and state.
-    void rebuild();
+    void fill(QMenu& menu);
 
-    // The display rows of the last build, while they exist.
+    // The display rows of the last fill, while they exist.
     std::vector<DisplayRowView*> displayRows() const;
 
 private:
-    void appendDisplayRows();
+    void appendDisplayRows(QMenu& menu);
     void appendItems(QMenu& menu, const std::vector<StatusMenuItem>& items);
 
     Parts parts_;

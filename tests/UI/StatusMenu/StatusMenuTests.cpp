@@ -22,7 +22,8 @@ struct MenuDesk {
     RecordingStatusMenuCommands commands;
     SimulatedStatusMenuDisplays displays;
     PowerSnapshot power{.isBatteryPresent = true, .percentage = 64, .state = ChargeState::discharging};
-    std::unique_ptr<StatusMenu> menu;
+    std::unique_ptr<StatusMenuFiller> filler;
+    std::unique_ptr<QMenu> menu = std::make_unique<QMenu>();
 
     MenuDesk() {
         ensureKitApplication();
@@ -35,12 +36,14 @@ struct MenuDesk {
              StatusMenuDisplayMode{2560, 1440, 2560, 1440, 60}},
         };
         displays.mainDisplay = kBuiltIn;
-        menu = std::make_unique<StatusMenu>(StatusMenu::Parts{
+        filler = std::make_unique<StatusMenuFiller>(StatusMenuFiller::Parts{
             desk.settings, desk.profiles, desk.texts, commands, [this] { return desk.state; }, nullptr,
-            StatusMenu::Displays{
+            StatusMenuFiller::Displays{
                 displays, {"MacBook Air", "Mac14,2", "MacBook Air"}, [] { return 0.0; }, [this] { return power; }}});
-        menu->rebuild();
+        refill();
     }
+
+    void refill() { filler->fill(*menu); }
 
     QAction* action(const QString& text, const QMenu* in = nullptr) const {
         for (QAction* each : (in != nullptr ? in : menu.get())->actions()) {
@@ -77,7 +80,7 @@ TEST(StatusMenu, ChosenItemsReachTheControllerAndTheApplication) {
     for (const auto& c : cases) {
         MenuDesk menu;
         menu.desk.settings.setClipboardHistoryEnabled(true);
-        menu.menu->rebuild();
+        menu.refill();
         QAction* action = menu.action(QString::fromUtf8(c.text));
         ASSERT_NE(action, nullptr) << c.text;
         action->trigger();
@@ -93,7 +96,7 @@ TEST(StatusMenu, ItemsShowTheStateOfTheMomentTheMenuOpens) {
 
     menu.desk.state.hasReversibleCorrection = true;
     menu.desk.settings.setAutoModeRaw("off");
-    Q_EMIT menu.menu->aboutToShow();
+    menu.refill();
     EXPECT_TRUE(menu.action("Undo last correction\tLeft Shift 3×")->isEnabled());
     EXPECT_FALSE(menu.action("Automatic correction")->isChecked());
     EXPECT_FALSE(menu.action("Normal")->isEnabled());
@@ -101,7 +104,7 @@ TEST(StatusMenu, ItemsShowTheStateOfTheMomentTheMenuOpens) {
     // A settings item writes its setting without the commands.
     menu.action("Automatic correction")->trigger();
     EXPECT_EQ(menu.desk.settings.autoModeRaw(), "conservative");
-    menu.menu->rebuild();
+    menu.refill();
     menu.action("Aggressive")->trigger();
     EXPECT_EQ(menu.desk.settings.autoModeRaw(), "aggressive");
     EXPECT_TRUE(menu.commands.calls.empty());
@@ -109,7 +112,7 @@ TEST(StatusMenu, ItemsShowTheStateOfTheMomentTheMenuOpens) {
 
 TEST(StatusMenu, DisplayRowsActOnTheirDisplays) {
     MenuDesk menu;
-    const std::vector<DisplayRowView*> rows = menu.menu->displayRows();
+    const std::vector<DisplayRowView*> rows = menu.filler->displayRows();
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(rows[0]->batteryText(), "64%");
     EXPECT_TRUE(rows[1]->batteryText().isEmpty());
