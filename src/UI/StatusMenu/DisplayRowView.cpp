@@ -50,8 +50,8 @@ QLabel* textLabel(QWidget* parent, const std::string& text, Tone tone, bool smal
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, toneColor(*parent, tone));
     label->setPalette(palette);
-    if (small) {
-        QFont font = label->font();
+    // The small system size against the menu's own: 11 to 13 points.
+    if (QFont font = label->font(); small && font.pointSizeF() > 0) {
         font.setPointSizeF(font.pointSizeF() * 11.0 / 13.0);
         label->setFont(font);
     }
