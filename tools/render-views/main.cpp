@@ -7,6 +7,7 @@
 #include "KitGallery.hpp"
 #include "NoticeGallery.hpp"
 #include "PowerGallery.hpp"
+#include "ScreensGallery.hpp"
 #include "StatusMenuGallery.hpp"
 #include "tools/common/CommandLine.hpp"
 
@@ -115,6 +116,9 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     SettingsPageRegistry pages;
     PowerSamples power;
     registerPowerPage(pages, power);
+    TypingSamples freshInstall(false, language == "ru");
+    TypingSamples inUse(true, language == "ru");
+    registerTypingPages(pages, inUse);
     pages.registerPage(OVScreen::permissions, [&](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             model, PermissionsPageServices{permissions, workspace, launcher, process, std::nullopt, std::nullopt},
@@ -137,6 +141,9 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     }
     for (GalleryEntry& drawing : powerGallery(texts, power)) {
         gallery.push_back(std::move(drawing));
+    }
+    for (GalleryEntry& page : typingScreensGallery(texts, freshInstall, inUse)) {
+        gallery.push_back(std::move(page));
     }
     StatusMenuSamples statusMenu;
     for (GalleryEntry& menu : statusMenuGallery(texts, statusMenu)) {
