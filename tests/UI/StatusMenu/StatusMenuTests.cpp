@@ -23,7 +23,7 @@ struct MenuDesk {
     SimulatedStatusMenuDisplays displays;
     PowerSnapshot power{.isBatteryPresent = true, .percentage = 64, .state = ChargeState::discharging};
     std::unique_ptr<StatusMenuFiller> filler;
-    std::unique_ptr<QMenu> menu = std::make_unique<QMenu>();
+    std::unique_ptr<QMenu> menu;
 
     MenuDesk() {
         ensureKitApplication();
@@ -36,6 +36,7 @@ struct MenuDesk {
              StatusMenuDisplayMode{2560, 1440, 2560, 1440, 60}},
         };
         displays.mainDisplay = kBuiltIn;
+        menu = std::make_unique<QMenu>();
         filler = std::make_unique<StatusMenuFiller>(StatusMenuFiller::Parts{
             desk.settings, desk.profiles, desk.texts, commands, [this] { return desk.state; }, nullptr,
             StatusMenuFiller::Displays{
