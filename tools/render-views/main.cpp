@@ -9,6 +9,7 @@
 #include "NoticeGallery.hpp"
 #include "PowerGallery.hpp"
 #include "ScreensGallery.hpp"
+#include "StatusMenuGallery.hpp"
 #include "tools/common/CommandLine.hpp"
 
 #include "Platform/Foundation/Bundle.hpp"
@@ -149,6 +150,10 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     }
     for (GalleryEntry& view : displaysGallery(texts, displays)) {
         gallery.push_back(std::move(view));
+    }
+    StatusMenuSamples statusMenu;
+    for (GalleryEntry& menu : statusMenuGallery(texts, statusMenu)) {
+        gallery.push_back(std::move(menu));
     }
     AppSamples app(defaults);
     for (GalleryEntry& window : appGallery(app)) {
