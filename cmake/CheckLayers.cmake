@@ -30,9 +30,10 @@ set(rules
                          Input Output Clipboard Notice"
   "App/StatusMenu:       Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Power App"
   "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Vocabulary Detection Settings
-                         Stats Engine Permissions Input Output Clipboard Notice Power App App/Simulated UI Qt"
+                         Stats Engine Permissions Input Output Clipboard Notice Power Displays App App/Simulated
+                         App/StatusMenu UI Qt"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
-                         Permissions Input Output Clipboard Notice App"
+                         Permissions Input Output Clipboard Notice Displays App App/StatusMenu"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine

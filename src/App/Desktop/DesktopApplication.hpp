@@ -4,7 +4,9 @@
 #include "App/Desktop/QtShellSurfaces.hpp"
 #include "App/MenuBarController.hpp"
 #include "App/Shell/AppDelegate.hpp"
+#include "App/Simulated/SimulatedDisplayServices.hpp"
 #include "App/Simulated/SimulatedPlatform.hpp"
+#include "App/StatusMenu/ControllerStatusMenu.hpp"
 #include "App/Simulated/SimulatedScene.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Sim/SimApplicationProcess.hpp"
@@ -16,6 +18,7 @@
 #include "Support/MonotonicClock.hpp"
 #include "UI/Screens/GeneralPageRules.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
+#include "UI/StatusMenu/StatusMenu.hpp"
 
 #include <QObject>
 
@@ -46,6 +49,7 @@ public:
 
 private:
     void registerPages();
+    ApplicationMenuCommands applicationMenuCommands();
 
     MainQueue& mainQueue_;
     MainQueueScheduler scheduler_;
@@ -57,6 +61,7 @@ private:
     SimDesktop desktop_;
     SimulatedScene scene_;
     SimulatedPlatform simulated_;
+    SimulatedDisplayServices displays_;
     SimWorkspace workspace_;
     SimProcessLauncher launcher_;
     SimApplicationProcess process_;
@@ -66,6 +71,8 @@ private:
     MenuBarController controller_;
     ControllerSettingsModel settingsModel_;
     SettingsPageRegistry pages_;
+    ControllerStatusMenuCommands menuCommands_;
+    StatusMenuFiller statusMenu_;
     QtShellSurfaces surfaces_;
     AppDelegate delegate_;
     // Ends the activation observation with the application.
