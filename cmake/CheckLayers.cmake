@@ -29,8 +29,8 @@ set(rules
   "App:                  Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions
                          Input Output Clipboard Notice"
   "App/StatusMenu:       Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Power App"
-  "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Vocabulary Detection Settings
-                         Stats Engine Permissions Input Output Clipboard Notice Power Displays App App/Simulated
+  "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Platform/Linux Vocabulary
+                         Detection Settings Stats Engine Permissions Input Output Clipboard Notice Power Displays App App/Simulated
                          App/StatusMenu UI Qt"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
                          Permissions Input Output Clipboard Notice Displays App App/StatusMenu"

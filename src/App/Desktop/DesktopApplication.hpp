@@ -9,8 +9,8 @@
 #include "App/StatusMenu/ControllerStatusMenu.hpp"
 #include "App/Simulated/SimulatedScene.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
-#include "Platform/Sim/SimApplicationProcess.hpp"
-#include "Platform/Sim/SimProcessLauncher.hpp"
+#include "Platform/Linux/PosixProcessLauncher.hpp"
+#include "Platform/Qt/QtApplicationProcess.hpp"
 #include "Platform/Sim/SimWorkspace.hpp"
 #include "Support/Clock.hpp"
 #include "Support/MainQueue.hpp"
@@ -63,8 +63,9 @@ private:
     SimulatedPlatform simulated_;
     SimulatedDisplayServices displays_;
     SimWorkspace workspace_;
-    SimProcessLauncher launcher_;
-    SimApplicationProcess process_;
+    // The program's own process is real: relaunching starts it anew.
+    PosixProcessLauncher launcher_;
+    QtApplicationProcess process_;
     // This build ships no updater.
     NoSoftwareUpdates updates_;
     std::unique_ptr<MicroFeedbackPresenter> notices_;
