@@ -4,10 +4,12 @@
 // Files go to FOLDER/<language>/<name>.png.
 
 #include "AppGallery.hpp"
+#include "DisplaysGallery.hpp"
 #include "KitGallery.hpp"
 #include "NoticeGallery.hpp"
 #include "PowerGallery.hpp"
 #include "ScreensGallery.hpp"
+#include "StatusMenuGallery.hpp"
 #include "tools/common/CommandLine.hpp"
 
 #include "Platform/Foundation/Bundle.hpp"
@@ -118,6 +120,8 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     TypingSamples freshInstall(false, language == "ru");
     TypingSamples inUse(true, language == "ru");
     registerTypingPages(pages, inUse);
+    DisplaysSamples displays;
+    registerBrightnessPage(pages, displays);
     pages.registerPage(OVScreen::permissions, [&](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             model, PermissionsPageServices{permissions, workspace, launcher, process, std::nullopt, std::nullopt},
@@ -143,6 +147,13 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     }
     for (GalleryEntry& page : typingScreensGallery(texts, freshInstall, inUse)) {
         gallery.push_back(std::move(page));
+    }
+    for (GalleryEntry& view : displaysGallery(texts, displays)) {
+        gallery.push_back(std::move(view));
+    }
+    StatusMenuSamples statusMenu;
+    for (GalleryEntry& menu : statusMenuGallery(texts, statusMenu)) {
+        gallery.push_back(std::move(menu));
     }
     AppSamples app(defaults);
     for (GalleryEntry& window : appGallery(app)) {

@@ -5,7 +5,11 @@
 #include "Settings/SystemLanguages.hpp"
 #include "Stats/StatsCalendar.hpp"
 #include "UI/Notice/NoticePresenterFactory.hpp"
+#include "Permissions/PermissionsHelper.hpp"
 #include "Platform/Foundation/ConfigDirectory.hpp"
+#include "Power/PowerSupplyTree.hpp"
+#include "Settings/NotificationNames.hpp"
+#include "UI/Displays/BrightnessPage.hpp"
 #include "Settings/UILocale.hpp"
 #include "Support/AppIdentity.hpp"
 #include "UI/Screens/ApplicationPicker.hpp"
@@ -53,6 +57,8 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
                  {mainQueue, scheduler_, clock_, monotonicClock_,
                   [](TimeInterval seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }},
                  NotificationCenter::defaultCenter()),
+      displays_((desktop_.displays.addUsualDesk(), desktop_.displays), settings_, NotificationCenter::defaultCenter(),
+                mainQueue),
       notices_(makeNoticePresenter(mainQueue, settings_, texts_)),
       controller_(
           simulated_.platform(),
@@ -60,6 +66,24 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
            UserTermsStore::shared(), AppLayoutDefaultsStore::shared(), CorrectionStatsStore::shared(), texts_},
           {.notices = *notices_}),
       settingsModel_(controller_, settings_),
+      menuCommands_(controller_, applicationMenuCommands()),
+      statusMenu_({
+          .settings = settings_,
+          .profiles = AppProfilesStore::shared(),
+          .texts = texts_,
+          .commands = menuCommands_,
+          .state =
+              [this] {
+                  return controllerStatusMenuState(controller_, texts_, desktop_.applications.frontmostBundleIdentifier,
+                                                   false);
+              },
+          .displays = StatusMenuFiller::Displays{
+              .displays = displays_,
+              .machine = {},
+              .now = [this] { return clock_.now().timeIntervalSinceReferenceDate; },
+              .readPower = [] { return PowerSupplyTree("/sys").read(); },
+          },
+      }),
       surfaces_({
           .settingsWindow = {settingsModel_, pages_, texts_,
                              [this](const LocalizedBundle& barTexts) {
@@ -67,6 +91,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
                              }},
           .texts = texts_,
           .mainQueue = mainQueue,
+          .fillStatusMenu = [this](QMenu& menu) { statusMenu_.fill(menu); },
       }),
       delegate_({
           .controller = controller_,
@@ -75,6 +100,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
           .notifications = NotificationCenter::defaultCenter(),
           .mainQueue = mainQueue,
           .uptime = monotonicClock_,
+          .displays = &displays_,
       }) {
     surfaces_.setDelegate(&delegate_);
     registerPages();
@@ -124,12 +150,34 @@ void DesktopApplication::registerPages() {
                                   .clock = clock_,
                                   .russianInterface = russianInterface,
                               });
+    pages_.registerPage(OVScreen::brightness, [this](const LocalizedBundle& pageTexts) -> QWidget* {
+        return new BrightnessScreenView(pageTexts, displays_.makeBrightnessController(pageTexts, clock_, {}),
+                                        displays_.visualModes(), settings_);
+    });
     pages_.registerPage(OVScreen::permissions, [this](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(settingsModel_,
                                          PermissionsPageServices{simulated_.permissions, workspace_, launcher_,
                                                                  process_, std::nullopt, std::nullopt},
                                          pageTexts);
     });
+}
+
+ApplicationMenuCommands DesktopApplication::applicationMenuCommands() {
+    return {
+        .openSettings = [this] { surfaces_.showSettingsWindow(std::nullopt); },
+        .openPermissions = [this] { surfaces_.showSettingsWindow(std::string(AppDelegate::kPermissionsPage)); },
+        .openHotkeys =
+            [this] {
+                surfaces_.showSettingsWindow(std::nullopt);
+                mainQueue_.async(
+                    [] { NotificationCenter::defaultCenter().post(std::string(kOpenHotkeysScreenNotification)); });
+            },
+        .openOnboarding = [this] { surfaces_.showOnboardingWindow(); },
+        // This build ships no updater, and the menu offers no check.
+        .checkForUpdates = [] {},
+        .relaunch = [this] { PermissionsHelper::relaunch(launcher_, process_); },
+        .quit = [] { QApplication::quit(); },
+    };
 }
 
 }  // namespace orv
