@@ -1,7 +1,13 @@
 #pragma once
 
 #include "App/ClipboardHistoryControls.hpp"
+#include "Clipboard/ClipboardHistoryFiles.hpp"
+#include "Clipboard/ClipboardHistoryStore.hpp"
+#include "Clipboard/ClipboardImages.hpp"
 #include "Clipboard/ClipboardManager.hpp"
+#include "Clipboard/ClipboardPasteDelivery.hpp"
+#include "Clipboard/ClipboardTextRecognizing.hpp"
+#include "Clipboard/PasteTargetApplications.hpp"
 #include "Engine/CorrectionOrchestrator.hpp"
 #include "Engine/CorrectionReports.hpp"
 #include "Engine/ReplacementOutcome.hpp"
@@ -98,6 +104,13 @@ public:
         const MonotonicClock& monotonicClock;
         // How the text mutator's synchronous forms wait: sleeping in the program, moving fake time in tests.
         BlockingWait blockingWait;
+        // The clipboard history's: the applications a copy is pasted back into, and how one comes to the
+        // front; how pictures are previewed and read; where the history is kept (none: in memory only).
+        PasteTargetApplications& pasteTargets;
+        ClipboardPasteDelivery::ActivateTarget activateApplication;
+        const ClipboardImages& clipboardImages;
+        ClipboardTextRecognizing* textRecognizer = nullptr;
+        std::optional<ClipboardHistoryPersistence> clipboardHistoryFiles = std::nullopt;
     };
 
     // The user's stored data; one of each for the whole program.
@@ -110,13 +123,13 @@ public:
         AppLayoutDefaultsStore& layoutDefaults;
         CorrectionStatsStore& statistics;
         const LocalizedBundle& texts;
+        // The interface speaks Russian: the clipboard history counts characters with Russian nouns.
+        bool russianInterface = false;
     };
 
-    // What the controller shows. The clipboard history's parts may be missing, as in a program built without
-    // them: then the history is never watched, and what would open its panel or menu beeps.
+    // What the controller shows. Without the clipboard history's panels, what would open one beeps.
     struct Views {
         MicroFeedbackPresenter& notices;
-        ClipboardHistoryWatching* clipboardHistory = nullptr;
         ClipboardHistoryPanels* clipboardPanels = nullptr;
         EscapeClosableWindows* windows = nullptr;
     };
@@ -220,12 +233,15 @@ public:
     // The services the views and the application reach through the controller.
     LayoutSwitchTriggerHandler& layoutSwitchHandler() { return layoutSwitchHandler_; }
     AppLayoutDefaultsCoordinator& appLayoutDefaults() { return appLayoutDefaults_; }
+    ClipboardHistoryStore& clipboardHistory() { return *clipboardHistory_; }
 
 private:
     // Wiring.
     void wireMonitorCallbacks();
     void observeSettings();
     void installStatisticsProviders();
+    std::unique_ptr<ClipboardHistoryStore> makeClipboardHistory();
+    std::pair<std::int64_t, std::int64_t> clipboardHistoryLimits() const;
     void settingsDidChange();
 
     // The tap's callbacks.
@@ -268,10 +284,14 @@ private:
     CorrectionOrchestrator correctionOrchestrator_;
     ManualFixService manualFixService_;
     AppLayoutDefaultsCoordinator appLayoutDefaults_;
+    ClipboardPasteDelivery pasteDelivery_;
+    std::unique_ptr<ClipboardHistoryStore> clipboardHistory_;
     LayoutSwitchTriggerHandler layoutSwitchHandler_;
     Subscription settingsObserver_;
     bool hasStarted_ = false;
     bool lastClipboardHistoryEnabled_ = false;
+    // The history's limits as last applied.
+    std::pair<std::int64_t, std::int64_t> lastClipboardHistoryLimits_;
     bool lastKeyboardEventTapRequired_ = false;
     // Work queued for later finds this expired once the controller is gone.
     std::shared_ptr<char> liveness_ = std::make_shared<char>();

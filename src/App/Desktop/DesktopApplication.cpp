@@ -46,7 +46,7 @@ SettingsStore& installSharedStores(UserDefaults& defaults, const ClockProtocol& 
 
 }  // namespace
 
-DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults)
+DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults, ClipboardStorage clipboardStorage)
     : mainQueue_(mainQueue),
       scheduler_(mainQueue),
       defaults_(defaults),
@@ -60,10 +60,12 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
       displays_((desktop_.displays.addUsualDesk(), desktop_.displays), settings_, NotificationCenter::defaultCenter(),
                 mainQueue),
       notices_(makeNoticePresenter(mainQueue, settings_, texts_)),
+      textRecognizer_(mainQueue),
       controller_(
-          simulated_.platform(),
+          controllerPlatform(clipboardStorage),
           {settings_, LearnedCorrectionsStore::shared(), NegativeCorrectionsStore::shared(), AppProfilesStore::shared(),
-           UserTermsStore::shared(), AppLayoutDefaultsStore::shared(), CorrectionStatsStore::shared(), texts_},
+           UserTermsStore::shared(), AppLayoutDefaultsStore::shared(), CorrectionStatsStore::shared(), texts_,
+           UILocale::current(defaults, systemLanguages()).starts_with("ru")},
           {.notices = *notices_}),
       settingsModel_(controller_, settings_),
       menuCommands_(controller_, applicationMenuCommands()),
@@ -114,6 +116,15 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
 
 DesktopApplication::~DesktopApplication() {
     surfaces_.setDelegate(nullptr);
+}
+
+MenuBarController::Platform DesktopApplication::controllerPlatform(ClipboardStorage clipboardStorage) {
+    MenuBarController::Platform platform = simulated_.platform();
+    platform.textRecognizer = &textRecognizer_;
+    if (clipboardStorage == ClipboardStorage::userDataFolder) {
+        platform.clipboardHistoryFiles = resolveHistoryLocations();
+    }
+    return platform;
 }
 
 void DesktopApplication::registerPages() {

@@ -30,7 +30,7 @@ struct RunningProgram {
     QtMainQueue mainQueue;
     InMemoryUserDefaults defaults;
     bool onboarded = (defaults.set("hasOnboarded", PropertyListValue(true)), true);
-    DesktopApplication program{mainQueue, defaults};
+    DesktopApplication program{mainQueue, defaults, DesktopApplication::ClipboardStorage::memoryOnly};
     bool permitted = (program.permissions().setAccessibility(PrivacyAccess::granted),
                       program.permissions().setInputMonitoring(PrivacyAccess::granted), true);
     SimulatedDesktopWindow window{program.desktop(), program.scene(), program.permissions(), program.texts()};
