@@ -25,13 +25,14 @@ set(rules
   "Output:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Input
                          Clipboard Notice"
   "App:                  Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions
-                         Input Output Clipboard Notice"
+                         Input Output Clipboard Notice App/Onboarding"
+  "App/Onboarding:       Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
                          Permissions Input Output Clipboard Notice App"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
-                         Permissions Notice Power Qt"
+                         Permissions Notice Power App/Onboarding Qt"
 )
 
 if(NOT DEFINED SOURCE_DIR)

@@ -5,6 +5,7 @@
 
 #include "KitGallery.hpp"
 #include "NoticeGallery.hpp"
+#include "OnboardingGallery.hpp"
 #include "PowerGallery.hpp"
 #include "tools/common/CommandLine.hpp"
 
@@ -135,6 +136,10 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     }
     for (GalleryEntry& drawing : powerGallery(texts, power)) {
         gallery.push_back(std::move(drawing));
+    }
+    OnboardingSamples onboarding;
+    for (GalleryEntry& step : onboardingGallery(texts, onboarding)) {
+        gallery.push_back(std::move(step));
     }
     for (const GalleryEntry& entry : gallery) {
         const std::unique_ptr<QWidget> canvas = onPaper(entry.make());
