@@ -7,8 +7,11 @@
 #include "UI/Onboarding/OnboardingModuleChooser.hpp"
 #include "UI/Onboarding/OnboardingTypingStep.hpp"
 
+#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -19,6 +22,7 @@ namespace {
 
 constexpr int kWidth = 680;
 constexpr int kMinimumHeight = 520;
+constexpr int kStepMilliseconds = 280;
 
 }  // namespace
 
@@ -56,10 +60,7 @@ OnboardingView::OnboardingView(OnboardingServices services, bool configuresStart
 
     subscriptions_.push_back(flow_->selectedModule.subscribe(
         [this](const std::optional<OnboardingModule>& selection) { chooser_->showSelection(selection); }));
-    subscriptions_.push_back(flow_->step.subscribe([this](OnboardingFlow::Step step) {
-        steps_->setCurrentWidget(step == OnboardingFlow::Step::chooseModule ? static_cast<QWidget*>(chooser_)
-                                                                            : typingStep_);
-    }));
+    subscriptions_.push_back(flow_->step.subscribe([this](OnboardingFlow::Step step) { showStep(step); }));
     chooser_->showSelection(flow_->selectedModule.get());
 }
 
@@ -67,6 +68,34 @@ OnboardingView::OnboardingView(OnboardingServices services, bool configuresStart
 OnboardingView::~OnboardingView() {
     subscriptions_.clear();
     delete steps_;
+}
+
+void OnboardingView::showStep(OnboardingFlow::Step step) {
+    const bool choosing = step == OnboardingFlow::Step::chooseModule;
+    QWidget* page = choosing ? static_cast<QWidget*>(chooser_) : typingStep_;
+    if (steps_->currentWidget() == page) {
+        return;
+    }
+    steps_->setCurrentWidget(page);
+    if (kReduceMotion || !isVisible()) {
+        return;
+    }
+    // The chooser comes in from the leading edge and the typing step from the trailing one, fading in.
+    auto* fade = new QGraphicsOpacityEffect(page);
+    page->setGraphicsEffect(fade);
+    auto* transition = new QParallelAnimationGroup(page);
+    auto* slide = new QPropertyAnimation(page, "pos", transition);
+    slide->setStartValue(QPoint(choosing ? -page->width() : page->width(), 0));
+    slide->setEndValue(QPoint(0, 0));
+    auto* opacity = new QPropertyAnimation(fade, "opacity", transition);
+    opacity->setStartValue(0.0);
+    opacity->setEndValue(1.0);
+    for (QPropertyAnimation* animation : {slide, opacity}) {
+        animation->setDuration(kStepMilliseconds);
+        animation->setEasingCurve(QEasingCurve::OutCubic);
+    }
+    QObject::connect(transition, &QAbstractAnimation::finished, page, [page] { page->setGraphicsEffect(nullptr); });
+    transition->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 QWidget* OnboardingView::currentStep() const {

@@ -19,8 +19,8 @@ class OnboardingModuleChooser;
 class OnboardingTypingStep;
 
 // The whole content of the onboarding window: the header over the current step. It owns the flow and hands
-// the settings page to open to `onComplete`, once. Return goes on from either step when its main button
-// is enabled.
+// the settings page to open to `onComplete`, once. Steps slide in and fade. Return goes on from either step
+// when its main button is enabled.
 class OnboardingView : public QWidget {
 public:
     OnboardingView(OnboardingServices services, bool configuresStartingModule, std::function<void(OVScreen)> onComplete,
@@ -39,6 +39,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void showStep(OnboardingFlow::Step step);
+
     std::unique_ptr<OnboardingFlow> flow_;
     QStackedWidget* steps_;
     OnboardingModuleChooser* chooser_;
