@@ -27,6 +27,9 @@ set(rules
   "App:                  Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions
                          Input Output Clipboard Notice App/Onboarding"
   "App/Onboarding:       Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions"
+  "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Vocabulary Detection Settings
+                         Stats Engine Permissions Input Output Clipboard Notice Power App App/Onboarding App/Simulated
+                         UI Qt"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
                          Permissions Input Output Clipboard Notice App"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
