@@ -13,6 +13,7 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -24,14 +25,21 @@ constexpr int kWidth = 680;
 constexpr int kMinimumHeight = 520;
 constexpr int kStepMilliseconds = 280;
 
+// The flow's end, told to the owner on a later turn: the owner closes and drops the window, which must not
+// happen inside the handler of one of its own buttons or keys. Nothing is told once the view is gone.
+std::function<void(OnboardingModule)> laterOnTheEventLoop(QObject* view, std::function<void(OVScreen)> onComplete) {
+    return [view, onComplete = std::move(onComplete)](OnboardingModule module) {
+        QTimer::singleShot(0, view, [onComplete, module] { onComplete(settingsScreen(module)); });
+    };
+}
+
 }  // namespace
 
 OnboardingView::OnboardingView(OnboardingServices services, bool configuresStartingModule,
                                std::function<void(OVScreen)> onComplete, const LocalizedBundle& texts, QWidget* parent)
     : QWidget(parent),
-      flow_(std::make_unique<OnboardingFlow>(
-          services, configuresStartingModule,
-          [onComplete = std::move(onComplete)](OnboardingModule module) { onComplete(settingsScreen(module)); })),
+      flow_(std::make_unique<OnboardingFlow>(services, configuresStartingModule,
+                                             laterOnTheEventLoop(this, std::move(onComplete)))),
       steps_(new QStackedWidget),
       chooser_(new OnboardingModuleChooser(
           texts, configuresStartingModule, [this](OnboardingModule module) { flow_->select(module); },

@@ -19,7 +19,8 @@ class OnboardingModuleChooser;
 class OnboardingTypingStep;
 
 // The whole content of the onboarding window: the header over the current step. It owns the flow and hands
-// the settings page to open to `onComplete`, once. Steps slide in and fade. Return goes on from either step
+// the settings page to open to `onComplete`, once, on a later turn of the event loop, so that the owner
+// may drop the window there. Steps slide in and fade. Return goes on from either step
 // when its main button is enabled.
 class OnboardingView : public QWidget {
 public:

@@ -71,6 +71,9 @@ protected:
         return view;
     }
 
+    // The owner hears of the end on the next turn of the event loop.
+    static void settle() { QApplication::processEvents(); }
+
     static void click(QWidget* widget) {
         QApplication::processEvents();
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
@@ -128,6 +131,7 @@ TEST_F(OnboardingViewTest, ChooserEnablesContinueOnlyOnceACardIsPickedAndOpensIt
             EXPECT_EQ(each->markText(), picked ? QStringLiteral("Selected") : QStringLiteral("Select"));
         }
         QTest::keyClick(view.get(), Qt::Key_Return);
+        settle();
         EXPECT_EQ(opened, std::vector<OVScreen>{c.screen});
     }
 }
@@ -142,6 +146,7 @@ TEST_F(OnboardingViewTest, TypingStepWalksBackAndForthAndFinishesOnceTheWatcherS
     EXPECT_FALSE(step->finishButton()->isEnabled());
     EXPECT_FALSE(step->stuckRow()->isVisible());
     QTest::keyClick(view.get(), Qt::Key_Return);
+    settle();
     EXPECT_TRUE(opened.empty()) << "Return does nothing while Finish is disabled";
 
     click(step->backButton());
@@ -156,18 +161,35 @@ TEST_F(OnboardingViewTest, TypingStepWalksBackAndForthAndFinishesOnceTheWatcherS
     controls.publish(granted, granted);
     EXPECT_EQ(step->rows()[1]->pillText(), QStringLiteral("Granted"));
     EXPECT_TRUE(step->finishButton()->isEnabled());
+    settle();
     EXPECT_EQ(opened, std::vector<OVScreen>{OVScreen::general});
     EXPECT_EQ(controls.enabledCalls, std::vector<bool>{true});
     EXPECT_TRUE(settings.hasOnboarded());
 
     click(step->finishButton());
+    settle();
     EXPECT_EQ(opened.size(), 1U);
 }
 
-TEST_F(OnboardingViewTest, SkipFinishesWithTypingWhateverThePermissions) {
-    const auto view = onTypingStep();
+TEST_F(OnboardingViewTest, SkipFinishesWithTypingAndTheOwnerMayDropTheWindowThere) {
+    // As the application does: the window goes the moment the page to open is known.
+    std::unique_ptr<OnboardingView> view;
+    view = std::make_unique<OnboardingView>(
+        OnboardingServices{controls, settings, privacy, workspace, launcher, application, time.mainQueue(),
+                           time.scheduler(), time.monotonicClock()},
+        true,
+        [&](OVScreen screen) {
+            opened.push_back(screen);
+            view.reset();
+        },
+        englishTexts());
+    view->show();
+    click(card(*view, OnboardingModule::typing));
+    click(view->chooser()->continueButton());
     click(view->typingStep()->skipButton());
+    settle();
     EXPECT_EQ(opened, std::vector<OVScreen>{OVScreen::general});
+    EXPECT_EQ(view, nullptr);
     EXPECT_EQ(controls.enabledCalls, std::vector<bool>{true});
 }
 
