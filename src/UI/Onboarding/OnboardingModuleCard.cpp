@@ -75,7 +75,6 @@ OnboardingModuleCard::OnboardingModuleCard(const LocalizedBundle& texts, Onboard
     const OnboardingModuleContent content = moduleContent(module);
     setObjectName(QString::fromUtf8(toString(module).data(), static_cast<int>(toString(module).size())));
     setCheckable(true);
-    setAutoExclusive(false);
     setAttribute(Qt::WA_Hover);
     setMinimumHeight(kMinimumHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
