@@ -12,6 +12,7 @@ set(rules
   "Support:"
   "Platform:             Support"
   "Platform/Foundation:  Support"
+  "Platform/Linux:       Support Platform Platform/Foundation"
   "Vocabulary:           Support"
   "Detection:            Support Vocabulary"
   "Settings:             Support Platform/Foundation Vocabulary Detection"
@@ -22,6 +23,7 @@ set(rules
   "Notice:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Clipboard:            Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Power:                Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
+  "Displays:             Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Output:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Input
                          Clipboard Notice"
   "App:                  Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions
@@ -35,7 +37,7 @@ set(rules
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
-                         Permissions Notice Power App/Onboarding Qt"
+                         Permissions Notice Power Displays App/Onboarding Qt"
 )
 
 if(NOT DEFINED SOURCE_DIR)

@@ -5,6 +5,15 @@
 #include "Settings/SystemLanguages.hpp"
 #include "Stats/StatsCalendar.hpp"
 #include "UI/Notice/NoticePresenterFactory.hpp"
+#include "Platform/Foundation/ConfigDirectory.hpp"
+#include "Settings/UILocale.hpp"
+#include "Support/AppIdentity.hpp"
+#include "UI/Screens/ApplicationPicker.hpp"
+#include "UI/Screens/AppsPage.hpp"
+#include "UI/Screens/GeneralPage.hpp"
+#include "UI/Screens/HotkeysPage.hpp"
+#include "UI/Screens/InstalledApplications.hpp"
+#include "UI/Screens/TermsPage.hpp"
 #include "UI/SettingsWindow/PermissionsPage.hpp"
 #include "UI/SettingsWindow/SettingsToolbar.hpp"
 
@@ -36,6 +45,7 @@ SettingsStore& installSharedStores(UserDefaults& defaults, const ClockProtocol& 
 DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults)
     : mainQueue_(mainQueue),
       scheduler_(mainQueue),
+      defaults_(defaults),
       settings_(installSharedStores(defaults, clock_)),
       texts_(Bundle::main(), defaults, [] { return systemLanguages(); }),
       scene_(desktop_),
@@ -81,6 +91,39 @@ DesktopApplication::~DesktopApplication() {
 }
 
 void DesktopApplication::registerPages() {
+    const auto russianInterface = [this] { return UILocale::current(defaults_, systemLanguages()).starts_with("ru"); };
+    registerGeneralPage(pages_, {
+                                    .settings = settings_,
+                                    .learnedCorrections = LearnedCorrectionsStore::shared(),
+                                    .isMonitorRunning = controller_.isMonitorRunning,
+                                    .updates = updates_,
+                                    .workspace = workspace_,
+                                    .settingsFile = userDefaultsDirectory().value_or(std::filesystem::path()) /
+                                                    (std::string(kBundleIdentifier) + ".json"),
+                                    .resetAllSettings = [this] { controller_.resetSettingsToDefaults(); },
+                                });
+    registerHotkeysPage(pages_, {settings_, controller_.hotkeyRegistrationErrors});
+    registerAppsPage(pages_, {
+                                 .settings = settings_,
+                                 .profiles = AppProfilesStore::shared(),
+                                 .layouts = AppLayoutDefaultsStore::shared(),
+                                 .chooseApplication =
+                                     [russianInterface](QWidget* parent, const LocalizedBundle& pageTexts) {
+                                         // Read when asked, so applications installed meanwhile are offered.
+                                         const DesktopEntryApplications installed(
+                                             DesktopEntryApplications::standardDataFolders(),
+                                             russianInterface() ? "ru" : "");
+                                         return applicationChooser(installed)(parent, pageTexts);
+                                     },
+                                 .russianInterface = russianInterface,
+                             });
+    registerTermsPage(pages_, {
+                                  .settings = settings_,
+                                  .learned = LearnedCorrectionsStore::shared(),
+                                  .blocked = NegativeCorrectionsStore::shared(),
+                                  .clock = clock_,
+                                  .russianInterface = russianInterface,
+                              });
     pages_.registerPage(OVScreen::permissions, [this](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(settingsModel_,
                                          PermissionsPageServices{simulated_.permissions, workspace_, launcher_,

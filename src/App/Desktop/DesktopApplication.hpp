@@ -14,6 +14,7 @@
 #include "Support/MainQueue.hpp"
 #include "Support/MainQueueScheduler.hpp"
 #include "Support/MonotonicClock.hpp"
+#include "UI/Screens/GeneralPageRules.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 
 #include <QObject>
@@ -50,6 +51,7 @@ private:
     MainQueueScheduler scheduler_;
     SystemClock clock_;
     BootTimeClock monotonicClock_;
+    UserDefaults& defaults_;
     SettingsStore& settings_;
     LocalizedBundle texts_;
     SimDesktop desktop_;
@@ -58,6 +60,8 @@ private:
     SimWorkspace workspace_;
     SimProcessLauncher launcher_;
     SimApplicationProcess process_;
+    // This build ships no updater.
+    NoSoftwareUpdates updates_;
     std::unique_ptr<MicroFeedbackPresenter> notices_;
     MenuBarController controller_;
     ControllerSettingsModel settingsModel_;
