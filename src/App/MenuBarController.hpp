@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/ClipboardHistoryControls.hpp"
+#include "App/Onboarding/OnboardingControls.hpp"
 #include "Clipboard/ClipboardHistoryFiles.hpp"
 #include "Clipboard/ClipboardHistoryStore.hpp"
 #include "Clipboard/ClipboardImages.hpp"
@@ -81,7 +82,8 @@ class MenuBarController final : public CorrectionOrchestrator::Delegate,
                                 public AppLayoutDefaultsCoordinator::Delegate,
                                 public HotkeyConfigurationCoordinator::Delegate,
                                 public PermissionsWatcher::Delegate,
-                                public ManualFixNoticeShowing {
+                                public ManualFixNoticeShowing,
+                                public OnboardingControls {
 public:
     // The system services, simulated or real; the composition chooses them.
     struct Platform {
@@ -165,14 +167,14 @@ public:
     void start();
     void stop();
     // Turns automatic correction on or off, and with it the tap, the permission prompt and the hotkeys.
-    void setEnabled(bool enabled, bool announce);
+    void setEnabled(bool enabled, bool announce) override;
     // Installs or removes the tap. True only when the tap is wanted and a permission is missing.
     bool applyMonitorState(bool required, bool announce);
     // Tries to install the tap now; whether it runs.
-    bool ensureMonitorRunning();
+    bool ensureMonitorRunning() override;
     void resetSettingsToDefaults();
     // Reads both permissions again now, as when the program comes to the front.
-    void refreshPermissions() { permissionsWatcher_.refresh(); }
+    void refreshPermissions() override { permissionsWatcher_.refresh(); }
     bool hasStarted() const { return hasStarted_; }
 
     // Commands of the menus and hotkeys.
@@ -225,6 +227,12 @@ public:
     void toggleClipboardHistoryFromHotkey() override;
     void systemCopyFromHotkey() override;
     void systemPasteFromHotkey() override;
+
+    // OnboardingControls.
+    Observable<PermissionStatus>& publishedAccessibilityStatus() override { return accessibilityStatus; }
+    Observable<PermissionStatus>& publishedInputMonitoringStatus() override { return inputMonitoringStatus; }
+    Observable<bool>& publishedPermissionsNeeded() override { return permissionsNeeded; }
+    Observable<bool>& publishedMonitorRunning() override { return isMonitorRunning; }
 
     // PermissionsWatcher::Delegate.
     void permissionsDidChange(PermissionStatus accessibility, PermissionStatus inputMonitoring,

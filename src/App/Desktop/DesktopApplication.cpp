@@ -5,6 +5,8 @@
 #include "Settings/SystemLanguages.hpp"
 #include "Stats/StatsCalendar.hpp"
 #include "UI/Notice/NoticePresenterFactory.hpp"
+#include "UI/Onboarding/OnboardingView.hpp"
+#include "UI/SettingsWindow/EscapeClosableWindow.hpp"
 #include "Permissions/PermissionsHelper.hpp"
 #include "Platform/Foundation/ConfigDirectory.hpp"
 #include "Power/PowerSupplyTree.hpp"
@@ -22,6 +24,7 @@
 #include "UI/SettingsWindow/SettingsToolbar.hpp"
 
 #include <QApplication>
+#include <QVBoxLayout>
 
 #include <chrono>
 #include <thread>
@@ -94,6 +97,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
           .texts = texts_,
           .mainQueue = mainQueue,
           .fillStatusMenu = [this](QMenu& menu) { statusMenu_.fill(menu); },
+          .makeOnboardingWindow = [this] { return makeOnboardingWindow(); },
       }),
       delegate_({
           .controller = controller_,
@@ -125,6 +129,20 @@ MenuBarController::Platform DesktopApplication::controllerPlatform(ClipboardStor
         platform.clipboardHistoryFiles = resolveHistoryLocations();
     }
     return platform;
+}
+
+std::unique_ptr<QWidget> DesktopApplication::makeOnboardingWindow() {
+    auto window = std::make_unique<EscapeClosableWindow>();
+    window->setWindowTitle(QString::fromStdString(texts_.localizedString(QtShellSurfaces::kOnboardingTitle)));
+    auto* layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(new OnboardingView(
+        OnboardingServices{controller_, settings_, simulated_.permissions, workspace_, launcher_, process_, mainQueue_,
+                           scheduler_, monotonicClock_},
+        !settings_.hasOnboarded(), [this](OVScreen page) { delegate_.completeOnboarding(std::string(toString(page))); },
+        texts_));
+    return window;
 }
 
 void DesktopApplication::registerPages() {

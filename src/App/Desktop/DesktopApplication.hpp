@@ -56,6 +56,7 @@ private:
     void registerPages();
     MenuBarController::Platform controllerPlatform(ClipboardStorage clipboardStorage);
     ApplicationMenuCommands applicationMenuCommands();
+    std::unique_ptr<QWidget> makeOnboardingWindow();
 
     MainQueue& mainQueue_;
     MainQueueScheduler scheduler_;

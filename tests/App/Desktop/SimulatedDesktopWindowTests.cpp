@@ -67,3 +67,24 @@ TEST(SimulatedDesktopWindow, PrivacySwitchesReachThePermissions) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+// A first launch greets the user with the onboarding window; the status item is asked for, and where the
+// desktop shows no tray its stand-in panels take its place.
+TEST(DesktopApplication, AFirstLaunchOpensTheOnboardingWindow) {
+    ensureKitApplication();
+    QtMainQueue mainQueue;
+    InMemoryUserDefaults defaults;
+    DesktopApplication program{mainQueue, defaults, DesktopApplication::ClipboardStorage::memoryOnly};
+    program.launch();
+    ASSERT_NE(program.surfaces().onboardingWindow(), nullptr);
+    EXPECT_TRUE(program.surfaces().onboardingWindow()->isVisible());
+    EXPECT_TRUE(program.surfaces().hasStatusItem());
+    program.terminate();
+    EXPECT_FALSE(program.surfaces().hasStatusItem());
+}
+
+}  // namespace
+}  // namespace orv
