@@ -23,9 +23,31 @@ constexpr int kBarSections = 10;
 constexpr KitColor kBarTrack{0xE5, 0xDE, 0xC9};
 
 // The kit's sans-serif has digits of one width, so the label does not jitter while dragging.
-QFont labelFont() { return kitFont(11.5, KitWeight::medium); }
+QFont labelFont() {
+    return kitFont(11.5, KitWeight::medium);
+}
 
 }  // namespace
+
+void paintSliderTrack(QPainter& painter, double fraction, double trackWidth, double knobSize, double top,
+                      double height) {
+    const double travel = trackWidth - knobSize;
+    const double trackTop = top + (height - kTrackHeight) / 2.0;
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(continuousRoundedRect(QRectF(0, trackTop, trackWidth, kTrackHeight), 2),
+                     qColor(OVColor::lineStrong));
+    // The fill reaches the knob's centre.
+    painter.fillPath(continuousRoundedRect(QRectF(0, trackTop, knobSize / 2.0 + fraction * travel, kTrackHeight), 2),
+                     qColor(OVColor::accent));
+    const QRectF knob(fraction * travel, top + (height - knobSize) / 2.0, knobSize, knobSize);
+    painter.setBrush(QColor(0, 0, 0, 24));
+    painter.drawEllipse(knob.translated(0, 0.5).adjusted(-0.5, -0.5, 0.5, 0.5));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(knob);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(qColor(OVColor::lineStrong), 0.5));
+    painter.drawEllipse(knob.adjusted(0.25, 0.25, -0.25, -0.25));
+}
 
 OVSlider::OVSlider(const LocalizedBundle& texts, Binding<double> value, const SliderGeometry& geometry,
                    std::string suffix, QWidget* parent)
@@ -53,31 +75,16 @@ QSize OVSlider::sizeHint() const {
     return {static_cast<int>(std::ceil(width)), static_cast<int>(height)};
 }
 
-QSize OVSlider::minimumSizeHint() const { return sizeHint(); }
+QSize OVSlider::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void OVSlider::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const double top = (height() - kTrackAreaHeight) / 2.0;
-    const double fraction = sliderFraction(value_.get(), geometry_.lower, geometry_.upper);
-    const double travel = geometry_.trackWidth - geometry_.knobSize;
-    const double trackTop = top + (kTrackAreaHeight - kTrackHeight) / 2.0;
-    painter.setPen(Qt::NoPen);
-    painter.fillPath(continuousRoundedRect(QRectF(0, trackTop, geometry_.trackWidth, kTrackHeight), 2),
-                     qColor(OVColor::lineStrong));
-    // The fill reaches the knob's centre.
-    painter.fillPath(
-        continuousRoundedRect(QRectF(0, trackTop, geometry_.knobSize / 2.0 + fraction * travel, kTrackHeight), 2),
-        qColor(OVColor::accent));
-    const QRectF knob(fraction * travel, top + (kTrackAreaHeight - geometry_.knobSize) / 2.0, geometry_.knobSize,
-                      geometry_.knobSize);
-    painter.setBrush(QColor(0, 0, 0, 24));
-    painter.drawEllipse(knob.translated(0, 0.5).adjusted(-0.5, -0.5, 0.5, 0.5));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(knob);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(qColor(OVColor::lineStrong), 0.5));
-    painter.drawEllipse(knob.adjusted(0.25, 0.25, -0.25, -0.25));
+    paintSliderTrack(painter, sliderFraction(value_.get(), geometry_.lower, geometry_.upper), geometry_.trackWidth,
+                     geometry_.knobSize, top, kTrackAreaHeight);
 
     painter.setFont(labelFont());
     painter.setPen(qColor(OVColor::ink2));
@@ -114,9 +121,13 @@ void OVProgressBar::setValue(double value) {
     update();
 }
 
-QSize OVProgressBar::sizeHint() const { return {100, static_cast<int>(kBarHeight)}; }
+QSize OVProgressBar::sizeHint() const {
+    return {100, static_cast<int>(kBarHeight)};
+}
 
-QSize OVProgressBar::minimumSizeHint() const { return {0, static_cast<int>(kBarHeight)}; }
+QSize OVProgressBar::minimumSizeHint() const {
+    return {0, static_cast<int>(kBarHeight)};
+}
 
 void OVProgressBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);

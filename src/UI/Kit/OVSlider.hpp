@@ -8,9 +8,16 @@
 
 #include <string>
 
+class QPainter;
+
 namespace orv {
 
 class LocalizedBundle;
+
+// Draws a kit slider's track, filled up to the knob, and its knob at `fraction` of the range. The track runs
+// from x = 0 to `trackWidth`, centred in the band `height` high from `top`.
+void paintSliderTrack(QPainter& painter, double fraction, double trackWidth, double knobSize, double top,
+                      double height);
 
 // A flat slider stepping through a closed range, followed by its value as a whole number and a suffix.
 // Clicking or dragging on the track writes the stepped value under the pointer; it has no keyboard input.

@@ -8,14 +8,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 #include <cmath>
 
 namespace orv {
 namespace {
 
-constexpr int kHoverMilliseconds = 200;
 constexpr double kCornerRadius = 7.0;
 constexpr int kMinimumHeight = 132;
 constexpr int kPadding = 14;
@@ -67,7 +65,7 @@ OnboardingModuleCard::OnboardingModuleCard(const LocalizedBundle& texts, Onboard
     : QAbstractButton(parent),
       texts_(texts),
       module_(module),
-      hoverAnimation_(new QVariantAnimation(this)),
+      hover_(this),
       number_(new QLabel),
       symbol_(new QLabel),
       mark_(new SelectionMark),
@@ -110,12 +108,6 @@ OnboardingModuleCard::OnboardingModuleCard(const LocalizedBundle& texts, Onboard
     column->addStretch(1);
     column->addLayout(bottom);
 
-    hoverAnimation_->setDuration(kHoverMilliseconds);
-    hoverAnimation_->setEasingCurve(QEasingCurve::OutCubic);
-    QObject::connect(hoverAnimation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        hoverAmount_ = value.toDouble();
-        update();
-    });
     showLook();
 }
 
@@ -146,30 +138,13 @@ void OnboardingModuleCard::nextCheckState() {
     // A click picks the card through its owner, which passes the selection back; it never unpicks it.
 }
 
-void OnboardingModuleCard::setHovered(bool hovered) {
-    if (hovered == hovered_) {
-        return;
-    }
-    hovered_ = hovered;
-    hoverAnimation_->stop();
-    const double target = hovered ? 1.0 : 0.0;
-    if (kReduceMotion) {
-        hoverAmount_ = target;
-        update();
-        return;
-    }
-    hoverAnimation_->setStartValue(hoverAmount_);
-    hoverAnimation_->setEndValue(target);
-    hoverAnimation_->start();
-}
-
 void OnboardingModuleCard::enterEvent(QEnterEvent* event) {
-    setHovered(true);
+    hover_.setHovered(true);
     QAbstractButton::enterEvent(event);
 }
 
 void OnboardingModuleCard::leaveEvent(QEvent* event) {
-    setHovered(false);
+    hover_.setHovered(false);
     QAbstractButton::leaveEvent(event);
 }
 
@@ -178,8 +153,8 @@ void OnboardingModuleCard::paintEvent(QPaintEvent*) {
     if (!isSelected()) {
         const OnboardingCardLook rest = cardLook(false, false);
         const OnboardingCardLook hover = cardLook(false, true);
-        shown.fill = mix(rest.fill, hover.fill, hoverAmount_);
-        shown.border = mix(rest.border, hover.border, hoverAmount_);
+        shown.fill = mix(rest.fill, hover.fill, hover_.amount());
+        shown.border = mix(rest.border, hover.border, hover_.amount());
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "App/Onboarding/OnboardingModule.hpp"
+#include "UI/Kit/HoverFade.hpp"
 #include "UI/Onboarding/OnboardingContent.hpp"
 
 #include <QAbstractButton>
 
 class QLabel;
-class QVariantAnimation;
 
 namespace orv {
 
@@ -22,9 +22,9 @@ public:
     OnboardingModule module() const { return module_; }
     void setSelected(bool selected);
     bool isSelected() const { return isChecked(); }
-    bool isHovered() const { return hovered_; }
+    bool isHovered() const { return hover_.isHovered(); }
     // The look the card settles on; a hover change blends into it.
-    OnboardingCardLook look() const { return cardLook(isSelected(), hovered_); }
+    OnboardingCardLook look() const { return cardLook(isSelected(), hover_.isHovered()); }
     QString markText() const;
 
 protected:
@@ -34,15 +34,11 @@ protected:
     void nextCheckState() override;
 
 private:
-    void setHovered(bool hovered);
     void showLook();
 
     const LocalizedBundle& texts_;
     OnboardingModule module_;
-    bool hovered_ = false;
-    // 0 without hover, 1 with.
-    double hoverAmount_ = 0.0;
-    QVariantAnimation* hoverAnimation_;
+    HoverFade hover_;
     QLabel* number_;
     QLabel* symbol_;
     QWidget* mark_;

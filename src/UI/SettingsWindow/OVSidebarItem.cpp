@@ -3,10 +3,8 @@
 #include "UI/Kit/KitStyle.hpp"
 #include "UI/Kit/SymbolIcon.hpp"
 
-#include <QEasingCurve>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QVariantAnimation>
 
 #include <algorithm>
 #include <cmath>
@@ -21,20 +19,21 @@ constexpr double kSpacing = 8.0;
 constexpr double kSymbolFrame = 14.0;
 constexpr double kSymbolPoints = 11.0;
 constexpr double kMinimumGap = 6.0;
-// A short, well-damped ease: the fill settles without overshoot.
-constexpr int kHoverMilliseconds = 200;
 
-QFont titleFont() { return kitFont(12.5, KitWeight::regular); }
-QFont shortcutFont() { return kitFont(10, KitWeight::regular, true); }
+QFont titleFont() {
+    return kitFont(12.5, KitWeight::regular);
+}
+QFont shortcutFont() {
+    return kitFont(10, KitWeight::regular, true);
+}
 
 QColor blend(const KitColor& from, const KitColor& to, double amount) {
     const QColor a = qColor(from);
     const QColor b = qColor(to);
     const auto mix = [amount](double x, double y) { return x + (y - x) * amount; };
-    return QColor::fromRgbF(static_cast<float>(mix(a.redF(), b.redF())),
-                            static_cast<float>(mix(a.greenF(), b.greenF())),
-                            static_cast<float>(mix(a.blueF(), b.blueF())),
-                            static_cast<float>(mix(a.alphaF(), b.alphaF())));
+    return QColor::fromRgbF(
+        static_cast<float>(mix(a.redF(), b.redF())), static_cast<float>(mix(a.greenF(), b.greenF())),
+        static_cast<float>(mix(a.blueF(), b.blueF())), static_cast<float>(mix(a.alphaF(), b.alphaF())));
 }
 
 }  // namespace
@@ -44,7 +43,7 @@ OVSidebarItem::OVSidebarItem(OVScreen item, bool isActive, const LocalizedBundle
       item_(item),
       title_(QString::fromStdString(title(item, texts))),
       shortcut_(QString::fromUtf8(shortcutLabel(item).data(), static_cast<qsizetype>(shortcutLabel(item).size()))),
-      hoverAnimation_(new QVariantAnimation(this)) {
+      hover_(this) {
     setCheckable(true);
     setChecked(isActive);
     // Spoken as its label, like any button.
@@ -52,12 +51,6 @@ OVSidebarItem::OVSidebarItem(OVScreen item, bool isActive, const LocalizedBundle
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_Hover);
-    hoverAnimation_->setDuration(kHoverMilliseconds);
-    hoverAnimation_->setEasingCurve(QEasingCurve::OutCubic);
-    QObject::connect(hoverAnimation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        hoverAmount_ = value.toDouble();
-        update();
-    });
 }
 
 QSize OVSidebarItem::sizeHint() const {
@@ -68,32 +61,17 @@ QSize OVSidebarItem::sizeHint() const {
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(textHeight + 2 * kVerticalPadding))};
 }
 
-QSize OVSidebarItem::minimumSizeHint() const { return {0, sizeHint().height()}; }
-
-void OVSidebarItem::setHovered(bool hovered) {
-    if (hovered == hovered_) {
-        return;
-    }
-    hovered_ = hovered;
-    hoverAnimation_->stop();
-    const double target = hovered ? 1.0 : 0.0;
-    if (kReduceMotion) {
-        hoverAmount_ = target;
-        update();
-        return;
-    }
-    hoverAnimation_->setStartValue(hoverAmount_);
-    hoverAnimation_->setEndValue(target);
-    hoverAnimation_->start();
+QSize OVSidebarItem::minimumSizeHint() const {
+    return {0, sizeHint().height()};
 }
 
 void OVSidebarItem::enterEvent(QEnterEvent* event) {
-    setHovered(true);
+    hover_.setHovered(true);
     QAbstractButton::enterEvent(event);
 }
 
 void OVSidebarItem::leaveEvent(QEvent* event) {
-    setHovered(false);
+    hover_.setHovered(false);
     QAbstractButton::leaveEvent(event);
 }
 
@@ -104,8 +82,9 @@ void OVSidebarItem::paintEvent(QPaintEvent*) {
     const bool active = isActive();
     if (active) {
         paintSurface(painter, shape, kRadius, OVColor::ink, OVColor::ink);
-    } else if (hoverAmount_ > 0.0) {
-        painter.fillPath(continuousRoundedRect(shape, kRadius), blend(kClearColor, OVColor::paperDeep, hoverAmount_));
+    } else if (hover_.amount() > 0.0) {
+        painter.fillPath(continuousRoundedRect(shape, kRadius),
+                         blend(kClearColor, OVColor::paperDeep, hover_.amount()));
     }
 
     const double symbolY = (height() - kSymbolFrame) / 2.0;

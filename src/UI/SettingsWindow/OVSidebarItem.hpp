@@ -1,10 +1,9 @@
 #pragma once
 
+#include "UI/Kit/HoverFade.hpp"
 #include "UI/SettingsWindow/OVScreen.hpp"
 
 #include <QAbstractButton>
-
-class QVariantAnimation;
 
 namespace orv {
 
@@ -19,7 +18,7 @@ public:
     OVScreen item() const { return item_; }
     bool isActive() const { return isChecked(); }
     void setActive(bool active) { setChecked(active); }
-    bool isHovered() const { return hovered_; }
+    bool isHovered() const { return hover_.isHovered(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -32,15 +31,10 @@ protected:
     void nextCheckState() override {}
 
 private:
-    void setHovered(bool hovered);
-
     OVScreen item_;
     QString title_;
     QString shortcut_;
-    bool hovered_ = false;
-    // 0 without hover, 1 with: the light fill fades between the two.
-    double hoverAmount_ = 0.0;
-    QVariantAnimation* hoverAnimation_;
+    HoverFade hover_;
 };
 
 }  // namespace orv
