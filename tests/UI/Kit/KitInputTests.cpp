@@ -1,5 +1,6 @@
 #include "KitApplication.hpp"
 
+#include "UI/Kit/HoverFade.hpp"
 #include "UI/Kit/OVButton.hpp"
 #include "UI/Kit/OVRows.hpp"
 #include "UI/Kit/OVSegmented.hpp"
@@ -23,7 +24,8 @@ struct Model {
     int writes = 0;
 
     Binding<T> binding() {
-        return {[this] { return value; }, [this](const T& next) {
+        return {[this] { return value; },
+                [this](const T& next) {
                     value = next;
                     ++writes;
                 }};
@@ -71,16 +73,32 @@ TEST_F(KitInputTest, SliderFollowsThePointerInSteps) {
     const int middle = slider.height() / 2;
     QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(60, middle));
     EXPECT_EQ(model.value, 50);
-    QMouseEvent within(QEvent::MouseMove, QPointF(61, middle), slider.mapToGlobal(QPointF(61, middle)),
-                       Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent within(QEvent::MouseMove, QPointF(61, middle), slider.mapToGlobal(QPointF(61, middle)), Qt::NoButton,
+                       Qt::LeftButton, {});
     QApplication::sendEvent(&slider, &within);
     EXPECT_EQ(model.writes, 1);
-    QMouseEvent past(QEvent::MouseMove, QPointF(500, middle), slider.mapToGlobal(QPointF(500, middle)),
-                     Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent past(QEvent::MouseMove, QPointF(500, middle), slider.mapToGlobal(QPointF(500, middle)), Qt::NoButton,
+                     Qt::LeftButton, {});
     QApplication::sendEvent(&slider, &past);
     EXPECT_EQ(model.value, 100);
     QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(500, middle));
     EXPECT_EQ(model.writes, 2);
+}
+
+TEST_F(KitInputTest, HoverFadeEasesToEachEndAndTurnsBackFromWhereItStands) {
+    QWidget widget;
+    HoverFade fade(&widget);
+    fade.setHovered(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fade.amount() > 0.0; }));
+    // Leaving part-way fades back from the current blend instead of jumping to either end.
+    const double reached = fade.amount();
+    fade.setHovered(false);
+    EXPECT_EQ(fade.amount(), reached);
+    EXPECT_FALSE(fade.isHovered());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fade.amount() == 0.0; }));
+    fade.setHovered(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fade.amount() == 1.0; }));
+    EXPECT_TRUE(fade.isHovered());
 }
 
 TEST_F(KitInputTest, SelectOpensOnItsTriggerAndClosesOnAChoice) {
