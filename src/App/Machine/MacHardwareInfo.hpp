@@ -19,7 +19,7 @@ struct PanelSize {
 struct HardwareReadings {
     // The firmware's product name, which on these machines is the model identifier ("MacBookPro18,3").
     std::optional<std::string> modelIdentifier{};
-    // The processor's own description; read only where a slow read may block its thread.
+    // The processor's own description; taken only away from the main thread.
     std::optional<std::string> chip{};
     // The built-in panel's pixel width and height.
     std::optional<PanelSize> panelSize{};
