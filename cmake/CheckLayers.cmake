@@ -26,6 +26,8 @@ set(rules
                          Clipboard Notice"
   "App:                  Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions
                          Input Output Clipboard Notice Power"
+  "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Vocabulary Detection Settings
+                         Stats Engine Permissions Input Output Clipboard Notice Power App App/Simulated UI Qt"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
                          Permissions Input Output Clipboard Notice App"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"

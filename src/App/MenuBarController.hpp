@@ -158,6 +158,8 @@ public:
     // Tries to install the tap now; whether it runs.
     bool ensureMonitorRunning();
     void resetSettingsToDefaults();
+    // Reads both permissions again now, as when the program comes to the front.
+    void refreshPermissions() { permissionsWatcher_.refresh(); }
     bool hasStarted() const { return hasStarted_; }
 
     // Commands of the menus and hotkeys.

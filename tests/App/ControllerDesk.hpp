@@ -60,9 +60,11 @@ struct ControllerDesk {
     CorrectionStatsStore statistics{defaults, calendar, [this] { return time.clock().now(); },
                                     CorrectionStatsStore::kSharedMaxExamples};
     LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; }};
+    NotificationCenter notifications;
     SimulatedPlatform simulated{desktop,
                                 {time.mainQueue(), time.scheduler(), time.clock(), time.monotonicClock(),
-                                 [this](TimeInterval seconds) { time.advance(seconds); }}};
+                                 [this](TimeInterval seconds) { time.advance(seconds); }},
+                                notifications};
     std::unique_ptr<MicroFeedbackPresenter> notices = simulated.makeNoticePresenter(settings);
     RecordingClipboardHistory clipboardHistory;
     std::unique_ptr<MenuBarController> controller;

@@ -20,7 +20,7 @@ TEST(ControllerLifecycle, TheTapWaitsForBothPermissions) {
     desk.simulated.permissions.setAccessibility(PrivacyAccess::granted);
     MenuBarController& controller = desk.build();
 
-    EXPECT_EQ(countPosts(desk.simulated.notifications, MenuBarController::kTypingPermissionsRequiredNotification,
+    EXPECT_EQ(countPosts(desk.notifications, MenuBarController::kTypingPermissionsRequiredNotification,
                          [&] { controller.start(); }),
               0);
     EXPECT_FALSE(desk.tapInstalled());
@@ -45,8 +45,8 @@ TEST(ControllerLifecycle, OnlyEnablingAnnouncesMissingPermissions) {
     MenuBarController& controller = desk.launch();
     const auto name = MenuBarController::kTypingPermissionsRequiredNotification;
 
-    EXPECT_EQ(countPosts(desk.simulated.notifications, name, [&] { controller.setEnabled(false, true); }), 0);
-    EXPECT_EQ(countPosts(desk.simulated.notifications, name, [&] { controller.setEnabled(true, true); }), 1);
+    EXPECT_EQ(countPosts(desk.notifications, name, [&] { controller.setEnabled(false, true); }), 0);
+    EXPECT_EQ(countPosts(desk.notifications, name, [&] { controller.setEnabled(true, true); }), 1);
 }
 
 // The tap exists exactly while something needs it: correction, or a clipboard history opened by Command-V.

@@ -3,6 +3,7 @@
 //   render-views FOLDER
 // Files go to FOLDER/<language>/<name>.png.
 
+#include "AppGallery.hpp"
 #include "KitGallery.hpp"
 #include "NoticeGallery.hpp"
 #include "PowerGallery.hpp"
@@ -135,6 +136,10 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     }
     for (GalleryEntry& drawing : powerGallery(texts, power)) {
         gallery.push_back(std::move(drawing));
+    }
+    AppSamples app(defaults);
+    for (GalleryEntry& window : appGallery(app)) {
+        gallery.push_back(std::move(window));
     }
     for (const GalleryEntry& entry : gallery) {
         const std::unique_ptr<QWidget> canvas = onPaper(entry.make());

@@ -15,7 +15,7 @@ ReplayDesk::ReplayDesk(SimulatedTime time, Layout layout)
              [] {
                  return SystemLanguages{{"en"}, "en_US"};
              }),
-      simulated_(desktop, std::move(time)),
+      simulated_(desktop, std::move(time), notifications_),
       notices_(simulated_.makeNoticePresenter(settings)),
       controller(simulated_.platform(),
                  {settings, learned_, blocked_, profiles_, terms_, layoutDefaults_, statistics_, texts_},

@@ -40,6 +40,7 @@ private:
     AppLayoutDefaultsStore layoutDefaults_{defaults};
     CorrectionStatsStore statistics_;
     LocalizedBundle texts_;
+    NotificationCenter notifications_;
     SimulatedPlatform simulated_;
     std::unique_ptr<MicroFeedbackPresenter> notices_;
 

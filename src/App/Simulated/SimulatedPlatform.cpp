@@ -23,9 +23,10 @@ void SimulatedNoticePanel::fadeOut(const NoticeRect& target, std::function<void(
     finished();
 }
 
-SimulatedPlatform::SimulatedPlatform(SimDesktop& desktop, SimulatedTime time)
+SimulatedPlatform::SimulatedPlatform(SimDesktop& desktop, SimulatedTime time, NotificationCenter& notifications)
     : desktop_(desktop),
       time_(std::move(time)),
+      notifications_(notifications),
       eventTap_(desktop.eventTap, permissions),
       inputSources_(desktop.keyboard, time_.mainQueue),
       activations_(desktop.applications, time_.mainQueue),
@@ -52,7 +53,7 @@ MenuBarController::Platform SimulatedPlatform::platform() {
         .hotkeyRegistrar = hotkeys_,
         .pointerSettings = pointerSettings_,
         .alert = alert_,
-        .notifications = notifications,
+        .notifications = notifications_,
         .mainQueue = time_.mainQueue,
         .scheduler = time_.scheduler,
         .clock = time_.clock,

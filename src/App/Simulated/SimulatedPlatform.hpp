@@ -49,7 +49,8 @@ private:
 // One adapter of the simulated desktop for each system service the controller uses.
 class SimulatedPlatform {
 public:
-    SimulatedPlatform(SimDesktop& desktop, SimulatedTime time);
+    // The controller posts its notifications on `notifications`, which outlives the platform.
+    SimulatedPlatform(SimDesktop& desktop, SimulatedTime time, NotificationCenter& notifications);
     SimulatedPlatform(const SimulatedPlatform&) = delete;
     SimulatedPlatform& operator=(const SimulatedPlatform&) = delete;
 
@@ -60,12 +61,11 @@ public:
     // The user's answers in the privacy settings; both undecided at first.
     SimPrivacyPermissions permissions;
     std::vector<MicroFeedbackPayload> shownNotices;
-    // The program's own centre, where the controller posts.
-    NotificationCenter notifications;
 
 private:
     SimDesktop& desktop_;
     SimulatedTime time_;
+    NotificationCenter& notifications_;
     SimEventTap eventTap_;
     SimInputSources inputSources_;
     SimApplicationActivations activations_;

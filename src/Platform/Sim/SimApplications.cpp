@@ -11,6 +11,20 @@ SimTextField& SimApplication::moveFocus(SimTextField next) {
     return focusedField.emplace(std::move(next));
 }
 
+bool SimApplication::refocus(std::uint64_t identity) {
+    if (focusedField && focusedField->identity == identity) {
+        return true;
+    }
+    const auto found = std::ranges::find(otherFields, identity, &SimTextField::identity);
+    if (found == otherFields.end()) {
+        return false;
+    }
+    SimTextField field = std::move(*found);
+    otherFields.erase(found);
+    moveFocus(std::move(field));
+    return true;
+}
+
 SimTextField* SimApplication::field(std::uint64_t identity) {
     if (focusedField && focusedField->identity == identity) {
         return &*focusedField;

@@ -37,6 +37,8 @@ struct SimApplication {
 
     // The focus goes to another field of the application; the one that had it stays as it was.
     SimTextField& moveFocus(SimTextField next = {});
+    // The focus goes back to a field the application had before; false when it has no such field.
+    bool refocus(std::uint64_t identity);
     // The field with that identity, focused or not.
     SimTextField* field(std::uint64_t identity);
 };

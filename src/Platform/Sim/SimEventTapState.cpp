@@ -92,9 +92,14 @@ std::optional<std::int64_t> SimEventTapState::keyCodeOf(std::string_view usKey) 
         "t", "1", "2", "3", "4", "6", "5", "=", "9",  "7", "-", "8", "0", "]", "o", "u", "[",
         "i", "p", "",  "l", "j", "'", "k", ";", "\\", ",", "/", "n", "m", ".", "",  " ", "`",
     };
+    // A shifted character is typed on the key of its unshifted one.
+    static constexpr std::string_view kShifted = "~!@#$%^&*()_+{}|:\"<>?";
+    static constexpr std::string_view kUnshifted = "`1234567890-=[]\\;',./";
     std::string key(usKey);
     if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z') {
         key[0] = static_cast<char>(key[0] - 'A' + 'a');
+    } else if (key.size() == 1 && kShifted.find(key[0]) != std::string_view::npos) {
+        key[0] = kUnshifted[kShifted.find(key[0])];
     }
     for (std::size_t code = 0; code < std::size(kKeysByCode); ++code) {
         if (!key.empty() && kKeysByCode[code] == key) {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "App/Desktop/ControllerSettingsModel.hpp"
+#include "App/Desktop/QtShellSurfaces.hpp"
+#include "App/MenuBarController.hpp"
+#include "App/Shell/AppDelegate.hpp"
+#include "App/Simulated/SimulatedPlatform.hpp"
+#include "App/Simulated/SimulatedScene.hpp"
+#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Sim/SimApplicationProcess.hpp"
+#include "Platform/Sim/SimProcessLauncher.hpp"
+#include "Platform/Sim/SimWorkspace.hpp"
+#include "Support/Clock.hpp"
+#include "Support/MainQueue.hpp"
+#include "Support/MainQueueScheduler.hpp"
+#include "Support/MonotonicClock.hpp"
+#include "UI/SettingsWindow/SettingsPageRegistry.hpp"
+
+#include <QObject>
+
+#include <memory>
+
+namespace orv {
+
+// The program on this desktop: the composition root that picks the implementations (the Qt main loop and
+// windows, the real clocks, the simulated desktop for what only macOS has) and builds the central
+// controller, the application delegate and its shell over them. Main thread only, after the Qt application.
+class DesktopApplication {
+public:
+    // The defaults and the queue outlive the application. Installs the shared stores over the defaults.
+    DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults);
+    ~DesktopApplication();
+    DesktopApplication(const DesktopApplication&) = delete;
+    DesktopApplication& operator=(const DesktopApplication&) = delete;
+
+    void launch() { delegate_.applicationDidFinishLaunching(); }
+    void terminate() { delegate_.applicationWillTerminate(); }
+
+    SimDesktop& desktop() { return desktop_; }
+    SimulatedScene& scene() { return scene_; }
+    SimPrivacyPermissions& permissions() { return simulated_.permissions; }
+    MenuBarController& controller() { return controller_; }
+    QtShellSurfaces& surfaces() { return surfaces_; }
+    const LocalizedBundle& texts() const { return texts_; }
+
+private:
+    void registerPages();
+
+    MainQueue& mainQueue_;
+    MainQueueScheduler scheduler_;
+    SystemClock clock_;
+    BootTimeClock monotonicClock_;
+    SettingsStore& settings_;
+    LocalizedBundle texts_;
+    SimDesktop desktop_;
+    SimulatedScene scene_;
+    SimulatedPlatform simulated_;
+    SimWorkspace workspace_;
+    SimProcessLauncher launcher_;
+    SimApplicationProcess process_;
+    std::unique_ptr<MicroFeedbackPresenter> notices_;
+    MenuBarController controller_;
+    ControllerSettingsModel settingsModel_;
+    SettingsPageRegistry pages_;
+    QtShellSurfaces surfaces_;
+    AppDelegate delegate_;
+    // Ends the activation observation with the application.
+    QObject activationContext_;
+};
+
+}  // namespace orv

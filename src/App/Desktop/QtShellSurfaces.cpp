@@ -1,0 +1,207 @@
+#include "App/Desktop/QtShellSurfaces.hpp"
+
+#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Settings/NotificationNames.hpp"
+#include "UI/SettingsWindow/EmptyCard.hpp"
+#include "UI/SettingsWindow/SettingsNavigation.hpp"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace orv {
+
+namespace {
+
+constexpr int kStatusItemCheckMilliseconds = 1000;
+constexpr QSize kPopoverSize(360, 420);
+
+// Two arrows, one each way: the status item's picture, drawn on an 18-point square.
+QIcon statusItemIcon() {
+    constexpr int kScale = 2;
+    QPixmap pixmap(18 * kScale, 18 * kScale);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(kScale, kScale);
+    QPen pen(QApplication::palette().color(QPalette::WindowText), 2);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    // Drawn with y growing downwards; the strokes are given with y growing upwards.
+    const auto point = [](double x, double y) { return QPointF(x, 18 - y); };
+    QPainterPath path;
+    path.moveTo(point(3, 12));
+    path.lineTo(point(14, 12));
+    path.lineTo(point(11, 15));
+    path.moveTo(point(14, 12));
+    path.lineTo(point(11, 9));
+    path.moveTo(point(15, 6));
+    path.lineTo(point(4, 6));
+    path.lineTo(point(7, 9));
+    path.moveTo(point(4, 6));
+    path.lineTo(point(7, 3));
+    painter.drawPath(path);
+    painter.end();
+    pixmap.setDevicePixelRatio(kScale);
+    return QIcon(pixmap);
+}
+
+// The popup that hosts the menu-bar panel; it tells when it goes, whichever way it was closed.
+class PopoverPanel final : public QWidget {
+public:
+    PopoverPanel(const LocalizedBundle& texts, std::function<void()> closed)
+        : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint), closed_(std::move(closed)) {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(new EmptyCard("square.grid.2x2", texts.localizedString("Orvelandis"),
+                                        texts.localizedString("The menu-bar panel is not built yet."), texts));
+        resize(kPopoverSize);
+    }
+
+protected:
+    void hideEvent(QHideEvent* event) override {
+        QWidget::hideEvent(event);
+        closed_();
+    }
+
+private:
+    std::function<void()> closed_;
+};
+
+// Near the pointer, kept on its screen.
+QPoint popoverPosition(const QSize& size) {
+    const QPoint pointer = QCursor::pos();
+    const QScreen* screen = QGuiApplication::screenAt(pointer);
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
+    const int x =
+        std::clamp(pointer.x() - size.width() / 2, area.left(), std::max(area.left(), area.right() - size.width()));
+    const int y = std::clamp(pointer.y(), area.top(), std::max(area.top(), area.bottom() - size.height()));
+    return {x, y};
+}
+
+}  // namespace
+
+QtShellSurfaces::QtShellSurfaces(Parts parts) : parts_(std::move(parts)) {}
+
+QtShellSurfaces::~QtShellSurfaces() = default;
+
+bool QtShellSurfaces::createStatusItem() {
+    if (tray_) {
+        return true;
+    }
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        return false;
+    }
+    tray_ = std::make_unique<QSystemTrayIcon>(statusItemIcon());
+    tray_->setToolTip("Orvelandis");
+    QObject::connect(tray_.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (!delegate_) {
+            return;
+        }
+        delegate_->handleStatusButtonClick(reason == QSystemTrayIcon::Context ? AppDelegate::StatusClick::right
+                                                                              : AppDelegate::StatusClick::left);
+    });
+    tray_->show();
+    return true;
+}
+
+void QtShellSurfaces::removeStatusItem() {
+    tray_.reset();
+}
+
+void QtShellSurfaces::scheduleStatusItemCheck() {
+    if (!parts_.checkStatusItem) {
+        return;
+    }
+    QTimer::singleShot(kStatusItemCheckMilliseconds, [this, alive = std::weak_ptr(liveness_)] {
+        if (alive.lock()) {
+            parts_.checkStatusItem();
+        }
+    });
+}
+
+void QtShellSurfaces::tearDownFallbackPanels() {
+    if (parts_.tearDownFallbackPanels) {
+        parts_.tearDownFallbackPanels();
+    }
+}
+
+bool QtShellSurfaces::isPopoverShown() const {
+    return popover_ && popover_->isVisible();
+}
+
+void QtShellSurfaces::showPopover() {
+    if (!popover_) {
+        popover_ = std::make_unique<PopoverPanel>(parts_.texts, [this] {
+            if (delegate_) {
+                delegate_->popoverDidClose();
+            }
+        });
+    }
+    popover_->move(popoverPosition(popover_->size()));
+    popover_->show();
+    popover_->activateWindow();
+}
+
+void QtShellSurfaces::closePopover() {
+    if (popover_) {
+        popover_->hide();
+    }
+}
+
+void QtShellSurfaces::popUpStatusMenu() {
+    statusMenu_ = std::make_unique<QMenu>();
+    if (parts_.fillStatusMenu) {
+        parts_.fillStatusMenu(*statusMenu_);
+    }
+    statusMenu_->popup(QCursor::pos());
+}
+
+void QtShellSurfaces::showSettingsWindow(const std::optional<std::string>& page) {
+    const std::optional<OVScreen> screen = page ? fromString(*page) : std::nullopt;
+    if (settingsWindow_) {
+        present(*settingsWindow_);
+        if (screen) {
+            // The window switches on the next turn, once it is in front.
+            parts_.mainQueue.async([rawValue = std::string(toString(*screen))] {
+                NotificationCenter::defaultCenter().post(std::string(kOpenSettingsScreenNotification), nullptr,
+                                                         {{std::string(kScreenUserInfoKey), rawValue}});
+            });
+        }
+        return;
+    }
+    settingsWindow_ = std::make_unique<SettingsWindow>(parts_.settingsWindow, screen);
+    present(*settingsWindow_);
+}
+
+void QtShellSurfaces::showOnboardingWindow() {
+    if (!onboardingWindow_ && parts_.makeOnboardingWindow) {
+        onboardingWindow_ = parts_.makeOnboardingWindow();
+    }
+    if (onboardingWindow_) {
+        present(*onboardingWindow_);
+    }
+}
+
+void QtShellSurfaces::discardOnboardingWindow() {
+    if (onboardingWindow_) {
+        onboardingWindow_->close();
+        onboardingWindow_.reset();
+    }
+}
+
+// The windows retitle themselves from the interface language as it changes.
+void QtShellSurfaces::updateWindowTitles() {}
+
+void QtShellSurfaces::present(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace orv

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "App/Shell/AppDelegate.hpp"
+#include "App/Shell/ShellSurfaces.hpp"
+#include "Settings/InterfaceBundle.hpp"
+#include "Support/MainQueue.hpp"
+#include "UI/SettingsWindow/SettingsPageRegistry.hpp"
+#include "UI/SettingsWindow/SettingsView.hpp"
+#include "UI/SettingsWindow/SettingsWindow.hpp"
+
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+// The shell on this desktop: a tray icon stands for the status item, a frameless popup for the menu-bar
+// panel, and the settings and onboarding windows are made on first use and kept.
+class QtShellSurfaces final : public ShellSurfaces {
+public:
+    struct Parts {
+        SettingsView::Parts settingsWindow;
+        const LocalizedBundle& texts;
+        MainQueue& mainQueue;
+        // Fills the status menu each time it opens.
+        std::function<void(QMenu&)> fillStatusMenu = {};
+        // Makes the onboarding window; none in a build without one.
+        std::function<std::unique_ptr<QWidget>()> makeOnboardingWindow = {};
+        // Looks whether the status item is really on screen and stands in for it when not.
+        std::function<void()> checkStatusItem = {};
+        std::function<void()> tearDownFallbackPanels = {};
+    };
+
+    // The parts outlive the surfaces.
+    explicit QtShellSurfaces(Parts parts);
+    ~QtShellSurfaces() override;
+
+    // The delegate hears of clicks and of the panel closing; it outlives the surfaces or is cleared first.
+    void setDelegate(AppDelegate* delegate) { delegate_ = delegate; }
+
+    bool hasStatusItem() const override { return tray_ != nullptr; }
+    bool createStatusItem() override;
+    void removeStatusItem() override;
+    void scheduleStatusItemCheck() override;
+    void tearDownFallbackPanels() override;
+    bool isPopoverShown() const override;
+    void showPopover() override;
+    void closePopover() override;
+    void popUpStatusMenu() override;
+    void showSettingsWindow(const std::optional<std::string>& page) override;
+    void showOnboardingWindow() override;
+    void updateWindowTitles() override;
+
+    SettingsWindow* settingsWindow() const { return settingsWindow_.get(); }
+    QWidget* onboardingWindow() const { return onboardingWindow_.get(); }
+    QWidget* popover() const { return popover_.get(); }
+
+    // Onboarding finished: its window goes, to be made anew when opened again.
+    void discardOnboardingWindow();
+
+private:
+    static void present(QWidget& window);
+
+    Parts parts_;
+    AppDelegate* delegate_ = nullptr;
+    std::unique_ptr<QSystemTrayIcon> tray_;
+    std::unique_ptr<QMenu> statusMenu_;
+    std::unique_ptr<QWidget> popover_;
+    std::unique_ptr<SettingsWindow> settingsWindow_;
+    std::unique_ptr<QWidget> onboardingWindow_;
+    std::shared_ptr<char> liveness_ = std::make_shared<char>();
+};
+
+}  // namespace orv

@@ -1,0 +1,86 @@
+#include "App/Shell/DockMirrorSettings.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace orv {
+
+namespace {
+
+constexpr double kSmallestTile = 16;
+constexpr double kLargestTile = 128;
+constexpr double kFaintestBackground = 0.2;
+constexpr double kWidestEdgeMargin = 32;
+
+// NaN from a damaged file falls to the low end rather than through every comparison.
+double clampedOrLowest(double value, double lowest, double highest) {
+    return std::isnan(value) ? lowest : std::clamp(value, lowest, highest);
+}
+
+}  // namespace
+
+std::optional<DockAxis> dockAxisFromOrientation(std::string_view orientation) {
+    if (orientation == "bottom") {
+        return DockAxis::bottom;
+    }
+    if (orientation == "left") {
+        return DockAxis::left;
+    }
+    if (orientation == "right") {
+        return DockAxis::right;
+    }
+    return std::nullopt;
+}
+
+std::optional<DockMirrorBehavior> dockMirrorBehaviorFromRaw(std::string_view raw) {
+    if (raw == "autoHide") {
+        return DockMirrorBehavior::autoHide;
+    }
+    if (raw == "behindWindows") {
+        return DockMirrorBehavior::behindWindows;
+    }
+    if (raw == "reserveSpace") {
+        return DockMirrorBehavior::reserveSpace;
+    }
+    if (raw == "onTop") {
+        return DockMirrorBehavior::onTop;
+    }
+    return std::nullopt;
+}
+
+DockMirrorBehavior dockMirrorBehaviorOrDefault(std::string_view raw) {
+    return dockMirrorBehaviorFromRaw(raw).value_or(DockMirrorBehavior::reserveSpace);
+}
+
+std::optional<std::uint32_t> preferredDockDisplay(std::string_view raw) {
+    std::uint32_t display = 0;
+    const char* end = raw.data() + raw.size();
+    const auto [stop, error] = std::from_chars(raw.data(), end, display);
+    if (raw.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return display;
+}
+
+DockMirrorOptions dockMirrorOptionsFromSettings(const SettingsStore& settings) {
+    DockMirrorOptions options;
+    options.edgeOverride = dockAxisFromOrientation(settings.dockMirrorEdgeRaw());
+    const double tile = settings.dockMirrorTileSize();
+    options.tileSize = tile >= kSmallestTile ? std::min(tile, kLargestTile) : 0;
+    const std::string magnification = settings.dockMirrorMagnificationRaw();
+    if (magnification == "on") {
+        options.magnification = true;
+    } else if (magnification == "off") {
+        options.magnification = false;
+    }
+    options.backgroundOpacity = clampedOrLowest(settings.dockMirrorBackgroundOpacity(), kFaintestBackground, 1.0);
+    options.showsRunningIndicators = settings.dockMirrorShowsIndicators();
+    options.runningAppsOnly = settings.dockMirrorRunningAppsOnly();
+    options.showsFolders = settings.dockMirrorShowsFolders();
+    options.showsTrash = settings.dockMirrorShowsTrash();
+    options.edgeMargin = clampedOrLowest(settings.dockMirrorEdgeMargin(), 0, kWidestEdgeMargin);
+    return options;
+}
+
+}  // namespace orv

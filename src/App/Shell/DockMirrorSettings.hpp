@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Settings/SettingsStore.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace orv {
+
+// The screen edge the Dock copies sit on.
+enum class DockAxis { bottom, left, right };
+// "bottom", "left" or "right"; any other text follows the real Dock.
+std::optional<DockAxis> dockAxisFromOrientation(std::string_view orientation);
+
+enum class DockMirrorBehavior { autoHide, behindWindows, reserveSpace, onTop };
+// Exact case names only.
+std::optional<DockMirrorBehavior> dockMirrorBehaviorFromRaw(std::string_view raw);
+
+// How the Dock copies look; none or 0 in a field follows the real Dock.
+struct DockMirrorOptions {
+    std::optional<DockAxis> edgeOverride;
+    double tileSize = 0;
+    std::optional<bool> magnification;
+    double backgroundOpacity = 1.0;
+    bool showsRunningIndicators = true;
+    bool runningAppsOnly = false;
+    bool showsFolders = true;
+    bool showsTrash = true;
+    double edgeMargin = 8.0;
+
+    bool operator==(const DockMirrorOptions&) const = default;
+};
+
+// The options as the settings hold them, each value brought into its range.
+DockMirrorOptions dockMirrorOptionsFromSettings(const SettingsStore& settings);
+// A decimal display number; text that is not one names no display.
+std::optional<std::uint32_t> preferredDockDisplay(std::string_view raw);
+// The behaviour the text names, or reserving space when it names none.
+DockMirrorBehavior dockMirrorBehaviorOrDefault(std::string_view raw);
+
+// The Dock copies, as the application delegate keeps them in step with the settings.
+class DockMirrorControlling {
+public:
+    virtual ~DockMirrorControlling() = default;
+
+    virtual void setPreferredDisplay(std::optional<std::uint32_t> display) = 0;
+    virtual void setBehavior(DockMirrorBehavior behavior) = 0;
+    virtual void setOptions(const DockMirrorOptions& options) = 0;
+    virtual void setActive(bool active) = 0;
+};
+
+}  // namespace orv

@@ -1,0 +1,26 @@
+#include "AppGallery.hpp"
+
+#include "App/Desktop/SimulatedDesktopWindow.hpp"
+
+namespace orv {
+
+AppSamples::AppSamples(UserDefaults& defaults) : program_(queue_, defaults) {
+    SimDesktop& desktop = program_.desktop();
+    desktop.applications.focusedField()->setValue("привет мир ");
+    desktop.keyboard.selectLayout(SimInputSource::russian);
+    program_.permissions().setAccessibility(PrivacyAccess::granted);
+    program_.permissions().setInputMonitoring(PrivacyAccess::granted);
+}
+
+std::vector<GalleryEntry> appGallery(AppSamples& samples) {
+    return {
+        {"simulated-desktop", QSize(600, 420),
+         [&samples] {
+             DesktopApplication& program = samples.program();
+             return static_cast<QWidget*>(new SimulatedDesktopWindow(program.desktop(), program.scene(),
+                                                                     program.permissions(), program.texts()));
+         }},
+    };
+}
+
+}  // namespace orv
