@@ -12,6 +12,7 @@ set(rules
   "Support:"
   "Platform:             Support"
   "Platform/Foundation:  Support"
+  "Platform/Linux:       Support Platform Platform/Foundation"
   "Vocabulary:           Support"
   "Detection:            Support Vocabulary"
   "Settings:             Support Platform/Foundation Vocabulary Detection"
@@ -22,18 +23,21 @@ set(rules
   "Notice:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Clipboard:            Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Power:                Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
+  "Displays:             Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Output:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Input
                          Clipboard Notice"
   "App:                  Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions
-                         Input Output Clipboard Notice Power"
-  "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Vocabulary Detection Settings
-                         Stats Engine Permissions Input Output Clipboard Notice Power App App/Simulated UI Qt"
+                         Input Output Clipboard Notice Power Displays"
+  "App/StatusMenu:       Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Power App"
+  "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Platform/Linux Vocabulary
+                         Detection Settings Stats Engine Permissions Input Output Clipboard Notice Power Displays App App/Simulated
+                         App/StatusMenu UI Qt"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
-                         Permissions Input Output Clipboard Notice App"
+                         Permissions Input Output Clipboard Notice Displays App App/StatusMenu"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
-                         Permissions Notice Power Qt"
+                         Permissions Notice Power Displays App/StatusMenu Qt"
 )
 
 if(NOT DEFINED SOURCE_DIR)

@@ -89,6 +89,10 @@ void AppProfilesStore::saveRemovedDefaultProfiles(const std::set<std::string>& r
     writeStoredJson(defaults_, kRemovedDefaultsKey, json);
 }
 
+void AppProfilesStore::restoreDefaultProfiles() {
+    defaults_.remove(kRemovedDefaultsKey);
+}
+
 void AppProfilesStore::removeAll() {
     defaults_.remove(kProfilesKey);
     defaults_.remove(kRemovedDefaultsKey);

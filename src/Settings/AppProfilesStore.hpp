@@ -43,6 +43,8 @@ public:
     void saveProfiles(const std::map<std::string, AutoMode>& profiles);
     // Keeps only the built-in identifiers among them.
     void saveRemovedDefaultProfiles(const std::set<std::string>& removed);
+    // Every built-in profile in force again: the removed list is erased, the user's profiles stay.
+    void restoreDefaultProfiles();
     void removeAll();
 
 private:

@@ -4,9 +4,12 @@
 // Files go to FOLDER/<language>/<name>.png.
 
 #include "AppGallery.hpp"
+#include "DisplaysGallery.hpp"
 #include "KitGallery.hpp"
 #include "NoticeGallery.hpp"
 #include "PowerGallery.hpp"
+#include "ScreensGallery.hpp"
+#include "StatusMenuGallery.hpp"
 #include "tools/common/CommandLine.hpp"
 
 #include "Platform/Foundation/Bundle.hpp"
@@ -114,6 +117,11 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     SettingsPageRegistry pages;
     PowerSamples power;
     registerPowerPage(pages, power);
+    TypingSamples freshInstall(false, language == "ru");
+    TypingSamples inUse(true, language == "ru");
+    registerTypingPages(pages, inUse);
+    DisplaysSamples displays;
+    registerBrightnessPage(pages, displays);
     pages.registerPage(OVScreen::permissions, [&](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             model, PermissionsPageServices{permissions, workspace, launcher, process, std::nullopt, std::nullopt},
@@ -136,6 +144,16 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     }
     for (GalleryEntry& drawing : powerGallery(texts, power)) {
         gallery.push_back(std::move(drawing));
+    }
+    for (GalleryEntry& page : typingScreensGallery(texts, freshInstall, inUse)) {
+        gallery.push_back(std::move(page));
+    }
+    for (GalleryEntry& view : displaysGallery(texts, displays)) {
+        gallery.push_back(std::move(view));
+    }
+    StatusMenuSamples statusMenu;
+    for (GalleryEntry& menu : statusMenuGallery(texts, statusMenu)) {
+        gallery.push_back(std::move(menu));
     }
     AppSamples app(defaults);
     for (GalleryEntry& window : appGallery(app)) {

@@ -5,6 +5,19 @@
 #include "Settings/SystemLanguages.hpp"
 #include "Stats/StatsCalendar.hpp"
 #include "UI/Notice/NoticePresenterFactory.hpp"
+#include "Permissions/PermissionsHelper.hpp"
+#include "Platform/Foundation/ConfigDirectory.hpp"
+#include "Power/PowerSupplyTree.hpp"
+#include "Settings/NotificationNames.hpp"
+#include "UI/Displays/BrightnessPage.hpp"
+#include "Settings/UILocale.hpp"
+#include "Support/AppIdentity.hpp"
+#include "UI/Screens/ApplicationPicker.hpp"
+#include "UI/Screens/AppsPage.hpp"
+#include "UI/Screens/GeneralPage.hpp"
+#include "UI/Screens/HotkeysPage.hpp"
+#include "UI/Screens/InstalledApplications.hpp"
+#include "UI/Screens/TermsPage.hpp"
 #include "UI/SettingsWindow/PermissionsPage.hpp"
 #include "UI/SettingsWindow/SettingsToolbar.hpp"
 
@@ -36,6 +49,7 @@ SettingsStore& installSharedStores(UserDefaults& defaults, const ClockProtocol& 
 DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults)
     : mainQueue_(mainQueue),
       scheduler_(mainQueue),
+      defaults_(defaults),
       settings_(installSharedStores(defaults, clock_)),
       texts_(Bundle::main(), defaults, [] { return systemLanguages(); }),
       scene_(desktop_),
@@ -43,6 +57,8 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
                  {mainQueue, scheduler_, clock_, monotonicClock_,
                   [](TimeInterval seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }},
                  NotificationCenter::defaultCenter()),
+      displays_((desktop_.displays.addUsualDesk(), desktop_.displays), settings_, NotificationCenter::defaultCenter(),
+                mainQueue),
       notices_(makeNoticePresenter(mainQueue, settings_, texts_)),
       controller_(
           simulated_.platform(),
@@ -50,6 +66,24 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
            UserTermsStore::shared(), AppLayoutDefaultsStore::shared(), CorrectionStatsStore::shared(), texts_},
           {.notices = *notices_}),
       settingsModel_(controller_, settings_),
+      menuCommands_(controller_, applicationMenuCommands()),
+      statusMenu_({
+          .settings = settings_,
+          .profiles = AppProfilesStore::shared(),
+          .texts = texts_,
+          .commands = menuCommands_,
+          .state =
+              [this] {
+                  return controllerStatusMenuState(controller_, texts_, desktop_.applications.frontmostBundleIdentifier,
+                                                   false);
+              },
+          .displays = StatusMenuFiller::Displays{
+              .displays = displays_,
+              .machine = {},
+              .now = [this] { return clock_.now().timeIntervalSinceReferenceDate; },
+              .readPower = [] { return PowerSupplyTree("/sys").read(); },
+          },
+      }),
       surfaces_({
           .settingsWindow = {settingsModel_, pages_, texts_,
                              [this](const LocalizedBundle& barTexts) {
@@ -57,6 +91,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
                              }},
           .texts = texts_,
           .mainQueue = mainQueue,
+          .fillStatusMenu = [this](QMenu& menu) { statusMenu_.fill(menu); },
       }),
       delegate_({
           .controller = controller_,
@@ -65,6 +100,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
           .notifications = NotificationCenter::defaultCenter(),
           .mainQueue = mainQueue,
           .uptime = monotonicClock_,
+          .displays = &displays_,
       }) {
     surfaces_.setDelegate(&delegate_);
     registerPages();
@@ -81,12 +117,67 @@ DesktopApplication::~DesktopApplication() {
 }
 
 void DesktopApplication::registerPages() {
+    const auto russianInterface = [this] { return UILocale::current(defaults_, systemLanguages()).starts_with("ru"); };
+    registerGeneralPage(pages_, {
+                                    .settings = settings_,
+                                    .learnedCorrections = LearnedCorrectionsStore::shared(),
+                                    .isMonitorRunning = controller_.isMonitorRunning,
+                                    .updates = updates_,
+                                    .workspace = workspace_,
+                                    .settingsFile = userDefaultsDirectory().value_or(std::filesystem::path()) /
+                                                    (std::string(kBundleIdentifier) + ".json"),
+                                    .resetAllSettings = [this] { controller_.resetSettingsToDefaults(); },
+                                });
+    registerHotkeysPage(pages_, {settings_, controller_.hotkeyRegistrationErrors});
+    registerAppsPage(pages_, {
+                                 .settings = settings_,
+                                 .profiles = AppProfilesStore::shared(),
+                                 .layouts = AppLayoutDefaultsStore::shared(),
+                                 .chooseApplication =
+                                     [russianInterface](QWidget* parent, const LocalizedBundle& pageTexts) {
+                                         // Read when asked, so applications installed meanwhile are offered.
+                                         const DesktopEntryApplications installed(
+                                             DesktopEntryApplications::standardDataFolders(),
+                                             russianInterface() ? "ru" : "");
+                                         return applicationChooser(installed)(parent, pageTexts);
+                                     },
+                                 .russianInterface = russianInterface,
+                             });
+    registerTermsPage(pages_, {
+                                  .settings = settings_,
+                                  .learned = LearnedCorrectionsStore::shared(),
+                                  .blocked = NegativeCorrectionsStore::shared(),
+                                  .clock = clock_,
+                                  .russianInterface = russianInterface,
+                              });
+    pages_.registerPage(OVScreen::brightness, [this](const LocalizedBundle& pageTexts) -> QWidget* {
+        return new BrightnessScreenView(pageTexts, displays_.makeBrightnessController(pageTexts, clock_, {}),
+                                        displays_.visualModes(), settings_);
+    });
     pages_.registerPage(OVScreen::permissions, [this](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(settingsModel_,
                                          PermissionsPageServices{simulated_.permissions, workspace_, launcher_,
                                                                  process_, std::nullopt, std::nullopt},
                                          pageTexts);
     });
+}
+
+ApplicationMenuCommands DesktopApplication::applicationMenuCommands() {
+    return {
+        .openSettings = [this] { surfaces_.showSettingsWindow(std::nullopt); },
+        .openPermissions = [this] { surfaces_.showSettingsWindow(std::string(AppDelegate::kPermissionsPage)); },
+        .openHotkeys =
+            [this] {
+                surfaces_.showSettingsWindow(std::nullopt);
+                mainQueue_.async(
+                    [] { NotificationCenter::defaultCenter().post(std::string(kOpenHotkeysScreenNotification)); });
+            },
+        .openOnboarding = [this] { surfaces_.showOnboardingWindow(); },
+        // This build ships no updater, and the menu offers no check.
+        .checkForUpdates = [] {},
+        .relaunch = [this] { PermissionsHelper::relaunch(launcher_, process_); },
+        .quit = [] { QApplication::quit(); },
+    };
 }
 
 }  // namespace orv

@@ -4,17 +4,21 @@
 #include "App/Desktop/QtShellSurfaces.hpp"
 #include "App/MenuBarController.hpp"
 #include "App/Shell/AppDelegate.hpp"
+#include "App/Simulated/SimulatedDisplayServices.hpp"
 #include "App/Simulated/SimulatedPlatform.hpp"
+#include "App/StatusMenu/ControllerStatusMenu.hpp"
 #include "App/Simulated/SimulatedScene.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
-#include "Platform/Sim/SimApplicationProcess.hpp"
-#include "Platform/Sim/SimProcessLauncher.hpp"
+#include "Platform/Linux/PosixProcessLauncher.hpp"
+#include "Platform/Qt/QtApplicationProcess.hpp"
 #include "Platform/Sim/SimWorkspace.hpp"
 #include "Support/Clock.hpp"
 #include "Support/MainQueue.hpp"
 #include "Support/MainQueueScheduler.hpp"
 #include "Support/MonotonicClock.hpp"
+#include "UI/Screens/GeneralPageRules.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
+#include "UI/StatusMenu/StatusMenu.hpp"
 
 #include <QObject>
 
@@ -45,23 +49,31 @@ public:
 
 private:
     void registerPages();
+    ApplicationMenuCommands applicationMenuCommands();
 
     MainQueue& mainQueue_;
     MainQueueScheduler scheduler_;
     SystemClock clock_;
     BootTimeClock monotonicClock_;
+    UserDefaults& defaults_;
     SettingsStore& settings_;
     LocalizedBundle texts_;
     SimDesktop desktop_;
     SimulatedScene scene_;
     SimulatedPlatform simulated_;
+    SimulatedDisplayServices displays_;
     SimWorkspace workspace_;
-    SimProcessLauncher launcher_;
-    SimApplicationProcess process_;
+    // The program's own process is real: relaunching starts it anew.
+    PosixProcessLauncher launcher_;
+    QtApplicationProcess process_;
+    // This build ships no updater.
+    NoSoftwareUpdates updates_;
     std::unique_ptr<MicroFeedbackPresenter> notices_;
     MenuBarController controller_;
     ControllerSettingsModel settingsModel_;
     SettingsPageRegistry pages_;
+    ControllerStatusMenuCommands menuCommands_;
+    StatusMenuFiller statusMenu_;
     QtShellSurfaces surfaces_;
     AppDelegate delegate_;
     // Ends the activation observation with the application.

@@ -21,8 +21,10 @@ namespace {
 constexpr int kStatusItemCheckMilliseconds = 1000;
 constexpr QSize kPopoverSize(360, 420);
 
-// Two arrows, one each way: the status item's picture, drawn on an 18-point square.
-QIcon statusItemIcon() {
+}  // namespace
+
+// Drawn on an 18-point square.
+QIcon QtShellSurfaces::statusItemImage() {
     constexpr int kScale = 2;
     QPixmap pixmap(18 * kScale, 18 * kScale);
     pixmap.fill(Qt::transparent);
@@ -51,6 +53,8 @@ QIcon statusItemIcon() {
     pixmap.setDevicePixelRatio(kScale);
     return QIcon(pixmap);
 }
+
+namespace {
 
 // The popup that hosts the menu-bar panel; it tells when it goes, whichever way it was closed.
 class PopoverPanel final : public QWidget {
@@ -86,18 +90,29 @@ QPoint popoverPosition(const QSize& size) {
 
 }  // namespace
 
-QtShellSurfaces::QtShellSurfaces(Parts parts) : parts_(std::move(parts)) {}
+QtShellSurfaces::QtShellSurfaces(Parts parts)
+    : parts_(std::move(parts)),
+      fallbackPanels_({
+          .statusItemVisible = [this] { return statusItemVisible(); },
+          .image = statusItemImage(),
+          .clicked =
+              [this](StatusFallbackPanel&, bool wantsMenu) {
+                  if (delegate_) {
+                      delegate_->handleStatusButtonClick(wantsMenu ? AppDelegate::StatusClick::right
+                                                                   : AppDelegate::StatusClick::left);
+                  }
+              },
+      }) {}
 
 QtShellSurfaces::~QtShellSurfaces() = default;
 
+// Made also where the desktop has no tray: the visibility check then finds it hidden and the fallback
+// panels stand in for it.
 bool QtShellSurfaces::createStatusItem() {
     if (tray_) {
         return true;
     }
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        return false;
-    }
-    tray_ = std::make_unique<QSystemTrayIcon>(statusItemIcon());
+    tray_ = std::make_unique<QSystemTrayIcon>(statusItemImage());
     tray_->setToolTip("Orvelandis");
     QObject::connect(tray_.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
         if (!delegate_) {
@@ -114,21 +129,20 @@ void QtShellSurfaces::removeStatusItem() {
     tray_.reset();
 }
 
+bool QtShellSurfaces::statusItemVisible() const {
+    return tray_ && tray_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 void QtShellSurfaces::scheduleStatusItemCheck() {
-    if (!parts_.checkStatusItem) {
-        return;
-    }
     QTimer::singleShot(kStatusItemCheckMilliseconds, [this, alive = std::weak_ptr(liveness_)] {
         if (alive.lock()) {
-            parts_.checkStatusItem();
+            fallbackPanels_.check();
         }
     });
 }
 
 void QtShellSurfaces::tearDownFallbackPanels() {
-    if (parts_.tearDownFallbackPanels) {
-        parts_.tearDownFallbackPanels();
-    }
+    fallbackPanels_.tearDown();
 }
 
 bool QtShellSurfaces::isPopoverShown() const {
@@ -138,6 +152,7 @@ bool QtShellSurfaces::isPopoverShown() const {
 void QtShellSurfaces::showPopover() {
     if (!popover_) {
         popover_ = std::make_unique<PopoverPanel>(parts_.texts, [this] {
+            fallbackPanels_.clearHighlights();
             if (delegate_) {
                 delegate_->popoverDidClose();
             }
@@ -159,6 +174,7 @@ void QtShellSurfaces::popUpStatusMenu() {
     if (parts_.fillStatusMenu) {
         parts_.fillStatusMenu(*statusMenu_);
     }
+    QObject::connect(statusMenu_.get(), &QMenu::aboutToHide, [this] { fallbackPanels_.clearHighlights(); });
     statusMenu_->popup(QCursor::pos());
 }
 

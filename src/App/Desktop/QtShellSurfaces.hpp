@@ -7,6 +7,7 @@
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 #include "UI/SettingsWindow/SettingsView.hpp"
 #include "UI/SettingsWindow/SettingsWindow.hpp"
+#include "UI/StatusMenu/StatusFallbackPanels.hpp"
 
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -28,10 +29,10 @@ public:
         std::function<void(QMenu&)> fillStatusMenu = {};
         // Makes the onboarding window; none in a build without one.
         std::function<std::unique_ptr<QWidget>()> makeOnboardingWindow = {};
-        // Looks whether the status item is really on screen and stands in for it when not.
-        std::function<void()> checkStatusItem = {};
-        std::function<void()> tearDownFallbackPanels = {};
     };
+
+    // The tray's picture: two arrows, one each way.
+    static QIcon statusItemImage();
 
     // The parts outlive the surfaces.
     explicit QtShellSurfaces(Parts parts);
@@ -62,10 +63,13 @@ public:
 
 private:
     static void present(QWidget& window);
+    bool statusItemVisible() const;
 
     Parts parts_;
     AppDelegate* delegate_ = nullptr;
     std::unique_ptr<QSystemTrayIcon> tray_;
+    // Stand in for a tray icon the desktop does not show.
+    StatusFallbackPanels fallbackPanels_;
     std::unique_ptr<QMenu> statusMenu_;
     std::unique_ptr<QWidget> popover_;
     std::unique_ptr<SettingsWindow> settingsWindow_;

@@ -1,6 +1,5 @@
 #include "App/Machine/MacHardwareInfo.hpp"
 
-#include "Settings/InterfaceBundle.hpp"
 #include "Support/Unicode.hpp"
 
 #include <algorithm>
@@ -22,6 +21,11 @@ constexpr FamilyName kFamilies[] = {
     {"MacBookPro", "MacBook Pro"}, {"MacBookAir", "MacBook Air"}, {"MacBook", "MacBook"}, {"Macmini", "Mac mini"},
     {"MacPro", "Mac Pro"},         {"iMacPro", "iMac Pro"},       {"iMac", "iMac"},       {"MacStudio", "Mac Studio"},
 };
+
+// Every name test of the machine's model ignores case.
+bool containsIgnoringCase(std::string_view text, std::string_view part) {
+    return unicode::caseFolded(text).find(unicode::caseFolded(part)) != std::string::npos;
+}
 
 // Half a pixel rounds away from zero; a size no int can hold is no size.
 std::optional<int> roundedPixels(double value) {
@@ -46,10 +50,6 @@ bool eitherContains(const MacHardwareInfo& info, std::string_view inName, std::s
 }
 
 }  // namespace
-
-bool containsIgnoringCase(std::string_view text, std::string_view part) {
-    return unicode::caseFolded(text).find(unicode::caseFolded(part)) != std::string::npos;
-}
 
 MacHardwareInfo MacHardwareInfo::make(const HardwareReadings& readings, std::string_view fallbackName) {
     MacHardwareInfo info;
@@ -99,22 +99,8 @@ std::optional<int> MacHardwareInfo::macBookProMajor(std::string_view identifier)
     return major;
 }
 
-std::string MacHardwareInfo::cleanedDisplayName(std::string_view name) {
-    std::string trimmed = unicode::trimmed(name);
-    if (containsIgnoringCase(trimmed, "retina") || containsIgnoringCase(trimmed, "built-in")) {
-        return {};
-    }
-    return trimmed;
-}
-
 std::string MacHardwareInfo::deviceLabel(const LocalizedBundle& texts) const {
-    if (containsIgnoringCase(modelName, "MacBook")) {
-        return texts.localizedString("MacBook", "MacBook");
-    }
-    if (!modelName.empty()) {
-        return modelName;
-    }
-    return texts.localizedString("Mac", "Mac");
+    return DisplayNaming::machineShortName(model(), texts);
 }
 
 MacHardwareInfo::Family MacHardwareInfo::family() const {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Displays/DisplayNaming.hpp"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace orv {
-
-class LocalizedBundle;
 
 struct PanelSize {
     double width = 0;
@@ -46,9 +46,8 @@ struct MacHardwareInfo {
     static std::optional<std::string> modelNameForIdentifier(std::string_view identifier);
     // 18 for "MacBookPro18,3"; nothing for another family or an identifier without a number.
     static std::optional<int> macBookProMajor(std::string_view identifier);
-    // The name to show for a display: empty when it only says that it is the built-in panel.
-    static std::string cleanedDisplayName(std::string_view name);
-
+    // What the names of displays are made from (DisplayNaming).
+    MachineModel model() const { return {modelName, modelIdentifier}; }
     // "MacBook" for any MacBook, else the model name, else "Mac", in the interface language.
     std::string deviceLabel(const LocalizedBundle& texts) const;
 
@@ -61,8 +60,5 @@ struct MacHardwareInfo {
     enum class Family { macBookPro, macBookAir, macBook, other };
     Family family() const;
 };
-
-// Case-insensitive containment, as every name test of the machine's model uses.
-bool containsIgnoringCase(std::string_view text, std::string_view part);
 
 }  // namespace orv

@@ -21,6 +21,8 @@ constexpr std::array<TypePair, 7> kKnownTypes = {{
 }};
 
 constexpr std::string_view kPrivatePrefix = "application/x-orvelandis-uti;type=";
+constexpr std::string_view kPasswordManagerHint = "x-kde-passwordManagerHint";
+constexpr std::string_view kConcealedType = "org.nspasteboard.ConcealedType";
 
 }  // namespace
 
@@ -47,6 +49,13 @@ std::string pasteboardTypeForMimeType(std::string_view mimeType) {
         return std::string(mimeType.substr(kPrivatePrefix.size()));
     }
     return std::string(mimeType);
+}
+
+std::string pasteboardTypeForMimeData(std::string_view mimeType, std::string_view bytes) {
+    if (mimeType == kPasswordManagerHint && bytes == "secret") {
+        return std::string(kConcealedType);
+    }
+    return pasteboardTypeForMimeType(mimeType);
 }
 
 std::string_view pasteboardBytesForMimeData(std::string_view mimeType, std::string_view bytes) {

@@ -10,6 +10,10 @@ namespace orv {
 // type identifier rides in a private MIME type, so that every type the program writes reads back the same.
 std::string mimeTypeForPasteboardType(std::string_view type);
 std::string pasteboardTypeForMimeType(std::string_view mimeType);
+// The pasteboard type for a MIME type and its bytes. Password managers on this desktop mark what they copy
+// with "x-kde-passwordManagerHint" holding "secret"; that reads as the concealed marker, so that clipboard
+// tools (the program's own history among them) do not keep passwords.
+std::string pasteboardTypeForMimeData(std::string_view mimeType, std::string_view bytes);
 // The bytes a pasteboard type holds for the clipboard's data: a URI list ends each line with CRLF, while a
 // file URL on the pasteboard is the bare URL.
 std::string_view pasteboardBytesForMimeData(std::string_view mimeType, std::string_view bytes);

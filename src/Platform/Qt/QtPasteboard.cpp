@@ -23,14 +23,14 @@ std::vector<PasteboardItem> QtPasteboard::items() const {
     PasteboardItem item;
     for (const QString& format : mimeData->formats()) {
         const std::string mimeType = format.toStdString();
-        std::string type = pasteboardTypeForMimeType(mimeType);
+        const std::string type = pasteboardTypeForMimeType(mimeType);
         const bool seen =
             std::any_of(item.begin(), item.end(), [&type](const PasteboardEntry& entry) { return entry.type == type; });
         if (!seen) {
             const QByteArray data = mimeData->data(format);
-            const std::string_view bytes =
-                pasteboardBytesForMimeData(mimeType, std::string_view(data.constData(), data.size()));
-            item.push_back({std::move(type), PasteboardData(bytes.begin(), bytes.end())});
+            const std::string_view raw(data.constData(), data.size());
+            const std::string_view bytes = pasteboardBytesForMimeData(mimeType, raw);
+            item.push_back({pasteboardTypeForMimeData(mimeType, raw), PasteboardData(bytes.begin(), bytes.end())});
         }
     }
     return {item};

@@ -40,6 +40,7 @@ SimApplication& SimApplications::activate(const std::string& bundleIdentifier) {
     if (application == nullptr) {
         application = &running.emplace_back();
         application->bundleIdentifier = bundleIdentifier;
+        application->processIdentifier = nextProcessIdentifier++;
     }
     if (cameToTheFront) {
         activated.send(bundleIdentifier);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/KeyEventPosting.hpp"
+#include "Platform/ProcessLauncher.hpp"
 #include "Platform/Sim/SimMenu.hpp"
 #include "Platform/Sim/SimTextField.hpp"
 #include "Support/Date.hpp"
@@ -18,6 +19,9 @@ struct SimApplication {
     std::string bundleIdentifier;
     // Empty for an application that has no name of its own.
     std::string localizedName;
+    ProcessId processIdentifier = 0;
+    // False for a background agent or a menu-bar extra: no Dock icon, never the target of a paste.
+    bool regularActivationPolicy = true;
     // The field that has the keyboard focus inside this application, if any.
     std::optional<SimTextField> focusedField;
     // Fields that had the focus before: still there, and still answering Accessibility.
@@ -47,6 +51,8 @@ struct SimApplication {
 struct SimApplications {
     std::vector<SimApplication> running;
     std::optional<std::string> frontmostBundleIdentifier;
+    // Given to the next application that starts.
+    ProcessId nextProcessIdentifier = 501;
     // Whether some application holds secure keyboard input.
     bool secureEventInput = false;
     // Sent at once with the bundle identifier whenever another application comes to the front.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Sim/SimApplications.hpp"
+#include "Platform/Sim/SimDisplays.hpp"
 #include "Platform/Sim/SimEventTapState.hpp"
 #include "Platform/Sim/SimHotkeysState.hpp"
 #include "Platform/Sim/SimKeyboard.hpp"
@@ -22,6 +23,7 @@ struct SimDesktop {
     SimPasteboardState pasteboard;
     SimEventTapState eventTap{keyboard};
     SimHotkeysState hotkeys;
+    SimDisplays displays;
     // How often the system's alert sounded.
     std::int64_t beeps = 0;
 

@@ -25,6 +25,8 @@ OVButton::OVButton(const LocalizedBundle& texts, Content content, QWidget* paren
     : QWidget(parent), content_(std::move(content)), title_(kitText(texts, content_.title)) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setEnabled(!content_.disabled);
+    // It draws its title itself, so screen readers learn it here.
+    setAccessibleName(title_);
 }
 
 double OVButton::buttonHeight() const { return content_.small ? 22.0 : 26.0; }

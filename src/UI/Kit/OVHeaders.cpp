@@ -63,8 +63,12 @@ OVPageHeader::OVPageHeader(const LocalizedBundle& texts, const std::string& titl
         label->setWordWrap(true);
         label->setMaximumWidth(kSubtitleWidth);
         layout->addSpacing(8);
-        // Without an alignment the label gets its cell's width, and so a wrapped subtitle its full height.
-        layout->addWidget(label);
+        // In a row of its own, the label's height is worked out at its own width rather than the page's: a
+        // subtitle that would fit the page on one line may take two at the narrower width.
+        auto* line = new QHBoxLayout;
+        line->addWidget(label, 1);
+        line->addStretch(0);
+        layout->addLayout(line);
     }
 }
 

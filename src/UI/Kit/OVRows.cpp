@@ -36,6 +36,8 @@ OVSettingsRow::OVSettingsRow(const LocalizedBundle& texts, const std::string& la
         text->addWidget(helpLabel);
     }
     layout->addLayout(text, 1);
+    // Takes the width the help leaves beyond its own maximum, so the texts start at the row's leading edge.
+    layout->addStretch(0);
     layout->addSpacing(12);
 
     auto* controls = new QHBoxLayout;

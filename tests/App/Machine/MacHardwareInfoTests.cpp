@@ -128,7 +128,7 @@ TEST(MacHardwareInfo, DeviceLabelAndCleanedDisplayNames) {
         {"built-in panel", ""},          {"", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MacHardwareInfo::cleanedDisplayName(c.name), c.cleaned) << c.name;
+        EXPECT_EQ(DisplayNaming::externalDisplayName(c.name), c.cleaned) << c.name;
     }
 }
 

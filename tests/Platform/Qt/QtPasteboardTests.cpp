@@ -1,6 +1,7 @@
 #include "Platform/Qt/QtPasteboard.hpp"
 
 #include "Clipboard/ClipboardManager.hpp"
+#include "Clipboard/PasteboardCaptureRules.hpp"
 #include "Platform/PasteboardFixtures.hpp"
 #include "Platform/Qt/PasteboardMimeTypes.hpp"
 
@@ -81,6 +82,23 @@ TEST_F(QtPasteboardTest, ARestoredSnapshotReadsBackTheSame) {
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->html().toStdString(), "<b>bold</b>");
     EXPECT_EQ(data->data("image/jpeg").toStdString(), "jpeg bytes");
+}
+
+TEST_F(QtPasteboardTest, PasswordManagersCopiesCarryTheConcealedMarker) {
+    const struct {
+        const char* hint;
+        bool concealed;
+    } cases[] = {{"secret", true}, {"public", false}, {"", false}};
+    for (const auto& c : cases) {
+        auto* data = new QMimeData;
+        data->setText("hunter2");
+        data->setData("x-kde-passwordManagerHint", QByteArray(c.hint));
+        QGuiApplication::clipboard()->setMimeData(data);
+
+        const std::vector<PasteboardItem> items = pasteboard.items();
+        EXPECT_EQ(pasteboardCapture::hasSkippedMarkerType(items), c.concealed) << c.hint;
+        EXPECT_EQ(pasteboard.string(), "hunter2") << c.hint;
+    }
 }
 
 TEST(PasteboardMimeTypes, TypesMapBothWaysAndUnknownOnesSurvive) {

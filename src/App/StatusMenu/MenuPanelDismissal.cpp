@@ -1,0 +1,26 @@
+#include "App/StatusMenu/MenuPanelDismissal.hpp"
+
+#include <algorithm>
+
+namespace orv::MenuPanelDismissal {
+namespace {
+
+bool inside(double x, double y, const PanelRect& rect) {
+    return x >= rect.x && x < rect.maxX() && y > rect.y && y <= rect.maxY();
+}
+
+}  // namespace
+
+bool closesOnClick(double x, double y, const std::optional<PanelRect>& popoverWindow,
+                   const std::vector<PanelRect>& exempt) {
+    if (popoverWindow && inside(x, y, *popoverWindow)) {
+        return false;
+    }
+    return std::ranges::none_of(exempt, [&](const PanelRect& rect) { return inside(x, y, rect); });
+}
+
+bool handleKeyDown(int keyCode, const std::function<bool()>& escapeCloseHandler) {
+    return keyCode == kEscapeKeyCode && escapeCloseHandler && escapeCloseHandler();
+}
+
+}  // namespace orv::MenuPanelDismissal

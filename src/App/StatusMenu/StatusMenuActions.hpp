@@ -1,0 +1,18 @@
+#pragma once
+
+#include "App/StatusMenu/StatusMenuCommands.hpp"
+#include "App/StatusMenu/StatusMenuItem.hpp"
+
+#include <optional>
+#include <string>
+
+namespace orv {
+
+class SettingsStore;
+
+// Runs what a chosen item stands for: the settings it writes itself, the rest through the commands.
+// `argument` is the item's represented object; none when it has none.
+void performStatusMenuCommand(StatusMenuCommand command, const std::optional<std::string>& argument,
+                              SettingsStore& settings, StatusMenuCommands& commands);
+
+}  // namespace orv

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Clipboard/ClipboardHistoryItem.hpp"
+#include "Clipboard/ClipboardManager.hpp"
+#include "Clipboard/RunningApplication.hpp"
+#include "Clipboard/SystemShortcutPosting.hpp"
+#include "Platform/Pasteboard.hpp"
+#include "Settings/Hotkey.hpp"
+#include "Support/MainQueue.hpp"
+#include "Support/Scheduler.hpp"
+#include "Support/Task.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+// Pastes a clipboard history item into the application the user was working in: writes it to the
+// pasteboard, brings the target to the front, waits until it really is in front and posts the paste
+// shortcut. When the target never comes to the front, the user's pasteboard from before is put back and
+// the system beeps. Main thread only.
+class ClipboardPasteDelivery {
+public:
+    // Brings the application to the front; false when the system refuses.
+    using ActivateTarget = std::function<bool(const RunningApplication&)>;
+
+    struct Collaborators {
+        Pasteboard& pasteboard;
+        SystemShortcutPosting& poster;
+        const FrontmostAppProviding& frontmost;
+        ActivateTarget activateTarget;
+        std::function<void()> beep;
+        MainQueue& mainQueue;
+        Scheduler& scheduler;
+    };
+
+    // Between two looks at whether the target has come to the front, and how many looks after the first.
+    static constexpr double kRetryDelay = 0.03;
+    static constexpr int kMaxAttempts = 8;
+
+    explicit ClipboardPasteDelivery(Collaborators collaborators);
+    ~ClipboardPasteDelivery();
+    ClipboardPasteDelivery(const ClipboardPasteDelivery&) = delete;
+    ClipboardPasteDelivery& operator=(const ClipboardPasteDelivery&) = delete;
+
+    // Writes the items (or, with none, the fallback text as plain text) and pastes them into the target with
+    // the shortcut. onPasteboardWrite runs after each of the delivery's writes to the pasteboard, so that a
+    // pasteboard watcher can take them for the program's own.
+    void deliver(const std::vector<ClipboardHistoryStoredPasteboardItem>& items,
+                 const std::optional<std::string>& fallbackText, const RunningApplication& target,
+                 const Hotkey& shortcut, std::function<void()> onPasteboardWrite);
+
+private:
+    // One delivery as its retries carry it.
+    struct Attempt {
+        std::uint64_t generation = 0;
+        RunningApplication target;
+        Hotkey shortcut;
+        // The user's pasteboard from before the first delivery still pending.
+        PasteboardSnapshot snapshot;
+        std::function<void()> onPasteboardWrite;
+    };
+    enum class Outcome { finished, waiting };
+
+    void writeItems(const PasteboardSnapshot& items, const std::optional<std::string>& fallbackText);
+    Outcome check(const Attempt& attempt);
+    void giveUp(const Attempt& attempt);
+    void dropSnapshot();
+    static Task<void> retry(ClipboardPasteDelivery* delivery, std::weak_ptr<bool> alive, Scheduler& scheduler,
+                            Attempt attempt);
+
+    Collaborators collaborators_;
+    ClipboardManager clipboard_;
+    std::uint64_t deliveryGeneration_ = 0;
+    // Set and cleared together: the user's pasteboard and the change count the pending delivery's write left.
+    std::optional<PasteboardSnapshot> rootSnapshot_;
+    std::optional<std::int64_t> rootSnapshotChangeCount_;
+    // Retries hold this weakly and end once the delivery is gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace orv

@@ -1,0 +1,92 @@
+#include "Clipboard/ImageDecoding.hpp"
+
+#include <leptonica/allheaders.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace orv {
+namespace {
+
+// The library reports every unreadable image on stderr; pasteboard data is often not an image at all.
+void silenceImageLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] { setMsgSeverity(L_SEVERITY_NONE); });
+}
+
+bool withinLimits(ImageDimensions dimensions, const ImageDecodingLimits& limits) {
+    return dimensions.width > 0 && dimensions.height > 0 && dimensions.width <= limits.maxSide &&
+           dimensions.height <= limits.maxSide &&
+           std::int64_t{dimensions.width} * dimensions.height <= limits.maxPixels;
+}
+
+}  // namespace
+
+DecodedImage::DecodedImage(Pix* pix) : pix_(pix) {}
+
+void DecodedImage::Release::operator()(Pix* pix) const {
+    pixDestroy(&pix);
+}
+
+ImageDimensions DecodedImage::dimensions() const {
+    return {pixGetWidth(pix_.get()), pixGetHeight(pix_.get())};
+}
+
+std::optional<ImageDimensions> readImageDimensions(std::span<const std::uint8_t> data,
+                                                   const ImageDecodingLimits& limits) {
+    if (data.empty() || data.size() > limits.maxBytes) {
+        return std::nullopt;
+    }
+    silenceImageLibrary();
+    l_int32 format = 0;
+    ImageDimensions dimensions;
+    if (pixReadHeaderMem(data.data(), data.size(), &format, &dimensions.width, &dimensions.height, nullptr, nullptr,
+                         nullptr) != 0 ||
+        !withinLimits(dimensions, limits)) {
+        return std::nullopt;
+    }
+    return dimensions;
+}
+
+std::optional<DecodedImage> decodeImage(std::span<const std::uint8_t> data, const ImageDecodingLimits& limits) {
+    const std::optional<ImageDimensions> claimed = readImageDimensions(data, limits);
+    if (!claimed) {
+        return std::nullopt;
+    }
+    Pix* pix = pixReadMem(data.data(), data.size());
+    if (pix == nullptr) {
+        return std::nullopt;
+    }
+    DecodedImage image(pix);
+    // The header is all that was checked; the decoder has the last word on the size.
+    if (!withinLimits(image.dimensions(), limits)) {
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::optional<std::vector<std::uint8_t>> makePreviewPng(const DecodedImage& image, std::int32_t bound) {
+    const ImageDimensions source = image.dimensions();
+    const double scale = std::min(1.0, double(bound) / std::max(source.width, source.height));
+    const auto width = std::max<l_int32>(1, l_int32(std::lround(source.width * scale)));
+    const auto height = std::max<l_int32>(1, l_int32(std::lround(source.height * scale)));
+    const float scaleX = float(width) / float(source.width);
+    const float scaleY = float(height) / float(source.height);
+    Pix* scaled = pixGetSpp(image.pix()) == 4 ? pixScaleWithAlpha(image.pix(), scaleX, scaleY, nullptr, 1.0F)
+                                              : pixScaleToSize(image.pix(), width, height);
+    if (scaled == nullptr) {
+        return std::nullopt;
+    }
+    const DecodedImage preview(scaled);
+    l_uint8* bytes = nullptr;
+    size_t size = 0;
+    if (pixWriteMem(&bytes, &size, preview.pix(), IFF_PNG) != 0 || bytes == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> png(bytes, bytes + size);
+    lept_free(bytes);
+    return png;
+}
+
+}  // namespace orv

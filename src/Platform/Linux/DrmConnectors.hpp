@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Platform/DisplayId.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+// A connected output of a graphics card, from the kernel's DRM class.
+struct DrmConnector {
+    DisplayId id = 0;
+    // The folder's name, such as "card0-DP-1".
+    std::string name;
+    bool isBuiltin = false;
+    // The monitor's name from its EDID, when it gives one.
+    std::optional<std::string> productName;
+    // The I2C bus of the connector's DDC line, such as "i2c-6"; none when the connector has none.
+    std::optional<std::string> i2cBus;
+
+    bool operator==(const DrmConnector&) const = default;
+};
+
+// Reads the connected connectors under a root folder ("/sys" on a running system, a fixture tree in tests).
+class DrmConnectors {
+public:
+    explicit DrmConnectors(const std::filesystem::path& sysRoot);
+
+    // Connected connectors that have a connector id, by folder name.
+    std::vector<DrmConnector> connected() const;
+
+private:
+    std::filesystem::path drm_;
+};
+
+}  // namespace orv

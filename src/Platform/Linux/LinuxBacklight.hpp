@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Platform/BuiltinBrightness.hpp"
+
+#include <filesystem>
+#include <optional>
+
+namespace orv {
+
+// The built-in panel's backlight from the kernel's backlight class under a root folder ("/sys" on a running
+// system). A machine has one panel, so every built-in display is that one backlight.
+class LinuxBacklight final : public BuiltinBrightness {
+public:
+    explicit LinuxBacklight(const std::filesystem::path& sysRoot);
+
+    bool canSetBrightness() const override { return device_.has_value(); }
+    std::optional<float> brightness(DisplayId display) override;
+    void setBrightness(DisplayId display, float level) override;
+
+    // The device in use, such as ".../backlight/intel_backlight"; none on a machine without one.
+    const std::optional<std::filesystem::path>& device() const { return device_; }
+
+private:
+    std::optional<std::filesystem::path> device_;
+};
+
+}  // namespace orv

@@ -1,0 +1,101 @@
+#include "Clipboard/DecodedClipboardImages.hpp"
+#include "Clipboard/ImageDecoding.hpp"
+#include "Clipboard/PasteboardCaptureRules.hpp"
+#include "ImageFixtures.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace orv {
+namespace {
+
+using testing::blankImage;
+
+PasteboardData notAnImage() {
+    const std::string text = "\x89PNG but not really an image";
+    return {text.begin(), text.end()};
+}
+
+PasteboardData truncated(PasteboardData data) {
+    data.resize(data.size() / 2);
+    return data;
+}
+
+TEST(ImageDecoding, DecodesOnlyWithinTheLimits) {
+    const ImageDecodingLimits limits{.maxBytes = 64 * 1024, .maxSide = 10'000, .maxPixels = 40'000'000};
+    struct Case {
+        const char* name;
+        PasteboardData data;
+        std::optional<ImageDimensions> expected;
+    };
+    const Case cases[] = {
+        {"PNG", blankImage(40, 30), ImageDimensions{40, 30}},
+        {"TIFF", blankImage(40, 30, IFF_TIFF), ImageDimensions{40, 30}},
+        {"JPEG", blankImage(40, 30, IFF_JFIF_JPEG, 8), ImageDimensions{40, 30}},
+        {"empty", {}, std::nullopt},
+        {"not an image", notAnImage(), std::nullopt},
+        {"header without the pixels", truncated(blankImage(400, 300, IFF_PNG, 8)), std::nullopt},
+        {"more bytes than allowed", blankImage(1000, 1000, IFF_TIFF, 8), std::nullopt},
+        {"a side longer than allowed", blankImage(10'001, 1), std::nullopt},
+        // A few hundred bytes that would decode into many megabytes.
+        {"more pixels than allowed", blankImage(9000, 9000), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<DecodedImage> image = decodeImage(c.data, limits);
+        EXPECT_EQ(image ? std::optional(image->dimensions()) : std::nullopt, c.expected) << c.name;
+    }
+}
+
+TEST(ImageDecoding, ReadsTheSizeFromTheHeaderWithinTheLimits) {
+    EXPECT_EQ(readImageDimensions(blankImage(640, 480)), (ImageDimensions{640, 480}));
+    EXPECT_EQ(readImageDimensions(blankImage(9000, 9000), {.maxPixels = 1'000'000}), std::nullopt);
+    EXPECT_EQ(readImageDimensions(notAnImage()), std::nullopt);
+}
+
+PasteboardItem imageItem(std::string_view type, PasteboardData data) {
+    return {PasteboardEntry{std::string(type), std::move(data)}};
+}
+
+TEST(DecodedClipboardImages, PreviewFitsTheBoundWithoutEnlarging) {
+    const DecodedClipboardImages images;
+    struct Case {
+        const char* name;
+        std::vector<PasteboardItem> items;
+        std::optional<ClipboardImages::Size> expected;
+    };
+    const PasteboardItem text = {{std::string(Pasteboard::kPlainTextType), PasteboardData{'h', 'i'}}};
+    const Case cases[] = {
+        {"large TIFF",
+         {imageItem(pasteboardCapture::kTiffType, blankImage(4000, 3000, IFF_TIFF))},
+         ClipboardImages::Size{128, 96}},
+        {"tall PNG", {imageItem(pasteboardCapture::kPngType, blankImage(300, 1200))}, ClipboardImages::Size{32, 128}},
+        {"small PNG", {imageItem(pasteboardCapture::kPngType, blankImage(64, 64))}, ClipboardImages::Size{64, 64}},
+        {"thin strip", {imageItem(pasteboardCapture::kPngType, blankImage(5000, 2))}, ClipboardImages::Size{128, 1}},
+        {"image after text in another item",
+         {text, imageItem(pasteboardCapture::kPngType, blankImage(256, 128))},
+         ClipboardImages::Size{128, 64}},
+        {"unreadable image, then a readable one",
+         {imageItem(pasteboardCapture::kPngType, notAnImage()),
+          imageItem(pasteboardCapture::kTiffType, blankImage(20, 10, IFF_TIFF))},
+         ClipboardImages::Size{20, 10}},
+        {"image bytes under a text type",
+         {{{std::string(Pasteboard::kPlainTextType), blankImage(20, 10)}}},
+         std::nullopt},
+        {"text only", {text}, std::nullopt},
+        {"image over the limits", {imageItem(pasteboardCapture::kPngType, blankImage(20'000, 1))}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<PasteboardData> preview = images.previewData(c.items);
+        ASSERT_EQ(preview.has_value(), c.expected.has_value()) << c.name;
+        if (preview) {
+            const std::optional<ClipboardImages::Size> size = images.imageSize(*preview);
+            ASSERT_TRUE(size) << c.name;
+            EXPECT_EQ(size->width, c.expected->width) << c.name;
+            EXPECT_EQ(size->height, c.expected->height) << c.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orv

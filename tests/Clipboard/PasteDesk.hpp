@@ -1,0 +1,125 @@
+#pragma once
+
+#include "Clipboard/ClipboardPasteDelivery.hpp"
+#include "Clipboard/PasteTargetApplications.hpp"
+#include "Platform/Sim/SimDesktop.hpp"
+#include "Platform/Sim/SimKeyHandling.hpp"
+#include "Platform/Sim/SimPasteboard.hpp"
+#include "Platform/Sim/SimTime.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv::testing {
+
+inline RunningApplication runningApplication(const SimApplication& application) {
+    return {application.processIdentifier, application.bundleIdentifier, application.regularActivationPolicy};
+}
+
+// The simulated desktop's applications as paste targets. The Accessibility focus is the frontmost application's
+// unless a test puts it elsewhere or makes it unreadable.
+class SimPasteTargets final : public PasteTargetApplications {
+public:
+    explicit SimPasteTargets(SimApplications& applications) : applications_(applications) {}
+
+    bool accessibilityReadable = true;
+    std::optional<std::string> accessibilityFocus;
+
+    std::optional<RunningApplication> frontmostApplication() const override {
+        const SimApplication* application = applications_.frontmost();
+        return application ? std::optional(runningApplication(*application)) : std::nullopt;
+    }
+    std::optional<RunningApplication> accessibilityFocusedApplication() const override {
+        if (!accessibilityReadable) {
+            return std::nullopt;
+        }
+        if (!accessibilityFocus) {
+            return frontmostApplication();
+        }
+        const SimApplication* application = applications_.find(*accessibilityFocus);
+        return application ? std::optional(runningApplication(*application)) : std::nullopt;
+    }
+    bool isTerminated(const RunningApplication& application) const override {
+        return std::ranges::none_of(applications_.running, [&](const SimApplication& running) {
+            return running.processIdentifier == application.processIdentifier;
+        });
+    }
+
+private:
+    SimApplications& applications_;
+};
+
+// Posts the shortcut as the system would deliver it: the frontmost application pastes at once.
+class SimPastePoster final : public SystemShortcutPosting {
+public:
+    SimPastePoster(SimDesktop& desktop, const ClockProtocol& clock) : desktop_(desktop), clock_(clock) {}
+
+    std::vector<Date> postedAt;
+
+    void post(const Hotkey& hotkey) override {
+        postedAt.push_back(clock_.now());
+        SimApplication* frontmost = desktop_.applications.frontmost();
+        if (frontmost && hotkey.keyCode == Hotkey::kVKey) {
+            performEditCommand(SimEditCommand::paste, *frontmost, desktop_.pasteboard);
+        }
+    }
+
+private:
+    SimDesktop& desktop_;
+    const ClockProtocol& clock_;
+};
+
+inline std::vector<ClipboardHistoryStoredPasteboardItem> storedText(const std::string& text) {
+    return {{{{std::string(Pasteboard::kPlainTextType), std::vector<std::uint8_t>(text.begin(), text.end())}}}};
+}
+
+// A delivery on the simulated desktop, with the user in a text editor and the program's panel in front.
+struct PasteDesk {
+    static constexpr const char* kEditor = "com.example.editor";
+    static constexpr const char* kPanel = "com.orvelandis.panel-host";
+
+    PasteDesk() {
+        desktop.applications.activate(kEditor).moveFocus();
+        desktop.applications.activate(kPanel);
+        desktop.pasteboard.copyText("user's text");
+    }
+
+    RunningApplication editor() { return runningApplication(*desktop.applications.find(kEditor)); }
+    std::optional<std::string> editorText() {
+        const SimApplication* application = desktop.applications.find(kEditor);
+        return application->focusedField ? std::optional(application->focusedField->text) : std::nullopt;
+    }
+    // The target comes to the front that long after being asked.
+    void activatesAfter(double seconds) {
+        activate = [this, seconds](const RunningApplication& target) {
+            time.scheduler().schedule(seconds,
+                                      [this, target] { desktop.applications.activate(*target.bundleIdentifier); });
+            return true;
+        };
+    }
+
+    void deliver(const std::vector<ClipboardHistoryStoredPasteboardItem>& items,
+                 const std::optional<std::string>& fallbackText = std::nullopt) {
+        delivery->deliver(items, fallbackText, editor(), Hotkey{Hotkey::kVKey, Hotkey::kCommand},
+                          [this] { syncedChangeCount = pasteboard.changeCount(); });
+    }
+
+    SimTime time;
+    SimDesktop desktop;
+    SimPasteboard pasteboard{desktop.pasteboard};
+    SimPasteTargets targets{desktop.applications};
+    SimPastePoster poster{desktop, time.clock()};
+    int beeps = 0;
+    std::int64_t syncedChangeCount = -1;
+    std::function<bool(const RunningApplication&)> activate = [this](const RunningApplication& target) {
+        desktop.applications.activate(*target.bundleIdentifier);
+        return true;
+    };
+    std::optional<ClipboardPasteDelivery> delivery{ClipboardPasteDelivery::Collaborators{
+        pasteboard, poster, targets, [this](const RunningApplication& target) { return activate(target); },
+        [this] { ++beeps; }, time.mainQueue(), time.scheduler()}};
+};
+
+}  // namespace orv::testing

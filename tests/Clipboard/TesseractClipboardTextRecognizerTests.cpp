@@ -1,0 +1,135 @@
+#include "Clipboard/TesseractClipboardTextRecognizer.hpp"
+#include "ImageFixtures.hpp"
+#include "Support/ManualMainQueue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+namespace orv {
+namespace {
+
+using testing::blankImage;
+using testing::fixtureFile;
+
+// A manual main queue the test can wait on, since recognition answers from another thread.
+class WaitableMainQueue final : public MainQueue {
+public:
+    DispatchTime now() const override { return queue_.now(); }
+    void asyncAfter(DispatchTime deadline, std::shared_ptr<DispatchWorkItem> item) override {
+        queue_.asyncAfter(deadline, std::move(item));
+        const std::lock_guard lock(mutex_);
+        ++posted_;
+        posted_changed_.notify_all();
+    }
+
+    // Runs main-queue work as it arrives until the condition holds; fails after a minute.
+    template <class Condition>
+    void runUntil(Condition done) {
+        while (true) {
+            std::size_t seen = 0;
+            {
+                const std::lock_guard lock(mutex_);
+                seen = posted_;
+            }
+            queue_.drain();
+            if (done()) {
+                return;
+            }
+            std::unique_lock lock(mutex_);
+            ASSERT_TRUE(posted_changed_.wait_for(lock, std::chrono::minutes(1), [&] { return posted_ != seen; }))
+                << "no answer from the recognizer";
+        }
+    }
+
+private:
+    ManualMainQueue queue_;
+    std::mutex mutex_;
+    std::condition_variable posted_changed_;
+    std::size_t posted_ = 0;
+};
+
+using Answer = std::shared_ptr<std::optional<std::optional<std::string>>>;
+
+Task<void> keep(Task<std::optional<std::string>> recognition, Answer answer) {
+    *answer = co_await std::move(recognition);
+}
+
+class TesseractRecognizerTest : public ::testing::Test {
+protected:
+    struct Started {
+        TaskHandle handle;
+        Answer answer;
+    };
+
+    Started start(TesseractClipboardTextRecognizer& recognizer, PasteboardData image) {
+        auto answer = std::make_shared<std::optional<std::optional<std::string>>>();
+        return {startTask(mainQueue, keep(recognizer.recognize(std::move(image)), answer)), answer};
+    }
+
+    std::optional<std::string> recognize(TesseractClipboardTextRecognizer& recognizer, PasteboardData image) {
+        const Started started = start(recognizer, std::move(image));
+        mainQueue.runUntil([&] { return started.answer->has_value(); });
+        return started.answer->value_or("<no answer>");
+    }
+
+    WaitableMainQueue mainQueue;
+};
+
+TEST_F(TesseractRecognizerTest, ReadsEachLineAndNothingFromImagesWithoutText) {
+    TesseractClipboardTextRecognizer recognizer(mainQueue);
+    struct Case {
+        const char* name;
+        PasteboardData image;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"English and Russian lines", fixtureFile("english-and-russian-lines.png"),
+         "Paste the copied text\nВставить этот текст"},
+        {"blank image", blankImage(200, 80), std::nullopt},
+        {"not an image", PasteboardData{'G', 'I', 'F', '8'}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(recognize(recognizer, c.image), c.expected) << c.name;
+    }
+}
+
+TEST_F(TesseractRecognizerTest, RefusesAnImageOverTheLimits) {
+    TesseractClipboardTextRecognizer recognizer(mainQueue, std::nullopt, {.maxPixels = 10'000});
+    EXPECT_EQ(recognize(recognizer, fixtureFile("english-and-russian-lines.png")), std::nullopt);
+}
+
+TEST_F(TesseractRecognizerTest, WithoutLanguageDataEveryAnswerIsNone) {
+    TesseractClipboardTextRecognizer recognizer(mainQueue, ::testing::TempDir());
+    EXPECT_EQ(recognize(recognizer, fixtureFile("english-and-russian-lines.png")), std::nullopt);
+}
+
+TEST_F(TesseractRecognizerTest, CancelledRecognitionsAnswerNoneAndTheOthersGoOnInOrder) {
+    TesseractClipboardTextRecognizer recognizer(mainQueue);
+    const PasteboardData lines = fixtureFile("english-and-russian-lines.png");
+    const CancellationToken cancelledEarly;
+    cancelledEarly.cancel();
+    auto early = std::make_shared<std::optional<std::optional<std::string>>>();
+    startTask(mainQueue, keep(recognizer.recognize(lines), early), cancelledEarly);
+
+    const Started first = start(recognizer, lines);
+    const Started waiting = start(recognizer, lines);
+    const Started last = start(recognizer, lines);
+    mainQueue.runUntil([] { return true; });
+    // The first may be under way or still queued; either way it stops with no text.
+    first.handle.cancel();
+    waiting.handle.cancel();
+    mainQueue.runUntil([&] { return last.answer->has_value(); });
+
+    const std::optional<std::optional<std::string>> noText(std::in_place);
+    EXPECT_EQ(*early, noText);
+    EXPECT_EQ(*first.answer, noText);
+    EXPECT_EQ(*waiting.answer, noText);
+    EXPECT_EQ(*last.answer, std::optional<std::optional<std::string>>("Paste the copied text\nВставить этот текст"));
+}
+
+}  // namespace
+}  // namespace orv

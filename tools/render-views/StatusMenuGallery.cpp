@@ -1,0 +1,88 @@
+#include "StatusMenuGallery.hpp"
+
+#include "UI/StatusMenu/MenuSymbol.hpp"
+#include "UI/StatusMenu/StatusFallbackPanel.hpp"
+
+#include <QHBoxLayout>
+
+namespace orv {
+
+std::vector<DockDisplayChoice> StatusMenuSamples::TwoScreens::displayChoices() const {
+    return {{1, "Built-in Retina Display"}, {2, "Office Monitor"}};
+}
+
+StatusMenuFiller& StatusMenuSamples::filler(const LocalizedBundle& texts) {
+    if (!filler_) {
+        filler_ = std::make_unique<StatusMenuFiller>(StatusMenuFiller::Parts{
+            settings_, profiles_, texts, commands_, [this] { return state_; }, &dock_,
+            StatusMenuFiller::Displays{
+                displays_, {"MacBook Air", "Mac14,2", "MacBook Air"}, [] { return 0.0; }, [this] { return power_; }}});
+    }
+    return *filler_;
+}
+
+StatusMenuSamples::StatusMenuSamples() {
+    settings_.setClipboardHistoryEnabled(true);
+    settings_.setDockMirrorBehaviorRaw("autoHide");
+    state_ = StatusMenuState{.permissionsNeeded = true,
+                             .hotkeyRegistrationErrors = {HotkeyRegistrar::kHotkeyExists},
+                             .diagnosticSummary = "ghbdtn -> привет · 97%",
+                             .hasReversibleCorrection = true,
+                             .frontmostBundleID = "com.apple.Notes",
+                             .canCheckForUpdates = false};
+    displays_.displays = {
+        {{1, "Built-in Retina Display", true, true},
+         true,
+         0.72F,
+         {{1512, 982, 3024, 1964, 120}, {1710, 1112, 3420, 2224, 120}},
+         StatusMenuDisplayMode{1512, 982, 3024, 1964, 120}},
+        {{2, "Office Monitor", false, false},
+         false,
+         std::nullopt,
+         {{2560, 1440, 2560, 1440, 60}},
+         StatusMenuDisplayMode{2560, 1440, 2560, 1440, 60}},
+    };
+    displays_.mainDisplay = 1;
+    power_ = PowerSnapshot{.isBatteryPresent = true,
+                           .percentage = 64,
+                           .state = ChargeState::discharging,
+                           .powerWatts = 11.6,
+                           .timeToEmptyMinutes = 248};
+}
+
+std::vector<GalleryEntry> statusMenuGallery(const LocalizedBundle& texts, StatusMenuSamples& samples) {
+    const auto menu = [&texts, &samples] {
+        auto* view = new QMenu;
+        samples.filler(texts).fill(*view);
+        // As it pops up: at its own size, not stretched to the canvas.
+        view->setFixedSize(view->sizeHint());
+        return static_cast<QWidget*>(view);
+    };
+    const auto panels = [] {
+        auto* row = new QWidget;
+        auto* layout = new QHBoxLayout(row);
+        layout->setSpacing(12);
+        const QIcon image = menuSymbolIcon("keyboard", Qt::black);
+        const QColor label = row->palette().color(QPalette::WindowText);
+        QColor secondary = label;
+        secondary.setAlphaF(0.55F);
+        QColor highlight = label;
+        highlight.setAlphaF(0.15F);
+        for (const auto& [tint, highlighted] : {std::pair{label, false}, {secondary, false}, {label, true}}) {
+            auto* panel = new StatusFallbackPanel(1, image, [](StatusFallbackPanel&, auto, auto, double) {});
+            panel->setTint(tint);
+            panel->setHighlightFillColor(highlight);
+            panel->setShowsMenuBarHighlight(highlighted);
+            panel->setFixedSize(30, 24);
+            layout->addWidget(panel);
+        }
+        layout->addStretch(1);
+        return row;
+    };
+    return {
+        {"status-menu", QSize(720, 700), menu},
+        {"status-fallback-panels", QSize(200, 80), panels},
+    };
+}
+
+}  // namespace orv

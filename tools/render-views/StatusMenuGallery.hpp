@@ -1,0 +1,68 @@
+#pragma once
+
+#include "KitGallery.hpp"
+
+#include "App/StatusMenu/SimulatedStatusMenuDisplays.hpp"
+#include "App/StatusMenu/StatusMenuCommands.hpp"
+#include "App/StatusMenu/StatusMenuModel.hpp"
+#include "Platform/Foundation/InMemoryUserDefaults.hpp"
+#include "Power/PowerSnapshot.hpp"
+#include "Settings/AppProfilesStore.hpp"
+#include "Settings/SettingsStore.hpp"
+#include "UI/StatusMenu/StatusMenu.hpp"
+
+#include <memory>
+
+namespace orv {
+
+// What the status menu is drawn over: a MacBook with an external monitor, running on battery, with the
+// Dock copy available on two screens, the typing permissions missing, one hotkey taken by another program
+// and a last word judged. Choosing an item does nothing here.
+class StatusMenuSamples {
+public:
+    StatusMenuSamples();
+
+    // Made on first use, in the language of these texts, which must outlive the samples.
+    StatusMenuFiller& filler(const LocalizedBundle& texts);
+
+private:
+    class NoCommands final : public StatusMenuCommands {
+    public:
+        void setEnabled(bool) override {}
+        void toggleLanguageNow() override {}
+        void fixLastWord() override {}
+        void fixSelection() override {}
+        void undoLastCorrection() override {}
+        void toggleClipboardHistory() override {}
+        void systemCopy() override {}
+        void systemPaste() override {}
+        void openSettings() override {}
+        void openPermissions() override {}
+        void openHotkeys() override {}
+        void openOnboarding() override {}
+        void checkForUpdates() override {}
+        void relaunch() override {}
+        void quit() override {}
+    };
+
+    class TwoScreens final : public StatusMenuDockMirror {
+    public:
+        std::vector<DockDisplayChoice> displayChoices() const override;
+    };
+
+    InMemoryUserDefaults defaults_;
+    SettingsStore settings_{defaults_};
+    AppProfilesStore profiles_{defaults_};
+    NoCommands commands_;
+    SimulatedStatusMenuDisplays displays_;
+    TwoScreens dock_;
+    StatusMenuState state_;
+    PowerSnapshot power_;
+    std::unique_ptr<StatusMenuFiller> filler_;
+};
+
+// The status menu over the samples, and the fallback panel as plain, on a screen without the front window
+// and highlighted. `texts` and `samples` must outlive the entries.
+std::vector<GalleryEntry> statusMenuGallery(const LocalizedBundle& texts, StatusMenuSamples& samples);
+
+}  // namespace orv
