@@ -26,7 +26,7 @@ void startToTapInstalled(benchmark::State& state) {
     for (auto _ : state) {
         InMemoryUserDefaults defaults;
         defaults.set("hasOnboarded", PropertyListValue(true));
-        DesktopApplication program(mainQueue, defaults);
+        DesktopApplication program(mainQueue, defaults, DesktopApplication::ClipboardStorage::memoryOnly);
         program.permissions().setAccessibility(PrivacyAccess::granted);
         program.permissions().setInputMonitoring(PrivacyAccess::granted);
         program.launch();

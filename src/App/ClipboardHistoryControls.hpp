@@ -2,15 +2,6 @@
 
 namespace orv {
 
-// The clipboard history's store as the controller runs it: watching the pasteboard while the history is on.
-class ClipboardHistoryWatching {
-public:
-    virtual ~ClipboardHistoryWatching() = default;
-
-    virtual void start() = 0;
-    virtual void stop() = 0;
-};
-
 // The history panel and the quick menu, as keys, hotkeys and the menu-bar panel open them. Main thread only.
 class ClipboardHistoryPanels {
 public:

@@ -104,6 +104,16 @@ MenuBarController::MenuBarController(Platform platform, Stores stores, Views vie
           .layoutDefaults = stores_.layoutDefaults,
           .activations = platform_.activations,
       }),
+      pasteDelivery_({
+          .pasteboard = platform_.pasteboard,
+          .poster = shortcutPoster_,
+          .frontmost = platform_.pasteTargets,
+          .activateTarget = platform_.activateApplication,
+          .beep = [&alert = platform_.alert] { alert.beep(); },
+          .mainQueue = platform_.mainQueue,
+          .scheduler = platform_.scheduler,
+      }),
+      clipboardHistory_(makeClipboardHistory()),
       layoutSwitchHandler_(logger_, stores_.settings, platform_.clock, platform_.mainQueue, platform_.pointerSettings) {
     appLayoutDefaults_.start();
 
@@ -140,6 +150,29 @@ MenuBarController::~MenuBarController() {
     stores_.statistics.setExternalAchievementContextProvider(nullptr);
     stores_.statistics.setHasEditorBlacklistEntryProvider(nullptr);
     Lexicon::installUserTerms({});
+}
+
+// Its saved history is read here, before the controller is done.
+std::unique_ptr<ClipboardHistoryStore> MenuBarController::makeClipboardHistory() {
+    return std::make_unique<ClipboardHistoryStore>(ClipboardHistoryStore::Dependencies{
+        .settings = stores_.settings,
+        .excludedBundleIDs = [&settings = stores_.settings] { return settings.clipboardExcludedBundleIDs(); },
+        .capture = {platform_.pasteboard, platform_.clipboardImages, {stores_.texts, stores_.russianInterface}},
+        .persistence = platform_.clipboardHistoryFiles,
+        .recognizer = platform_.textRecognizer,
+        .deliverPaste =
+            [this](const ClipboardHistoryStore::Payload& payload, const std::optional<std::string>& fallbackText,
+                   const RunningApplication& target, const Hotkey& shortcut, std::function<void()> onWrite) {
+                pasteDelivery_.deliver(payload, fallbackText, target, shortcut, std::move(onWrite));
+            },
+        .beep = [&alert = platform_.alert] { alert.beep(); },
+        .shouldSkipContext = [this] { return appRules_.shouldSkipCurrentContext(); },
+        .frontmostBundleID = [this] { return appRules_.frontmostBundleID(); },
+        .clock = platform_.clock,
+        .scheduler = platform_.scheduler,
+        .mainQueue = platform_.mainQueue,
+        .activations = platform_.activations,
+    });
 }
 
 void MenuBarController::installStatisticsProviders() {

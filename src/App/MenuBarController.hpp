@@ -1,7 +1,14 @@
 #pragma once
 
 #include "App/ClipboardHistoryControls.hpp"
+#include "App/Onboarding/OnboardingControls.hpp"
+#include "Clipboard/ClipboardHistoryFiles.hpp"
+#include "Clipboard/ClipboardHistoryStore.hpp"
+#include "Clipboard/ClipboardImages.hpp"
 #include "Clipboard/ClipboardManager.hpp"
+#include "Clipboard/ClipboardPasteDelivery.hpp"
+#include "Clipboard/ClipboardTextRecognizing.hpp"
+#include "Clipboard/PasteTargetApplications.hpp"
 #include "Engine/CorrectionOrchestrator.hpp"
 #include "Engine/CorrectionReports.hpp"
 #include "Engine/ReplacementOutcome.hpp"
@@ -75,7 +82,8 @@ class MenuBarController final : public CorrectionOrchestrator::Delegate,
                                 public AppLayoutDefaultsCoordinator::Delegate,
                                 public HotkeyConfigurationCoordinator::Delegate,
                                 public PermissionsWatcher::Delegate,
-                                public ManualFixNoticeShowing {
+                                public ManualFixNoticeShowing,
+                                public OnboardingControls {
 public:
     // The system services, simulated or real; the composition chooses them.
     struct Platform {
@@ -98,6 +106,13 @@ public:
         const MonotonicClock& monotonicClock;
         // How the text mutator's synchronous forms wait: sleeping in the program, moving fake time in tests.
         BlockingWait blockingWait;
+        // The clipboard history's: the applications a copy is pasted back into, and how one comes to the
+        // front; how pictures are previewed and read; where the history is kept (none: in memory only).
+        PasteTargetApplications& pasteTargets;
+        ClipboardPasteDelivery::ActivateTarget activateApplication;
+        const ClipboardImages& clipboardImages;
+        ClipboardTextRecognizing* textRecognizer = nullptr;
+        std::optional<ClipboardHistoryPersistence> clipboardHistoryFiles = std::nullopt;
     };
 
     // The user's stored data; one of each for the whole program.
@@ -110,13 +125,13 @@ public:
         AppLayoutDefaultsStore& layoutDefaults;
         CorrectionStatsStore& statistics;
         const LocalizedBundle& texts;
+        // The interface speaks Russian: the clipboard history counts characters with Russian nouns.
+        bool russianInterface = false;
     };
 
-    // What the controller shows. The clipboard history's parts may be missing, as in a program built without
-    // them: then the history is never watched, and what would open its panel or menu beeps.
+    // What the controller shows. Without the clipboard history's panels, what would open one beeps.
     struct Views {
         MicroFeedbackPresenter& notices;
-        ClipboardHistoryWatching* clipboardHistory = nullptr;
         ClipboardHistoryPanels* clipboardPanels = nullptr;
         EscapeClosableWindows* windows = nullptr;
     };
@@ -152,14 +167,14 @@ public:
     void start();
     void stop();
     // Turns automatic correction on or off, and with it the tap, the permission prompt and the hotkeys.
-    void setEnabled(bool enabled, bool announce);
+    void setEnabled(bool enabled, bool announce) override;
     // Installs or removes the tap. True only when the tap is wanted and a permission is missing.
     bool applyMonitorState(bool required, bool announce);
     // Tries to install the tap now; whether it runs.
-    bool ensureMonitorRunning();
+    bool ensureMonitorRunning() override;
     void resetSettingsToDefaults();
     // Reads both permissions again now, as when the program comes to the front.
-    void refreshPermissions() { permissionsWatcher_.refresh(); }
+    void refreshPermissions() override { permissionsWatcher_.refresh(); }
     bool hasStarted() const { return hasStarted_; }
 
     // Commands of the menus and hotkeys.
@@ -213,6 +228,12 @@ public:
     void systemCopyFromHotkey() override;
     void systemPasteFromHotkey() override;
 
+    // OnboardingControls.
+    Observable<PermissionStatus>& publishedAccessibilityStatus() override { return accessibilityStatus; }
+    Observable<PermissionStatus>& publishedInputMonitoringStatus() override { return inputMonitoringStatus; }
+    Observable<bool>& publishedPermissionsNeeded() override { return permissionsNeeded; }
+    Observable<bool>& publishedMonitorRunning() override { return isMonitorRunning; }
+
     // PermissionsWatcher::Delegate.
     void permissionsDidChange(PermissionStatus accessibility, PermissionStatus inputMonitoring,
                               bool needsAttention) override;
@@ -220,12 +241,15 @@ public:
     // The services the views and the application reach through the controller.
     LayoutSwitchTriggerHandler& layoutSwitchHandler() { return layoutSwitchHandler_; }
     AppLayoutDefaultsCoordinator& appLayoutDefaults() { return appLayoutDefaults_; }
+    ClipboardHistoryStore& clipboardHistory() { return *clipboardHistory_; }
 
 private:
     // Wiring.
     void wireMonitorCallbacks();
     void observeSettings();
     void installStatisticsProviders();
+    std::unique_ptr<ClipboardHistoryStore> makeClipboardHistory();
+    std::pair<std::int64_t, std::int64_t> clipboardHistoryLimits() const;
     void settingsDidChange();
 
     // The tap's callbacks.
@@ -268,10 +292,14 @@ private:
     CorrectionOrchestrator correctionOrchestrator_;
     ManualFixService manualFixService_;
     AppLayoutDefaultsCoordinator appLayoutDefaults_;
+    ClipboardPasteDelivery pasteDelivery_;
+    std::unique_ptr<ClipboardHistoryStore> clipboardHistory_;
     LayoutSwitchTriggerHandler layoutSwitchHandler_;
     Subscription settingsObserver_;
     bool hasStarted_ = false;
     bool lastClipboardHistoryEnabled_ = false;
+    // The history's limits as last applied.
+    std::pair<std::int64_t, std::int64_t> lastClipboardHistoryLimits_;
     bool lastKeyboardEventTapRequired_ = false;
     // Work queued for later finds this expired once the controller is gone.
     std::shared_ptr<char> liveness_ = std::make_shared<char>();

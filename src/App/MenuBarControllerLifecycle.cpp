@@ -11,6 +11,8 @@ void MenuBarController::start() {
     logger_.info("start permissionsNeeded={}", logPublic(permissionsNeeded.get()));
     logger_.info("start monitorRunning={}", logPublic(isMonitorRunning.get()));
     startOrStopClipboardHistory();
+    // Pictures kept from earlier runs get their text now, in the background.
+    clipboardHistory_->scheduleMissingTextRecognition();
     hotkeyConfiguration_.apply();
 }
 
@@ -20,9 +22,7 @@ void MenuBarController::stop() {
     layoutSwitchHandler_.dropBufferedCandidate();
     permissionsWatcher_.stop();
     monitor_.stop();
-    if (views_.clipboardHistory) {
-        views_.clipboardHistory->stop();
-    }
+    clipboardHistory_->stop();
     hotkeyManager_.unregisterAll();
     isMonitorRunning.set(false);
 }
@@ -103,6 +103,7 @@ void MenuBarController::resetSettingsToDefaults() {
 
 void MenuBarController::observeSettings() {
     lastClipboardHistoryEnabled_ = stores_.settings.clipboardHistoryEnabled();
+    lastClipboardHistoryLimits_ = clipboardHistoryLimits();
     lastKeyboardEventTapRequired_ = stores_.settings.keyboardEventTapRequired();
     // Told before the new value is stored, so the change is read on a later turn.
     settingsObserver_ = stores_.settings.subscribe([this, alive = std::weak_ptr(liveness_)] {
@@ -122,6 +123,10 @@ void MenuBarController::settingsDidChange() {
             startOrStopClipboardHistory();
         }
     }
+    if (const auto limits = clipboardHistoryLimits(); limits != lastClipboardHistoryLimits_) {
+        lastClipboardHistoryLimits_ = limits;
+        clipboardHistory_->enforceLimits();
+    }
     const bool tapRequired = stores_.settings.keyboardEventTapRequired();
     if (tapRequired != lastKeyboardEventTapRequired_) {
         lastKeyboardEventTapRequired_ = tapRequired;
@@ -131,14 +136,15 @@ void MenuBarController::settingsDidChange() {
 }
 
 void MenuBarController::startOrStopClipboardHistory() {
-    if (!views_.clipboardHistory) {
-        return;
-    }
     if (stores_.settings.clipboardHistoryEnabled()) {
-        views_.clipboardHistory->start();
+        clipboardHistory_->start();
     } else {
-        views_.clipboardHistory->stop();
+        clipboardHistory_->stop();
     }
+}
+
+std::pair<std::int64_t, std::int64_t> MenuBarController::clipboardHistoryLimits() const {
+    return {stores_.settings.clipboardHistoryRetentionDays(), stores_.settings.clipboardHistoryMaxItems()};
 }
 
 void MenuBarController::permissionsDidChange(PermissionStatus accessibility, PermissionStatus inputMonitoring,

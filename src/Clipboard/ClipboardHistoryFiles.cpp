@@ -73,9 +73,10 @@ void ClipboardHistoryFiles::keepUnreadableFileAside(const char* problem) {
                logPublic(aside->filename().string()));
 }
 
-std::vector<ClipboardHistoryStoredPasteboardItem> ClipboardHistoryFiles::loadPayload(const Uuid& payloadID) const {
+std::vector<ClipboardHistoryStoredPasteboardItem> loadPayloadFile(const ClipboardHistoryPersistence& persistence,
+                                                                  const Uuid& payloadID) {
     std::error_code error;
-    const std::optional<std::string> contents = readWholeFile(payloadFile(persistence_, payloadID), error);
+    const std::optional<std::string> contents = readWholeFile(payloadFile(persistence, payloadID), error);
     if (!contents) {
         return {};
     }

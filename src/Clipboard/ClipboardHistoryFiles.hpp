@@ -32,6 +32,11 @@ std::filesystem::path payloadFile(const ClipboardHistoryPersistence& persistence
 
 using ClipboardHistoryPayloads = std::map<Uuid, std::vector<ClipboardHistoryStoredPasteboardItem>>;
 
+// The payload of one item; empty when its file is missing or unreadable. Only reads, so it may run beside a
+// write: files are replaced whole.
+std::vector<ClipboardHistoryStoredPasteboardItem> loadPayloadFile(const ClipboardHistoryPersistence& persistence,
+                                                                  const Uuid& payloadID);
+
 // Reads and writes the history files. Folders are private (0700), files private (0600) and replaced
 // atomically. One instance is used from one thread at a time.
 class ClipboardHistoryFiles {
@@ -47,7 +52,9 @@ public:
     std::vector<ClipboardHistoryItem> loadHistory();
 
     // The payload of one item; empty when its file is missing or unreadable. No failure changes a file.
-    std::vector<ClipboardHistoryStoredPasteboardItem> loadPayload(const Uuid& payloadID) const;
+    std::vector<ClipboardHistoryStoredPasteboardItem> loadPayload(const Uuid& payloadID) const {
+        return loadPayloadFile(persistence_, payloadID);
+    }
 
     // Writes every non-empty payload, then the history file with the items' payloads left out, then deletes
     // payload files no item names. Stops at the first failure, before the history file when a payload failed;

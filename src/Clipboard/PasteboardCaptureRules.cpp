@@ -66,6 +66,17 @@ std::string collapsedWhiteSpace(std::string_view text) {
     return out;
 }
 
+// The start of the text, cut where a character begins.
+std::string_view utf8Prefix(std::string_view text, std::size_t bytes) {
+    if (bytes >= text.size()) {
+        return text;
+    }
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) {
+        --bytes;
+    }
+    return text.substr(0, bytes);
+}
+
 }  // namespace
 
 bool hasSkippedMarkerType(const std::vector<PasteboardItem>& items) {
@@ -110,11 +121,20 @@ std::optional<std::string> extractPlainText(const Pasteboard& pasteboard, const 
 }
 
 std::string makeTitle(std::string_view text) {
-    std::string line = unicode::trimmed(collapsedWhiteSpace(text));
-    if (unicode::graphemeCount(line) <= kTitleLength) {
-        return line;
+    // A copy of a megabyte must not be walked whole on the main thread for an 80-character title: a growing
+    // start of it is read until the title is settled, which it is once more characters follow than it keeps.
+    constexpr std::size_t kFirstReading = 1024;
+    for (std::size_t reading = kFirstReading;; reading *= 2) {
+        const std::string_view start = utf8Prefix(text, reading);
+        const std::string line = unicode::trimmed(collapsedWhiteSpace(start));
+        const std::size_t count = unicode::graphemeCount(line);
+        if (count > kTitleLength + 1 || (start.size() == text.size() && count > kTitleLength)) {
+            return unicode::graphemePrefix(line, kTitleLength - 1) + "\u2026";
+        }
+        if (start.size() == text.size()) {
+            return line;
+        }
     }
-    return unicode::graphemePrefix(line, kTitleLength - 1) + "\u2026";
 }
 
 std::string formatByteCount(std::int64_t byteCount) {

@@ -489,18 +489,30 @@ std::string withoutDiacritics(std::string_view text) {
     });
 }
 
+// From both ends inwards: a long text is not walked through for the white space at its edges.
 std::string trimmed(std::string_view text) {
-    std::size_t start = text.size();
-    std::size_t end = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const Decoded decoded = decodeAt(text, at);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const Decoded decoded = decodeAt(text, start);
         if (!isWhiteSpace(decoded.scalar)) {
-            start = std::min(start, at);
-            end = at + decoded.length;
+            break;
         }
-        at += decoded.length;
+        start += decoded.length;
     }
-    return start < end ? std::string(text.substr(start, end - start)) : std::string();
+    std::size_t end = text.size();
+    while (end > start) {
+        std::size_t begin = end - 1;
+        while (begin > start && (static_cast<unsigned char>(text[begin]) & 0xC0) == 0x80) {
+            --begin;
+        }
+        const Decoded decoded = decodeAt(text, begin);
+        // Bytes that do not end a whole character are content, as they are read forwards.
+        if (begin + decoded.length != end || !isWhiteSpace(decoded.scalar)) {
+            break;
+        }
+        end = begin;
+    }
+    return std::string(text.substr(start, end - start));
 }
 
 std::optional<char32_t> firstScalar(std::string_view text) {

@@ -44,6 +44,7 @@ struct RecordingSurfaces final : ShellSurfaces {
         log.push_back("showSettingsWindow " + page.value_or("-"));
     }
     void showOnboardingWindow() override { log.push_back("showOnboardingWindow"); }
+    void discardOnboardingWindow() override { log.push_back("discardOnboardingWindow"); }
     void updateWindowTitles() override { log.push_back("updateWindowTitles"); }
 };
 
@@ -155,7 +156,9 @@ TEST(AppDelegate, WindowsAndTheStatusItemOnLaterLaunches) {
     delegate.applicationShouldHandleReopen();
     desk.settings.setHasOnboarded(false);
     delegate.applicationShouldHandleReopen();
-    EXPECT_EQ(desk.log, (Log{"showSettingsWindow -", "showOnboardingWindow"}));
+    delegate.completeOnboarding("general");
+    EXPECT_EQ(desk.log, (Log{"showSettingsWindow -", "showOnboardingWindow", "discardOnboardingWindow",
+                             "showSettingsWindow general"}));
 }
 
 // Correction turned on without a permission brings the settings forward on the Permissions page.

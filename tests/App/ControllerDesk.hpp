@@ -16,16 +16,13 @@
 
 namespace orv {
 
-// The clipboard history's store and panels as the controller drives them, kept in plain sight.
-struct RecordingClipboardHistory final : ClipboardHistoryWatching, ClipboardHistoryPanels {
-    bool watching = false;
+// The clipboard history's panels as the controller drives them, kept in plain sight.
+struct RecordingClipboardPanels final : ClipboardHistoryPanels {
     bool visible = false;
     bool key = false;
     std::string search;
     int quickMenus = 0;
 
-    void start() override { watching = true; }
-    void stop() override { watching = false; }
     bool isPanelVisible() const override { return visible; }
     bool isPanelKey() const override { return visible && key; }
     bool clearSearchIfVisible() override {
@@ -66,7 +63,7 @@ struct ControllerDesk {
                                  [this](TimeInterval seconds) { time.advance(seconds); }},
                                 notifications};
     std::unique_ptr<MicroFeedbackPresenter> notices = simulated.makeNoticePresenter(settings);
-    RecordingClipboardHistory clipboardHistory;
+    RecordingClipboardPanels clipboardPanels;
     std::unique_ptr<MenuBarController> controller;
 
     ControllerDesk() {
@@ -79,7 +76,7 @@ struct ControllerDesk {
         controller = std::make_unique<MenuBarController>(
             simulated.platform(),
             MenuBarController::Stores{settings, learned, blocked, profiles, terms, layoutDefaults, statistics, texts},
-            MenuBarController::Views{*notices, &clipboardHistory, &clipboardHistory, nullptr});
+            MenuBarController::Views{*notices, &clipboardPanels, nullptr});
         return *controller;
     }
 
@@ -106,6 +103,7 @@ struct ControllerDesk {
 
     std::string fieldText() { return desktop.applications.find(kNotes)->focusedField->text; }
     bool tapInstalled() const { return desktop.eventTap.callback != nullptr; }
+    bool clipboardHistoryWatching() { return controller->clipboardHistory().isStarted(); }
     std::int64_t automaticCorrections() { return statistics.loadState().automaticCorrections; }
 };
 

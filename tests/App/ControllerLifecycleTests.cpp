@@ -80,26 +80,26 @@ TEST(ControllerLifecycle, StopAndStartAgain) {
     MenuBarController& controller = desk.build();
     EXPECT_FALSE(controller.applyMonitorState(true, true));
     EXPECT_FALSE(desk.tapInstalled());
-    EXPECT_FALSE(desk.clipboardHistory.watching);
+    EXPECT_FALSE(desk.clipboardHistoryWatching());
 
     controller.start();
     EXPECT_TRUE(desk.tapInstalled());
-    EXPECT_TRUE(desk.clipboardHistory.watching);
+    EXPECT_TRUE(desk.clipboardHistoryWatching());
     EXPECT_FALSE(desk.desktop.hotkeys.registrations.empty());
 
     controller.stop();
     EXPECT_FALSE(desk.tapInstalled());
     EXPECT_FALSE(controller.isMonitorRunning.get());
-    EXPECT_FALSE(desk.clipboardHistory.watching);
+    EXPECT_FALSE(desk.clipboardHistoryWatching());
     EXPECT_TRUE(desk.desktop.hotkeys.registrations.empty());
 
     controller.start();
     EXPECT_TRUE(desk.tapInstalled());
-    EXPECT_TRUE(desk.clipboardHistory.watching);
+    EXPECT_TRUE(desk.clipboardHistoryWatching());
 
     desk.settings.setClipboardHistoryEnabled(false);
     desk.time.settle();
-    EXPECT_FALSE(desk.clipboardHistory.watching);
+    EXPECT_FALSE(desk.clipboardHistoryWatching());
 }
 
 // The onboarding's attempt: a refusal recorded as denied is still worth a try, and a tap that comes up proves
@@ -128,7 +128,7 @@ TEST(ControllerLifecycle, ResetRestoresEveryDefault) {
     desk.settings.addToBlacklist(ControllerDesk::kNotes);
     desk.learned.record("ghbdtn", "привет", desk.time.clock().now(), true);
     desk.time.settle();
-    ASSERT_TRUE(desk.clipboardHistory.watching);
+    ASSERT_TRUE(desk.clipboardHistoryWatching());
 
     controller.resetSettingsToDefaults();
     desk.time.settle();
@@ -140,7 +140,7 @@ TEST(ControllerLifecycle, ResetRestoresEveryDefault) {
     EXPECT_EQ(desk.settings.clipboardHistoryEnabled(), fresh.clipboardHistoryEnabled());
     EXPECT_EQ(desk.settings.effectiveBlacklist(), fresh.effectiveBlacklist());
     EXPECT_FALSE(desk.learned.entry("ghbdtn"));
-    EXPECT_FALSE(desk.clipboardHistory.watching);
+    EXPECT_FALSE(desk.clipboardHistoryWatching());
     EXPECT_TRUE(desk.tapInstalled());
 }
 

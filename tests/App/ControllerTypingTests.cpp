@@ -81,27 +81,27 @@ TEST(ControllerTyping, CommandVAndEscapeReachTheHistoryOnlyAsConfigured) {
         desk.desktop.pasteboard.copyText("pasted");
 
         EXPECT_EQ(desk.desktop.typeKey("v", Hotkey::kCommandFlag), c.swallowed);
-        EXPECT_EQ(desk.clipboardHistory.visible, c.swallowed);
+        EXPECT_EQ(desk.clipboardPanels.visible, c.swallowed);
         EXPECT_EQ(desk.fieldText(), c.swallowed ? "" : "pasted");
         if (c.swallowed) {
             desk.desktop.typeKey("v", Hotkey::kCommandFlag);
-            EXPECT_FALSE(desk.clipboardHistory.visible);
+            EXPECT_FALSE(desk.clipboardPanels.visible);
         }
     }
 
     ControllerDesk desk;
     desk.grantPermissions();
     desk.launch();
-    desk.clipboardHistory.visible = true;
-    desk.clipboardHistory.search = "abc";
+    desk.clipboardPanels.visible = true;
+    desk.clipboardPanels.search = "abc";
     constexpr std::int64_t kEscape = Hotkey::kEscapeKey;
     EXPECT_FALSE(desk.desktop.typeKeyCode(kEscape, Hotkey::kShiftFlag));
-    EXPECT_EQ(desk.clipboardHistory.search, "abc");
+    EXPECT_EQ(desk.clipboardPanels.search, "abc");
     EXPECT_TRUE(desk.desktop.typeKeyCode(kEscape));
-    EXPECT_EQ(desk.clipboardHistory.search, "");
-    EXPECT_TRUE(desk.clipboardHistory.visible);
+    EXPECT_EQ(desk.clipboardPanels.search, "");
+    EXPECT_TRUE(desk.clipboardPanels.visible);
     EXPECT_FALSE(desk.desktop.typeKeyCode(kEscape));
-    EXPECT_FALSE(desk.clipboardHistory.visible);
+    EXPECT_FALSE(desk.clipboardPanels.visible);
 }
 
 // A double tap may take back a fresh automatic correction, in the application it happened in only.
@@ -146,14 +146,14 @@ TEST(ControllerTyping, TheQuickMenuOpensOnlyWithTheHistoryOn) {
 
     controller.showClipboardQuickMenu();
     desk.time.settle();
-    EXPECT_EQ(desk.clipboardHistory.quickMenus, 0);
+    EXPECT_EQ(desk.clipboardPanels.quickMenus, 0);
     EXPECT_EQ(desk.desktop.beeps, 1);
 
     desk.settings.setClipboardHistoryEnabled(true);
     controller.showClipboardQuickMenu();
-    EXPECT_EQ(desk.clipboardHistory.quickMenus, 0);
+    EXPECT_EQ(desk.clipboardPanels.quickMenus, 0);
     desk.time.settle();
-    EXPECT_EQ(desk.clipboardHistory.quickMenus, 1);
+    EXPECT_EQ(desk.clipboardPanels.quickMenus, 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Clipboard/HistoryItemCapture.hpp"
+#include "FakeClipboardImages.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Sim/SimPasteboard.hpp"
 
@@ -24,29 +25,6 @@ ClipboardHistoryStoredPasteboardItem stored(std::vector<std::pair<std::string, s
     return item;
 }
 
-// Reads "img:<width>x<height>" as an image; the preview is the first such representation, as given.
-class FakeImages final : public ClipboardImages {
-public:
-    std::optional<PasteboardData> previewData(const std::vector<PasteboardItem>& items) const override {
-        for (const PasteboardItem& item : items) {
-            for (const PasteboardEntry& entry : item) {
-                if (entry.data && imageSize(*entry.data)) {
-                    return entry.data;
-                }
-            }
-        }
-        return std::nullopt;
-    }
-    std::optional<Size> imageSize(const PasteboardData& data) const override {
-        Size size;
-        const std::string text(data.begin(), data.end());
-        if (std::sscanf(text.c_str(), "img:%lfx%lf", &size.width, &size.height) != 2) {
-            return std::nullopt;
-        }
-        return size;
-    }
-};
-
 class HistoryItemCaptureTest : public testing::Test {
 protected:
     std::optional<ClipboardHistoryItem> capture(std::vector<PasteboardItem> items,
@@ -58,7 +36,7 @@ protected:
 
     SimPasteboardState state;
     SimPasteboard pasteboard{state};
-    FakeImages images;
+    FakeClipboardImages images;
     InMemoryUserDefaults defaults;
     LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{}; }};
     bool russianUI = false;
@@ -228,7 +206,7 @@ TEST(HistoryFingerprintTest, FramesTypesAndDataSoThatOnlyEqualPayloadsMatch) {
 }
 
 TEST(ImageOnlyPastePayloadTest, KeepsOnlyTheImagesOfAnImageEntry) {
-    const FakeImages images;
+    const FakeClipboardImages images;
     ClipboardHistoryItem image;
     image.kind = ClipboardHistoryKind::image;
     ClipboardHistoryItem text;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Clipboard/ClipboardPasteDelivery.hpp"
-#include "Clipboard/PasteTargetApplications.hpp"
+#include "App/Simulated/SimulatedPasteTargets.hpp"
 #include "Platform/Sim/SimDesktop.hpp"
 #include "Platform/Sim/SimKeyHandling.hpp"
 #include "Platform/Sim/SimPasteboard.hpp"
@@ -14,42 +14,8 @@
 
 namespace orv::testing {
 
-inline RunningApplication runningApplication(const SimApplication& application) {
-    return {application.processIdentifier, application.bundleIdentifier, application.regularActivationPolicy};
-}
-
-// The simulated desktop's applications as paste targets. The Accessibility focus is the frontmost application's
-// unless a test puts it elsewhere or makes it unreadable.
-class SimPasteTargets final : public PasteTargetApplications {
-public:
-    explicit SimPasteTargets(SimApplications& applications) : applications_(applications) {}
-
-    bool accessibilityReadable = true;
-    std::optional<std::string> accessibilityFocus;
-
-    std::optional<RunningApplication> frontmostApplication() const override {
-        const SimApplication* application = applications_.frontmost();
-        return application ? std::optional(runningApplication(*application)) : std::nullopt;
-    }
-    std::optional<RunningApplication> accessibilityFocusedApplication() const override {
-        if (!accessibilityReadable) {
-            return std::nullopt;
-        }
-        if (!accessibilityFocus) {
-            return frontmostApplication();
-        }
-        const SimApplication* application = applications_.find(*accessibilityFocus);
-        return application ? std::optional(runningApplication(*application)) : std::nullopt;
-    }
-    bool isTerminated(const RunningApplication& application) const override {
-        return std::ranges::none_of(applications_.running, [&](const SimApplication& running) {
-            return running.processIdentifier == application.processIdentifier;
-        });
-    }
-
-private:
-    SimApplications& applications_;
-};
+using orv::runningApplication;
+using orv::SimPasteTargets;
 
 // Posts the shortcut as the system would deliver it: the frontmost application pastes at once.
 class SimPastePoster final : public SystemShortcutPosting {

@@ -1,5 +1,6 @@
 #include "Clipboard/PasteboardCaptureRules.hpp"
 #include "Platform/Sim/SimPasteboard.hpp"
+#include "Support/Unicode.hpp"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,14 @@ TEST(PasteboardCaptureRulesTest, PlainTextIsTrimmedAndWhiteSpaceOnlyIsNone) {
 
 TEST(PasteboardCaptureRulesTest, TitlesAreOneLineOfAtMostEightyCharacters) {
     const std::string eighty(80, 'a');
+    // Long copies are read only as far as their title needs: these start past the first kilobyte, with the
+    // cut falling inside a two-byte letter or inside a run of white space.
+    std::string cyrillic;
+    for (int word = 0; word < 300; ++word) {
+        cyrillic += "привет ";
+    }
+    const std::string cyrillicTitle = unicode::graphemePrefix(cyrillic, 79) + "…";
+    const std::string lateWords = std::string(3000, ' ') + "late words";
     const std::string eightyFirst = std::string(79, 'a') + "\u00E9\u00E9";
     struct Case {
         std::string text;
@@ -96,6 +105,9 @@ TEST(PasteboardCaptureRulesTest, TitlesAreOneLineOfAtMostEightyCharacters) {
         {std::string(79, 'a') + "\U0001F44D\U0001F3FD", std::string(79, 'a') + "\U0001F44D\U0001F3FD"},
         {std::string(79, 'a') + "\U0001F44D\U0001F3FD" + "z", std::string(79, 'a') + "\u2026"},
         {"line\u2028next\u00A0word", "line next word"},
+        {cyrillic, cyrillicTitle},
+        {lateWords, "late words"},
+        {std::string(1020, 'a') + "  \n  " + std::string(1000, 'b'), std::string(79, 'a') + "\u2026"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(makeTitle(c.text), c.title) << c.text;

@@ -250,6 +250,13 @@ TEST(UnicodeTrim, RemovesWhiteSpaceAndLineBreaksAtBothEnds) {
         {"\u200Bz\u200B", "\u200Bz\u200B"},  // zero width space is not white space
         {" \u00A0\u3000 ", ""},
         {"", ""},
+        // Broken bytes at an edge are content, read from either end.
+        {"a \xE3\x80 ", "a \xE3\x80"},
+        {" \x80"
+         "a",
+         "\x80"
+         "a"},
+        {"\xE3\x80\x80\x80", "\x80"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(trimmed(c.text), c.expected) << escaped(c.text);

@@ -4,7 +4,8 @@
 
 namespace orv {
 
-AppSamples::AppSamples(UserDefaults& defaults) : program_(queue_, defaults) {
+AppSamples::AppSamples(UserDefaults& defaults)
+    : program_(queue_, defaults, DesktopApplication::ClipboardStorage::memoryOnly) {
     SimDesktop& desktop = program_.desktop();
     desktop.applications.focusedField()->setValue("привет мир ");
     desktop.keyboard.selectLayout(SimInputSource::russian);

@@ -7,6 +7,7 @@
 #include "DisplaysGallery.hpp"
 #include "KitGallery.hpp"
 #include "NoticeGallery.hpp"
+#include "OnboardingGallery.hpp"
 #include "PowerGallery.hpp"
 #include "ScreensGallery.hpp"
 #include "StatusMenuGallery.hpp"
@@ -158,6 +159,10 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     AppSamples app(defaults);
     for (GalleryEntry& window : appGallery(app)) {
         gallery.push_back(std::move(window));
+    }
+    OnboardingSamples onboarding;
+    for (GalleryEntry& step : onboardingGallery(texts, onboarding)) {
+        gallery.push_back(std::move(step));
     }
     for (const GalleryEntry& entry : gallery) {
         const std::unique_ptr<QWidget> canvas = onPaper(entry.make());

@@ -5,6 +5,8 @@
 #include "Settings/SystemLanguages.hpp"
 #include "Stats/StatsCalendar.hpp"
 #include "UI/Notice/NoticePresenterFactory.hpp"
+#include "UI/Onboarding/OnboardingView.hpp"
+#include "UI/SettingsWindow/EscapeClosableWindow.hpp"
 #include "Permissions/PermissionsHelper.hpp"
 #include "Platform/Foundation/ConfigDirectory.hpp"
 #include "Power/PowerSupplyTree.hpp"
@@ -22,6 +24,7 @@
 #include "UI/SettingsWindow/SettingsToolbar.hpp"
 
 #include <QApplication>
+#include <QVBoxLayout>
 
 #include <chrono>
 #include <thread>
@@ -46,7 +49,7 @@ SettingsStore& installSharedStores(UserDefaults& defaults, const ClockProtocol& 
 
 }  // namespace
 
-DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults)
+DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults, ClipboardStorage clipboardStorage)
     : mainQueue_(mainQueue),
       scheduler_(mainQueue),
       defaults_(defaults),
@@ -60,10 +63,12 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
       displays_((desktop_.displays.addUsualDesk(), desktop_.displays), settings_, NotificationCenter::defaultCenter(),
                 mainQueue),
       notices_(makeNoticePresenter(mainQueue, settings_, texts_)),
+      textRecognizer_(mainQueue),
       controller_(
-          simulated_.platform(),
+          controllerPlatform(clipboardStorage),
           {settings_, LearnedCorrectionsStore::shared(), NegativeCorrectionsStore::shared(), AppProfilesStore::shared(),
-           UserTermsStore::shared(), AppLayoutDefaultsStore::shared(), CorrectionStatsStore::shared(), texts_},
+           UserTermsStore::shared(), AppLayoutDefaultsStore::shared(), CorrectionStatsStore::shared(), texts_,
+           UILocale::current(defaults, systemLanguages()).starts_with("ru")},
           {.notices = *notices_}),
       settingsModel_(controller_, settings_),
       menuCommands_(controller_, applicationMenuCommands()),
@@ -92,6 +97,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
           .texts = texts_,
           .mainQueue = mainQueue,
           .fillStatusMenu = [this](QMenu& menu) { statusMenu_.fill(menu); },
+          .makeOnboardingWindow = [this] { return makeOnboardingWindow(); },
       }),
       delegate_({
           .controller = controller_,
@@ -114,6 +120,29 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
 
 DesktopApplication::~DesktopApplication() {
     surfaces_.setDelegate(nullptr);
+}
+
+MenuBarController::Platform DesktopApplication::controllerPlatform(ClipboardStorage clipboardStorage) {
+    MenuBarController::Platform platform = simulated_.platform();
+    platform.textRecognizer = &textRecognizer_;
+    if (clipboardStorage == ClipboardStorage::userDataFolder) {
+        platform.clipboardHistoryFiles = resolveHistoryLocations();
+    }
+    return platform;
+}
+
+std::unique_ptr<QWidget> DesktopApplication::makeOnboardingWindow() {
+    auto window = std::make_unique<EscapeClosableWindow>();
+    window->setWindowTitle(QString::fromStdString(texts_.localizedString(QtShellSurfaces::kOnboardingTitle)));
+    auto* layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(new OnboardingView(
+        OnboardingServices{controller_, settings_, simulated_.permissions, workspace_, launcher_, process_, mainQueue_,
+                           scheduler_, monotonicClock_},
+        !settings_.hasOnboarded(), [this](OVScreen page) { delegate_.completeOnboarding(std::string(toString(page))); },
+        texts_));
+    return window;
 }
 
 void DesktopApplication::registerPages() {

@@ -7,6 +7,7 @@
 #include "App/Simulated/SimulatedDisplayServices.hpp"
 #include "App/Simulated/SimulatedPlatform.hpp"
 #include "App/StatusMenu/ControllerStatusMenu.hpp"
+#include "Clipboard/TesseractClipboardTextRecognizer.hpp"
 #include "App/Simulated/SimulatedScene.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Linux/PosixProcessLauncher.hpp"
@@ -31,8 +32,12 @@ namespace orv {
 // controller, the application delegate and its shell over them. Main thread only, after the Qt application.
 class DesktopApplication {
 public:
+    // Where the clipboard history is kept: in the user's data folder, or only while the program runs (a
+    // demonstration must not touch the user's own).
+    enum class ClipboardStorage { userDataFolder, memoryOnly };
+
     // The defaults and the queue outlive the application. Installs the shared stores over the defaults.
-    DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults);
+    DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults, ClipboardStorage clipboardStorage);
     ~DesktopApplication();
     DesktopApplication(const DesktopApplication&) = delete;
     DesktopApplication& operator=(const DesktopApplication&) = delete;
@@ -49,7 +54,9 @@ public:
 
 private:
     void registerPages();
+    MenuBarController::Platform controllerPlatform(ClipboardStorage clipboardStorage);
     ApplicationMenuCommands applicationMenuCommands();
+    std::unique_ptr<QWidget> makeOnboardingWindow();
 
     MainQueue& mainQueue_;
     MainQueueScheduler scheduler_;
@@ -69,6 +76,7 @@ private:
     // This build ships no updater.
     NoSoftwareUpdates updates_;
     std::unique_ptr<MicroFeedbackPresenter> notices_;
+    TesseractClipboardTextRecognizer textRecognizer_;
     MenuBarController controller_;
     ControllerSettingsModel settingsModel_;
     SettingsPageRegistry pages_;

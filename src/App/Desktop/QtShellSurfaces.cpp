@@ -211,8 +211,12 @@ void QtShellSurfaces::discardOnboardingWindow() {
     }
 }
 
-// The windows retitle themselves from the interface language as it changes.
-void QtShellSurfaces::updateWindowTitles() {}
+// The settings window retitles itself as the interface language changes; the onboarding window is told.
+void QtShellSurfaces::updateWindowTitles() {
+    if (onboardingWindow_) {
+        onboardingWindow_->setWindowTitle(QString::fromStdString(parts_.texts.localizedString(kOnboardingTitle)));
+    }
+}
 
 void QtShellSurfaces::present(QWidget& window) {
     window.show();

@@ -31,6 +31,8 @@ public:
         std::function<std::unique_ptr<QWidget>()> makeOnboardingWindow = {};
     };
 
+    static constexpr const char* kOnboardingTitle = "Welcome to Orvelandis";
+
     // The tray's picture: two arrows, one each way.
     static QIcon statusItemImage();
 
@@ -52,14 +54,12 @@ public:
     void popUpStatusMenu() override;
     void showSettingsWindow(const std::optional<std::string>& page) override;
     void showOnboardingWindow() override;
+    void discardOnboardingWindow() override;
     void updateWindowTitles() override;
 
     SettingsWindow* settingsWindow() const { return settingsWindow_.get(); }
     QWidget* onboardingWindow() const { return onboardingWindow_.get(); }
     QWidget* popover() const { return popover_.get(); }
-
-    // Onboarding finished: its window goes, to be made anew when opened again.
-    void discardOnboardingWindow();
 
 private:
     static void present(QWidget& window);

@@ -38,7 +38,7 @@ int runDemonstration(int argc, char** argv) {
     // A first run that leaves the user's own settings alone.
     InMemoryUserDefaults defaults;
     defaults.set("hasOnboarded", PropertyListValue(true));
-    DesktopApplication program(mainQueue, defaults);
+    DesktopApplication program(mainQueue, defaults, DesktopApplication::ClipboardStorage::memoryOnly);
     program.permissions().setAccessibility(PrivacyAccess::granted);
     program.permissions().setInputMonitoring(PrivacyAccess::granted);
     program.launch();
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     QtMainQueue mainQueue;
     FileUserDefaults defaults(std::string(kBundleIdentifier), &mainQueue);
     const FlushAtExit flushAtExit([&defaults] { defaults.flush(); });
-    DesktopApplication program(mainQueue, defaults);
+    DesktopApplication program(mainQueue, defaults, DesktopApplication::ClipboardStorage::userDataFolder);
     program.launch();
     SimulatedDesktopWindow desktopWindow(program.desktop(), program.scene(), program.permissions(), program.texts());
     desktopWindow.show();

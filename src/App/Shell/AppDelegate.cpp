@@ -112,6 +112,7 @@ void AppDelegate::popoverDidClose() {
 }
 
 void AppDelegate::completeOnboarding(const std::optional<std::string>& page) {
+    collaborators_.surfaces.discardOnboardingWindow();
     collaborators_.surfaces.showSettingsWindow(page);
 }
 

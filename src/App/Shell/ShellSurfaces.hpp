@@ -28,6 +28,8 @@ public:
     // A page by its stored name ("permissions", ...); none keeps the page the window shows.
     virtual void showSettingsWindow(const std::optional<std::string>& page) = 0;
     virtual void showOnboardingWindow() = 0;
+    // Onboarding finished: its window closes, to be made anew when it is opened again.
+    virtual void discardOnboardingWindow() = 0;
     // After the interface language changed.
     virtual void updateWindowTitles() = 0;
 };

@@ -37,7 +37,8 @@ SimulatedPlatform::SimulatedPlatform(SimDesktop& desktop, SimulatedTime time, No
       pasteboard_(desktop.pasteboard),
       hotkeys_(desktop.hotkeys),
       pointerSettings_(desktop.pointer),
-      alert_(desktop) {}
+      alert_(desktop),
+      pasteTargets_(desktop.applications) {}
 
 MenuBarController::Platform SimulatedPlatform::platform() {
     return {
@@ -59,6 +60,12 @@ MenuBarController::Platform SimulatedPlatform::platform() {
         .clock = time_.clock,
         .monotonicClock = time_.monotonicClock,
         .blockingWait = time_.blockingWait,
+        .pasteTargets = pasteTargets_,
+        .activateApplication =
+            [&applications = desktop_.applications](const RunningApplication& target) {
+                return activateSimApplication(applications, target);
+            },
+        .clipboardImages = clipboardImages_,
     };
 }
 

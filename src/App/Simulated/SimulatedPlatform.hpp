@@ -1,6 +1,8 @@
 #pragma once
 
 #include "App/MenuBarController.hpp"
+#include "App/Simulated/SimulatedPasteTargets.hpp"
+#include "Clipboard/DecodedClipboardImages.hpp"
 #include "Notice/NoticePanel.hpp"
 #include "Platform/Sim/SimAccessibility.hpp"
 #include "Platform/Sim/SimApplicationActivations.hpp"
@@ -54,6 +56,8 @@ public:
     SimulatedPlatform(const SimulatedPlatform&) = delete;
     SimulatedPlatform& operator=(const SimulatedPlatform&) = delete;
 
+    // The clipboard history stays in memory and reads no text from pictures; the program's own composition
+    // gives it files and a recognizer.
     MenuBarController::Platform platform();
     // A presenter whose notices land in shownNotices, gated by these settings.
     std::unique_ptr<MicroFeedbackPresenter> makeNoticePresenter(const SettingsStore& settings);
@@ -77,6 +81,8 @@ private:
     SimHotkeyRegistrar hotkeys_;
     SimPointerSettings pointerSettings_;
     SimSystemAlert alert_;
+    SimPasteTargets pasteTargets_;
+    DecodedClipboardImages clipboardImages_;
 };
 
 }  // namespace orv

@@ -30,7 +30,7 @@ struct RunningProgram {
     QtMainQueue mainQueue;
     InMemoryUserDefaults defaults;
     bool onboarded = (defaults.set("hasOnboarded", PropertyListValue(true)), true);
-    DesktopApplication program{mainQueue, defaults};
+    DesktopApplication program{mainQueue, defaults, DesktopApplication::ClipboardStorage::memoryOnly};
     bool permitted = (program.permissions().setAccessibility(PrivacyAccess::granted),
                       program.permissions().setInputMonitoring(PrivacyAccess::granted), true);
     SimulatedDesktopWindow window{program.desktop(), program.scene(), program.permissions(), program.texts()};
@@ -63,6 +63,27 @@ TEST(SimulatedDesktopWindow, PrivacySwitchesReachThePermissions) {
     EXPECT_EQ(running.program.permissions().inputMonitoring(), PrivacyAccess::denied);
     inputMonitoring->click();
     EXPECT_EQ(running.program.permissions().inputMonitoring(), PrivacyAccess::granted);
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+// A first launch greets the user with the onboarding window; the status item is asked for, and where the
+// desktop shows no tray its stand-in panels take its place.
+TEST(DesktopApplication, AFirstLaunchOpensTheOnboardingWindow) {
+    ensureKitApplication();
+    QtMainQueue mainQueue;
+    InMemoryUserDefaults defaults;
+    DesktopApplication program{mainQueue, defaults, DesktopApplication::ClipboardStorage::memoryOnly};
+    program.launch();
+    ASSERT_NE(program.surfaces().onboardingWindow(), nullptr);
+    EXPECT_TRUE(program.surfaces().onboardingWindow()->isVisible());
+    EXPECT_TRUE(program.surfaces().hasStatusItem());
+    program.terminate();
+    EXPECT_FALSE(program.surfaces().hasStatusItem());
 }
 
 }  // namespace

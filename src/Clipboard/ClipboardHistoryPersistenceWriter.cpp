@@ -1,0 +1,41 @@
+#include "Clipboard/ClipboardHistoryPersistenceWriter.hpp"
+
+#include <future>
+#include <utility>
+
+namespace orv {
+
+ClipboardHistoryPersistenceWriter::ClipboardHistoryPersistenceWriter(std::unique_ptr<ClipboardHistoryFiles> files)
+    : files_(std::move(files)) {}
+
+void ClipboardHistoryPersistenceWriter::save(std::int64_t generation, std::vector<ClipboardHistoryItem> items,
+                                             SharedClipboardHistoryPayloads payloads) {
+    queue_.async([this, generation, items = std::move(items), payloads = std::move(payloads)] {
+        write(generation, items, payloads);
+    });
+}
+
+void ClipboardHistoryPersistenceWriter::waitForPendingSaves() {
+    std::promise<void> done;
+    queue_.async([&done] { done.set_value(); });
+    done.get_future().wait();
+}
+
+void ClipboardHistoryPersistenceWriter::write(std::int64_t generation, const std::vector<ClipboardHistoryItem>& items,
+                                              const SharedClipboardHistoryPayloads& payloads) {
+    if (generation < latestGeneration_) {
+        return;
+    }
+    latestGeneration_ = generation;
+    // A failed write leaves the previous files in place; the next save tries again with a newer snapshot.
+    if (!files_) {
+        return;
+    }
+    ClipboardHistoryPayloads copies;
+    for (const auto& [payloadID, payload] : payloads) {
+        copies.emplace(payloadID, *payload);
+    }
+    files_->writeArchives(items, copies);
+}
+
+}  // namespace orv

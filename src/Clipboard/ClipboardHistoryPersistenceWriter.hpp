@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Clipboard/ClipboardHistoryFiles.hpp"
+#include "Support/SerialQueue.hpp"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace orv {
+
+// Payloads as the store holds them: shared, so that taking a save's snapshot copies no bytes.
+using SharedClipboardHistoryPayloads =
+    std::map<Uuid, std::shared_ptr<const std::vector<ClipboardHistoryStoredPasteboardItem>>>;
+
+// Writes the clipboard history's files on a thread of its own, one save at a time, so the main thread only
+// takes the snapshots. Each save carries the whole list and every payload, so dropping a save older than
+// one already written loses nothing.
+class ClipboardHistoryPersistenceWriter {
+public:
+    // Without files the history is kept in memory only and saves do nothing.
+    explicit ClipboardHistoryPersistenceWriter(std::unique_ptr<ClipboardHistoryFiles> files);
+
+    // Queues the save; returns at once. A save whose generation is older than the last one accepted is dropped.
+    void save(std::int64_t generation, std::vector<ClipboardHistoryItem> items,
+              SharedClipboardHistoryPayloads payloads);
+
+    // Blocks until every save queued so far has run or been dropped.
+    void waitForPendingSaves();
+
+private:
+    void write(std::int64_t generation, const std::vector<ClipboardHistoryItem>& items,
+               const SharedClipboardHistoryPayloads& payloads);
+
+    std::unique_ptr<ClipboardHistoryFiles> files_;
+    // Only touched on the queue.
+    std::int64_t latestGeneration_ = 0;
+    // Last, so that its destruction finishes the queued saves while the files are still there.
+    SerialQueue queue_{"clipboard-history-writer"};
+};
+
+}  // namespace orv

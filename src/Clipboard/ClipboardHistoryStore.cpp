@@ -1,0 +1,226 @@
+#include "Clipboard/ClipboardHistoryStore.hpp"
+
+#include "Clipboard/ClipboardHistoryLimits.hpp"
+#include "Platform/ApplicationActivations.hpp"
+#include "Support/Clock.hpp"
+#include "Support/Scheduler.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace orv {
+
+using clipboardHistoryLimits::kLargestItemBytes;
+
+ClipboardHistoryStore::ClipboardHistoryStore(Dependencies dependencies)
+    : deps_(std::move(dependencies)), lastChangeCount_(deps_.capture.pasteboard.changeCount()) {
+    std::unique_ptr<ClipboardHistoryFiles> files;
+    if (deps_.persistence) {
+        files = std::make_unique<ClipboardHistoryFiles>(*deps_.persistence);
+    }
+    std::vector<ClipboardHistoryItem> loaded = files ? files->loadHistory() : std::vector<ClipboardHistoryItem>{};
+    // The writer takes the files only after loading: what loading found decides what a write may replace.
+    writer_ = std::make_unique<ClipboardHistoryPersistenceWriter>(std::move(files));
+
+    clipboardHistoryLimits::sortForDisplay(loaded);
+    for (ClipboardHistoryItem& item : loaded) {
+        // Older files held payloads inline. Of two entries naming the same payload, the first one's stays.
+        if (!item.pasteboardItems.empty()) {
+            payloadCache_.try_emplace(item.payloadID, std::make_shared<const Payload>(std::move(item.pasteboardItems)));
+            item.pasteboardItems.clear();
+        }
+    }
+    items_.set(std::move(loaded));
+    enforceLimits();
+    if (!payloadCache_.empty()) {
+        scheduleSave();
+    }
+}
+
+ClipboardHistoryStore::~ClipboardHistoryStore() {
+    stop();
+    for (const auto& [id, task] : ocrTasks_) {
+        task.cancel();
+    }
+}
+
+std::vector<ClipboardHistoryItem> ClipboardHistoryStore::pinnedItems() const {
+    std::vector<ClipboardHistoryItem> pinned;
+    std::ranges::copy_if(items(), std::back_inserter(pinned), &ClipboardHistoryItem::isPinned);
+    return pinned;
+}
+
+std::vector<ClipboardHistoryItem> ClipboardHistoryStore::recentItems() const {
+    std::vector<ClipboardHistoryItem> recent;
+    std::ranges::copy_if(items(), std::back_inserter(recent), [](const auto& item) { return !item.isPinned; });
+    return recent;
+}
+
+void ClipboardHistoryStore::start() {
+    if (timer_) {
+        return;
+    }
+    syncChangeCount();
+    lastFrontmostBundleID_ = deps_.frontmostBundleID();
+    schedulePoll();
+    if (!activationObserver_.isActive()) {
+        activationObserver_ =
+            deps_.activations.observeActivations([this, alive = std::weak_ptr(liveness_)](const std::string& id) {
+                if (alive.lock()) {
+                    handleActivation(id);
+                }
+            });
+    }
+}
+
+void ClipboardHistoryStore::stop() {
+    if (timer_) {
+        std::exchange(timer_, nullptr)->cancel();
+    }
+    activationObserver_.reset();
+}
+
+void ClipboardHistoryStore::schedulePoll() {
+    timer_ = deps_.scheduler.schedule(kPollingInterval, [this, alive = std::weak_ptr(liveness_)] {
+        if (alive.lock() && timer_) {
+            schedulePoll();
+            pollTick();
+        }
+    });
+}
+
+void ClipboardHistoryStore::pollTick() {
+    const std::int64_t count = deps_.capture.pasteboard.changeCount();
+    if (count == lastChangeCount_) {
+        return;
+    }
+    lastChangeCount_ = count;
+    captureCurrentPasteboard(std::nullopt);
+}
+
+// The user left the application in front: a copy made there just before is credited to it, but only while it
+// is still the one the system reports in front; otherwise the copy's context cannot be trusted and the change
+// is consumed without being recorded.
+void ClipboardHistoryStore::handleActivation(const std::string& activatedBundleID) {
+    const std::optional<std::string> source = std::exchange(lastFrontmostBundleID_, activatedBundleID);
+    const std::optional<std::string> front = deps_.frontmostBundleID();
+    bool skip = deps_.shouldSkipContext();
+    if (!source || !front || *source != *front) {
+        skip = true;
+    }
+    const std::int64_t count = deps_.capture.pasteboard.changeCount();
+    if (count == lastChangeCount_) {
+        return;
+    }
+    lastChangeCount_ = count;
+    captureCurrentPasteboard(source, skip);
+}
+
+void ClipboardHistoryStore::syncChangeCount() {
+    lastChangeCount_ = deps_.capture.pasteboard.changeCount();
+}
+
+bool ClipboardHistoryStore::mayRecord(const std::optional<std::string>& sourceBundleID, std::optional<bool> skip,
+                                      std::optional<std::string>& creditedBundleID) const {
+    if (!skip) {
+        skip = deps_.shouldSkipContext();
+    }
+    if (!deps_.settings.clipboardHistoryEnabled() || *skip) {
+        return false;
+    }
+    creditedBundleID = sourceBundleID ? sourceBundleID : deps_.frontmostBundleID();
+    return !creditedBundleID || !deps_.excludedBundleIDs().contains(*creditedBundleID);
+}
+
+std::optional<ClipboardHistoryItem> ClipboardHistoryStore::buildItem(
+    const std::optional<std::string>& creditedBundleID) const {
+    return makeHistoryItem(deps_.capture, creditedBundleID, deps_.clock.now(), kLargestItemBytes);
+}
+
+std::optional<Uuid> ClipboardHistoryStore::captureCurrentPasteboard(const std::optional<std::string>& sourceBundleID,
+                                                                    std::optional<bool> skip) {
+    std::optional<std::string> credited;
+    if (!mayRecord(sourceBundleID, skip, credited)) {
+        return std::nullopt;
+    }
+    std::optional<ClipboardHistoryItem> item = buildItem(credited);
+    if (!item) {
+        return std::nullopt;
+    }
+    return insertCapturedItem(std::move(*item));
+}
+
+std::optional<Uuid> ClipboardHistoryStore::findMatchingItemID(const std::optional<std::string>& sourceBundleID) {
+    std::optional<std::string> credited;
+    if (!mayRecord(sourceBundleID, std::nullopt, credited)) {
+        return std::nullopt;
+    }
+    const std::optional<ClipboardHistoryItem> built = buildItem(credited);
+    if (!built) {
+        return std::nullopt;
+    }
+    const auto match = std::ranges::find(items(), built->fingerprint, &ClipboardHistoryItem::fingerprint);
+    return match == items().end() ? std::nullopt : std::optional(match->id);
+}
+
+std::optional<Uuid> ClipboardHistoryStore::refreshFromPasteboard(const std::optional<std::string>& sourceBundleID) {
+    const std::int64_t count = deps_.capture.pasteboard.changeCount();
+    if (count != lastChangeCount_) {
+        lastChangeCount_ = count;
+        return captureCurrentPasteboard(sourceBundleID);
+    }
+    if (std::optional<Uuid> existing = findMatchingItemID(sourceBundleID)) {
+        return existing;
+    }
+    return captureCurrentPasteboard(sourceBundleID);
+}
+
+Uuid ClipboardHistoryStore::insertCapturedItem(ClipboardHistoryItem captured) {
+    const auto payload = std::make_shared<const Payload>(std::exchange(captured.pasteboardItems, {}));
+    payloadCache_[captured.payloadID] = payload;
+
+    std::vector<ClipboardHistoryItem> list = items();
+    const auto match = std::ranges::find(list, captured.fingerprint, &ClipboardHistoryItem::fingerprint);
+    ClipboardHistoryItem entry = std::move(captured);
+    if (match != list.end()) {
+        ClipboardHistoryItem merged = std::move(*match);
+        list.erase(match);
+        payloadCache_.erase(merged.payloadID);
+        if (merged.ocrText) {
+            entry.ocrText = std::move(merged.ocrText);
+        }
+        // The content is the same; what the user gave the entry stays with it.
+        entry.id = merged.id;
+        entry.kind = merged.kind;
+        entry.isPinned = merged.isPinned;
+        entry.fingerprint = std::move(merged.fingerprint);
+    }
+    const Uuid id = entry.id;
+    list.insert(list.begin(), std::move(entry));
+    items_.set(prunedAndSorted(std::move(list)));
+
+    discardOrphanedState();
+    scheduleSave();
+    scheduleTextRecognition(id, *payload);
+    return id;
+}
+
+std::vector<ClipboardHistoryItem> ClipboardHistoryStore::prunedAndSorted(
+    std::vector<ClipboardHistoryItem> items) const {
+    std::vector<ClipboardHistoryItem> list =
+        clipboardHistoryLimits::prunedItems(std::move(items), deps_.settings, deps_.clock.now());
+    clipboardHistoryLimits::sortForDisplay(list);
+    return list;
+}
+
+void ClipboardHistoryStore::enforceLimits() {
+    std::vector<ClipboardHistoryItem> list = prunedAndSorted(items());
+    if (list == items()) {
+        return;
+    }
+    items_.set(std::move(list));
+    discardOrphanedState();
+    scheduleSave();
+}
+
+}  // namespace orv

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "Clipboard/ClipboardHistoryFiles.hpp"
+#include "Clipboard/ClipboardHistoryItem.hpp"
+#include "Clipboard/ClipboardHistoryPersistenceWriter.hpp"
+#include "Clipboard/RunningApplication.hpp"
+#include "Clipboard/HistoryItemCapture.hpp"
+#include "Settings/ClipboardHistorySettingsProviding.hpp"
+#include "Support/Signal.hpp"
+#include "Support/Task.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+class ApplicationActivations;
+class ClipboardTextRecognizing;
+class ClockProtocol;
+class MainQueue;
+class Scheduler;
+
+// What asking to pin or unpin an entry did.
+enum class PinChange { pinned, unpinned, refusedAtPinLimit, notFound };
+
+// The clipboard history: notices copies by polling the pasteboard's change count and by a second look when
+// the user switches applications, keeps one entry per content, applies the limits, and keeps the list, the
+// payloads and the files consistent. The published list carries no payload bytes; those live in a cache and
+// in the payload files, written off the main thread. Main thread only.
+class ClipboardHistoryStore {
+public:
+    using Payload = std::vector<ClipboardHistoryStoredPasteboardItem>;
+
+    static constexpr TimeInterval kPollingInterval = 0.45;
+
+    // Hands a paste over to the delivery: the payload, the text to paste when it is empty, the target, the
+    // paste shortcut, and what to run after each of the delivery's writes to the pasteboard.
+    using DeliverPaste =
+        std::function<void(const Payload& payload, const std::optional<std::string>& fallbackText,
+                           const RunningApplication& target, const Hotkey& shortcut, std::function<void()> onWrite)>;
+
+    struct Dependencies {
+        const ClipboardHistorySettingsProviding& settings;
+        std::function<std::set<std::string>()> excludedBundleIDs;
+        HistoryCapture capture;
+        // None keeps the history in memory only.
+        std::optional<ClipboardHistoryPersistence> persistence;
+        // None: images are kept without their text.
+        ClipboardTextRecognizing* recognizer = nullptr;
+        DeliverPaste deliverPaste;
+        std::function<void()> beep;
+        // True when the current context must not be recorded (secure input, an excluded application...).
+        std::function<bool()> shouldSkipContext;
+        std::function<std::optional<std::string>()> frontmostBundleID;
+        const ClockProtocol& clock;
+        Scheduler& scheduler;
+        MainQueue& mainQueue;
+        ApplicationActivations& activations;
+    };
+
+    // Reads the history file; its inline payloads move into the cache and are saved to their own files.
+    explicit ClipboardHistoryStore(Dependencies dependencies);
+    ~ClipboardHistoryStore();
+    ClipboardHistoryStore(const ClipboardHistoryStore&) = delete;
+    ClipboardHistoryStore& operator=(const ClipboardHistoryStore&) = delete;
+
+    const std::vector<ClipboardHistoryItem>& items() const { return items_.get(); }
+    [[nodiscard]] Subscription subscribe(std::function<void(const std::vector<ClipboardHistoryItem>&)> onChange) {
+        return items_.subscribe(std::move(onChange));
+    }
+    std::vector<ClipboardHistoryItem> pinnedItems() const;
+    std::vector<ClipboardHistoryItem> recentItems() const;
+
+    // Watching starts from the pasteboard as it is now: copies made while stopped are not recorded.
+    void start();
+    void stop();
+    bool isStarted() const { return timer_ != nullptr; }
+
+    // Records the pasteboard's content, credited to the source or else the frontmost application. With no
+    // skip flag the context decides. The identifier of the entry that holds it, even when the limits have
+    // just dropped that entry; none when the copy may not or cannot be recorded.
+    std::optional<Uuid> captureCurrentPasteboard(const std::optional<std::string>& sourceBundleID,
+                                                 std::optional<bool> skip = std::nullopt);
+    // The entry holding what the pasteboard holds now; records nothing.
+    std::optional<Uuid> findMatchingItemID(const std::optional<std::string>& sourceBundleID);
+    // Before a history view opens: the entry for the pasteboard's content, recording it when it is new.
+    std::optional<Uuid> refreshFromPasteboard(const std::optional<std::string>& sourceBundleID);
+    // Merges with the entry of equal content, which keeps its identifier, pin and recognised text.
+    Uuid insertCapturedItem(ClipboardHistoryItem item);
+
+    // Applies the limits after a change of settings; publishes and saves only when something changed.
+    void enforceLimits();
+
+    // Pastes the entry, or the current one with the same content, into the target and makes it the most
+    // recently used. Without a target the system beeps.
+    void pasteItem(const ClipboardHistoryItem& item, const std::optional<RunningApplication>& target);
+    // Pinning beyond the pin limit is refused rather than letting the limit drop an entry.
+    PinChange togglePin(const Uuid& id);
+    void removeItem(const ClipboardHistoryItem& item);
+    void clearRecentItems();
+    void clearAllItems();
+
+    // The entry's payload from the cache, else from its file; empty when neither has it.
+    Payload payloadItems(const ClipboardHistoryItem& item);
+    // Recognises the text of every stored image that has none yet.
+    void scheduleMissingTextRecognition();
+    bool isRecognizing(const Uuid& id) const { return ocrTasks_.contains(id); }
+
+    // Takes the pasteboard's current change count as seen, so the program's own writes are not recorded.
+    void syncChangeCount();
+
+    // Blocks until the saves scheduled so far are on disk.
+    void waitForPendingSaves() { writer_->waitForPendingSaves(); }
+
+private:
+    void loadHistory(ClipboardHistoryFiles& files);
+    void schedulePoll();
+    void pollTick();
+    void handleActivation(const std::string& activatedBundleID);
+    bool mayRecord(const std::optional<std::string>& sourceBundleID, std::optional<bool> skip,
+                   std::optional<std::string>& creditedBundleID) const;
+    std::optional<ClipboardHistoryItem> buildItem(const std::optional<std::string>& creditedBundleID) const;
+    std::vector<ClipboardHistoryItem> prunedAndSorted(std::vector<ClipboardHistoryItem> items) const;
+
+    void scheduleSave();
+    void discardOrphanedState();
+    void cancelRecognition(const Uuid& id);
+    void scheduleTextRecognition(const Uuid& id, const Payload& payload);
+    Task<void> recognize(Uuid id, PasteboardData imageData);
+    void applyRecognizedText(const Uuid& id, const std::optional<std::string>& text);
+
+    Dependencies deps_;
+    Observable<std::vector<ClipboardHistoryItem>> items_;
+    std::unique_ptr<ClipboardHistoryPersistenceWriter> writer_;
+    std::shared_ptr<Cancellable> timer_;
+    Subscription activationObserver_;
+    // The application in front as last seen: the one a copy is credited to when the user leaves it.
+    std::optional<std::string> lastFrontmostBundleID_;
+    std::int64_t lastChangeCount_ = 0;
+    std::int64_t saveGeneration_ = 0;
+    SharedClipboardHistoryPayloads payloadCache_;
+    std::map<Uuid, TaskHandle> ocrTasks_;
+    // Timer firings, activations and recognitions that outlive the store hold this weakly.
+    std::shared_ptr<bool> liveness_ = std::make_shared<bool>(true);
+};
+
+}  // namespace orv

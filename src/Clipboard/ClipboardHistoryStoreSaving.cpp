@@ -1,0 +1,111 @@
+// How the history store keeps its list, its payloads and its files consistent: saves, the payload cache and
+// the recognition of text in images.
+#include "Clipboard/ClipboardHistoryStore.hpp"
+#include "Clipboard/ClipboardRecognitionImage.hpp"
+#include "Clipboard/ClipboardTextRecognizing.hpp"
+#include "Support/Unicode.hpp"
+
+#include <algorithm>
+#include <set>
+
+namespace orv {
+
+void ClipboardHistoryStore::scheduleSave() {
+    // The published list never holds payloads, so it is the snapshot as it stands.
+    writer_->save(++saveGeneration_, items(), payloadCache_);
+}
+
+ClipboardHistoryStore::Payload ClipboardHistoryStore::payloadItems(const ClipboardHistoryItem& item) {
+    if (const auto cached = payloadCache_.find(item.payloadID);
+        cached != payloadCache_.end() && !cached->second->empty()) {
+        return *cached->second;
+    }
+    if (!deps_.persistence) {
+        return {};
+    }
+    Payload payload = loadPayloadFile(*deps_.persistence, item.payloadID);
+    if (!payload.empty()) {
+        payloadCache_[item.payloadID] = std::make_shared<const Payload>(payload);
+    }
+    return payload;
+}
+
+void ClipboardHistoryStore::discardOrphanedState() {
+    std::set<Uuid> payloadIDs;
+    std::set<Uuid> ids;
+    for (const ClipboardHistoryItem& item : items()) {
+        payloadIDs.insert(item.payloadID);
+        ids.insert(item.id);
+    }
+    std::erase_if(payloadCache_, [&payloadIDs](const auto& entry) { return !payloadIDs.contains(entry.first); });
+    std::erase_if(ocrTasks_, [&ids](const auto& entry) {
+        if (ids.contains(entry.first)) {
+            return false;
+        }
+        entry.second.cancel();
+        return true;
+    });
+}
+
+void ClipboardHistoryStore::cancelRecognition(const Uuid& id) {
+    if (const auto task = ocrTasks_.find(id); task != ocrTasks_.end()) {
+        task->second.cancel();
+        ocrTasks_.erase(task);
+    }
+}
+
+void ClipboardHistoryStore::scheduleMissingTextRecognition() {
+    if (!deps_.recognizer) {
+        return;
+    }
+    std::vector<ClipboardHistoryItem> images = pinnedItems();
+    std::ranges::copy(recentItems(), std::back_inserter(images));
+    for (const ClipboardHistoryItem& item : images) {
+        if (item.kind == ClipboardHistoryKind::image) {
+            scheduleTextRecognition(item.id, payloadItems(item));
+        }
+    }
+}
+
+void ClipboardHistoryStore::scheduleTextRecognition(const Uuid& id, const Payload& payload) {
+    if (!deps_.recognizer || ocrTasks_.contains(id)) {
+        return;
+    }
+    const auto entry = std::ranges::find(items(), id, &ClipboardHistoryItem::id);
+    if (entry == items().end() || entry->kind != ClipboardHistoryKind::image ||
+        (entry->ocrText && !entry->ocrText->empty())) {
+        return;
+    }
+    std::optional<PasteboardData> imageData = recognitionImageData(payload, deps_.capture.images);
+    if (!imageData) {
+        return;
+    }
+    ocrTasks_[id] = startTask(deps_.mainQueue, recognize(id, std::move(*imageData)));
+}
+
+Task<void> ClipboardHistoryStore::recognize(Uuid id, PasteboardData imageData) {
+    if (co_await cancellationRequested()) {
+        co_return;
+    }
+    std::weak_ptr<bool> alive = liveness_;
+    ClipboardTextRecognizing& recognizer = *deps_.recognizer;
+    std::optional<std::string> text = co_await recognizer.recognize(std::move(imageData));
+    const bool cancelled = co_await cancellationRequested();
+    if (alive.lock()) {
+        applyRecognizedText(id, cancelled ? std::nullopt : text);
+    }
+}
+
+void ClipboardHistoryStore::applyRecognizedText(const Uuid& id, const std::optional<std::string>& text) {
+    const std::string trimmed = text ? unicode::trimmed(*text) : std::string();
+    std::vector<ClipboardHistoryItem> list = items();
+    const auto entry = std::ranges::find(list, id, &ClipboardHistoryItem::id);
+    if (!trimmed.empty() && entry != list.end() && entry->kind == ClipboardHistoryKind::image) {
+        entry->ocrText = trimmed;
+        items_.set(std::move(list));
+        scheduleSave();
+    }
+    ocrTasks_.erase(id);
+}
+
+}  // namespace orv

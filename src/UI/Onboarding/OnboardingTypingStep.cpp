@@ -1,0 +1,82 @@
+#include "UI/Onboarding/OnboardingTypingStep.hpp"
+
+#include "App/Onboarding/OnboardingFlow.hpp"
+#include "UI/Kit/KitStyle.hpp"
+#include "UI/Kit/KitSurface.hpp"
+#include "UI/Kit/OVButton.hpp"
+#include "UI/Kit/OVHeaders.hpp"
+#include "UI/Onboarding/OnboardingContent.hpp"
+#include "UI/Onboarding/OnboardingHeaders.hpp"
+#include "UI/Onboarding/OnboardingPermissionRows.hpp"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <string>
+
+namespace orv {
+
+OnboardingTypingStep::OnboardingTypingStep(OnboardingFlow& flow, const LocalizedBundle& texts, QWidget* parent)
+    : QWidget(parent),
+      flow_(flow),
+      stuckRow_(new OnboardingPermissionStuckRow(texts, [&flow] { flow.relaunch(); })),
+      back_(new OVButton(
+          texts, {"Back to tools", "arrow.left", OVButtonStyle::ghost, false, false, [&flow] { flow.backToTools(); }})),
+      skip_(new OVButton(
+          texts, {"Skip for now", std::nullopt, OVButtonStyle::ghost, false, false, [&flow] { flow.finishTyping(); }})),
+      finish_(new OVButton(texts, {"Finish setup", std::nullopt, OVButtonStyle::accent, false, false,
+                                   [&flow] { flow.finishTyping(); }})) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    column->addWidget(onboardingStepHeading(
+        texts, "02 · Typing access", "Set up Typing",
+        "Typing needs Accessibility to replace text and Input Monitoring to keep a short in-memory typing buffer for "
+        "word boundaries and modifier taps. Other modules start without them."));
+
+    auto* permissions = new QWidget;
+    auto* permissionColumn = new QVBoxLayout(permissions);
+    permissionColumn->setContentsMargins(0, 0, 0, 0);
+    permissionColumn->setSpacing(0);
+    for (const Permission permission : kAllPermissions) {
+        if (!rows_.empty()) {
+            permissionColumn->addWidget(new OVHairline(OVColor::line));
+        }
+        const OnboardingPermissionContent content = permissionContent(permission);
+        auto* row =
+            new OnboardingPermissionRow(texts, std::string(content.symbol), kitText(texts, content.name),
+                                        kitText(texts, content.why), [&flow, permission] { flow.grant(permission); });
+        permissionColumn->addWidget(row);
+        rows_.push_back(row);
+    }
+    column->addWidget(cardStyle(permissions));
+    column->addWidget(stuckRow_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    buttons->addWidget(back_, 0, Qt::AlignVCenter);
+    buttons->addStretch(1);
+    buttons->addWidget(skip_, 0, Qt::AlignVCenter);
+    buttons->addWidget(finish_, 0, Qt::AlignVCenter);
+    column->addLayout(buttons);
+    // The chooser may be the taller step; this one keeps to the top.
+    column->addStretch(1);
+
+    OnboardingControls& controls = flow.controls();
+    const auto redraw = [this](const auto&) { showPermissions(); };
+    subscriptions_.push_back(controls.publishedAccessibilityStatus().subscribe(redraw));
+    subscriptions_.push_back(controls.publishedInputMonitoringStatus().subscribe(redraw));
+    subscriptions_.push_back(controls.publishedPermissionsNeeded().subscribe(redraw));
+    subscriptions_.push_back(flow.tapInstallStuck.subscribe(redraw));
+    showPermissions();
+}
+
+void OnboardingTypingStep::showPermissions() {
+    OnboardingControls& controls = flow_.controls();
+    rows_[0]->showStatus(controls.publishedAccessibilityStatus().get());
+    rows_[1]->showStatus(controls.publishedInputMonitoringStatus().get());
+    stuckRow_->setVisible(flow_.tapInstallStuck.get());
+    finish_->setEnabled(!controls.publishedPermissionsNeeded().get());
+}
+
+}  // namespace orv

@@ -1,0 +1,223 @@
+#include "Clipboard/ClipboardHistoryJson.hpp"
+#include "Clipboard/ClipboardRecognitionImage.hpp"
+#include "ClipboardHistoryStoreFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        files.push_back(file.path().filename());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+// An entry as an older version stored it, its payload inline.
+ClipboardHistoryItem legacyItem(const std::string& title, Date createdAt, const std::string& text) {
+    ClipboardHistoryItem item;
+    item.id = Uuid::random();
+    item.payloadID = Uuid::random();
+    item.kind = ClipboardHistoryKind::text;
+    item.title = title;
+    item.plainText = text;
+    item.createdAt = createdAt;
+    item.pasteboardItems = {storedItem({{std::string(Pasteboard::kPlainTextType), text}})};
+    item.byteCount = static_cast<std::int64_t>(text.size());
+    item.fingerprint = computeFingerprint(item.pasteboardItems);
+    return item;
+}
+
+nlohmann::json withInlinePayload(const ClipboardHistoryItem& item) {
+    nlohmann::json json = nlohmann::json::parse(encodeClipboardHistoryItem(item).dump());
+    for (const ClipboardHistoryStoredPasteboardItem& stored : item.pasteboardItems) {
+        json["pasteboardItems"].push_back(nlohmann::json::parse(encodeStoredPasteboardItem(stored).dump()));
+    }
+    return json;
+}
+
+class ClipboardHistoryStoreFilesTest : public ClipboardHistoryStoreTest {
+protected:
+    ClipboardHistoryStoreFilesTest() { keepFiles(); }
+
+    void writeHistoryFile(const std::string& contents) const {
+        std::filesystem::create_directories(persistence->metadataFile.parent_path());
+        writeBytes(persistence->metadataFile, contents);
+    }
+    std::optional<std::vector<ClipboardHistoryItem>> savedItems() const {
+        return decodeClipboardHistoryFile(readBytes(persistence->metadataFile));
+    }
+};
+
+TEST_F(ClipboardHistoryStoreFilesTest, TheSavedHistoryComesBackWithItsPayloads) {
+    makeStore();
+    copyText("alpha");
+    const ClipboardHistoryItem alpha = entry(*capture());
+    copyText("beta");
+    store->togglePin(*capture());
+    const std::vector<ClipboardHistoryItem> saved = store->items();
+    store->waitForPendingSaves();
+
+    makeStore();
+
+    EXPECT_EQ(store->items(), saved);
+    EXPECT_EQ(store->payloadItems(alpha), std::vector{storedItem({{std::string(kPlainText), "alpha"}})});
+}
+
+TEST_F(ClipboardHistoryStoreFilesTest, AnOlderSaveReachingTheWriterLateIsDropped) {
+    ClipboardHistoryItem newer = legacyItem("newer", Date{2}, "newer");
+    ClipboardHistoryItem older = legacyItem("older", Date{1}, "older");
+    ClipboardHistoryPersistenceWriter writer(std::make_unique<ClipboardHistoryFiles>(*persistence));
+
+    writer.save(2, {withoutPayload(newer)},
+                {{newer.payloadID, std::make_shared<const ClipboardHistoryStore::Payload>(newer.pasteboardItems)}});
+    writer.save(1, {withoutPayload(older)},
+                {{older.payloadID, std::make_shared<const ClipboardHistoryStore::Payload>(older.pasteboardItems)}});
+    writer.waitForPendingSaves();
+
+    EXPECT_EQ(savedItems(), std::vector{withoutPayload(newer)});
+    EXPECT_EQ(filesIn(persistence->payloadsDirectory),
+              std::vector<std::filesystem::path>{newer.payloadID.string() + ".json"});
+}
+
+TEST_F(ClipboardHistoryStoreFilesTest, LoadingSortsTheEntriesAndMovesInlinePayloadsIntoTheirOwnFiles) {
+    const Date now = time.clock().now();
+    const ClipboardHistoryItem older = legacyItem("older", now - 60, "older text");
+    ClipboardHistoryItem newer = legacyItem("newer", now - 30, "newer text");
+    const nlohmann::json items = nlohmann::json::array({withInlinePayload(older), withInlinePayload(newer)});
+    struct Case {
+        const char* name;
+        std::string contents;
+    };
+    const Case cases[] = {
+        {"archive", nlohmann::json{{"version", 1}, {"items", items}}.dump()},
+        {"bare list of an older version", items.dump()},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(persistence->payloadsDirectory);
+        writeHistoryFile(c.contents);
+
+        makeStore().waitForPendingSaves();
+
+        EXPECT_EQ(titles(), (std::vector<std::string>{"newer", "older"})) << c.name;
+        EXPECT_TRUE(std::ranges::all_of(store->items(), [](const auto& item) { return item.pasteboardItems.empty(); }));
+        EXPECT_EQ(savedItems(), store->items()) << c.name << ": the file no longer holds payloads";
+        EXPECT_EQ(loadPayloadFile(*persistence, older.payloadID), older.pasteboardItems) << c.name;
+        EXPECT_EQ(store->payloadItems(newer), newer.pasteboardItems) << c.name;
+    }
+}
+
+TEST_F(ClipboardHistoryStoreFilesTest, AnUnreadableHistoryFileIsKeptAsideAndNoPayloadIsDeleted) {
+    const Uuid payloadID = Uuid::random();
+    std::filesystem::create_directories(persistence->payloadsDirectory);
+    writeBytes(payloadFile(*persistence, payloadID), R"({"version":1,"items":[]})");
+    writeHistoryFile("{\"version\": 1, \"items\": [truncated");
+
+    makeStore();
+    copyText("after the damage");
+    capture();
+    store->waitForPendingSaves();
+
+    ASSERT_EQ(titles(), std::vector<std::string>{"after the damage"});
+    EXPECT_TRUE(std::filesystem::exists(payloadFile(*persistence, payloadID)));
+    const std::vector<std::filesystem::path> kept = filesIn(persistence->metadataFile.parent_path());
+    EXPECT_EQ(
+        std::ranges::count_if(
+            kept, [](const auto& name) { return name.string().starts_with("clipboard-history.json.unreadable-"); }),
+        1);
+}
+
+TEST_F(ClipboardHistoryStoreFilesTest, AMissingOrEmptyPayloadFileGivesNothingAndIsLeftAlone) {
+    ClipboardHistoryItem missing = legacyItem("missing", time.clock().now(), "missing");
+    ClipboardHistoryItem empty = legacyItem("empty", time.clock().now(), "empty");
+    writeHistoryFile(*encodeClipboardHistoryArchive({withoutPayload(missing), withoutPayload(empty)}));
+    std::filesystem::create_directories(persistence->payloadsDirectory);
+    writeBytes(payloadFile(*persistence, empty.payloadID), R"({"version":1,"items":[]})");
+    makeStore();
+
+    EXPECT_TRUE(store->payloadItems(missing).empty());
+    EXPECT_TRUE(store->payloadItems(empty).empty());
+    EXPECT_FALSE(std::filesystem::exists(payloadFile(*persistence, missing.payloadID)));
+
+    store->pasteItem(missing, RunningApplication{42, "com.example.editor"});
+    EXPECT_TRUE(deliveries.empty());
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(ClipboardHistoryStoreFilesTest, RecognisedTextIsTrimmedAppliedAndSaved) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> answer;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"text", "  Invoice 42\n", "Invoice 42"},
+        {"only white space", "  \n", std::nullopt},
+        {"no text", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        recognizer.answer = c.answer;
+        recognizer.requests.clear();
+        makeStore().clearAllItems();
+        copyImage("scan");
+        const Uuid id = *capture();
+        ASSERT_TRUE(store->isRecognizing(id)) << c.name;
+        time.advance(ScriptedRecognizer::kDuration);
+        store->waitForPendingSaves();
+
+        EXPECT_FALSE(store->isRecognizing(id)) << c.name;
+        EXPECT_EQ(entry(id).ocrText, c.expected) << c.name;
+        EXPECT_EQ(savedItems()->front().ocrText, c.expected) << c.name;
+
+        copyImage("scan");
+        capture();
+        EXPECT_EQ(store->isRecognizing(id), !c.expected) << c.name << ": recognised again only without text";
+    }
+}
+
+TEST_F(ClipboardHistoryStoreFilesTest, TheLaunchPassRecognisesStoredImagesWithoutText) {
+    makeStore(false);
+    copyImage("with text later");
+    const Uuid first = *capture();
+    copyImage("without text");
+    const Uuid second = *capture();
+    copy({{{"public.png", bytesOf("img:4x4 labelled")}, {std::string(kPlainText), bytesOf("a label")}}});
+    capture();
+    store->waitForPendingSaves();
+    recognizer.answer = "found";
+
+    makeStore().scheduleMissingTextRecognition();
+    EXPECT_TRUE(store->isRecognizing(first));
+    EXPECT_TRUE(store->isRecognizing(second));
+    time.advance(ScriptedRecognizer::kDuration);
+    store->scheduleMissingTextRecognition();
+
+    EXPECT_EQ(recognizer.requests.size(), 2u) << "a text entry is never recognised, a recognised image not again";
+    EXPECT_EQ(entry(first).ocrText, "found");
+}
+
+TEST(ClipboardRecognitionImageTest, PrefersPngThenTiffThenPdfThenAnyImage) {
+    const FakeClipboardImages images;
+    struct Case {
+        const char* name;
+        std::vector<ClipboardHistoryStoredPasteboardItem> payload;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"PNG after TIFF", {storedItem({{"public.tiff", "tiff"}}), storedItem({{"public.png", "png"}})}, "png"},
+        {"TIFF before PDF", {storedItem({{"com.adobe.pdf", "pdf"}, {"public.tiff", "tiff"}})}, "tiff"},
+        {"image type by name", {storedItem({{"public.utf8-plain-text", "x"}, {"public.image.webp", "webp"}})}, "webp"},
+        {"JPEG known by its bytes", {storedItem({{"public.jpeg", "img:3x3 jpeg"}})}, "img:3x3 jpeg"},
+        {"no image", {storedItem({{"public.utf8-plain-text", "img"}})}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<PasteboardData> data = recognitionImageData(c.payload, images);
+        EXPECT_EQ(data ? std::optional(std::string(data->begin(), data->end())) : std::nullopt, c.expected) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace orv
