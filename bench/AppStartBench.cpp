@@ -27,8 +27,7 @@ void startToTapInstalled(benchmark::State& state) {
         InMemoryUserDefaults defaults;
         defaults.set("hasOnboarded", PropertyListValue(true));
         DesktopApplication program(mainQueue, defaults, DesktopApplication::ClipboardStorage::memoryOnly);
-        program.permissions().setAccessibility(PrivacyAccess::granted);
-        program.permissions().setInputMonitoring(PrivacyAccess::granted);
+        program.permissions().grantBoth();
         program.launch();
         if (!program.controller().isMonitorRunning.get()) {
             state.SkipWithError("the tap was not installed");

@@ -87,8 +87,7 @@ struct ControllerDesk {
     }
 
     void grantPermissions() {
-        simulated.permissions.setAccessibility(PrivacyAccess::granted);
-        simulated.permissions.setInputMonitoring(PrivacyAccess::granted);
+        simulated.permissions.grantBoth();
     }
 
     // Types the text key by key on the keys of the US layout, at a quick typist's pace, and lets what is due

@@ -9,8 +9,7 @@ AppSamples::AppSamples(UserDefaults& defaults)
     SimDesktop& desktop = program_.desktop();
     desktop.applications.focusedField()->setValue("привет мир ");
     desktop.keyboard.selectLayout(SimInputSource::russian);
-    program_.permissions().setAccessibility(PrivacyAccess::granted);
-    program_.permissions().setInputMonitoring(PrivacyAccess::granted);
+    program_.permissions().grantBoth();
 }
 
 std::vector<GalleryEntry> appGallery(AppSamples& samples) {

@@ -48,42 +48,16 @@ private:
 
 }  // namespace
 
-DisplaysSamples::DisplaysSamples()
-    : engine_({.screens = screens_,
-               .builtin = builtin_,
-               .i2c = i2c_,
-               .gamma = gamma_,
-               .overlay = overlay_,
-               .mainQueue = time_.mainQueue(),
-               .notifications = notifications_,
-               .ddcWait = [this](std::chrono::milliseconds pause) { displays_.wait(pause); }}),
-      visualModes_({.settings = settings_,
-                    .gamma = gamma_,
-                    .grayscale = grayscale_,
-                    .screens = screens_,
-                    .notifications = notifications_,
-                    .mainQueue = time_.mainQueue()}) {
+DisplaysSamples::DisplaysSamples() {
     displays_.addUsualDesk();
     displays_.unplug(4);
     settings_.setEdrBoostEnabled(true);
-    visualModes_.setVisualMode(kStudio, 0.35F, false);
+    services_.visualModes().setVisualMode(kStudio, 0.35F, false);
     time_.settle();
 }
 
 std::unique_ptr<DisplayBrightnessController> DisplaysSamples::makeController(const LocalizedBundle& texts) {
-    return std::make_unique<DisplayBrightnessController>(
-        DisplayBrightnessController::Services{.screens = screens_,
-                                              .modes = modes_,
-                                              .builtin = builtin_,
-                                              .engine = engine_,
-                                              .overlay = overlay_,
-                                              .settings = settings_,
-                                              .notifications = notifications_,
-                                              .mainQueue = time_.mainQueue(),
-                                              .clock = time_.clock(),
-                                              .texts = texts,
-                                              .machine = {"MacBook Pro", "Mac15,3"},
-                                              .background = [](std::function<void()> work) { work(); }});
+    return services_.makeBrightnessController(texts, time_.clock(), {"MacBook Pro", "Mac15,3"});
 }
 
 void registerBrightnessPage(SettingsPageRegistry& pages, DisplaysSamples& samples) {

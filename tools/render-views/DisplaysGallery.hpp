@@ -2,11 +2,8 @@
 
 #include "KitGallery.hpp"
 
-#include "Displays/DisplayBrightnessController.hpp"
-#include "Displays/DisplayBrightnessEngine.hpp"
-#include "Displays/DisplayVisualModesController.hpp"
+#include "App/Simulated/SimulatedDisplayServices.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
-#include "Platform/Sim/SimDisplayServices.hpp"
 #include "Platform/Sim/SimTime.hpp"
 
 #include <memory>
@@ -23,7 +20,7 @@ public:
 
     // A new display list over the desk, as each page makes its own.
     std::unique_ptr<DisplayBrightnessController> makeController(const LocalizedBundle& texts);
-    DisplayVisualModesController& visualModes() { return visualModes_; }
+    DisplayVisualModesController& visualModes() { return services_.visualModes(); }
     SettingsStore& settings() { return settings_; }
     // Runs what the list and the visual modes queued, so a page shows its displays rather than detecting.
     void settle() { time_.settle(); }
@@ -34,17 +31,7 @@ private:
     NotificationCenter notifications_;
     InMemoryUserDefaults defaults_;
     SettingsStore settings_{defaults_};
-    SimDisplayScreens screens_{displays_};
-    SimDisplayModes modes_{displays_};
-    SimBuiltinBrightness builtin_{displays_};
-    SimDisplayI2CChannels i2c_{displays_};
-    SimGammaTables tables_{displays_};
-    SimBoostOverlays overlays_{displays_};
-    SimGrayscale grayscale_{displays_};
-    DisplayGammaController gamma_{tables_, time_.mainQueue()};
-    EDRBoostOverlay overlay_{overlays_, time_.mainQueue()};
-    DisplayBrightnessEngine engine_;
-    DisplayVisualModesController visualModes_;
+    SimulatedDisplayServices services_{displays_, settings_, notifications_, time_.mainQueue()};
 };
 
 // The Brightness page over the sample desk, as the settings window shows it.

@@ -15,8 +15,11 @@ StatusMenuFiller& StatusMenuSamples::filler(const LocalizedBundle& texts) {
     if (!filler_) {
         filler_ = std::make_unique<StatusMenuFiller>(StatusMenuFiller::Parts{
             settings_, profiles_, texts, commands_, [this] { return state_; }, &dock_,
-            StatusMenuFiller::Displays{
-                displays_, {"MacBook Air", "Mac14,2", "MacBook Air"}, [] { return 0.0; }, [this] { return power_; }}});
+            StatusMenuFiller::Displays{displays_,
+                                       [] {
+                                           return StatusMenuMachine{"MacBook Air", "Mac14,2", "MacBook Air"};
+                                       },
+                                       [] { return 0.0; }, [this] { return power_; }}});
     }
     return *filler_;
 }

@@ -22,8 +22,7 @@ ReplayDesk::ReplayDesk(SimulatedTime time, Layout layout)
                  {.notices = *notices_}) {
     desktop.applications.activate(kEditor).focusedField.emplace();
     desktop.keyboard.selectLayout(layout == Layout::ru ? SimInputSource::russian : SimInputSource::us);
-    simulated_.permissions.setAccessibility(PrivacyAccess::granted);
-    simulated_.permissions.setInputMonitoring(PrivacyAccess::granted);
+    simulated_.permissions.grantBoth();
     controller.start();
 }
 

@@ -5,9 +5,12 @@
 #include "Settings/SystemLanguages.hpp"
 #include "Stats/StatsCalendar.hpp"
 #include "UI/Notice/NoticePresenterFactory.hpp"
+#include "UI/Power/PowerPage.hpp"
 #include "UI/Onboarding/OnboardingView.hpp"
 #include "UI/SettingsWindow/EscapeClosableWindow.hpp"
+#include "App/Launch/LaunchAgent.hpp"
 #include "Permissions/PermissionsHelper.hpp"
+#include "Power/PowerMonitor.hpp"
 #include "Platform/Foundation/ConfigDirectory.hpp"
 #include "Power/PowerSupplyTree.hpp"
 #include "Settings/NotificationNames.hpp"
@@ -27,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace orv {
@@ -55,6 +59,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
       defaults_(defaults),
       settings_(installSharedStores(defaults, clock_)),
       texts_(Bundle::main(), defaults, [] { return systemLanguages(); }),
+      machineInfo_(MachineFirmware("/"), texts_.localizedString("Mac")),
       scene_(desktop_),
       simulated_(desktop_,
                  {mainQueue, scheduler_, clock_, monotonicClock_,
@@ -84,9 +89,13 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
               },
           .displays = StatusMenuFiller::Displays{
               .displays = displays_,
-              .machine = {},
+              .machine =
+                  [this] {
+                      const MacHardwareInfo& machine = machineInfo_.value();
+                      return StatusMenuMachine{machine.modelName, machine.modelIdentifier, machine.deviceLabel(texts_)};
+                  },
               .now = [this] { return clock_.now().timeIntervalSinceReferenceDate; },
-              .readPower = [] { return PowerSupplyTree("/sys").read(); },
+              .readPower = [this] { return powerSupplies_.read(); },
           },
       }),
       surfaces_({
@@ -107,6 +116,11 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
           .mainQueue = mainQueue,
           .uptime = monotonicClock_,
           .displays = &displays_,
+          .installLaunchAgent = [this] { installLaunchAgent(); },
+          .warmUpMachineInfo =
+              [this] {
+                  machineInfo_.computeInBackground(machineInfoQueue_, mainQueue_, [](const MacHardwareInfo&) {});
+              },
       }) {
     surfaces_.setDelegate(&delegate_);
     registerPages();
@@ -120,6 +134,16 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
 
 DesktopApplication::~DesktopApplication() {
     surfaces_.setDelegate(nullptr);
+}
+
+// Only an installed copy starts at login; a build folder's never writes the entry.
+void DesktopApplication::installLaunchAgent() const {
+    const char* home = std::getenv("HOME");
+    LaunchAgent::refresh({
+        .executable = process_.executablePath(),
+        .home = home ? std::filesystem::path(home) : std::filesystem::path(),
+        .autostartFolder = LaunchAgent::autostartFolder(),
+    });
 }
 
 MenuBarController::Platform DesktopApplication::controllerPlatform(ClipboardStorage clipboardStorage) {
@@ -180,8 +204,13 @@ void DesktopApplication::registerPages() {
                                   .russianInterface = russianInterface,
                               });
     pages_.registerPage(OVScreen::brightness, [this](const LocalizedBundle& pageTexts) -> QWidget* {
-        return new BrightnessScreenView(pageTexts, displays_.makeBrightnessController(pageTexts, clock_, {}),
-                                        displays_.visualModes(), settings_);
+        return new BrightnessScreenView(
+            pageTexts, displays_.makeBrightnessController(pageTexts, clock_, machineInfo_.value().model()),
+            displays_.visualModes(), settings_);
+    });
+    pages_.registerPage(OVScreen::battery, [this](const LocalizedBundle& pageTexts) -> QWidget* {
+        return new BatteryScreenView(pageTexts, std::make_unique<PowerMonitor>(mainQueue_, powerSupplies_),
+                                     machineInfo_);
     });
     pages_.registerPage(OVScreen::permissions, [this](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(settingsModel_,

@@ -2,6 +2,7 @@
 
 #include "App/Desktop/ControllerSettingsModel.hpp"
 #include "App/Desktop/QtShellSurfaces.hpp"
+#include "App/Machine/CurrentMacHardwareInfo.hpp"
 #include "App/MenuBarController.hpp"
 #include "App/Shell/AppDelegate.hpp"
 #include "App/Simulated/SimulatedDisplayServices.hpp"
@@ -10,12 +11,14 @@
 #include "Clipboard/TesseractClipboardTextRecognizer.hpp"
 #include "App/Simulated/SimulatedScene.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
+#include "Power/PowerSupplyTree.hpp"
 #include "Platform/Linux/PosixProcessLauncher.hpp"
 #include "Platform/Qt/QtApplicationProcess.hpp"
 #include "Platform/Sim/SimWorkspace.hpp"
 #include "Support/Clock.hpp"
 #include "Support/MainQueue.hpp"
 #include "Support/MainQueueScheduler.hpp"
+#include "Support/SerialQueue.hpp"
 #include "Support/MonotonicClock.hpp"
 #include "UI/Screens/GeneralPageRules.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
@@ -54,6 +57,7 @@ public:
 
 private:
     void registerPages();
+    void installLaunchAgent() const;
     MenuBarController::Platform controllerPlatform(ClipboardStorage clipboardStorage);
     ApplicationMenuCommands applicationMenuCommands();
     std::unique_ptr<QWidget> makeOnboardingWindow();
@@ -65,10 +69,15 @@ private:
     UserDefaults& defaults_;
     SettingsStore& settings_;
     LocalizedBundle texts_;
+    // Read once per run, away from the main thread when launching has finished.
+    CurrentMacHardwareInfo machineInfo_;
+    SerialQueue machineInfoQueue_{"com.orvelandis.machine-info"};
     SimDesktop desktop_;
     SimulatedScene scene_;
     SimulatedPlatform simulated_;
     SimulatedDisplayServices displays_;
+    // The battery and adapters are the real ones.
+    PowerSupplyTree powerSupplies_{"/sys"};
     SimWorkspace workspace_;
     // The program's own process is real: relaunching starts it anew.
     PosixProcessLauncher launcher_;

@@ -39,8 +39,7 @@ int runDemonstration(int argc, char** argv) {
     InMemoryUserDefaults defaults;
     defaults.set("hasOnboarded", PropertyListValue(true));
     DesktopApplication program(mainQueue, defaults, DesktopApplication::ClipboardStorage::memoryOnly);
-    program.permissions().setAccessibility(PrivacyAccess::granted);
-    program.permissions().setInputMonitoring(PrivacyAccess::granted);
+    program.permissions().grantBoth();
     program.launch();
     HeadlessDemo demo(program.desktop(), program.scene(), mainQueue, std::cout);
     demo.run(HeadlessDemo::sampleLines(), [] { QApplication::quit(); });

@@ -18,6 +18,11 @@ public:
     void setAccessibility(PrivacyAccess access) { accessibility_ = access; }
     PrivacyAccess inputMonitoring() const { return inputMonitoring_; }
     void setInputMonitoring(PrivacyAccess access) { inputMonitoring_ = access; }
+    // Both services allowed, as after the user said yes to each.
+    void grantBoth() {
+        accessibility_ = PrivacyAccess::granted;
+        inputMonitoring_ = PrivacyAccess::granted;
+    }
 
     // While set, every read of the system-wide element gives this result, whatever the access.
     void setRoleReadOverride(std::optional<AccessibilityReadResult> result) { roleReadOverride_ = result; }

@@ -70,7 +70,7 @@ void StatusMenuFiller::appendDisplayRows(QMenu& menu) {
         return;
     }
     const Displays& displays = *parts_.displays;
-    const std::vector<DisplayRow> rows = orv::displayRows(displays.displays, displays.machine, displays.readPower(),
+    const std::vector<DisplayRow> rows = orv::displayRows(displays.displays, displays.machine(), displays.readPower(),
                                                           parts_.settings.edrBoostEnabled(), parts_.texts);
     if (rows.empty()) {
         return;

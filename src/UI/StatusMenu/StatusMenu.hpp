@@ -20,7 +20,8 @@ class StatusMenuFiller {
 public:
     struct Displays {
         StatusMenuDisplays& displays;
-        StatusMenuMachine machine;
+        // Read when the menu opens: the machine's model may still be being read when the program starts.
+        std::function<StatusMenuMachine()> machine;
         // Seconds, for the brightness engine's hold at 100%.
         std::function<double()> now;
         std::function<PowerSnapshot()> readPower;

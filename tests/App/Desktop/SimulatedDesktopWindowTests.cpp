@@ -31,8 +31,7 @@ struct RunningProgram {
     InMemoryUserDefaults defaults;
     bool onboarded = (defaults.set("hasOnboarded", PropertyListValue(true)), true);
     DesktopApplication program{mainQueue, defaults, DesktopApplication::ClipboardStorage::memoryOnly};
-    bool permitted = (program.permissions().setAccessibility(PrivacyAccess::granted),
-                      program.permissions().setInputMonitoring(PrivacyAccess::granted), true);
+    bool permitted = (program.permissions().grantBoth(), true);
     SimulatedDesktopWindow window{program.desktop(), program.scene(), program.permissions(), program.texts()};
 };
 

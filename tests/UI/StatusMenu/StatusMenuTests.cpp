@@ -39,8 +39,11 @@ struct MenuDesk {
         menu = std::make_unique<QMenu>();
         filler = std::make_unique<StatusMenuFiller>(StatusMenuFiller::Parts{
             desk.settings, desk.profiles, desk.texts, commands, [this] { return desk.state; }, nullptr,
-            StatusMenuFiller::Displays{
-                displays, {"MacBook Air", "Mac14,2", "MacBook Air"}, [] { return 0.0; }, [this] { return power; }}});
+            StatusMenuFiller::Displays{displays,
+                                       [] {
+                                           return StatusMenuMachine{"MacBook Air", "Mac14,2", "MacBook Air"};
+                                       },
+                                       [] { return 0.0; }, [this] { return power; }}});
         refill();
     }
 
