@@ -1,0 +1,120 @@
+#include "App/ClipboardPanel/ClipboardHistoryPanelModel.hpp"
+
+#include "App/ClipboardPanel/ClipboardHistorySearch.hpp"
+#include "Settings/InterfaceBundle.hpp"
+
+#include <algorithm>
+
+namespace orv {
+namespace {
+
+using Items = std::vector<ClipboardHistoryItem>;
+
+std::string withCount(std::string format, std::size_t count) {
+    if (const std::size_t at = format.find("%d"); at != std::string::npos) {
+        format.replace(at, 2, std::to_string(count));
+    }
+    return format;
+}
+
+std::vector<Uuid> idsOf(const Items& items) {
+    std::vector<Uuid> ids;
+    ids.reserve(items.size());
+    std::ranges::transform(items, std::back_inserter(ids), &ClipboardHistoryItem::id);
+    return ids;
+}
+
+Items withPinned(const Items& items, bool pinned) {
+    Items kept;
+    std::ranges::copy_if(items, std::back_inserter(kept),
+                         [pinned](const ClipboardHistoryItem& item) { return item.isPinned == pinned; });
+    return kept;
+}
+
+}  // namespace
+
+ClipboardHistoryPanelModel::ClipboardHistoryPanelModel(ClipboardPanelHistory& history,
+                                                       ClipboardHistoryPanelSelection& selection,
+                                                       const LocalizedBundle& texts)
+    : history_(history), selection_(selection), texts_(texts), visibleIDs_(idsOf(visibleItems())) {
+    historyChanges_ = history_.subscribe([this] { reconcileWhenVisibleItemsChanged(); });
+    queryChanges_ = selection_.searchQuery.subscribe([this](const std::string& query) {
+        if (!query.empty()) {
+            history_.recognizeMissingText();
+        }
+        reconcileWhenVisibleItemsChanged();
+    });
+}
+
+Items ClipboardHistoryPanelModel::visibleItems() const {
+    Items ordered = withPinned(history_.items(), true);
+    std::ranges::move(withPinned(history_.items(), false), std::back_inserter(ordered));
+    return filteredHistoryItems(ordered, selection_.searchQuery.get());
+}
+
+Items ClipboardHistoryPanelModel::visiblePinnedItems() const {
+    return withPinned(visibleItems(), true);
+}
+
+Items ClipboardHistoryPanelModel::visibleRecentItems() const {
+    return withPinned(visibleItems(), false);
+}
+
+std::string ClipboardHistoryPanelModel::countLine() const {
+    return withCount(texts_.localizedString("clipboard.history.count_format"), history_.items().size());
+}
+
+std::optional<std::string> ClipboardHistoryPanelModel::pinnedCountText() const {
+    const auto pinned =
+        static_cast<std::size_t>(std::ranges::count_if(history_.items(), &ClipboardHistoryItem::isPinned));
+    if (pinned == 0) {
+        return std::nullopt;
+    }
+    return withCount(texts_.localizedString("clipboard.history.pinned_count_format"), pinned);
+}
+
+std::optional<ClipboardPanelEmptyState> ClipboardHistoryPanelModel::emptyState() const {
+    if (history_.items().empty()) {
+        return ClipboardPanelEmptyState{"doc.on.clipboard", texts_.localizedString("Clipboard is empty"),
+                                        texts_.localizedString("Copy text or an image, then open history again.")};
+    }
+    if (visibleItems().empty()) {
+        return ClipboardPanelEmptyState{"magnifyingglass", texts_.localizedString("No results"),
+                                        texts_.localizedString("Nothing matches your search.")};
+    }
+    return std::nullopt;
+}
+
+void ClipboardHistoryPanelModel::appear() {
+    selection_.reconcile(visibleItems());
+}
+
+bool ClipboardHistoryPanelModel::moveSelection(int offset) {
+    const std::optional<Uuid> before = selection_.selectedID.get();
+    selection_.moveSelection(offset, visibleItems());
+    return selection_.selectedID.get() != before;
+}
+
+std::optional<ClipboardHistoryItem> ClipboardHistoryPanelModel::itemToPaste() {
+    return selection_.selectedItem(visibleItems());
+}
+
+ClipboardPanelExit ClipboardHistoryPanelModel::exit() {
+    if (selection_.searchQuery.get().empty()) {
+        return ClipboardPanelExit::closePanel;
+    }
+    clearSearch();
+    return ClipboardPanelExit::searchCleared;
+}
+
+void ClipboardHistoryPanelModel::reconcileWhenVisibleItemsChanged() {
+    const Items visible = visibleItems();
+    std::vector<Uuid> ids = idsOf(visible);
+    if (ids == visibleIDs_) {
+        return;
+    }
+    visibleIDs_ = std::move(ids);
+    selection_.reconcile(visible);
+}
+
+}  // namespace orv
