@@ -1,6 +1,5 @@
 #include "App/ClipboardPanel/ClipboardHistoryPanelModel.hpp"
 
-#include "App/ClipboardPanel/ClipboardHistorySearch.hpp"
 #include "Settings/InterfaceBundle.hpp"
 
 #include <algorithm>
@@ -36,8 +35,12 @@ Items withPinned(const Items& items, bool pinned) {
 ClipboardHistoryPanelModel::ClipboardHistoryPanelModel(ClipboardPanelHistory& history,
                                                        ClipboardHistoryPanelSelection& selection,
                                                        const LocalizedBundle& texts)
-    : history_(history), selection_(selection), texts_(texts), visibleIDs_(idsOf(visibleItems())) {
-    historyChanges_ = history_.subscribe([this] { reconcileWhenVisibleItemsChanged(); });
+    : history_(history), selection_(selection), texts_(texts) {
+    visibleIDs_ = idsOf(visible());
+    historyChanges_ = history_.subscribe([this] {
+        visible_.reset();
+        reconcileWhenVisibleItemsChanged();
+    });
     queryChanges_ = selection_.searchQuery.subscribe([this](const std::string& query) {
         if (!query.empty()) {
             history_.recognizeMissingText();
@@ -46,18 +49,26 @@ ClipboardHistoryPanelModel::ClipboardHistoryPanelModel(ClipboardPanelHistory& hi
     });
 }
 
+const Items& ClipboardHistoryPanelModel::visible() const {
+    const std::string& query = selection_.searchQuery.get();
+    if (!visible_ || visible_->query != query) {
+        Items ordered = withPinned(history_.items(), true);
+        std::ranges::move(withPinned(history_.items(), false), std::back_inserter(ordered));
+        visible_ = VisibleList{query, search_.filtered(ordered, query)};
+    }
+    return visible_->items;
+}
+
 Items ClipboardHistoryPanelModel::visibleItems() const {
-    Items ordered = withPinned(history_.items(), true);
-    std::ranges::move(withPinned(history_.items(), false), std::back_inserter(ordered));
-    return filteredHistoryItems(ordered, selection_.searchQuery.get());
+    return visible();
 }
 
 Items ClipboardHistoryPanelModel::visiblePinnedItems() const {
-    return withPinned(visibleItems(), true);
+    return withPinned(visible(), true);
 }
 
 Items ClipboardHistoryPanelModel::visibleRecentItems() const {
-    return withPinned(visibleItems(), false);
+    return withPinned(visible(), false);
 }
 
 std::string ClipboardHistoryPanelModel::countLine() const {
@@ -78,7 +89,7 @@ std::optional<ClipboardPanelEmptyState> ClipboardHistoryPanelModel::emptyState()
         return ClipboardPanelEmptyState{"doc.on.clipboard", texts_.localizedString("Clipboard is empty"),
                                         texts_.localizedString("Copy text or an image, then open history again.")};
     }
-    if (visibleItems().empty()) {
+    if (visible().empty()) {
         return ClipboardPanelEmptyState{"magnifyingglass", texts_.localizedString("No results"),
                                         texts_.localizedString("Nothing matches your search.")};
     }
@@ -86,17 +97,17 @@ std::optional<ClipboardPanelEmptyState> ClipboardHistoryPanelModel::emptyState()
 }
 
 void ClipboardHistoryPanelModel::appear() {
-    selection_.reconcile(visibleItems());
+    selection_.reconcile(visible());
 }
 
 bool ClipboardHistoryPanelModel::moveSelection(int offset) {
     const std::optional<Uuid> before = selection_.selectedID.get();
-    selection_.moveSelection(offset, visibleItems());
+    selection_.moveSelection(offset, visible());
     return selection_.selectedID.get() != before;
 }
 
 std::optional<ClipboardHistoryItem> ClipboardHistoryPanelModel::itemToPaste() {
-    return selection_.selectedItem(visibleItems());
+    return selection_.selectedItem(visible());
 }
 
 ClipboardPanelExit ClipboardHistoryPanelModel::exit() {
@@ -108,13 +119,12 @@ ClipboardPanelExit ClipboardHistoryPanelModel::exit() {
 }
 
 void ClipboardHistoryPanelModel::reconcileWhenVisibleItemsChanged() {
-    const Items visible = visibleItems();
-    std::vector<Uuid> ids = idsOf(visible);
+    std::vector<Uuid> ids = idsOf(visible());
     if (ids == visibleIDs_) {
         return;
     }
     visibleIDs_ = std::move(ids);
-    selection_.reconcile(visible);
+    selection_.reconcile(visible());
 }
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/ClipboardPanel/ClipboardHistoryPanelSelection.hpp"
+#include "App/ClipboardPanel/ClipboardHistorySearch.hpp"
 #include "App/ClipboardPanel/ClipboardPanelHistory.hpp"
 
 #include <optional>
@@ -24,7 +25,8 @@ enum class ClipboardPanelExit { searchCleared, closePanel };
 
 // The history panel's rules over the history and the selection: the visible list (pins first, filtered by the
 // search), its sections, the header, the empty states and the keys. The selection stays on a listed item
-// whenever the visible list changes. Main thread only.
+// whenever the visible list changes. It reads the history as last published through its subscription. Main
+// thread only.
 class ClipboardHistoryPanelModel {
 public:
     // The history, the selection and the texts must outlive the model.
@@ -53,12 +55,21 @@ public:
     void clearSearch() { selection_.searchQuery.set(""); }
 
 private:
+    const std::vector<ClipboardHistoryItem>& visible() const;
     void reconcileWhenVisibleItemsChanged();
 
     ClipboardPanelHistory& history_;
     ClipboardHistoryPanelSelection& selection_;
     const LocalizedBundle& texts_;
     std::vector<Uuid> visibleIDs_;
+    // The visible list of the last query, until the query or the history changes: the view reads it several
+    // times per keystroke, and searching a full history of long texts is the costly part.
+    struct VisibleList {
+        std::string query;
+        std::vector<ClipboardHistoryItem> items;
+    };
+    mutable std::optional<VisibleList> visible_;
+    mutable ClipboardHistorySearch search_;
     Subscription historyChanges_;
     Subscription queryChanges_;
 };

@@ -3,45 +3,61 @@
 #include "Support/Unicode.hpp"
 
 #include <algorithm>
-#include <string>
 
 namespace orv {
 namespace {
 
-bool isAscii(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-char asciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// `loweredQuery` is already lower-cased. Long copied texts are mostly ASCII, whose lower case needs no copy;
-// only other texts pay for the full Unicode mapping.
-bool containsLowered(std::string_view text, std::string_view loweredQuery) {
-    if (isAscii(text)) {
-        return !std::ranges::search(text, loweredQuery, {}, asciiLower).empty();
+// Long copied texts are mostly ASCII, whose lower case is quick; only other texts need the Unicode mapping.
+std::string lowered(std::string_view text) {
+    const bool ascii = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        return unicode::lowercased(text);
     }
-    return unicode::lowercased(text).find(loweredQuery) != std::string::npos;
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    return result;
 }
 
-bool matches(const ClipboardHistoryItem& item, std::string_view loweredQuery) {
-    return containsLowered(item.title, loweredQuery) || containsLowered(item.subtitle, loweredQuery) ||
-           (item.plainText && containsLowered(*item.plainText, loweredQuery)) ||
-           (item.ocrText && containsLowered(*item.ocrText, loweredQuery));
+bool sameTexts(const std::array<std::optional<std::string>, 4>& texts, const ClipboardHistoryItem& item) {
+    return texts[0] == item.title && texts[1] == item.subtitle && texts[2] == item.plainText &&
+           texts[3] == item.ocrText;
 }
 
 }  // namespace
 
-std::vector<ClipboardHistoryItem> filteredHistoryItems(const std::vector<ClipboardHistoryItem>& items,
-                                                       std::string_view query) {
+const ClipboardHistorySearch::Texts& ClipboardHistorySearch::loweredTexts(const ClipboardHistoryItem& item,
+                                                                          std::map<Uuid, LoweredTexts>& seen) {
+    auto known = lowered_.find(item.id);
+    if (known != lowered_.end() && sameTexts(known->second.source, item)) {
+        return seen.insert(lowered_.extract(known)).position->second.lowered;
+    }
+    Texts source{item.title, item.subtitle, item.plainText, item.ocrText};
+    Texts loweredSource;
+    std::ranges::transform(source, loweredSource.begin(), [](const std::optional<std::string>& text) {
+        return text ? std::optional(lowered(*text)) : std::nullopt;
+    });
+    return seen.insert_or_assign(item.id, LoweredTexts{std::move(source), std::move(loweredSource)})
+        .first->second.lowered;
+}
+
+std::vector<ClipboardHistoryItem> ClipboardHistorySearch::filtered(const std::vector<ClipboardHistoryItem>& items,
+                                                                   std::string_view query) {
     const std::string loweredQuery = unicode::lowercased(unicode::trimmed(query));
     if (loweredQuery.empty()) {
         return items;
     }
+    // Only the items of this search stay remembered, so removed ones do not pile up.
+    std::map<Uuid, LoweredTexts> seen;
     std::vector<ClipboardHistoryItem> kept;
-    std::ranges::copy_if(items, std::back_inserter(kept),
-                         [&](const ClipboardHistoryItem& item) { return matches(item, loweredQuery); });
+    for (const auto& item : items) {
+        const Texts& texts = loweredTexts(item, seen);
+        if (std::ranges::any_of(texts, [&](const std::optional<std::string>& text) {
+                return text && text->find(loweredQuery) != std::string::npos;
+            })) {
+            kept.push_back(item);
+        }
+    }
+    lowered_ = std::move(seen);
     return kept;
 }
 

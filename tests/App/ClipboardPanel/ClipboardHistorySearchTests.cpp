@@ -42,8 +42,9 @@ TEST(ClipboardHistorySearch, KeepsTheItemsWithAnyTextContainingTheQuery) {
         {"item 8hello", {}},
         {"zebra", {}},
     };
+    ClipboardHistorySearch search;
     for (const Case& c : cases) {
-        EXPECT_EQ(numbersOf(filteredHistoryItems(items, c.query)), c.kept) << '"' << c.query << '"';
+        EXPECT_EQ(numbersOf(search.filtered(items, c.query)), c.kept) << '"' << c.query << '"';
     }
 }
 
@@ -52,8 +53,37 @@ TEST(ClipboardHistorySearch, LeavesOtherFieldsUnsearched) {
     items[0].sourceBundleID = "com.example.editor";
     items[0].kind = ClipboardHistoryKind::image;
     for (const char* query : {"example", "image", "editor"}) {
-        EXPECT_TRUE(filteredHistoryItems(items, query).empty()) << query;
+        EXPECT_TRUE(ClipboardHistorySearch().filtered(items, query).empty()) << query;
     }
+}
+
+// The search remembers lower-cased texts; an item whose texts changed since must be searched as it is now.
+TEST(ClipboardHistorySearch, FindsWhatAnItemSaysNowNotWhatItSaidBefore) {
+    struct Case {
+        const char* name;
+        void (*change)(ClipboardHistoryItem&);
+        std::vector<int> keptForInvoice;
+    };
+    const Case cases[] = {
+        {"unchanged", [](ClipboardHistoryItem&) {}, {}},
+        {"its image text recognised since", [](auto& item) { item.ocrText = "INVOICE 12"; }, {1}},
+        {"renamed", [](auto& item) { item.title = "Invoice draft"; }, {1}},
+        {"another item under the same identifier",
+         [](auto& item) { item = makeItem({.number = 1, .plainText = "invoice"}); },
+         {1}},
+    };
+    for (const Case& c : cases) {
+        ClipboardHistorySearch search;
+        auto items = makeItems({{.number = 1, .title = "Image"}, {.number = 2, .plainText = "receipt"}});
+        search.filtered(items, "invoice");
+        c.change(items[0]);
+        EXPECT_EQ(numbersOf(search.filtered(items, "invoice")), c.keptForInvoice) << c.name;
+    }
+    ClipboardHistorySearch search;
+    auto items = makeItems({{.number = 1, .plainText = "invoice"}});
+    search.filtered(items, "invoice");
+    items[0].plainText = "receipt";
+    EXPECT_TRUE(search.filtered(items, "invoice").empty());
 }
 
 }  // namespace
