@@ -62,28 +62,27 @@ TEST(ClipboardHistorySearch, FindsWhatAnItemSaysNowNotWhatItSaidBefore) {
     struct Case {
         const char* name;
         void (*change)(ClipboardHistoryItem&);
-        std::vector<int> keptForInvoice;
+        const char* query;
+        std::vector<int> kept;
     };
     const Case cases[] = {
-        {"unchanged", [](ClipboardHistoryItem&) {}, {}},
-        {"its image text recognised since", [](auto& item) { item.ocrText = "INVOICE 12"; }, {1}},
-        {"renamed", [](auto& item) { item.title = "Invoice draft"; }, {1}},
+        {"unchanged", [](ClipboardHistoryItem&) {}, "scan", {1}},
+        {"its image text recognised since", [](auto& item) { item.ocrText = "INVOICE 12"; }, "invoice", {1}},
+        {"renamed", [](auto& item) { item.title = "Invoice draft"; }, "invoice", {1}},
         {"another item under the same identifier",
          [](auto& item) { item = makeItem({.number = 1, .plainText = "invoice"}); },
+         "invoice",
          {1}},
+        {"its text no longer matching", [](auto& item) { item.subtitle = "photo"; }, "scan", {}},
     };
     for (const Case& c : cases) {
         ClipboardHistorySearch search;
-        auto items = makeItems({{.number = 1, .title = "Image"}, {.number = 2, .plainText = "receipt"}});
-        search.filtered(items, "invoice");
+        auto items =
+            makeItems({{.number = 1, .title = "Image", .subtitle = "scan"}, {.number = 2, .plainText = "receipt"}});
+        search.filtered(items, c.query);
         c.change(items[0]);
-        EXPECT_EQ(numbersOf(search.filtered(items, "invoice")), c.keptForInvoice) << c.name;
+        EXPECT_EQ(numbersOf(search.filtered(items, c.query)), c.kept) << c.name;
     }
-    ClipboardHistorySearch search;
-    auto items = makeItems({{.number = 1, .plainText = "invoice"}});
-    search.filtered(items, "invoice");
-    items[0].plainText = "receipt";
-    EXPECT_TRUE(search.filtered(items, "invoice").empty());
 }
 
 }  // namespace
