@@ -10,7 +10,7 @@ namespace orv {
 namespace {
 
 // Display order of the history: recent 1, pinned 2, recent 3, pinned 4; the panel lists the pins first.
-const std::vector<ItemSpec> kMixedHistory = {
+const std::vector<TestItem> kMixedHistory = {
     {.number = 1, .title = "alpha notes"},
     {.number = 2, .pinned = true, .title = "alpha pin"},
     {.number = 3, .title = "beta draft"},
@@ -18,9 +18,7 @@ const std::vector<ItemSpec> kMixedHistory = {
 };
 
 struct Panel {
-    explicit Panel(std::vector<ItemSpec> specs, const char* language = "en") : language(language) {
-        history.set(specs);
-    }
+    explicit Panel(std::vector<TestItem> rows, const char* language = "en") : language(language) { history.set(rows); }
 
     const char* language;
     FakePanelHistory history;
@@ -59,7 +57,7 @@ TEST(ClipboardHistoryPanelModel, TheSelectionFollowsTheVisibleList) {
         std::optional<int> selected;
         const char* query;
         // What the history becomes after the query.
-        std::optional<std::vector<ItemSpec>> newHistory;
+        std::optional<std::vector<TestItem>> newHistory;
         std::optional<int> expected;
     };
     const Case cases[] = {
@@ -68,7 +66,7 @@ TEST(ClipboardHistoryPanelModel, TheSelectionFollowsTheVisibleList) {
         {"no match: nothing", 1, "gamma", std::nullopt, std::nullopt},
         {"the selected item removed: the first", 2, "", std::vector{kMixedHistory[0], kMixedHistory[2]}, 1},
         {"another item removed: it stays", 3, "", std::vector{kMixedHistory[0], kMixedHistory[2]}, 3},
-        {"the history emptied: nothing", 3, "", std::vector<ItemSpec>{}, std::nullopt},
+        {"the history emptied: nothing", 3, "", std::vector<TestItem>{}, std::nullopt},
     };
     for (const Case& c : cases) {
         Panel panel(kMixedHistory);
@@ -93,7 +91,7 @@ TEST(ClipboardHistoryPanelModel, AnUnchangedListLeavesTheSelectionAlone) {
 TEST(ClipboardHistoryPanelModel, HeaderCountsAndEmptyStates) {
     struct Case {
         const char* language;
-        std::vector<ItemSpec> history;
+        std::vector<TestItem> history;
         const char* query;
         const char* countLine;
         std::optional<std::string> pinnedCount;
@@ -127,7 +125,7 @@ TEST(ClipboardHistoryPanelModel, HeaderCountsAndEmptyStates) {
 TEST(ClipboardHistoryPanelModel, UpAndDownTellWhetherTheSelectionMoved) {
     struct Case {
         const char* name;
-        std::vector<ItemSpec> history;
+        std::vector<TestItem> history;
         std::optional<int> selected;
         int offset;
         bool moved;

@@ -7,11 +7,11 @@ namespace orv {
 namespace {
 
 std::vector<ClipboardHistoryItem> numbered(const std::vector<int>& numbers) {
-    std::vector<ItemSpec> specs;
+    std::vector<TestItem> rows;
     for (int number : numbers) {
-        specs.push_back({.number = number});
+        rows.push_back({.number = number});
     }
-    return makeItems(specs);
+    return makeItems(rows);
 }
 
 std::optional<Uuid> idOf(std::optional<int> number) {

@@ -15,7 +15,7 @@ inline Uuid itemID(int number) {
     return id;
 }
 
-struct ItemSpec {
+struct TestItem {
     int number = 0;
     bool pinned = false;
     std::string title{};
@@ -25,22 +25,22 @@ struct ItemSpec {
     double createdAt = 0;
 };
 
-inline ClipboardHistoryItem makeItem(const ItemSpec& spec) {
+inline ClipboardHistoryItem makeItem(const TestItem& row) {
     ClipboardHistoryItem item;
-    item.id = itemID(spec.number);
-    item.title = spec.title.empty() ? "item " + std::to_string(spec.number) : spec.title;
-    item.subtitle = spec.subtitle;
-    item.plainText = spec.plainText;
-    item.ocrText = spec.ocrText;
-    item.isPinned = spec.pinned;
-    item.createdAt = Date{spec.createdAt};
+    item.id = itemID(row.number);
+    item.title = row.title.empty() ? "item " + std::to_string(row.number) : row.title;
+    item.subtitle = row.subtitle;
+    item.plainText = row.plainText;
+    item.ocrText = row.ocrText;
+    item.isPinned = row.pinned;
+    item.createdAt = Date{row.createdAt};
     return item;
 }
 
-inline std::vector<ClipboardHistoryItem> makeItems(const std::vector<ItemSpec>& specs) {
+inline std::vector<ClipboardHistoryItem> makeItems(const std::vector<TestItem>& rows) {
     std::vector<ClipboardHistoryItem> items;
-    for (const auto& spec : specs) {
-        items.push_back(makeItem(spec));
+    for (const auto& row : rows) {
+        items.push_back(makeItem(row));
     }
     return items;
 }
@@ -67,7 +67,7 @@ public:
     }
     void recognizeMissingText() override { ++recognitionRequests; }
 
-    void set(const std::vector<ItemSpec>& specs) { items_.set(makeItems(specs)); }
+    void set(const std::vector<TestItem>& rows) { items_.set(makeItems(rows)); }
 
     int recognitionRequests = 0;
 
