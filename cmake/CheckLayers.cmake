@@ -13,6 +13,7 @@ set(rules
   "Platform:             Support"
   "Platform/Foundation:  Support"
   "Platform/Linux:       Support Platform Platform/Foundation"
+  "Platform/X11:         Support Platform Platform/Foundation"
   "Vocabulary:           Support"
   "Detection:            Support Vocabulary"
   "Settings:             Support Platform/Foundation Vocabulary Detection"
@@ -30,7 +31,7 @@ set(rules
                          Input Output Clipboard Notice Power Displays App/Onboarding"
   "App/Onboarding:       Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions"
   "App/StatusMenu:       Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Power App"
-  "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Platform/Linux Vocabulary
+  "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Platform/Linux Platform/X11 Vocabulary
                          Detection Settings Stats Engine Permissions Input Output Clipboard Notice Power Displays App
                          App/Onboarding App/Simulated App/StatusMenu UI Qt"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+namespace orv::test {
+
+// A private X server for one test: Xvfb on a display number it picks itself, with the US and Russian
+// layouts as XKB groups 0 and 1. Stopped when the object goes.
+class XvfbServer {
+public:
+    // None, with the reason in `whyNot`, when Xvfb or setxkbmap is missing or does not start.
+    static std::optional<XvfbServer> start(std::string& whyNot);
+
+    XvfbServer(XvfbServer&& other) noexcept;
+    XvfbServer& operator=(XvfbServer&&) = delete;
+    ~XvfbServer();
+
+    // ":N", for XOpenDisplay and for the DISPLAY of programs a test starts.
+    const std::string& displayName() const { return displayName_; }
+
+private:
+    XvfbServer(pid_t pid, std::string displayName) : pid_(pid), displayName_(std::move(displayName)) {}
+
+    pid_t pid_;
+    std::string displayName_;
+};
+
+}  // namespace orv::test
+
+// Skips the test when no X server can be started here, saying why.
+#define ORV_START_XVFB_OR_SKIP(server)                        \
+    std::string whyNoXvfb;                                    \
+    auto server = ::orv::test::XvfbServer::start(whyNoXvfb);  \
+    if (!server) {                                            \
+        GTEST_SKIP() << "no private X server: " << whyNoXvfb; \
+    }
