@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Platform/ProcessLauncher.hpp"
+#include "Platform/X11/X11Connection.hpp"
+#include "Platform/X11/X11Properties.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+// A window that stands for an application: its WM_CLASS class names the application, and its _NET_WM_PID,
+// when set, gives the process (0 when not).
+struct X11ApplicationWindow {
+    X11Window window = 0;
+    std::string applicationClass;
+    ProcessId processIdentifier = 0;
+
+    bool operator==(const X11ApplicationWindow&) const = default;
+};
+
+// The window of the application the user types into: the window manager's active window where one sets
+// _NET_ACTIVE_WINDOW, otherwise the input focus; either way the nearest window up from it with a WM_CLASS.
+// None when nothing has the focus or no window on the way names an application.
+std::optional<X11ApplicationWindow> x11ActiveApplicationWindow(X11Connection& connection);
+
+// The applications' top-level windows, from the bottom of the stack up where the window manager tells the
+// order: its client list where it keeps one, otherwise the root's mapped children with a WM_CLASS.
+std::vector<X11ApplicationWindow> x11ApplicationWindows(X11Connection& connection);
+
+// The root's children, mapped or not.
+std::vector<X11Window> x11TopLevelWindows(X11Connection& connection);
+
+// Brings the window to the front with the focus: through the window manager where one runs, otherwise by
+// raising it and focusing it directly. False when the window has gone.
+bool x11ActivateWindow(X11Connection& connection, X11Window window);
+
+}  // namespace orv
