@@ -19,10 +19,11 @@ X11ActiveApplication::X11ActiveApplication(X11Connection& connection, MainQueue&
         }
     });
     // The root hears nothing when the focus moves from one of its children to another, so each top-level
-    // window is watched, including those created later.
+    // window is watched, including those created later; a new one may have taken the focus before it was.
     windowCreations_ = connection_.onEvent(CreateNotify, [this](XEvent& event) {
         if (event.xcreatewindow.parent == connection_.root()) {
             watchFocusOf(event.xcreatewindow.window);
+            checkForActivation();
         }
     });
     focusChanges_ = connection_.onEvent(FocusIn, [this](XEvent&) { checkForActivation(); });
@@ -49,6 +50,7 @@ void X11ActiveApplication::watchFocusOf(unsigned long window) {
 
 void X11ActiveApplication::checkForActivation() {
     std::optional<std::string> identifier = bundleIdentifier();
+
     if (!identifier || identifier == lastIdentifier_) {
         return;
     }
