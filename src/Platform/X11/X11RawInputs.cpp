@@ -31,24 +31,25 @@ X11RawInputs::X11RawInputs(X11Connection& connection) : connection_(connection) 
                                              [this](XEvent& event) { receive(X11RawInput::Kind::buttonPress, event); });
 }
 
-void X11RawInputs::expectOwnEvent() {
-    ownSerials_.push_back(NextRequest(connection_.display()));
+void X11RawInputs::expect(bool replayed) {
+    expected_.push_back({NextRequest(connection_.display()), replayed});
 }
 
 Subscription X11RawInputs::observe(std::function<void(const X11RawInput&)> observer) {
     return inputs_.connect(std::move(observer));
 }
 
-bool X11RawInputs::isOwn(unsigned long serial) {
+std::optional<X11RawInputs::Expected> X11RawInputs::takeExpected(unsigned long serial) {
     // Events arrive in the order the server made them, so a serial older than this event's has had its event.
-    while (!ownSerials_.empty() && ownSerials_.front() < serial) {
-        ownSerials_.pop_front();
+    while (!expected_.empty() && expected_.front().serial < serial) {
+        expected_.pop_front();
     }
-    if (!ownSerials_.empty() && ownSerials_.front() == serial) {
-        ownSerials_.pop_front();
-        return true;
+    if (!expected_.empty() && expected_.front().serial == serial) {
+        const Expected met = expected_.front();
+        expected_.pop_front();
+        return met;
     }
-    return false;
+    return std::nullopt;
 }
 
 void X11RawInputs::receive(X11RawInput::Kind kind, XEvent& event) {
@@ -60,7 +61,11 @@ void X11RawInputs::receive(X11RawInput::Kind kind, XEvent& event) {
     if (kind == X11RawInput::Kind::buttonPress && isWheel(detail)) {
         return;
     }
-    const X11RawInput input{kind, detail, raw.sourceid, kind != X11RawInput::Kind::buttonPress && isOwn(raw.serial)};
+    const auto expected = kind == X11RawInput::Kind::buttonPress ? std::nullopt : takeExpected(raw.serial);
+    if (expected && expected->replayed) {
+        return;
+    }
+    const X11RawInput input{kind, detail, raw.sourceid, expected.has_value()};
     if (!input.own && kind == X11RawInput::Kind::keyPress) {
         othersDown_.insert({input.device, detail});
     } else if (!input.own && kind == X11RawInput::Kind::keyRelease) {

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -32,18 +33,28 @@ public:
     explicit X11RawInputs(X11Connection& connection);
 
     // Call right before sending a request that posts one key: its event will count as the program's own.
-    void expectOwnEvent();
+    void expectOwnEvent() { expect(false); }
+    // The same for a key the program passes on for someone else after holding it, which was seen already
+    // when it was typed: its event is left out.
+    void expectReplayedEvent() { expect(true); }
     // Every input, in the order the server received them.
     [[nodiscard]] Subscription observe(std::function<void(const X11RawInput&)> observer);
     // Whether a key someone else pressed is still down.
     bool othersHoldKeys() const { return !othersDown_.empty(); }
 
 private:
+    struct Expected {
+        unsigned long serial = 0;
+        bool replayed = false;
+    };
+
+    void expect(bool replayed);
     void receive(X11RawInput::Kind kind, _XEvent& event);
-    bool isOwn(unsigned long serial);
+    // The program's expectation the event meets, if any.
+    std::optional<Expected> takeExpected(unsigned long serial);
 
     X11Connection& connection_;
-    std::deque<unsigned long> ownSerials_;
+    std::deque<Expected> expected_;
     std::set<std::pair<int, unsigned>> othersDown_;
     Signal<X11RawInput> inputs_;
     Subscription keyPresses_;

@@ -2,6 +2,7 @@
 #include "Platform/X11/X11EventTap.hpp"
 #include "Platform/X11/X11KeyCodes.hpp"
 #include "Platform/X11/X11RawInputs.hpp"
+#include "Platform/X11/X11ProgramSide.hpp"
 #include "Platform/X11/X11TestClient.hpp"
 #include "Platform/X11/XvfbServer.hpp"
 #include "Settings/Hotkey.hpp"
@@ -34,19 +35,12 @@ std::ostream& operator<<(std::ostream& out, const SeenEvent& event) {
                << event.flags << std::dec << ", text of " << event.text.size() << ", own " << event.own << "}";
 }
 
-// The program's side of the server: its connection, the tap on it, and what the tap has seen.
-class TapFixture {
+// The tap on the program's side, and what it has seen.
+class TapFixture : public test::X11ProgramSide {
 public:
-    explicit TapFixture(const std::string& displayName) {
-        std::string whyNot;
-        connection = X11Connection::open(displayName, whyNot);
-        if (!connection) {
-            throw std::runtime_error(whyNot);
-        }
-        keyCodes = std::make_unique<X11KeyCodes>(connection->display());
-        inputs = std::make_unique<X11RawInputs>(*connection);
-        tap = std::make_unique<X11EventTap>(*connection, *inputs, *keyCodes);
-        tap->create([this](const TapEvent& event) {
+    explicit TapFixture(const std::string& displayName)
+        : X11ProgramSide(displayName), tap(*connection, *inputs, *keyCodes) {
+        tap.create([this](const TapEvent& event) {
             std::array<char16_t, 8> units{};
             const std::size_t length = event.unicodeString(units);
             seen.push_back({event.type(), event.keyCode(), event.flags(),
@@ -54,21 +48,15 @@ public:
                             event.sourceUserData() == kOwnEventTag});
             return true;
         });
-        XSync(connection->display(), False);
+        dispatch();
     }
 
-    unsigned x(std::uint16_t macKeyCode) const { return keyCodes->xKeyCode(macKeyCode).value(); }
-
     std::vector<SeenEvent> take() {
-        XSync(connection->display(), False);
-        connection->dispatchPending();
+        dispatch();
         return std::exchange(seen, {});
     }
 
-    std::unique_ptr<X11Connection> connection;
-    std::unique_ptr<X11KeyCodes> keyCodes;
-    std::unique_ptr<X11RawInputs> inputs;
-    std::unique_ptr<X11EventTap> tap;
+    X11EventTap tap;
     std::vector<SeenEvent> seen;
 };
 

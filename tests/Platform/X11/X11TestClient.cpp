@@ -66,24 +66,19 @@ void X11TestClient::lockGroup(unsigned group) {
     sync();
 }
 
-void X11TestClient::useOwnKeyboard() {
-    // A new master brings an XTEST keyboard of its own; moved onto the core keyboard, it types like a
-    // second keyboard, and the master goes again.
+void X11TestClient::useOwnKeyboard(unsigned long window) {
+    // A new master keyboard brings a keyboard device of its own, its XTEST keyboard, which the server will
+    // not move to the core keyboard; the master gets the window's focus instead.
     XIAddMasterInfo add{XIAddMaster, const_cast<char*>(kUserMaster), True, True};
     XIChangeHierarchy(display_, reinterpret_cast<XIAnyHierarchyChangeInfo*>(&add), 1);
     sync();
-    const int slave = deviceNamed(display_, std::string(kUserMaster) + " XTEST keyboard");
-    const int coreKeyboard = deviceNamed(display_, "Virtual core keyboard");
-    XIAttachSlaveInfo attach{XIAttachSlave, slave, coreKeyboard};
-    XIChangeHierarchy(display_, reinterpret_cast<XIAnyHierarchyChangeInfo*>(&attach), 1);
-    XIRemoveMasterInfo remove{XIRemoveMaster, deviceNamed(display_, std::string(kUserMaster) + " keyboard"), XIFloating,
-                              0, 0};
-    XIChangeHierarchy(display_, reinterpret_cast<XIAnyHierarchyChangeInfo*>(&remove), 1);
-    sync();
-    ownKeyboard_ = XOpenDevice(display_, static_cast<XID>(slave));
+    XISetFocus(display_, deviceNamed(display_, std::string(kUserMaster) + " keyboard"), window, CurrentTime);
+    const int keyboard = deviceNamed(display_, std::string(kUserMaster) + " XTEST keyboard");
+    ownKeyboard_ = XOpenDevice(display_, static_cast<XID>(keyboard));
     if (ownKeyboard_ == nullptr) {
         throw std::runtime_error("cannot open the test user's keyboard");
     }
+    sync();
 }
 
 void X11TestClient::openFocusedWindow() {
@@ -106,6 +101,7 @@ std::u32string X11TestClient::typedText() {
         if (event.type != KeyPress) {
             continue;
         }
+        lastKeyModifiers_ = event.xkey.state & 0xff;
         KeySym symbol = NoSymbol;
         unsigned consumed = 0;
         XkbLookupKeySym(display_, static_cast<KeyCode>(event.xkey.keycode), event.xkey.state, &consumed, &symbol);

@@ -21,14 +21,17 @@ public:
     void fakeKey(unsigned keyCode, bool press);
     void fakeButton(unsigned button, bool press);
     void lockGroup(unsigned group);
-    // Makes a keyboard device of its own and attaches it to the core keyboard, as a second physical
-    // keyboard would be; later keys of this client come from it.
-    void useOwnKeyboard();
+    // Makes a keyboard of its own that types into the window, as a second physical keyboard would; later
+    // keys of this client come from it.
+    void useOwnKeyboard(unsigned long window);
     // Opens a window, gives it the input focus and from now on reads the keys it receives.
     void openFocusedWindow();
+    unsigned long window() const { return window_; }
     // What the window has been typed so far, Backspace taking back the last character; waits for the
     // server to deliver everything sent before.
     std::u32string typedText();
+    // The modifier state of the last key the window received (ShiftMask, ControlMask, ...), group left out.
+    unsigned lastKeyModifiers() const { return lastKeyModifiers_; }
     // Waits until the server has handled every request this client sent.
     void sync();
 
@@ -38,6 +41,7 @@ private:
     // The device this client's keys come from, once it has its own.
     void* ownKeyboard_ = nullptr;
     std::u32string typed_;
+    unsigned lastKeyModifiers_ = 0;
 };
 
 }  // namespace orv::test
