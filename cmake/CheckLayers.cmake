@@ -13,7 +13,7 @@ set(rules
   "Platform:             Support"
   "Platform/Foundation:  Support"
   "Platform/Linux:       Support Platform Platform/Foundation"
-  "Platform/X11:         Support Platform Platform/Foundation"
+  "Platform/X11:         Support Platform Platform/Foundation Settings Clipboard"
   "Vocabulary:           Support"
   "Detection:            Support Vocabulary"
   "Settings:             Support Platform/Foundation Vocabulary Detection"
@@ -33,9 +33,11 @@ set(rules
   "App/StatusMenu:       Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Power App"
   "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Platform/Linux Platform/X11 Vocabulary
                          Detection Settings Stats Engine Permissions Input Output Clipboard Notice Power Displays App
-                         App/Onboarding App/Simulated App/StatusMenu UI Qt"
+                         App/Onboarding App/Simulated App/StatusMenu App/X11 UI Qt"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
                          Permissions Input Output Clipboard Notice Displays App App/StatusMenu"
+  "App/X11:              Support Platform Platform/Foundation Platform/X11 Vocabulary Detection Settings Stats Engine
+                         Permissions Input Output Clipboard Notice App App/Onboarding"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine

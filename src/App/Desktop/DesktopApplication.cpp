@@ -1,5 +1,9 @@
 #include "App/Desktop/DesktopApplication.hpp"
 
+#include "App/Desktop/QtSessionServices.hpp"
+#include "App/X11/X11Platform.hpp"
+#include "Platform/Qt/QtPasteboard.hpp"
+
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Settings/SystemLanguages.hpp"
@@ -51,9 +55,29 @@ SettingsStore& installSharedStores(UserDefaults& defaults, const ClockProtocol& 
     return SettingsStore::shared();
 }
 
+void sleepFor(TimeInterval seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
 }  // namespace
 
-DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults, ClipboardStorage clipboardStorage)
+// The typing services of the user's X session, with the clipboard, alert sound and double-click interval as Qt
+// has them there.
+class DesktopApplication::X11Session {
+public:
+    // Takes the program's clocks and queues, made before it.
+    X11Session(X11Connection& connection, DesktopApplication& program)
+        : platform(connection, {program.mainQueue_, program.scheduler_, program.clock_, program.monotonicClock_,
+                                sleepFor, NotificationCenter::defaultCenter(), clipboard, pointer, alert}) {}
+
+    QtPasteboard clipboard;
+    QtPointerSettings pointer;
+    QtSystemAlert alert;
+    X11Platform platform;
+};
+
+DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults, ClipboardStorage clipboardStorage,
+                                       X11Connection* x11Session)
     : mainQueue_(mainQueue),
       scheduler_(mainQueue),
       defaults_(defaults),
@@ -61,10 +85,9 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
       texts_(Bundle::main(), defaults, [] { return systemLanguages(); }),
       machineInfo_(MachineFirmware("/"), texts_.localizedString("Mac")),
       scene_(desktop_),
-      simulated_(desktop_,
-                 {mainQueue, scheduler_, clock_, monotonicClock_,
-                  [](TimeInterval seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }},
+      simulated_(desktop_, {mainQueue, scheduler_, clock_, monotonicClock_, sleepFor},
                  NotificationCenter::defaultCenter()),
+      x11_(x11Session ? std::make_unique<X11Session>(*x11Session, *this) : nullptr),
       displays_((desktop_.displays.addUsualDesk(), desktop_.displays), settings_, NotificationCenter::defaultCenter(),
                 mainQueue),
       notices_(makeNoticePresenter(mainQueue, settings_, texts_)),
@@ -83,10 +106,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
           .texts = texts_,
           .commands = menuCommands_,
           .state =
-              [this] {
-                  return controllerStatusMenuState(controller_, texts_, desktop_.applications.frontmostBundleIdentifier,
-                                                   false);
-              },
+              [this] { return controllerStatusMenuState(controller_, texts_, frontmostBundleIdentifier(), false); },
           .displays = StatusMenuFiller::Displays{
               .displays = displays_,
               .machine =
@@ -146,8 +166,17 @@ void DesktopApplication::installLaunchAgent() const {
     });
 }
 
+PrivacyPermissions& DesktopApplication::privacy() {
+    return x11_ ? x11_->platform.permissions() : simulated_.permissions;
+}
+
+std::optional<std::string> DesktopApplication::frontmostBundleIdentifier() const {
+    return x11_ ? x11_->platform.frontmostApplication().bundleIdentifier()
+                : desktop_.applications.frontmostBundleIdentifier;
+}
+
 MenuBarController::Platform DesktopApplication::controllerPlatform(ClipboardStorage clipboardStorage) {
-    MenuBarController::Platform platform = simulated_.platform();
+    MenuBarController::Platform platform = x11_ ? x11_->platform.platform() : simulated_.platform();
     platform.textRecognizer = &textRecognizer_;
     if (clipboardStorage == ClipboardStorage::userDataFolder) {
         platform.clipboardHistoryFiles = resolveHistoryLocations();
@@ -162,8 +191,8 @@ std::unique_ptr<QWidget> DesktopApplication::makeOnboardingWindow() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(new OnboardingView(
-        OnboardingServices{controller_, settings_, simulated_.permissions, workspace_, launcher_, process_, mainQueue_,
-                           scheduler_, monotonicClock_},
+        OnboardingServices{controller_, settings_, privacy(), workspace_, launcher_, process_, mainQueue_, scheduler_,
+                           monotonicClock_},
         !settings_.hasOnboarded(), [this](OVScreen page) { delegate_.completeOnboarding(std::string(toString(page))); },
         texts_));
     return window;
@@ -213,10 +242,9 @@ void DesktopApplication::registerPages() {
                                      machineInfo_);
     });
     pages_.registerPage(OVScreen::permissions, [this](const LocalizedBundle& pageTexts) -> QWidget* {
-        return new PermissionsScreenView(settingsModel_,
-                                         PermissionsPageServices{simulated_.permissions, workspace_, launcher_,
-                                                                 process_, std::nullopt, std::nullopt},
-                                         pageTexts);
+        return new PermissionsScreenView(
+            settingsModel_,
+            PermissionsPageServices{privacy(), workspace_, launcher_, process_, std::nullopt, std::nullopt}, pageTexts);
     });
 }
 

@@ -15,6 +15,7 @@
 #include "Platform/Linux/PosixProcessLauncher.hpp"
 #include "Platform/Qt/QtApplicationProcess.hpp"
 #include "Platform/Sim/SimWorkspace.hpp"
+#include "Platform/X11/X11Connection.hpp"
 #include "Support/Clock.hpp"
 #include "Support/MainQueue.hpp"
 #include "Support/MainQueueScheduler.hpp"
@@ -31,16 +32,20 @@
 namespace orv {
 
 // The program on this desktop: the composition root that picks the implementations (the Qt main loop and
-// windows, the real clocks, the simulated desktop for what only macOS has) and builds the central
-// controller, the application delegate and its shell over them. Main thread only, after the Qt application.
+// windows, the real clocks, the user's X session or the simulated desktop for the typing services, the
+// simulated desktop for what only macOS has) and builds the central controller, the application delegate and
+// its shell over them. Main thread only, after the Qt application.
 class DesktopApplication {
 public:
     // Where the clipboard history is kept: in the user's data folder, or only while the program runs (a
     // demonstration must not touch the user's own).
     enum class ClipboardStorage { userDataFolder, memoryOnly };
 
-    // The defaults and the queue outlive the application. Installs the shared stores over the defaults.
-    DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults, ClipboardStorage clipboardStorage);
+    // The defaults, the queue and the X connection outlive the application. Installs the shared stores over
+    // the defaults. Given a connection, the typing services are the X session's; otherwise the simulated
+    // desktop's.
+    DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults, ClipboardStorage clipboardStorage,
+                       X11Connection* x11Session = nullptr);
     ~DesktopApplication();
     DesktopApplication(const DesktopApplication&) = delete;
     DesktopApplication& operator=(const DesktopApplication&) = delete;
@@ -56,6 +61,10 @@ public:
     const LocalizedBundle& texts() const { return texts_; }
 
 private:
+    class X11Session;
+
+    PrivacyPermissions& privacy();
+    std::optional<std::string> frontmostBundleIdentifier() const;
     void registerPages();
     void installLaunchAgent() const;
     MenuBarController::Platform controllerPlatform(ClipboardStorage clipboardStorage);
@@ -75,6 +84,7 @@ private:
     SimDesktop desktop_;
     SimulatedScene scene_;
     SimulatedPlatform simulated_;
+    std::unique_ptr<X11Session> x11_;
     SimulatedDisplayServices displays_;
     // The battery and adapters are the real ones.
     PowerSupplyTree powerSupplies_{"/sys"};

@@ -1,0 +1,44 @@
+#include "App/X11/X11Platform.hpp"
+
+#include <utility>
+
+namespace orv {
+
+X11Platform::X11Platform(X11Connection& connection, Services services)
+    : services_(std::move(services)),
+      keyCodes_(connection.display()),
+      rawInputs_(connection),
+      eventTap_(connection, rawInputs_, keyCodes_),
+      inputSources_(connection, services_.mainQueue),
+      activeApplication_(connection, services_.mainQueue),
+      keyEvents_(connection, rawInputs_, keyCodes_, services_.scheduler),
+      hotkeys_(connection, keyCodes_),
+      pasteTargets_(connection) {}
+
+MenuBarController::Platform X11Platform::platform() {
+    return {
+        .eventTap = typingKeys_,
+        .inputSources = inputSources_,
+        .activations = activeApplication_,
+        .frontmostApplication = activeApplication_,
+        .secureEventInput = secureInput_,
+        .accessibility = accessibility_,
+        .keyEvents = keyEvents_,
+        .pasteboard = services_.pasteboard,
+        .privacy = permissions_,
+        .hotkeyRegistrar = typingKeys_,
+        .pointerSettings = services_.pointerSettings,
+        .alert = services_.alert,
+        .notifications = services_.notifications,
+        .mainQueue = services_.mainQueue,
+        .scheduler = services_.scheduler,
+        .clock = services_.clock,
+        .monotonicClock = services_.monotonicClock,
+        .blockingWait = services_.blockingWait,
+        .pasteTargets = pasteTargets_,
+        .activateApplication = [this](const RunningApplication& target) { return pasteTargets_.activate(target); },
+        .clipboardImages = clipboardImages_,
+    };
+}
+
+}  // namespace orv

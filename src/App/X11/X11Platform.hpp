@@ -1,0 +1,69 @@
+#pragma once
+
+#include "App/MenuBarController.hpp"
+#include "App/X11/GrabbedHotkeyKeys.hpp"
+#include "Clipboard/DecodedClipboardImages.hpp"
+#include "Platform/X11/X11Accessibility.hpp"
+#include "Platform/X11/X11ActiveApplication.hpp"
+#include "Platform/X11/X11Connection.hpp"
+#include "Platform/X11/X11EventTap.hpp"
+#include "Platform/X11/X11HotkeyRegistrar.hpp"
+#include "Platform/X11/X11InputSources.hpp"
+#include "Platform/X11/X11KeyCodes.hpp"
+#include "Platform/X11/X11KeyPoster.hpp"
+#include "Platform/X11/X11PasteTargets.hpp"
+#include "Platform/X11/X11PrivacyPermissions.hpp"
+#include "Platform/X11/X11RawInputs.hpp"
+#include "Platform/X11/X11SecureEventInput.hpp"
+
+namespace orv {
+
+// One adapter of the user's X session for each system service the controller uses, all over one connection.
+// What X has no equivalent for answers as the controller's fallbacks expect: no Accessibility, so text is
+// replaced by keys; no secure input; both permissions granted.
+class X11Platform {
+public:
+    // What the session's adapters need besides the connection, and the services Qt gives the program on
+    // this desktop (the clipboard, the double-click interval, the alert sound). All outlive the platform.
+    struct Services {
+        MainQueue& mainQueue;
+        Scheduler& scheduler;
+        const ClockProtocol& clock;
+        const MonotonicClock& monotonicClock;
+        BlockingWait blockingWait;
+        NotificationCenter& notifications;
+        Pasteboard& pasteboard;
+        const PointerSettings& pointerSettings;
+        SystemAlert& alert;
+    };
+
+    // The connection outlives the platform; events reach the adapters when it dispatches them.
+    X11Platform(X11Connection& connection, Services services);
+    X11Platform(const X11Platform&) = delete;
+    X11Platform& operator=(const X11Platform&) = delete;
+
+    // The clipboard history stays in memory and reads no text from pictures; the program's own composition
+    // gives it files and a recognizer.
+    MenuBarController::Platform platform();
+
+    PrivacyPermissions& permissions() { return permissions_; }
+    const FrontmostApplication& frontmostApplication() const { return activeApplication_; }
+
+private:
+    Services services_;
+    X11KeyCodes keyCodes_;
+    X11RawInputs rawInputs_;
+    X11EventTap eventTap_;
+    X11InputSources inputSources_;
+    X11ActiveApplication activeApplication_;
+    X11SecureEventInput secureInput_;
+    X11Accessibility accessibility_;
+    X11KeyPoster keyEvents_;
+    X11HotkeyRegistrar hotkeys_;
+    GrabbedHotkeyKeys typingKeys_{eventTap_, hotkeys_};
+    X11PrivacyPermissions permissions_;
+    X11PasteTargets pasteTargets_;
+    DecodedClipboardImages clipboardImages_;
+};
+
+}  // namespace orv
