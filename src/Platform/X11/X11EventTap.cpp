@@ -1,7 +1,6 @@
 #include "Platform/X11/X11EventTap.hpp"
 
 #include "Platform/X11/X11KeySymbols.hpp"
-#include "Settings/Hotkey.hpp"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -13,7 +12,6 @@ namespace orv {
 namespace {
 
 constexpr std::uint16_t kCapsLockKey = 57;
-constexpr std::uint64_t kCapsLockFlag = 0x10000;
 
 class X11TapEvent final : public TapEvent {
 public:
@@ -91,7 +89,7 @@ void X11EventTap::receiveKeyboardState(XEvent& event) {
 }
 
 std::uint64_t X11EventTap::flags() const {
-    std::uint64_t flags = capsLock_ ? kCapsLockFlag : 0;
+    std::uint64_t flags = capsLock_ ? X11KeyCodes::kCapsLockFlag : 0;
     for (const auto& [macKeyCode, devices] : modifiersDown_) {
         if (devices > 0) {
             flags |= X11KeyCodes::modifierFlag(macKeyCode);
@@ -101,7 +99,8 @@ std::uint64_t X11EventTap::flags() const {
 }
 
 std::u16string X11EventTap::text(unsigned keyCode) const {
-    const unsigned levelModifiers = X11KeyCodes::xState(flags() & (Hotkey::kShiftFlag | kCapsLockFlag));
+    const unsigned levelModifiers =
+        X11KeyCodes::xState(flags() & (X11KeyCodes::kShiftFlag | X11KeyCodes::kCapsLockFlag));
     unsigned consumed = 0;
     KeySym symbol = NoSymbol;
     if (!XkbLookupKeySym(connection_.display(), static_cast<KeyCode>(keyCode),
@@ -119,7 +118,7 @@ void X11EventTap::receive(const X11RawInput& input) {
     const bool press = input.kind == X11RawInput::Kind::keyPress;
     const auto macKeyCode = keyCodes_.macKeyCode(input.detail);
     const std::uint64_t modifierFlag = macKeyCode ? X11KeyCodes::modifierFlag(*macKeyCode) : 0;
-    if (modifierFlag == kCapsLockFlag) {
+    if (modifierFlag == X11KeyCodes::kCapsLockFlag) {
         // Caps Lock changes its flag on the press, and turns it off on the next press.
         if (press) {
             capsLock_ = !capsLock_;

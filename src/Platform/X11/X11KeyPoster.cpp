@@ -1,7 +1,5 @@
 #include "Platform/X11/X11KeyPoster.hpp"
 
-#include "Settings/Hotkey.hpp"
-
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -18,10 +16,10 @@ struct ModifierKey {
 
 // The left keys of the modifiers a posted key's flags may ask for, in the order they go down.
 constexpr std::array<ModifierKey, 4> kModifierKeys{{
-    {Hotkey::kControlFlag, 59},
-    {Hotkey::kOptionFlag, 58},
-    {Hotkey::kShiftFlag, 56},
-    {Hotkey::kCommandFlag, 55},
+    {X11KeyCodes::kControlFlag, 59},
+    {X11KeyCodes::kOptionFlag, 58},
+    {X11KeyCodes::kShiftFlag, 56},
+    {X11KeyCodes::kCommandFlag, 55},
 }};
 
 // Unpaired surrogates type nothing.

@@ -43,6 +43,13 @@ int postingDevice(Display* display, const XIDeviceInfo* devices, int count) {
     return 0;
 }
 
+Bool isKeyEvent(Display*, XEvent* event, XPointer xiOpcode) {
+    return event->type == GenericEvent && event->xcookie.extension == *reinterpret_cast<int*>(xiOpcode) &&
+                   (event->xcookie.evtype == XI_KeyPress || event->xcookie.evtype == XI_KeyRelease)
+               ? True
+               : False;
+}
+
 }  // namespace
 
 X11KeyboardHold::X11KeyboardHold(X11Connection& connection, X11RawInputs& inputs)
@@ -96,9 +103,17 @@ void X11KeyboardHold::release() {
     for (const int device : held_) {
         XIUngrabDevice(display, device, CurrentTime);
     }
-    // Every key the grabs brought is here once the server has answered.
+    // Every key the grabs brought is here once the server has answered. Only those are taken: handing
+    // out everything else could start another correction while this one ends.
     XSync(display, False);
-    connection_.dispatchPending();
+    int opcode = connection_.xiOpcode();
+    XEvent event;
+    while (XCheckIfEvent(display, &event, isKeyEvent, reinterpret_cast<XPointer>(&opcode))) {
+        if (XGetEventData(display, &event.xcookie)) {
+            receive(event, event.xcookie.evtype == XI_KeyPress);
+            XFreeEventData(display, &event.xcookie);
+        }
+    }
     held_.clear();
     holding_ = false;
     for (const auto& [keyCode, press] : std::exchange(typed_, {})) {
