@@ -13,7 +13,7 @@ set(rules
   "Platform:             Support"
   "Platform/Foundation:  Support"
   "Platform/Linux:       Support Platform Platform/Foundation"
-  "Platform/X11:         Support Platform Platform/Foundation Settings Clipboard"
+  "Platform/X11:         Support Platform Platform/Foundation"
   "Vocabulary:           Support"
   "Detection:            Support Vocabulary"
   "Settings:             Support Platform/Foundation Vocabulary Detection"

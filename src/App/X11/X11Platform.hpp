@@ -2,6 +2,7 @@
 
 #include "App/MenuBarController.hpp"
 #include "App/X11/GrabbedHotkeyKeys.hpp"
+#include "App/X11/X11PasteTargets.hpp"
 #include "Clipboard/DecodedClipboardImages.hpp"
 #include "Platform/X11/X11Accessibility.hpp"
 #include "Platform/X11/X11ActiveApplication.hpp"
@@ -11,7 +12,6 @@
 #include "Platform/X11/X11InputSources.hpp"
 #include "Platform/X11/X11KeyCodes.hpp"
 #include "Platform/X11/X11KeyPoster.hpp"
-#include "Platform/X11/X11PasteTargets.hpp"
 #include "Platform/X11/X11PrivacyPermissions.hpp"
 #include "Platform/X11/X11RawInputs.hpp"
 #include "Platform/X11/X11SecureEventInput.hpp"

@@ -4,6 +4,8 @@
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
+
 namespace orv {
 namespace {
 
@@ -68,6 +70,33 @@ std::optional<X11ApplicationWindow> owningApplicationWindow(X11Connection& conne
     return std::nullopt;
 }
 
+bool isOf(const X11ApplicationWindow& window, const std::string& applicationClass, ProcessId process) {
+    return window.applicationClass == applicationClass && window.processIdentifier == process;
+}
+
+bool activateWindow(X11Connection& connection, X11Window window) {
+    Display* display = connection.display();
+    if (!mapState(display, window)) {
+        return false;
+    }
+    X11ErrorTrap trap(display);
+    if (!x11NumbersProperty(display, connection.root(), kActiveWindow).empty()) {
+        // Source indication 2: a request on the user's behalf, which window managers honour.
+        XEvent message{};
+        message.xclient.type = ClientMessage;
+        message.xclient.window = window;
+        message.xclient.message_type = XInternAtom(display, kActiveWindow, False);
+        message.xclient.format = 32;
+        message.xclient.data.l[0] = 2;
+        message.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, connection.root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    } else {
+        XRaiseWindow(display, window);
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    }
+    return trap.sync() == Success;
+}
+
 }  // namespace
 
 std::optional<X11ApplicationWindow> x11ActiveApplicationWindow(X11Connection& connection) {
@@ -105,27 +134,18 @@ std::vector<X11Window> x11TopLevelWindows(X11Connection& connection) {
     return queryTree(connection.display(), connection.root()).value_or(WindowTree{}).children;
 }
 
-bool x11ActivateWindow(X11Connection& connection, X11Window window) {
-    Display* display = connection.display();
-    if (!mapState(display, window)) {
-        return false;
-    }
-    X11ErrorTrap trap(display);
-    if (!x11NumbersProperty(display, connection.root(), kActiveWindow).empty()) {
-        // Source indication 2: a request on the user's behalf, which window managers honour.
-        XEvent message{};
-        message.xclient.type = ClientMessage;
-        message.xclient.window = window;
-        message.xclient.message_type = XInternAtom(display, kActiveWindow, False);
-        message.xclient.format = 32;
-        message.xclient.data.l[0] = 2;
-        message.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display, connection.root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
-    } else {
-        XRaiseWindow(display, window);
-        XSetInputFocus(display, window, RevertToParent, CurrentTime);
-    }
-    return trap.sync() == Success;
+bool x11ApplicationHasWindows(X11Connection& connection, const std::string& applicationClass, ProcessId process) {
+    return std::ranges::any_of(x11ApplicationWindows(connection), [&](const X11ApplicationWindow& window) {
+        return isOf(window, applicationClass, process);
+    });
+}
+
+bool x11ActivateApplication(X11Connection& connection, const std::string& applicationClass, ProcessId process) {
+    const std::vector<X11ApplicationWindow> windows = x11ApplicationWindows(connection);
+    const auto topmost = std::ranges::find_if(
+        windows.rbegin(), windows.rend(),
+        [&](const X11ApplicationWindow& window) { return isOf(window, applicationClass, process); });
+    return topmost != windows.rend() && activateWindow(connection, topmost->window);
 }
 
 }  // namespace orv

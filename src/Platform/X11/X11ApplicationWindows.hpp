@@ -32,8 +32,11 @@ std::vector<X11ApplicationWindow> x11ApplicationWindows(X11Connection& connectio
 // The root's children, mapped or not.
 std::vector<X11Window> x11TopLevelWindows(X11Connection& connection);
 
-// Brings the window to the front with the focus: through the window manager where one runs, otherwise by
-// raising it and focusing it directly. False when the window has gone.
-bool x11ActivateWindow(X11Connection& connection, X11Window window);
+// Whether the application, by its class and its process (0 when its windows name none), has a window left.
+bool x11ApplicationHasWindows(X11Connection& connection, const std::string& applicationClass, ProcessId process);
+
+// Brings the application's topmost window to the front with the focus: through the window manager where one
+// runs, otherwise by raising and focusing it directly. False when it has no window left.
+bool x11ActivateApplication(X11Connection& connection, const std::string& applicationClass, ProcessId process);
 
 }  // namespace orv

@@ -5,11 +5,12 @@
 
 namespace orv {
 
-// The applications with windows as places to paste into. An application is its WM_CLASS class with the
-// process its window names; one without windows left counts as terminated. There is no accessibility focus
-// to read on X11. Main thread only.
+// The applications of the X session as places to paste a copy back into: an application is its windows'
+// WM_CLASS class with the process they name, and one without a window left has ended. X has no accessibility
+// focus apart from the input focus, so that answer is always none. Main thread only.
 class X11PasteTargets final : public PasteTargetApplications {
 public:
+    // The connection outlives the targets.
     explicit X11PasteTargets(X11Connection& connection) : connection_(connection) {}
 
     std::optional<RunningApplication> frontmostApplication() const override;
