@@ -186,6 +186,7 @@ ClipboardHistoryItemRow::ClipboardHistoryItemRow(const ClipboardHistoryItem& ite
     }
     column->addLayout(details);
     label->addLayout(column, 1);
+    label->setAlignment(column, Qt::AlignVCenter);
     for (QWidget* child : useButton->findChildren<QWidget*>()) {
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
     }

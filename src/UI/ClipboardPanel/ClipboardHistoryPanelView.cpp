@@ -6,6 +6,7 @@
 #include "UI/ClipboardPanel/ClipboardPanelWidgets.hpp"
 #include "UI/Kit/KitLabel.hpp"
 #include "UI/Kit/KitStyle.hpp"
+#include "UI/Kit/KitSurface.hpp"
 #include "UI/Kit/OVBadge.hpp"
 #include "UI/Kit/OVHeaders.hpp"
 #include "UI/Kit/SymbolIcon.hpp"
@@ -25,8 +26,6 @@
 
 namespace orv {
 namespace {
-
-constexpr double kCornerRadius = 8;
 
 QLabel* symbolLabel(const char* symbol, double points, const KitColor& color, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -73,27 +72,32 @@ ClipboardHistoryPanelView::ClipboardHistoryPanelView(ClipboardPanelHistory& hist
       model_(history, selection, texts),
       scrolledTo_(selection.selectedID.get()) {
     setFixedSize(560, 460);
-    auto* column = new QVBoxLayout(this);
+    auto* inner = new QWidget;
+    auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    top_ = new QWidget(this);
+    top_ = new QWidget(inner);
+    QPalette topPalette = top_->palette();
+    topPalette.setColor(QPalette::Window, qColor(OVColor::card));
+    top_->setPalette(topPalette);
+    top_->setAutoFillBackground(true);
     auto* topColumn = new QVBoxLayout(top_);
     topColumn->setContentsMargins(14, 12, 14, 12);
     topColumn->setSpacing(10);
     topColumn->addWidget(makeHeader());
     topColumn->addWidget(makeSearchRow());
     column->addWidget(top_);
-    column->addWidget(new OVHairline(OVColor::line, this));
+    column->addWidget(new OVHairline(OVColor::line, inner));
 
-    scroll_ = new QScrollArea(this);
+    scroll_ = new QScrollArea(inner);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
     column->addWidget(scroll_, 1);
 
-    emptyState_ = new QWidget(this);
+    emptyState_ = new QWidget(inner);
     auto* empty = new QVBoxLayout(emptyState_);
     empty->setContentsMargins(12, 12, 12, 12);
     empty->setSpacing(6);
@@ -108,6 +112,9 @@ ClipboardHistoryPanelView::ClipboardHistoryPanelView(ClipboardPanelHistory& hist
     empty->addWidget(emptyText_);
     empty->addStretch(1);
     column->addWidget(emptyState_, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new KitSurface(inner, {.fill = OVColor::paper, .border = OVColor::lineStrong, .radius = 8}, this));
 
     // Speaks through assistive technology; never seen.
     announcer_ = new QLabel(this);
@@ -178,6 +185,7 @@ QWidget* ClipboardHistoryPanelView::makeSearchRow() {
     palette.setColor(QPalette::Text, qColor(OVColor::ink));
     palette.setColor(QPalette::PlaceholderText, qColor(OVColor::ink4));
     search_->setPalette(palette);
+    search_->setText(QString::fromStdString(selection_.searchQuery.get()));
     search_->installEventFilter(this);
     QObject::connect(search_, &QLineEdit::textEdited, this,
                      [this](const QString& text) { selection_.searchQuery.set(text.toStdString()); });
@@ -244,7 +252,6 @@ void ClipboardHistoryPanelView::refreshContent() {
     }
     const int scrolled = scroll_->verticalScrollBar()->value();
     auto* list = new QWidget;
-    list->setAttribute(Qt::WA_TranslucentBackground);
     auto* sections = new QVBoxLayout(list);
     sections->setContentsMargins(12, 12, 12, 12);
     sections->setSpacing(12);
@@ -317,18 +324,6 @@ void ClipboardHistoryPanelView::announceSelection() {
         QAccessibleEvent alert(announcer_, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
-}
-
-void ClipboardHistoryPanelView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box(rect());
-    const QPainterPath shape = continuousRoundedRect(box, kCornerRadius);
-    painter.setClipPath(shape);
-    painter.fillPath(shape, qColor(OVColor::paper));
-    painter.fillRect(QRectF(top_->geometry()), qColor(OVColor::card));
-    painter.setClipping(false);
-    paintSurface(painter, box, kCornerRadius, kClearColor, OVColor::lineStrong);
 }
 
 void ClipboardHistoryPanelView::showEvent(QShowEvent* event) {

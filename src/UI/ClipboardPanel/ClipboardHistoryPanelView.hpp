@@ -50,7 +50,6 @@ public:
     const QString& lastAnnouncement() const { return lastAnnouncement_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

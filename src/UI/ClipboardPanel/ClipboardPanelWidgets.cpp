@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -39,17 +40,26 @@ PanelElidedText::PanelElidedText(const QString& text, const QFont& font, const K
 
 QSize PanelElidedText::sizeHint() const {
     const QFontMetricsF metrics(font());
-    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text_))),
-            static_cast<int>(std::ceil(metrics.height()))};
+    // Laid out once, the height is what the text needs at the width it got.
+    const int height =
+        maxLines_ > 1 && width() > 0 ? heightForWidth(width()) : static_cast<int>(std::ceil(metrics.height()));
+    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text_))), height};
 }
 
 QSize PanelElidedText::minimumSizeHint() const {
     return {0, sizeHint().height()};
 }
 
+void PanelElidedText::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (maxLines_ > 1 && heightForWidth(event->size().width()) != heightForWidth(event->oldSize().width())) {
+        updateGeometry();
+    }
+}
+
 int PanelElidedText::heightForWidth(int width) const {
-    const auto lines = static_cast<double>(std::max<qsizetype>(1, shownLines(width).size()));
-    return static_cast<int>(std::ceil(lines * QFontMetricsF(font()).lineSpacing()));
+    const auto lines = static_cast<int>(std::max<qsizetype>(1, shownLines(width).size()));
+    return lines * static_cast<int>(std::ceil(QFontMetricsF(font()).lineSpacing()));
 }
 
 QStringList PanelElidedText::shownLines(int width) const {
