@@ -79,7 +79,8 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
           .store = controller_.clipboardHistory(),
           .settings = settings_,
           .texts = texts_,
-          .platform = simulated_.platform(),
+          // The controller's services; the panels keep no files of their own.
+          .platform = controllerPlatform(ClipboardStorage::memoryOnly),
           .ownProcess = process_,
       }),
       settingsModel_(controller_, settings_),

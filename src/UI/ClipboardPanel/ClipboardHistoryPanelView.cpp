@@ -235,6 +235,12 @@ void ClipboardHistoryPanelView::refreshHeader() {
 
 void ClipboardHistoryPanelView::refreshContent() {
     const std::optional<ClipboardPanelEmptyState> empty = model_.emptyState();
+    std::vector<ClipboardHistoryItem> listed = empty ? std::vector<ClipboardHistoryItem>() : model_.visibleItems();
+    // Typing that keeps the same items listed leaves the rows alone: rebuilding a full list per key is slow.
+    if (!empty && !sections_.empty() && listed == listedItems_) {
+        return;
+    }
+    listedItems_ = std::move(listed);
     // The old list may hold the row whose button is reporting right now: it goes once that is done.
     if (QWidget* old = scroll_->takeWidget()) {
         old->hide();

@@ -76,6 +76,8 @@ private:
     QAbstractButton* clearButton_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     std::vector<ClipboardHistoryPanelSection*> sections_;
+    // The items the sections show, in order.
+    std::vector<ClipboardHistoryItem> listedItems_;
     QWidget* emptyState_ = nullptr;
     QLabel* emptySymbol_ = nullptr;
     QLabel* emptyTitle_ = nullptr;
