@@ -38,8 +38,10 @@ set(rules
                          Permissions Input Output Clipboard Notice Displays App App/StatusMenu"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
+  "App/ClipboardPanel:   Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Clipboard"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
-                         Permissions Notice Power Displays App/Onboarding App/StatusMenu Qt"
+                         Permissions Notice Clipboard Power Displays App/Onboarding App/StatusMenu App/ClipboardPanel
+                         Qt"
 )
 
 if(NOT DEFINED SOURCE_DIR)

@@ -19,6 +19,7 @@
 #include "Support/AppIdentity.hpp"
 #include "UI/Screens/ApplicationPicker.hpp"
 #include "UI/Screens/AppsPage.hpp"
+#include "UI/Screens/ClipboardPage.hpp"
 #include "UI/Screens/GeneralPage.hpp"
 #include "UI/Screens/HotkeysPage.hpp"
 #include "UI/Screens/InstalledApplications.hpp"
@@ -75,6 +76,8 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
            UserTermsStore::shared(), AppLayoutDefaultsStore::shared(), CorrectionStatsStore::shared(), texts_,
            UILocale::current(defaults, systemLanguages()).starts_with("ru")},
           {.notices = *notices_}),
+      quickMenuTargets_(simulated_.platform().pasteTargets, process_),
+      quickMenu_(controller_.clipboardHistory(), quickMenuTargets_, texts_),
       settingsModel_(controller_, settings_),
       menuCommands_(controller_, applicationMenuCommands()),
       statusMenu_({
@@ -182,20 +185,20 @@ void DesktopApplication::registerPages() {
                                     .resetAllSettings = [this] { controller_.resetSettingsToDefaults(); },
                                 });
     registerHotkeysPage(pages_, {settings_, controller_.hotkeyRegistrationErrors});
+    const ApplicationChooser chooseApplication = [russianInterface](QWidget* parent, const LocalizedBundle& pageTexts) {
+        // Read when asked, so applications installed meanwhile are offered.
+        const DesktopEntryApplications installed(DesktopEntryApplications::standardDataFolders(),
+                                                 russianInterface() ? "ru" : "");
+        return applicationChooser(installed)(parent, pageTexts);
+    };
     registerAppsPage(pages_, {
                                  .settings = settings_,
                                  .profiles = AppProfilesStore::shared(),
                                  .layouts = AppLayoutDefaultsStore::shared(),
-                                 .chooseApplication =
-                                     [russianInterface](QWidget* parent, const LocalizedBundle& pageTexts) {
-                                         // Read when asked, so applications installed meanwhile are offered.
-                                         const DesktopEntryApplications installed(
-                                             DesktopEntryApplications::standardDataFolders(),
-                                             russianInterface() ? "ru" : "");
-                                         return applicationChooser(installed)(parent, pageTexts);
-                                     },
+                                 .chooseApplication = chooseApplication,
                                  .russianInterface = russianInterface,
                              });
+    registerClipboardPage(pages_, {settings_, controller_.clipboardHistory(), chooseApplication});
     registerTermsPage(pages_, {
                                   .settings = settings_,
                                   .learned = LearnedCorrectionsStore::shared(),

@@ -23,6 +23,8 @@
 #include "UI/Screens/GeneralPageRules.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 #include "UI/StatusMenu/StatusMenu.hpp"
+#include "Clipboard/ClipboardPasteTargetResolver.hpp"
+#include "UI/ClipboardPanel/ClipboardQuickMenuPresenter.hpp"
 
 #include <QObject>
 
@@ -87,6 +89,9 @@ private:
     std::unique_ptr<MicroFeedbackPresenter> notices_;
     TesseractClipboardTextRecognizer textRecognizer_;
     MenuBarController controller_;
+    // The quick menu of clipboard items and the application it pastes into.
+    ClipboardPasteTargetResolver quickMenuTargets_;
+    ClipboardQuickMenuPresenter quickMenu_;
     ControllerSettingsModel settingsModel_;
     SettingsPageRegistry pages_;
     ControllerStatusMenuCommands menuCommands_;
