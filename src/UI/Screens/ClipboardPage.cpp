@@ -45,6 +45,16 @@ public:
     QSize sizeHint() const override { return {4000, QLabel::sizeHint().height()}; }
 };
 
+// An excluded application's row. Its name and identifier are shown as they are: a name such as "App" is no
+// text of the string tables.
+OVSettingsRow* excludedAppRow(const LocalizedBundle& texts, const ExcludedAppRow& app, QWidget* remove) {
+    auto* row = new OVSettingsRow(texts, app.name, app.bundle, {remove});
+    const QList<QLabel*> labels = row->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    labels[0]->setText(QString::fromStdString(app.name));
+    labels[1]->setText(QString::fromStdString(app.bundle));
+    return row;
+}
+
 }  // namespace
 
 ClipboardHistoryScreenView::ClipboardHistoryScreenView(const LocalizedBundle& texts, ClipboardPageServices services,
@@ -121,9 +131,9 @@ QWidget* ClipboardHistoryScreenView::excludedAppsCard() {
     auto* card = new OVRows;
     for (const ExcludedAppRow& row : model_.excludedAppRows()) {
         const std::string bundle = row.bundle;
-        card->addRow(new OVSettingsRow(texts_, row.name, row.bundle,
-                                       {new OVButton(texts_, {"Remove", "trash", OVButtonStyle::danger, true, false,
-                                                              [this, bundle] { model_.removeExcludedApp(bundle); }})}));
+        card->addRow(excludedAppRow(texts_, row,
+                                    new OVButton(texts_, {"Remove", "trash", OVButtonStyle::danger, true, false,
+                                                          [this, bundle] { model_.removeExcludedApp(bundle); }})));
     }
     card->addRow(new OVSettingsRow(
         texts_, "Add an app", "Pick an app to stop saving items copied while it is frontmost.",

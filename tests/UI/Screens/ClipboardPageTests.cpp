@@ -2,6 +2,7 @@
 #include "ScreenTesting.hpp"
 #include "UI/Kit/KitApplication.hpp"
 
+#include "Settings/UILocale.hpp"
 #include "UI/Kit/OVBadge.hpp"
 #include "UI/Kit/OVButton.hpp"
 #include "UI/Kit/OVSelect.hpp"
@@ -25,13 +26,12 @@ class ClipboardPageTest : public ::testing::Test {
 protected:
     ClipboardPageTest() { ensureKitApplication(); }
 
-    std::unique_ptr<ClipboardHistoryScreenView> makePage() {
+    std::unique_ptr<ClipboardHistoryScreenView> makePage(const LocalizedBundle& texts = englishTexts()) {
         auto page = std::make_unique<ClipboardHistoryScreenView>(
-            englishTexts(),
-            ClipboardPageServices{desk_.settings, desk_.history, [this](QWidget*, const LocalizedBundle&) {
-                                      ++pickerRuns_;
-                                      return chosen_;
-                                  }});
+            texts, ClipboardPageServices{desk_.settings, desk_.history, [this](QWidget*, const LocalizedBundle&) {
+                                             ++pickerRuns_;
+                                             return chosen_;
+                                         }});
         page->resize(760, 1400);
         page->show();
         settle();
@@ -159,6 +159,19 @@ TEST_F(ClipboardPageTest, AddingAndRemovingAnExcludedApp) {
     EXPECT_TRUE(desk_.settings.clipboardExcludedBundleIDs().empty());
     EXPECT_EQ(rowLabelled(*page, "Firefox"), nullptr);
     EXPECT_NE(rowLabelled(*page, "Add an app"), nullptr);
+}
+
+TEST_F(ClipboardPageTest, ExcludedAppsShowTheirNamesAndIdentifiersUntranslated) {
+    InMemoryUserDefaults russian;
+    russian.set(kUILanguageKey, std::string("ru"));
+    const LocalizedBundle texts(Bundle::main(), russian, [] { return SystemLanguages{{"en"}, "en_US"}; });
+    desk_.settings.setClipboardExcludedBundleIDs({"com.1password.app"});
+
+    const auto page = makePage(texts);
+
+    ASSERT_NE(rowLabelled(*page, "App"), nullptr);
+    EXPECT_EQ(help(*page, "App"), "com.1password.app");
+    EXPECT_NE(rowLabelled(*page, "Добавить приложение"), nullptr);
 }
 
 }  // namespace
