@@ -34,27 +34,6 @@ OVBadge::Content countBadge(std::size_t count, OVBadgeTone tone) {
     return {std::to_string(count), tone, false, true};
 }
 
-// The note box gives its text the width the text asks for; a wrapping label asks for a narrow column, so
-// this one asks for more than any page has and gets the whole row.
-class NoteText : public QLabel {
-public:
-    explicit NoteText(const QString& text) : QLabel(text) {
-        setTextFormat(Qt::PlainText);
-        setWordWrap(true);
-    }
-    QSize sizeHint() const override { return {4000, QLabel::sizeHint().height()}; }
-};
-
-// An excluded application's row. Its name and identifier are shown as they are: a name such as "App" is no
-// text of the string tables.
-OVSettingsRow* excludedAppRow(const LocalizedBundle& texts, const ExcludedAppRow& app, QWidget* remove) {
-    auto* row = new OVSettingsRow(texts, app.name, app.bundle, {remove});
-    const QList<QLabel*> labels = row->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    labels[0]->setText(QString::fromStdString(app.name));
-    labels[1]->setText(QString::fromStdString(app.bundle));
-    return row;
-}
-
 }  // namespace
 
 ClipboardHistoryScreenView::ClipboardHistoryScreenView(const LocalizedBundle& texts, ClipboardPageServices services,
@@ -81,10 +60,10 @@ ClipboardHistoryScreenView::ClipboardHistoryScreenView(const LocalizedBundle& te
     excludedAppsHolder_ = new QVBoxLayout;
     page->addLayout(excludedAppsHolder_);
     page->addWidget(new OVPrivacyNote("lock.shield", true,
-                                      new NoteText(kitText(texts_,
-                                                           "Clipboard history skips secure, concealed, transient, "
-                                                           "blacklisted, and fullscreen contexts. Text and images "
-                                                           "never leave this Mac."))));
+                                      new OVNoteText(kitText(texts_,
+                                                             "Clipboard history skips secure, concealed, transient, "
+                                                             "blacklisted, and fullscreen contexts. Text and images "
+                                                             "never leave this Mac."))));
     page->addStretch(1);
 
     subscriptions_.push_back(services_.settings.subscribe([this] { refreshLater(); }));
@@ -131,9 +110,10 @@ QWidget* ClipboardHistoryScreenView::excludedAppsCard() {
     auto* card = new OVRows;
     for (const ExcludedAppRow& row : model_.excludedAppRows()) {
         const std::string bundle = row.bundle;
-        card->addRow(excludedAppRow(texts_, row,
-                                    new OVButton(texts_, {"Remove", "trash", OVButtonStyle::danger, true, false,
-                                                          [this, bundle] { model_.removeExcludedApp(bundle); }})));
+        // An application's name and identifier are no texts of the string tables.
+        card->addRow(new OVSettingsRow(OVSettingsRow::Verbatim{row.name, row.bundle},
+                                       {new OVButton(texts_, {"Remove", "trash", OVButtonStyle::danger, true, false,
+                                                              [this, bundle] { model_.removeExcludedApp(bundle); }})}));
     }
     card->addRow(new OVSettingsRow(
         texts_, "Add an app", "Pick an app to stop saving items copied while it is frontmost.",
