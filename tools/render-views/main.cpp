@@ -4,6 +4,8 @@
 // Files go to FOLDER/<language>/<name>.png.
 
 #include "AppGallery.hpp"
+#include "ClipboardPanelGallery.hpp"
+#include "ClipboardPageGallery.hpp"
 #include "DisplaysGallery.hpp"
 #include "KitGallery.hpp"
 #include "NoticeGallery.hpp"
@@ -123,6 +125,9 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     registerTypingPages(pages, inUse);
     DisplaysSamples displays;
     registerBrightnessPage(pages, displays);
+    ClipboardPageSamples emptyClipboard(false, texts);
+    ClipboardPageSamples clipboardInUse(true, texts);
+    registerClipboardSamplePage(pages, clipboardInUse);
     pages.registerPage(OVScreen::permissions, [&](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             model, PermissionsPageServices{permissions, workspace, launcher, process, std::nullopt, std::nullopt},
@@ -152,6 +157,9 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     for (GalleryEntry& view : displaysGallery(texts, displays)) {
         gallery.push_back(std::move(view));
     }
+    for (GalleryEntry& view : clipboardPageGallery(texts, emptyClipboard, clipboardInUse)) {
+        gallery.push_back(std::move(view));
+    }
     StatusMenuSamples statusMenu;
     for (GalleryEntry& menu : statusMenuGallery(texts, statusMenu)) {
         gallery.push_back(std::move(menu));
@@ -163,6 +171,10 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     OnboardingSamples onboarding;
     for (GalleryEntry& step : onboardingGallery(texts, onboarding)) {
         gallery.push_back(std::move(step));
+    }
+    ClipboardPanelSamples clipboardPanel;
+    for (GalleryEntry& panel : clipboardPanelGallery(texts, clipboardPanel)) {
+        gallery.push_back(std::move(panel));
     }
     for (const GalleryEntry& entry : gallery) {
         const std::unique_ptr<QWidget> canvas = onPaper(entry.make());

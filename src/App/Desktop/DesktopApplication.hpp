@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Desktop/ControllerSettingsModel.hpp"
+#include "App/Desktop/DesktopClipboardPanels.hpp"
 #include "App/Desktop/QtShellSurfaces.hpp"
 #include "App/Machine/CurrentMacHardwareInfo.hpp"
 #include "App/MenuBarController.hpp"
@@ -23,6 +24,8 @@
 #include "UI/Screens/GeneralPageRules.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 #include "UI/StatusMenu/StatusMenu.hpp"
+#include "Clipboard/ClipboardPasteTargetResolver.hpp"
+#include "UI/ClipboardPanel/ClipboardQuickMenuPresenter.hpp"
 
 #include <QObject>
 
@@ -53,6 +56,7 @@ public:
     SimPrivacyPermissions& permissions() { return simulated_.permissions; }
     MenuBarController& controller() { return controller_; }
     QtShellSurfaces& surfaces() { return surfaces_; }
+    DesktopClipboardPanels& clipboardPanels() { return clipboardPanels_; }
     const LocalizedBundle& texts() const { return texts_; }
 
 private:
@@ -87,6 +91,11 @@ private:
     std::unique_ptr<MicroFeedbackPresenter> notices_;
     TesseractClipboardTextRecognizer textRecognizer_;
     MenuBarController controller_;
+    // The quick menu of clipboard items and the application it pastes into.
+    ClipboardPasteTargetResolver quickMenuTargets_;
+    ClipboardQuickMenuPresenter quickMenu_;
+    // Made after the controller, whose history it shows; the controller calls it only once both exist.
+    DesktopClipboardPanels clipboardPanels_;
     ControllerSettingsModel settingsModel_;
     SettingsPageRegistry pages_;
     ControllerStatusMenuCommands menuCommands_;
