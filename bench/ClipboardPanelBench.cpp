@@ -51,6 +51,10 @@ public:
     const std::vector<ClipboardHistoryItem>& items() const override { return items_; }
     Subscription subscribe(std::function<void()>) override { return {}; }
     void recognizeMissingText() override {}
+    std::optional<Uuid> refreshFromPasteboard(const std::optional<std::string>&) override { return std::nullopt; }
+    void paste(const ClipboardHistoryItem&, const std::optional<RunningApplication>&) override {}
+    void togglePin(const Uuid&) override {}
+    void remove(const ClipboardHistoryItem&) override {}
 
 private:
     std::vector<ClipboardHistoryItem> items_;

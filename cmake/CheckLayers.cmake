@@ -30,16 +30,17 @@ set(rules
   "App:                  Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions
                          Input Output Clipboard Notice Power Displays App/Onboarding"
   "App/Onboarding:       Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions"
+  "App/ClipboardPanel:   Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Clipboard"
   "App/StatusMenu:       Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Power App"
   "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Platform/Linux Platform/X11 Vocabulary
                          Detection Settings Stats Engine Permissions Input Output Clipboard Notice Power Displays App
-                         App/Onboarding App/Simulated App/StatusMenu UI Qt"
+                         App/Onboarding App/Simulated App/StatusMenu App/ClipboardPanel UI Qt"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
                          Permissions Input Output Clipboard Notice Displays App App/StatusMenu"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
-                         Permissions Notice Power Displays App/Onboarding App/StatusMenu Qt"
+                         Permissions Notice Power Displays App/Onboarding App/StatusMenu App/ClipboardPanel Qt"
 )
 
 if(NOT DEFINED SOURCE_DIR)

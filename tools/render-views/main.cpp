@@ -4,6 +4,7 @@
 // Files go to FOLDER/<language>/<name>.png.
 
 #include "AppGallery.hpp"
+#include "ClipboardPanelGallery.hpp"
 #include "DisplaysGallery.hpp"
 #include "KitGallery.hpp"
 #include "NoticeGallery.hpp"
@@ -163,6 +164,10 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     OnboardingSamples onboarding;
     for (GalleryEntry& step : onboardingGallery(texts, onboarding)) {
         gallery.push_back(std::move(step));
+    }
+    ClipboardPanelSamples clipboardPanel;
+    for (GalleryEntry& panel : clipboardPanelGallery(texts, clipboardPanel)) {
+        gallery.push_back(std::move(panel));
     }
     for (const GalleryEntry& entry : gallery) {
         const std::unique_ptr<QWidget> canvas = onPaper(entry.make());

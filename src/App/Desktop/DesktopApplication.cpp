@@ -74,7 +74,15 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
           {settings_, LearnedCorrectionsStore::shared(), NegativeCorrectionsStore::shared(), AppProfilesStore::shared(),
            UserTermsStore::shared(), AppLayoutDefaultsStore::shared(), CorrectionStatsStore::shared(), texts_,
            UILocale::current(defaults, systemLanguages()).starts_with("ru")},
-          {.notices = *notices_}),
+          {.notices = *notices_, .clipboardPanels = &clipboardPanels_}),
+      clipboardPanels_({
+          .store = controller_.clipboardHistory(),
+          .settings = settings_,
+          .texts = texts_,
+          // The controller's services; the panels keep no files of their own.
+          .platform = controllerPlatform(ClipboardStorage::memoryOnly),
+          .ownProcess = process_,
+      }),
       settingsModel_(controller_, settings_),
       menuCommands_(controller_, applicationMenuCommands()),
       statusMenu_({

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Desktop/ControllerSettingsModel.hpp"
+#include "App/Desktop/DesktopClipboardPanels.hpp"
 #include "App/Desktop/QtShellSurfaces.hpp"
 #include "App/Machine/CurrentMacHardwareInfo.hpp"
 #include "App/MenuBarController.hpp"
@@ -53,6 +54,7 @@ public:
     SimPrivacyPermissions& permissions() { return simulated_.permissions; }
     MenuBarController& controller() { return controller_; }
     QtShellSurfaces& surfaces() { return surfaces_; }
+    DesktopClipboardPanels& clipboardPanels() { return clipboardPanels_; }
     const LocalizedBundle& texts() const { return texts_; }
 
 private:
@@ -87,6 +89,8 @@ private:
     std::unique_ptr<MicroFeedbackPresenter> notices_;
     TesseractClipboardTextRecognizer textRecognizer_;
     MenuBarController controller_;
+    // Made after the controller, whose history it shows; the controller calls it only once both exist.
+    DesktopClipboardPanels clipboardPanels_;
     ControllerSettingsModel settingsModel_;
     SettingsPageRegistry pages_;
     ControllerStatusMenuCommands menuCommands_;

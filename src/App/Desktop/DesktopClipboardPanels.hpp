@@ -1,0 +1,55 @@
+#pragma once
+
+#include "App/ClipboardHistoryControls.hpp"
+#include "App/ClipboardPanel/ClipboardHistoryPresenter.hpp"
+#include "App/ClipboardPanel/ClipboardStorePanelHistory.hpp"
+#include "App/MenuBarController.hpp"
+
+#include <memory>
+
+namespace orv {
+
+class ClipboardQuickMenu;
+
+// The clipboard history's panel and quick menu on this desktop: the presenter over the program's history
+// store, its window made with Qt, and the quick menu when the build has one. Main thread only.
+class DesktopClipboardPanels final : public ClipboardHistoryPanels {
+public:
+    struct Parts {
+        ClipboardHistoryStore& store;
+        SettingsStore& settings;
+        const LocalizedBundle& texts;
+        // The same system services the controller runs on.
+        const MenuBarController::Platform& platform;
+        const ApplicationProcess& ownProcess;
+        // None: what would pop it up beeps.
+        ClipboardQuickMenu* quickMenu = nullptr;
+    };
+
+    // Everything given outlives the panels.
+    explicit DesktopClipboardPanels(Parts parts);
+    ~DesktopClipboardPanels() override;
+
+    bool isPanelVisible() const override { return presenter_.isPanelVisible(); }
+    bool isPanelKey() const override { return presenter_.isPanelKey(); }
+    bool clearSearchIfVisible() override { return presenter_.clearSearchIfVisible(); }
+    void showPanel() override { presenter_.show(); }
+    void dismissPanel() override { presenter_.dismiss(); }
+    void captureQuickMenuTarget() override;
+    void popUpQuickMenu() override;
+
+    ClipboardHistoryPresenter& presenter() { return presenter_; }
+
+private:
+    class Desktop;
+
+    ClipboardStorePanelHistory history_;
+    const LocalizedBundle& texts_;
+    SystemAlert& alert_;
+    ClipboardQuickMenu* quickMenu_;
+    AppRules appRules_;
+    std::unique_ptr<Desktop> desktop_;
+    ClipboardHistoryPresenter presenter_;
+};
+
+}  // namespace orv

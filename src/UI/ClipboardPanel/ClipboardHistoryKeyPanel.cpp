@@ -1,0 +1,75 @@
+#include "UI/ClipboardPanel/ClipboardHistoryKeyPanel.hpp"
+
+#include "UI/ClipboardPanel/ClipboardHistoryPanelView.hpp"
+
+#include <QCloseEvent>
+#include <QEvent>
+
+namespace orv {
+
+ClipboardHistoryKeyPanel::ClipboardHistoryKeyPanel(ClipboardPanelHistory& history,
+                                                   ClipboardHistoryPanelSelection& selection,
+                                                   const LocalizedBundle& texts, Events events)
+    : EscapeClosablePanel(Qt::Tool | Qt::FramelessWindowHint),
+      history_(history),
+      selection_(selection),
+      texts_(texts),
+      events_(std::move(events)) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(static_cast<int>(kClipboardPanelWidth), static_cast<int>(kClipboardPanelHeight));
+}
+
+ClipboardHistoryKeyPanel::~ClipboardHistoryKeyPanel() {
+    // Hiding on the way out must not reach a presenter that is going too.
+    events_ = {};
+}
+
+void ClipboardHistoryKeyPanel::replaceContent() {
+    // The old content may be the one reporting a click right now: it goes once that is done.
+    if (content_) {
+        content_->hide();
+        content_->deleteLater();
+    }
+    content_ = new ClipboardHistoryPanelView(history_, selection_, texts_,
+                                             {
+                                                 .onSelect = events_.select,
+                                                 .onExcludeApp = events_.excludeApp,
+                                                 .onClose = events_.close,
+                                             },
+                                             this);
+    content_->move(0, 0);
+    if (QWidget::isVisible()) {
+        content_->show();
+    }
+}
+
+void ClipboardHistoryKeyPanel::setFrame(const ClipboardPanelRect& frame) {
+    setGeometry(static_cast<int>(frame.x), static_cast<int>(frame.y), static_cast<int>(frame.width),
+                static_cast<int>(frame.height));
+}
+
+void ClipboardHistoryKeyPanel::makeKeyAndOrderFront() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void ClipboardHistoryKeyPanel::changeEvent(QEvent* event) {
+    EscapeClosablePanel::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) {
+        return;
+    }
+    const auto& report = isActiveWindow() ? events_.didBecomeKey : events_.didResignKey;
+    if (report) {
+        report();
+    }
+}
+
+void ClipboardHistoryKeyPanel::closeEvent(QCloseEvent* event) {
+    if (events_.willClose) {
+        events_.willClose();
+    }
+    EscapeClosablePanel::closeEvent(event);
+}
+
+}  // namespace orv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "App/ClipboardPanel/ClipboardHistoryPresenter.hpp"
+#include "UI/SettingsWindow/EscapeClosablePanel.hpp"
+
+namespace orv {
+
+class ClipboardHistoryPanelView;
+class LocalizedBundle;
+
+// The clipboard history's floating window: frameless and see-through, its rounded paper drawn by the content.
+// It takes the keyboard for its search field; Escape closes it. Made once and kept by the presenter.
+class ClipboardHistoryKeyPanel final : public EscapeClosablePanel, public ClipboardPanelWindow {
+public:
+    // The history, the selection and the texts outlive the window.
+    ClipboardHistoryKeyPanel(ClipboardPanelHistory& history, ClipboardHistoryPanelSelection& selection,
+                             const LocalizedBundle& texts, Events events);
+    ~ClipboardHistoryKeyPanel() override;
+
+    ClipboardHistoryPanelView* content() const { return content_; }
+
+    // ClipboardPanelWindow.
+    void replaceContent() override;
+    void setFrame(const ClipboardPanelRect& frame) override;
+    void makeKeyAndOrderFront() override;
+    void orderOut() override { hide(); }
+    bool isVisible() const override { return QWidget::isVisible(); }
+    bool isKey() const override { return isActiveWindow(); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ClipboardPanelHistory& history_;
+    ClipboardHistoryPanelSelection& selection_;
+    const LocalizedBundle& texts_;
+    Events events_;
+    ClipboardHistoryPanelView* content_ = nullptr;
+};
+
+}  // namespace orv

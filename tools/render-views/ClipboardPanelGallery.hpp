@@ -1,0 +1,37 @@
+#pragma once
+
+#include "KitGallery.hpp"
+
+#include "App/ClipboardPanel/ClipboardHistoryPanelSelection.hpp"
+#include "App/ClipboardPanel/ClipboardPanelHistory.hpp"
+
+#include <vector>
+
+namespace orv {
+
+// A history the panel is drawn over: copies set by the gallery; nothing it is asked to do changes them.
+class ClipboardPanelSamples final : public ClipboardPanelHistory {
+public:
+    const std::vector<ClipboardHistoryItem>& items() const override { return items_.get(); }
+    Subscription subscribe(std::function<void()> onChange) override {
+        return items_.subscribe([onChange = std::move(onChange)](const auto&) { onChange(); });
+    }
+    void recognizeMissingText() override {}
+    std::optional<Uuid> refreshFromPasteboard(const std::optional<std::string>&) override { return std::nullopt; }
+    void paste(const ClipboardHistoryItem&, const std::optional<RunningApplication>&) override {}
+    void togglePin(const Uuid&) override {}
+    void remove(const ClipboardHistoryItem&) override {}
+
+    void setItems(std::vector<ClipboardHistoryItem> items) { items_.set(std::move(items)); }
+
+    ClipboardHistoryPanelSelection selection;
+
+private:
+    Observable<std::vector<ClipboardHistoryItem>> items_;
+};
+
+// The clipboard history panel with a pinned note, a picture and a file; empty; and after a search that
+// matches nothing. The samples and `texts` must outlive the entries' widgets.
+std::vector<GalleryEntry> clipboardPanelGallery(const LocalizedBundle& texts, ClipboardPanelSamples& samples);
+
+}  // namespace orv
