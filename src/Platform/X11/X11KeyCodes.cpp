@@ -1,7 +1,5 @@
 #include "Platform/X11/X11KeyCodes.hpp"
 
-#include "Settings/Hotkey.hpp"
-
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -11,8 +9,6 @@
 
 namespace orv {
 namespace {
-
-constexpr std::uint64_t kCapsLockFlag = 0x10000;
 
 // Mac virtual key codes and the keysyms their keys have on the US layout.
 constexpr std::pair<std::uint16_t, KeySym> kKeys[] = {
@@ -108,15 +104,15 @@ struct ModifierKey {
 };
 
 constexpr std::array<ModifierKey, 9> kModifierKeys = {{
-    {54, Hotkey::kCommandFlag},
-    {55, Hotkey::kCommandFlag},
-    {56, Hotkey::kShiftFlag},
-    {57, kCapsLockFlag},
-    {58, Hotkey::kOptionFlag},
-    {59, Hotkey::kControlFlag},
-    {60, Hotkey::kShiftFlag},
-    {61, Hotkey::kOptionFlag},
-    {62, Hotkey::kControlFlag},
+    {54, X11KeyCodes::kCommandFlag},
+    {55, X11KeyCodes::kCommandFlag},
+    {56, X11KeyCodes::kShiftFlag},
+    {57, X11KeyCodes::kCapsLockFlag},
+    {58, X11KeyCodes::kOptionFlag},
+    {59, X11KeyCodes::kControlFlag},
+    {60, X11KeyCodes::kShiftFlag},
+    {61, X11KeyCodes::kOptionFlag},
+    {62, X11KeyCodes::kControlFlag},
 }};
 
 // X modifier masks beside the event flag and the hot key mask each stands for.
@@ -127,11 +123,11 @@ struct Modifier {
 };
 
 constexpr std::array<Modifier, 5> kModifiers = {{
-    {ShiftMask, Hotkey::kShiftFlag, Hotkey::kShift},
-    {LockMask, kCapsLockFlag, 0},
-    {ControlMask, Hotkey::kCommandFlag, Hotkey::kCommand},
-    {Mod1Mask, Hotkey::kOptionFlag, Hotkey::kOption},
-    {Mod4Mask, Hotkey::kControlFlag, Hotkey::kControl},
+    {ShiftMask, X11KeyCodes::kShiftFlag, X11KeyCodes::kShiftMask},
+    {LockMask, X11KeyCodes::kCapsLockFlag, 0},
+    {ControlMask, X11KeyCodes::kCommandFlag, X11KeyCodes::kCommandMask},
+    {Mod1Mask, X11KeyCodes::kOptionFlag, X11KeyCodes::kOptionMask},
+    {Mod4Mask, X11KeyCodes::kControlFlag, X11KeyCodes::kControlMask},
 }};
 
 // The bits of one column of the modifiers as the bits of another.

@@ -1,0 +1,139 @@
+#include "Platform/X11/X11EventTap.hpp"
+
+#include "Platform/X11/X11KeySymbols.hpp"
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <string>
+
+namespace orv {
+namespace {
+
+constexpr std::uint16_t kCapsLockKey = 57;
+
+class X11TapEvent final : public TapEvent {
+public:
+    X11TapEvent(TapEventType type, std::int64_t keyCode, std::uint64_t flags, bool own, std::u16string text)
+        : type_(type), keyCode_(keyCode), flags_(flags), own_(own), text_(std::move(text)) {}
+
+    TapEventType type() const override { return type_; }
+    std::int64_t keyCode() const override { return keyCode_; }
+    std::uint64_t flags() const override { return flags_; }
+    std::int64_t sourceUserData() const override { return own_ ? kOwnEventTag : 0; }
+    std::size_t unicodeString(std::span<char16_t> buffer) const override {
+        std::copy_n(text_.begin(), std::min(buffer.size(), text_.size()), buffer.begin());
+        return text_.size();
+    }
+
+private:
+    TapEventType type_;
+    std::int64_t keyCode_;
+    std::uint64_t flags_;
+    bool own_;
+    std::u16string text_;
+};
+
+std::u16string utf16(char32_t character) {
+    if (character == 0) {
+        return {};
+    }
+    if (character < 0x10000) {
+        return std::u16string(1, static_cast<char16_t>(character));
+    }
+    character -= 0x10000;
+    return {static_cast<char16_t>(0xD800 + (character >> 10)), static_cast<char16_t>(0xDC00 + (character & 0x3FF))};
+}
+
+TapEventType buttonEventType(unsigned button) {
+    switch (button) {
+        case 1: return TapEventType::leftMouseDown;
+        case 3: return TapEventType::rightMouseDown;
+        default: return TapEventType::otherMouseDown;
+    }
+}
+
+}  // namespace
+
+X11EventTap::X11EventTap(X11Connection& connection, X11RawInputs& inputs, const X11KeyCodes& keyCodes)
+    : connection_(connection), inputs_(inputs), keyCodes_(keyCodes) {}
+
+bool X11EventTap::create(Callback callback) {
+    remove();
+    Display* display = connection_.display();
+    const unsigned long changes = XkbGroupStateMask | XkbModifierLockMask;
+    XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, changes, changes);
+    XkbStateRec state{};
+    XkbGetState(display, XkbUseCoreKbd, &state);
+    group_ = state.group;
+    capsLock_ = (state.locked_mods & LockMask) != 0;
+    modifiersDown_.clear();
+    callback_ = std::move(callback);
+    stateSubscription_ =
+        connection_.onKeyboardEvent(XkbStateNotify, [this](XEvent& event) { receiveKeyboardState(event); });
+    inputSubscription_ = inputs_.observe([this](const X11RawInput& input) { receive(input); });
+    return true;
+}
+
+void X11EventTap::remove() {
+    inputSubscription_.reset();
+    stateSubscription_.reset();
+    callback_ = nullptr;
+}
+
+void X11EventTap::receiveKeyboardState(XEvent& event) {
+    const auto& state = reinterpret_cast<const XkbStateNotifyEvent&>(event);
+    group_ = state.group;
+    capsLock_ = (state.locked_mods & LockMask) != 0;
+}
+
+std::uint64_t X11EventTap::flags() const {
+    std::uint64_t flags = capsLock_ ? X11KeyCodes::kCapsLockFlag : 0;
+    for (const auto& [macKeyCode, devices] : modifiersDown_) {
+        if (devices > 0) {
+            flags |= X11KeyCodes::modifierFlag(macKeyCode);
+        }
+    }
+    return flags;
+}
+
+std::u16string X11EventTap::text(unsigned keyCode) const {
+    const unsigned levelModifiers =
+        X11KeyCodes::xState(flags() & (X11KeyCodes::kShiftFlag | X11KeyCodes::kCapsLockFlag));
+    unsigned consumed = 0;
+    KeySym symbol = NoSymbol;
+    if (!XkbLookupKeySym(connection_.display(), static_cast<KeyCode>(keyCode),
+                         XkbBuildCoreState(levelModifiers, group_), &consumed, &symbol)) {
+        return {};
+    }
+    return utf16(x11keysyms::character(symbol));
+}
+
+void X11EventTap::receive(const X11RawInput& input) {
+    if (input.kind == X11RawInput::Kind::buttonPress) {
+        callback_(X11TapEvent(buttonEventType(input.detail), 0, flags(), false, {}));
+        return;
+    }
+    const bool press = input.kind == X11RawInput::Kind::keyPress;
+    const auto macKeyCode = keyCodes_.macKeyCode(input.detail);
+    const std::uint64_t modifierFlag = macKeyCode ? X11KeyCodes::modifierFlag(*macKeyCode) : 0;
+    if (modifierFlag == X11KeyCodes::kCapsLockFlag) {
+        // Caps Lock changes its flag on the press, and turns it off on the next press.
+        if (press) {
+            capsLock_ = !capsLock_;
+            callback_(X11TapEvent(TapEventType::flagsChanged, kCapsLockKey, flags(), input.own, {}));
+        }
+        return;
+    }
+    if (modifierFlag != 0) {
+        int& devices = modifiersDown_[*macKeyCode];
+        devices = std::max(0, devices + (press ? 1 : -1));
+        callback_(X11TapEvent(TapEventType::flagsChanged, *macKeyCode, flags(), input.own, {}));
+        return;
+    }
+    callback_(X11TapEvent(press ? TapEventType::keyDown : TapEventType::keyUp, macKeyCode.value_or(kUnknownKeyCode),
+                          flags(), input.own, text(input.detail)));
+}
+
+}  // namespace orv

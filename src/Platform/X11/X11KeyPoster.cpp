@@ -1,0 +1,169 @@
+#include "Platform/X11/X11KeyPoster.hpp"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <array>
+#include <string>
+
+namespace orv {
+namespace {
+
+struct ModifierKey {
+    std::uint64_t flag;
+    std::uint16_t macKeyCode;
+};
+
+// The left keys of the modifiers a posted key's flags may ask for, in the order they go down.
+constexpr std::array<ModifierKey, 4> kModifierKeys{{
+    {X11KeyCodes::kControlFlag, 59},
+    {X11KeyCodes::kOptionFlag, 58},
+    {X11KeyCodes::kShiftFlag, 56},
+    {X11KeyCodes::kCommandFlag, 55},
+}};
+
+// Unpaired surrogates type nothing.
+std::u32string codePoints(const std::u16string& units) {
+    std::u32string text;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] < 0xE000) {
+            text += static_cast<char32_t>(0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            ++i;
+        } else if (unit < 0xD800 || unit >= 0xE000) {
+            text += unit;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+X11KeyPoster::X11KeyPoster(X11Connection& connection, X11RawInputs& inputs, const X11KeyCodes& keyCodes,
+                           Scheduler& scheduler)
+    : connection_(connection),
+      inputs_(inputs),
+      keyCodes_(keyCodes),
+      scheduler_(scheduler),
+      hold_(connection, inputs),
+      typing_(connection, scheduler, [this](unsigned keyCode, bool press) { postKey(keyCode, press); }) {}
+
+X11KeyPoster::~X11KeyPoster() {
+    if (waitLimit_) {
+        waitLimit_->cancel();
+    }
+    if (holdEnd_) {
+        holdEnd_->cancel();
+    }
+}
+
+std::optional<PostedKeyEvent> X11KeyPoster::makeKeyEvent(std::uint16_t keyCode, bool isDown) {
+    if (!keyCodes_.xKeyCode(keyCode)) {
+        return std::nullopt;
+    }
+    PostedKeyEvent event;
+    event.keyCode = keyCode;
+    event.isDown = isDown;
+    return event;
+}
+
+void X11KeyPoster::post(const PostedKeyEvent& event) {
+    if (!waiting_.empty() || (!holdEnd_ && inputs_.othersHoldKeys())) {
+        waitForRelease(event);
+        return;
+    }
+    holdKeyboards();
+    send(event);
+    connection_.flush();
+}
+
+void X11KeyPoster::waitForRelease(const PostedKeyEvent& event) {
+    waiting_.push_back(event);
+    if (releases_.isActive()) {
+        return;
+    }
+    releases_ = inputs_.observe([this](const X11RawInput&) {
+        if (!inputs_.othersHoldKeys()) {
+            sendWaiting();
+        }
+    });
+    waitLimit_ = scheduler_.schedule(kLongestWaitForRelease, [this, alive = std::weak_ptr(alive_)] {
+        if (alive.lock()) {
+            sendWaiting();
+        }
+    });
+}
+
+void X11KeyPoster::sendWaiting() {
+    releases_.reset();
+    if (waitLimit_) {
+        waitLimit_->cancel();
+        waitLimit_.reset();
+    }
+    holdKeyboards();
+    for (; !waiting_.empty(); waiting_.pop_front()) {
+        send(waiting_.front());
+    }
+    connection_.flush();
+}
+
+void X11KeyPoster::holdKeyboards() {
+    if (holdEnd_) {
+        return;
+    }
+    hold_.hold();
+    // Every key the program posts in this turn is sent by then, and the server handles the release after
+    // them.
+    holdEnd_ = scheduler_.schedule(0, [this, alive = std::weak_ptr(alive_)] {
+        if (alive.lock()) {
+            holdEnd_.reset();
+            hold_.release();
+        }
+    });
+}
+
+void X11KeyPoster::send(const PostedKeyEvent& event) {
+    if (!event.isDown && typedAsText_.erase(event.keyCode) > 0) {
+        return;
+    }
+    const std::uint64_t modifierFlag = X11KeyCodes::modifierFlag(event.keyCode);
+    if (modifierFlag != 0) {
+        ownModifiers_ = event.isDown ? ownModifiers_ | modifierFlag : ownModifiers_ & ~modifierFlag;
+        sendKey(event.keyCode, event.isDown);
+        return;
+    }
+    std::vector<std::uint16_t> extraModifiers;
+    if (event.isDown) {
+        for (const ModifierKey& modifier : kModifierKeys) {
+            if ((event.flags & modifier.flag) != 0 && (ownModifiers_ & modifier.flag) == 0) {
+                extraModifiers.push_back(modifier.macKeyCode);
+            }
+        }
+    }
+    for (const std::uint16_t modifier : extraModifiers) {
+        sendKey(modifier, true);
+    }
+    if (event.isDown && !event.text.empty()) {
+        typedAsText_.insert(event.keyCode);
+        typing_.type(codePoints(event.text));
+    } else {
+        sendKey(event.keyCode, event.isDown);
+    }
+    for (auto modifier = extraModifiers.rbegin(); modifier != extraModifiers.rend(); ++modifier) {
+        sendKey(*modifier, false);
+    }
+}
+
+void X11KeyPoster::sendKey(std::uint16_t macKeyCode, bool press) {
+    if (const auto keyCode = keyCodes_.xKeyCode(macKeyCode)) {
+        postKey(*keyCode, press);
+    }
+}
+
+void X11KeyPoster::postKey(unsigned keyCode, bool press) {
+    inputs_.expectOwnEvent();
+    XTestFakeKeyEvent(connection_.display(), keyCode, press ? True : False, CurrentTime);
+}
+
+}  // namespace orv

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Platform/KeyEventPosting.hpp"
+#include "Platform/X11/X11Connection.hpp"
+#include "Platform/X11/X11KeyCodes.hpp"
+#include "Platform/X11/X11KeyboardHold.hpp"
+#include "Platform/X11/X11RawInputs.hpp"
+#include "Platform/X11/X11TextTyping.hpp"
+#include "Support/Scheduler.hpp"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <set>
+
+namespace orv {
+
+// Posts keys through XTEST, on the connection the raw inputs come from, so that they count as the
+// program's own. A key down that carries text types the text instead of the key, and its key up is left
+// out. Modifier flags without their keys held are pressed around the key.
+//
+// The keys of one main-queue turn go out while the user's keyboards are held, so that what the user types
+// meanwhile reaches the application after them. While someone still holds a key down the keys wait for its
+// release: the server drops a press of a key already down, and a held modifier would change what ours type.
+// Main thread only.
+class X11KeyPoster final : public KeyEventPosting {
+public:
+    // A key held longer than this no longer keeps the program's keys waiting.
+    static constexpr TimeInterval kLongestWaitForRelease = 1.0;
+
+    X11KeyPoster(X11Connection& connection, X11RawInputs& inputs, const X11KeyCodes& keyCodes, Scheduler& scheduler);
+    ~X11KeyPoster() override;
+
+    std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) override;
+    void post(const PostedKeyEvent& event) override;
+
+private:
+    void waitForRelease(const PostedKeyEvent& event);
+    void sendWaiting();
+    void holdKeyboards();
+    void send(const PostedKeyEvent& event);
+    void sendKey(std::uint16_t macKeyCode, bool press);
+    void postKey(unsigned keyCode, bool press);
+
+    X11Connection& connection_;
+    X11RawInputs& inputs_;
+    const X11KeyCodes& keyCodes_;
+    Scheduler& scheduler_;
+    X11KeyboardHold hold_;
+    X11TextTyping typing_;
+    std::deque<PostedKeyEvent> waiting_;
+    Subscription releases_;
+    std::shared_ptr<Cancellable> waitLimit_;
+    std::shared_ptr<Cancellable> holdEnd_;
+    // Keys whose down typed text, so their up has nothing to release.
+    std::set<std::uint16_t> typedAsText_;
+    // The modifier flags of the modifier keys the program's own events hold down.
+    std::uint64_t ownModifiers_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace orv

@@ -1,0 +1,126 @@
+#include "Platform/X11/X11KeyboardHold.hpp"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
+
+#include <algorithm>
+
+#include <array>
+#include <string>
+
+namespace orv {
+namespace {
+
+// XTEST posts through the test device of the master keyboard paired with the client's pointer, named
+// after it: "Virtual core XTEST keyboard" for "Virtual core keyboard".
+int postingDevice(Display* display, const XIDeviceInfo* devices, int count) {
+    int pointer = 0;
+    XIGetClientPointer(display, None, &pointer);
+    int masterKeyboard = 0;
+    std::string masterName;
+    for (int i = 0; i < count; ++i) {
+        if (devices[i].deviceid == pointer) {
+            masterKeyboard = devices[i].attachment;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        if (devices[i].deviceid == masterKeyboard) {
+            masterName = devices[i].name;
+        }
+    }
+    const std::string suffix = " keyboard";
+    if (!masterName.ends_with(suffix)) {
+        return 0;
+    }
+    const std::string testName = masterName.substr(0, masterName.size() - suffix.size()) + " XTEST keyboard";
+    for (int i = 0; i < count; ++i) {
+        if (devices[i].use == XISlaveKeyboard && devices[i].attachment == masterKeyboard &&
+            testName == devices[i].name) {
+            return devices[i].deviceid;
+        }
+    }
+    return 0;
+}
+
+Bool isKeyEvent(Display*, XEvent* event, XPointer xiOpcode) {
+    return event->type == GenericEvent && event->xcookie.extension == *reinterpret_cast<int*>(xiOpcode) &&
+                   (event->xcookie.evtype == XI_KeyPress || event->xcookie.evtype == XI_KeyRelease)
+               ? True
+               : False;
+}
+
+}  // namespace
+
+X11KeyboardHold::X11KeyboardHold(X11Connection& connection, X11RawInputs& inputs)
+    : connection_(connection), inputs_(inputs) {
+    presses_ = connection.onInputEvent(XI_KeyPress, [this](XEvent& event) { receive(event, true); });
+    releases_ = connection.onInputEvent(XI_KeyRelease, [this](XEvent& event) { receive(event, false); });
+}
+
+void X11KeyboardHold::receive(XEvent& event, bool press) {
+    const auto& key = *static_cast<const XIDeviceEvent*>(event.xcookie.data);
+    if (holding_ && std::ranges::find(held_, key.deviceid) != held_.end()) {
+        typed_.emplace_back(static_cast<unsigned>(key.detail), press);
+    }
+}
+
+void X11KeyboardHold::hold() {
+    if (holding_) {
+        return;
+    }
+    holding_ = true;
+    Display* display = connection_.display();
+    int count = 0;
+    XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
+    const int posting = postingDevice(display, devices, count);
+    std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
+    XISetMask(bits.data(), XI_KeyPress);
+    XISetMask(bits.data(), XI_KeyRelease);
+    // A grabbed device's raw events go to the grab alone; the raw inputs still need them.
+    XISetMask(bits.data(), XI_RawKeyPress);
+    XISetMask(bits.data(), XI_RawKeyRelease);
+    XIEventMask mask{0, static_cast<int>(bits.size()), bits.data()};
+    for (int i = 0; i < count; ++i) {
+        const XIDeviceInfo& device = devices[i];
+        if (device.use != XISlaveKeyboard || device.deviceid == posting) {
+            continue;
+        }
+        mask.deviceid = device.deviceid;
+        if (XIGrabDevice(display, device.deviceid, connection_.root(), CurrentTime, None, XIGrabModeAsync,
+                         XIGrabModeAsync, False, &mask) == GrabSuccess) {
+            held_.push_back(device.deviceid);
+        }
+    }
+    XIFreeDeviceInfo(devices);
+}
+
+void X11KeyboardHold::release() {
+    if (!holding_) {
+        return;
+    }
+    Display* display = connection_.display();
+    for (const int device : held_) {
+        XIUngrabDevice(display, device, CurrentTime);
+    }
+    // Every key the grabs brought is here once the server has answered. Only those are taken: handing
+    // out everything else could start another correction while this one ends.
+    XSync(display, False);
+    int opcode = connection_.xiOpcode();
+    XEvent event;
+    while (XCheckIfEvent(display, &event, isKeyEvent, reinterpret_cast<XPointer>(&opcode))) {
+        if (XGetEventData(display, &event.xcookie)) {
+            receive(event, event.xcookie.evtype == XI_KeyPress);
+            XFreeEventData(display, &event.xcookie);
+        }
+    }
+    held_.clear();
+    holding_ = false;
+    for (const auto& [keyCode, press] : std::exchange(typed_, {})) {
+        inputs_.expectReplayedEvent();
+        XTestFakeKeyEvent(display, keyCode, press ? True : False, CurrentTime);
+    }
+    connection_.flush();
+}
+
+}  // namespace orv

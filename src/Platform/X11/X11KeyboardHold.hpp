@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Platform/X11/X11Connection.hpp"
+#include "Platform/X11/X11RawInputs.hpp"
+
+#include <utility>
+#include <vector>
+
+namespace orv {
+
+// Holds the user's keyboards while the program's own keys go out, and passes on what was typed meanwhile
+// once they are let go, so that it reaches the application after the program's keys. The device the
+// program posts through stays free.
+//
+// A held keyboard's keys come to the program: a grabbed device is cut off from its master keyboard, and
+// the keys a server-side freeze would hold are let out to that device alone, where no ordinary application
+// sees them. Main thread only.
+class X11KeyboardHold {
+public:
+    X11KeyboardHold(X11Connection& connection, X11RawInputs& inputs);
+    ~X11KeyboardHold() { release(); }
+    X11KeyboardHold(const X11KeyboardHold&) = delete;
+    X11KeyboardHold& operator=(const X11KeyboardHold&) = delete;
+
+    // Nothing when already held. A keyboard another client has grabbed stays as it is.
+    void hold();
+    // Lets the keyboards go and posts the keys they typed meanwhile, in order.
+    void release();
+
+private:
+    void receive(_XEvent& event, bool press);
+
+    X11Connection& connection_;
+    X11RawInputs& inputs_;
+    bool holding_ = false;
+    std::vector<int> held_;
+    // Keycodes typed on the held keyboards, and whether each was a press.
+    std::vector<std::pair<unsigned, bool>> typed_;
+    Subscription presses_;
+    Subscription releases_;
+};
+
+}  // namespace orv

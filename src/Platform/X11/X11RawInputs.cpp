@@ -1,0 +1,77 @@
+#include "Platform/X11/X11RawInputs.hpp"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+
+#include <array>
+
+namespace orv {
+namespace {
+
+// Wheel steps come as buttons 4 to 7; they are no clicks.
+bool isWheel(unsigned button) {
+    return button >= 4 && button <= 7;
+}
+
+}  // namespace
+
+X11RawInputs::X11RawInputs(X11Connection& connection) : connection_(connection) {
+    std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
+    XISetMask(bits.data(), XI_RawKeyPress);
+    XISetMask(bits.data(), XI_RawKeyRelease);
+    XISetMask(bits.data(), XI_RawButtonPress);
+    // All devices, for the keys of a device held by a grab reach no master; the masters' copies are dropped.
+    XIEventMask mask{XIAllDevices, static_cast<int>(bits.size()), bits.data()};
+    XISelectEvents(connection.display(), connection.root(), &mask, 1);
+    keyPresses_ =
+        connection.onInputEvent(XI_RawKeyPress, [this](XEvent& event) { receive(X11RawInput::Kind::keyPress, event); });
+    keyReleases_ = connection.onInputEvent(XI_RawKeyRelease,
+                                           [this](XEvent& event) { receive(X11RawInput::Kind::keyRelease, event); });
+    buttonPresses_ = connection.onInputEvent(XI_RawButtonPress,
+                                             [this](XEvent& event) { receive(X11RawInput::Kind::buttonPress, event); });
+}
+
+void X11RawInputs::expect(bool replayed) {
+    expected_.push_back({NextRequest(connection_.display()), replayed});
+}
+
+Subscription X11RawInputs::observe(std::function<void(const X11RawInput&)> observer) {
+    return inputs_.connect(std::move(observer));
+}
+
+std::optional<X11RawInputs::Expected> X11RawInputs::takeExpected(unsigned long serial) {
+    // Events arrive in the order the server made them, so a serial older than this event's has had its event.
+    while (!expected_.empty() && expected_.front().serial < serial) {
+        expected_.pop_front();
+    }
+    if (!expected_.empty() && expected_.front().serial == serial) {
+        const Expected met = expected_.front();
+        expected_.pop_front();
+        return met;
+    }
+    return std::nullopt;
+}
+
+void X11RawInputs::receive(X11RawInput::Kind kind, XEvent& event) {
+    const auto& raw = *static_cast<const XIRawEvent*>(event.xcookie.data);
+    if (raw.deviceid != raw.sourceid) {
+        return;
+    }
+    const auto detail = static_cast<unsigned>(raw.detail);
+    if (kind == X11RawInput::Kind::buttonPress && isWheel(detail)) {
+        return;
+    }
+    const auto expected = kind == X11RawInput::Kind::buttonPress ? std::nullopt : takeExpected(raw.serial);
+    if (expected && expected->replayed) {
+        return;
+    }
+    const X11RawInput input{kind, detail, raw.sourceid, expected.has_value()};
+    if (!input.own && kind == X11RawInput::Kind::keyPress) {
+        othersDown_.insert({input.device, detail});
+    } else if (!input.own && kind == X11RawInput::Kind::keyRelease) {
+        othersDown_.erase({input.device, detail});
+    }
+    inputs_.send(input);
+}
+
+}  // namespace orv

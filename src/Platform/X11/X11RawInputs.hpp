@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Platform/X11/X11Connection.hpp"
+#include "Support/Signal.hpp"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <set>
+#include <utility>
+
+namespace orv {
+
+// One key or button as the X server received it from an input device.
+struct X11RawInput {
+    enum class Kind { keyPress, keyRelease, buttonPress };
+
+    Kind kind = Kind::keyPress;
+    // The keycode, or the pointer button.
+    unsigned detail = 0;
+    // The device it came from, not the master device that passes it on.
+    int device = 0;
+    // Posted by this program.
+    bool own = false;
+};
+
+// Every key and button press of the session, seen before any application gets it and even while a device
+// is held by a grab. Each comes once, from the device that produced it. The program's own posted keys are
+// told apart by their request serial: the first raw event that carries the serial of a posting request is
+// the posted key, whichever XTEST clients post at the same time. Main thread only.
+class X11RawInputs {
+public:
+    explicit X11RawInputs(X11Connection& connection);
+
+    // Call right before sending a request that posts one key: its event will count as the program's own.
+    void expectOwnEvent() { expect(false); }
+    // The same for a key the program passes on for someone else after holding it, which was seen already
+    // when it was typed: its event is left out.
+    void expectReplayedEvent() { expect(true); }
+    // Every input, in the order the server received them.
+    [[nodiscard]] Subscription observe(std::function<void(const X11RawInput&)> observer);
+    // Whether a key someone else pressed is still down.
+    bool othersHoldKeys() const { return !othersDown_.empty(); }
+
+private:
+    struct Expected {
+        unsigned long serial = 0;
+        bool replayed = false;
+    };
+
+    void expect(bool replayed);
+    void receive(X11RawInput::Kind kind, _XEvent& event);
+    // The program's expectation the event meets, if any.
+    std::optional<Expected> takeExpected(unsigned long serial);
+
+    X11Connection& connection_;
+    std::deque<Expected> expected_;
+    std::set<std::pair<int, unsigned>> othersDown_;
+    Signal<X11RawInput> inputs_;
+    Subscription keyPresses_;
+    Subscription keyReleases_;
+    Subscription buttonPresses_;
+};
+
+}  // namespace orv

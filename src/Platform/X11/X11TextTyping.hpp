@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Platform/X11/X11Connection.hpp"
+#include "Support/Scheduler.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+struct _XkbDesc;
+
+namespace orv {
+
+// Types any text through key presses. A character the keyboard map has in the selected group is typed on
+// its key, with Shift for the second level; any other goes on a keycode the map leaves empty, mapped to it
+// for a while. Switching groups for a character would read, to every client, as the user changing input
+// sources. Main thread only.
+class X11TextTyping {
+public:
+    // Posts one key press or release; the caller tags it as the program's own.
+    using KeyPoster = std::function<void(unsigned keyCode, bool press)>;
+
+    X11TextTyping(X11Connection& connection, Scheduler& scheduler, KeyPoster postKey);
+    ~X11TextTyping();
+    X11TextTyping(const X11TextTyping&) = delete;
+    X11TextTyping& operator=(const X11TextTyping&) = delete;
+
+    void type(std::u32string_view text);
+
+    // How long a borrowed keycode keeps its character: applications read the map when they handle the key,
+    // which may be well after it was sent.
+    static constexpr TimeInterval kBorrowedKeyLifetime = 0.2;
+
+private:
+    struct Key {
+        unsigned keyCode = 0;
+        bool shifted = false;
+    };
+    struct BorrowedKey {
+        unsigned keyCode = 0;
+        unsigned long keysym = 0;
+        std::shared_ptr<Cancellable> giveBack;
+    };
+
+    void loadMap();
+    // A key of the group that types the symbol with these locked modifiers, as it is or with Shift.
+    std::optional<Key> findKey(unsigned long keysym, int group, unsigned locked) const;
+    std::optional<unsigned> borrowKey(unsigned long keysym);
+    void scheduleGiveBack(BorrowedKey& borrowed);
+    void giveBack(unsigned keyCode);
+    void press(const Key& key);
+
+    X11Connection& connection_;
+    Scheduler& scheduler_;
+    KeyPoster postKey_;
+    _XkbDesc* map_ = nullptr;
+    bool mapChanged_ = true;
+    Subscription mapChanges_;
+    Subscription newKeyboards_;
+    unsigned shiftKey_ = 0;
+    // Keycodes without symbols in the map as first read, in the order they are lent out.
+    std::vector<unsigned> spareKeys_;
+    std::size_t nextSpare_ = 0;
+    std::map<unsigned, BorrowedKey> borrowed_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace orv

@@ -1,0 +1,223 @@
+#include "Platform/X11/X11KeyPoster.hpp"
+#include "Platform/X11/X11ProgramSide.hpp"
+#include "Platform/X11/X11TestClient.hpp"
+#include "Platform/X11/XvfbServer.hpp"
+#include "Settings/Hotkey.hpp"
+
+#include <gtest/gtest.h>
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+
+#include <functional>
+#include <vector>
+
+namespace orv {
+namespace {
+
+constexpr std::uint16_t kBackspace = 51;
+constexpr std::uint16_t kSpace = 49;
+
+class PosterFixture : public test::X11ProgramSide {
+public:
+    explicit PosterFixture(const std::string& displayName)
+        : X11ProgramSide(displayName), poster(*connection, *inputs, *keyCodes, scheduler) {}
+
+    void press(std::uint16_t macKeyCode, std::uint64_t flags = 0) {
+        for (const bool isDown : {true, false}) {
+            auto event = poster.makeKeyEvent(macKeyCode, isDown);
+            ASSERT_TRUE(event.has_value());
+            event->flags = flags;
+            event->sourceUserData = kOwnEventTag;
+            poster.post(*event);
+        }
+    }
+
+    // As the program types text: the whole of it on one key down of key code 0.
+    void type(std::u16string text) {
+        auto down = poster.makeKeyEvent(0, true);
+        down->text = std::move(text);
+        poster.post(*down);
+        poster.post(*poster.makeKeyEvent(0, false));
+    }
+
+    X11KeyPoster poster;
+};
+
+// The program, an application with the focus, and a user typing into it on a keyboard of their own.
+struct UserAtAnApplication {
+    explicit UserAtAnApplication(const std::string& displayName)
+        : program(displayName), application(displayName), user(displayName) {
+        application.openFocusedWindow();
+        user.useOwnKeyboard(application.window());
+        program.dispatch();
+    }
+
+    PosterFixture program;
+    test::X11TestClient application;
+    test::X11TestClient user;
+};
+
+int lockedGroup(Display* display) {
+    XkbStateRec state{};
+    XkbGetState(display, XkbUseCoreKbd, &state);
+    return state.group;
+}
+
+int keyCodesWithoutSymbols(Display* display) {
+    XkbDescPtr map = XkbGetMap(display, XkbKeySymsMask, XkbUseCoreKbd);
+    int count = 0;
+    for (int keyCode = map->min_key_code; keyCode <= map->max_key_code; ++keyCode) {
+        count += XkbKeyNumGroups(map, keyCode) == 0 ? 1 : 0;
+    }
+    XkbFreeKeyboard(map, XkbAllComponentsMask, True);
+    return count;
+}
+
+TEST(X11KeyPoster, PostedKeysReachTheFocusedWindow) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    PosterFixture program(xvfb->displayName());
+    struct Case {
+        const char* name;
+        unsigned group;
+        std::function<void(PosterFixture&)> post;
+        std::u32string expected;
+    };
+    const Case cases[] = {
+        {"letters and Backspace", 0,
+         [](PosterFixture& p) {
+             p.press(5);
+             p.press(4);
+             p.press(kBackspace);
+             p.press(11);
+             p.press(kSpace);
+         },
+         U"gb "},
+        {"keys type what the locked group has on them", 1, [](PosterFixture& p) { p.press(5); }, U"п"},
+        {"Shift from the flags", 0, [](PosterFixture& p) { p.press(5, Hotkey::kShiftFlag); }, U"G"},
+        {"text of the locked group", 1, [](PosterFixture& p) { p.type(u"Привет, мир! "); }, U"Привет, мир! "},
+        {"text of the other group", 0, [](PosterFixture& p) { p.type(u"Привет, мир! "); }, U"Привет, мир! "},
+        {"text no group has", 1, [](PosterFixture& p) { p.type(u"a→ñ✓中𝄞"); }, U"a→ñ✓中𝄞"},
+        {"one character at a time, as keys are replaced one by one", 0,
+         [](PosterFixture& p) {
+             for (const char16_t* character : {u"м", u"и", u"р", u"ñ", u"✓", u"ñ"}) {
+                 p.type(character);
+             }
+         },
+         U"мирñ✓ñ"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        test::X11TestClient application(xvfb->displayName());
+        application.lockGroup(each.group);
+        application.openFocusedWindow();
+        program.dispatch();
+        each.post(program);
+        program.dispatch();
+        EXPECT_EQ(application.typedText(), each.expected);
+        EXPECT_EQ(lockedGroup(application.display()), static_cast<int>(each.group)) << "the group stays";
+        program.runScheduled(1);
+    }
+}
+
+TEST(X11KeyPoster, PressesTheModifiersOfTheFlagsAroundTheKey) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    PosterFixture program(xvfb->displayName());
+    test::X11TestClient application(xvfb->displayName());
+    application.openFocusedWindow();
+    struct Case {
+        std::uint64_t flags;
+        unsigned state;
+    };
+    const Case cases[] = {
+        {Hotkey::kCommandFlag, ControlMask},
+        {Hotkey::kControlFlag | Hotkey::kOptionFlag, Mod4Mask | Mod1Mask},
+        {0, 0},
+    };
+    for (const Case& each : cases) {
+        program.press(9, each.flags);
+        program.dispatch();
+        application.typedText();
+        EXPECT_EQ(application.lastKeyModifiers(), each.state) << each.flags;
+    }
+}
+
+TEST(X11KeyPoster, GivesBorrowedKeycodesBackAfterTheirLifetime) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    PosterFixture program(xvfb->displayName());
+    test::X11TestClient application(xvfb->displayName());
+    application.openFocusedWindow();
+    const int spare = keyCodesWithoutSymbols(application.display());
+
+    program.type(u"ñ✓");
+    program.dispatch();
+    EXPECT_EQ(application.typedText(), U"ñ✓");
+    EXPECT_EQ(keyCodesWithoutSymbols(application.display()), spare - 2);
+    program.runScheduled(X11TextTyping::kBorrowedKeyLifetime / 2);
+    program.type(u"ñ");
+    program.dispatch();
+    EXPECT_EQ(application.typedText(), U"ñ✓ñ");
+    program.runScheduled(X11TextTyping::kBorrowedKeyLifetime * 0.75);
+    program.dispatch();
+    EXPECT_EQ(keyCodesWithoutSymbols(application.display()), spare - 1) << "ñ was typed again since";
+    program.runScheduled(X11TextTyping::kBorrowedKeyLifetime);
+    program.dispatch();
+    EXPECT_EQ(keyCodesWithoutSymbols(application.display()), spare);
+}
+
+TEST(X11KeyPoster, TheUsersKeysDuringACorrectionArriveAfterIt) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    UserAtAnApplication scene(xvfb->displayName());
+    auto& [program, application, user] = scene;
+    int userPressesSeen = 0;
+    auto observed = program.inputs->observe([&](const X11RawInput& input) {
+        userPressesSeen += !input.own && input.kind == X11RawInput::Kind::keyPress ? 1 : 0;
+    });
+
+    program.press(kBackspace);
+    user.fakeKey(program.x(7), true);  // x
+    user.fakeKey(program.x(7), false);
+    user.sync();
+    program.type(u"ab");
+    program.dispatch();
+    EXPECT_EQ(application.typedText(), U"ab") << "the user's key waits";
+    program.runScheduled(0);
+    program.dispatch();
+    EXPECT_EQ(application.typedText(), U"abx");
+    EXPECT_EQ(userPressesSeen, 1) << "the key passed on is not seen a second time";
+}
+
+TEST(X11KeyPoster, WaitsForTheUsersKeysToBeReleased) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    UserAtAnApplication scene(xvfb->displayName());
+    auto& [program, application, user] = scene;
+
+    // The boundary key is still down when the correction starts; the correction types it again.
+    user.fakeKey(program.x(kSpace), true);
+    user.sync();
+    program.dispatch();
+    program.press(kBackspace);
+    program.type(u"b ");
+    program.dispatch();
+    EXPECT_EQ(application.typedText(), U" ");
+    user.fakeKey(program.x(kSpace), false);
+    user.sync();
+    program.dispatch();
+    EXPECT_EQ(application.typedText(), U"b ");
+    program.runScheduled(0);
+
+    // A key that never comes up holds the correction back only so long.
+    user.fakeKey(program.x(7), true);
+    user.sync();
+    program.dispatch();
+    program.type(u"c");
+    program.runScheduled(X11KeyPoster::kLongestWaitForRelease / 2);
+    program.dispatch();
+    EXPECT_EQ(application.typedText(), U"b x");
+    program.runScheduled(X11KeyPoster::kLongestWaitForRelease / 2);
+    program.dispatch();
+    EXPECT_EQ(application.typedText(), U"b xc");
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,123 @@
+#include "Platform/X11/X11TestClient.hpp"
+
+#include "Platform/X11/X11KeySymbols.hpp"
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XI.h>
+#include <X11/extensions/XInput.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace orv::test {
+namespace {
+
+constexpr const char* kUserMaster = "orv test user";
+
+int deviceNamed(Display* display, const std::string& name) {
+    int count = 0;
+    XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
+    int found = 0;
+    for (int i = 0; i < count; ++i) {
+        if (name == devices[i].name) {
+            found = devices[i].deviceid;
+        }
+    }
+    XIFreeDeviceInfo(devices);
+    return found;
+}
+
+}  // namespace
+
+X11TestClient::X11TestClient(const std::string& displayName) : display_(XOpenDisplay(displayName.c_str())) {
+    if (display_ == nullptr) {
+        throw std::runtime_error("cannot open " + displayName);
+    }
+}
+
+X11TestClient::~X11TestClient() {
+    if (ownKeyboard_ != nullptr) {
+        XCloseDevice(display_, static_cast<XDevice*>(ownKeyboard_));
+    }
+    XCloseDisplay(display_);
+}
+
+void X11TestClient::fakeKey(unsigned keyCode, bool press) {
+    if (ownKeyboard_ != nullptr) {
+        XTestFakeDeviceKeyEvent(display_, static_cast<XDevice*>(ownKeyboard_), keyCode, press ? True : False, nullptr,
+                                0, CurrentTime);
+    } else {
+        XTestFakeKeyEvent(display_, keyCode, press ? True : False, CurrentTime);
+    }
+    XFlush(display_);
+}
+
+void X11TestClient::fakeButton(unsigned button, bool press) {
+    XTestFakeButtonEvent(display_, button, press ? True : False, CurrentTime);
+    XFlush(display_);
+}
+
+void X11TestClient::lockGroup(unsigned group) {
+    XkbLockGroup(display_, XkbUseCoreKbd, group);
+    sync();
+}
+
+void X11TestClient::useOwnKeyboard(unsigned long window) {
+    // A new master keyboard brings a keyboard device of its own, its XTEST keyboard, which the server will
+    // not move to the core keyboard; the master gets the window's focus instead.
+    XIAddMasterInfo add{XIAddMaster, const_cast<char*>(kUserMaster), True, True};
+    XIChangeHierarchy(display_, reinterpret_cast<XIAnyHierarchyChangeInfo*>(&add), 1);
+    sync();
+    XISetFocus(display_, deviceNamed(display_, std::string(kUserMaster) + " keyboard"), window, CurrentTime);
+    const int keyboard = deviceNamed(display_, std::string(kUserMaster) + " XTEST keyboard");
+    ownKeyboard_ = XOpenDevice(display_, static_cast<XID>(keyboard));
+    if (ownKeyboard_ == nullptr) {
+        throw std::runtime_error("cannot open the test user's keyboard");
+    }
+    sync();
+}
+
+void X11TestClient::openFocusedWindow() {
+    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 200, 100, 0, 0, 0);
+    XSelectInput(display_, window_, KeyPressMask);
+    // Loads the keyboard map now, so that Xlib follows its changes from here on; keys typed through keycodes
+    // mapped for the moment need them.
+    XkbKeycodeToKeysym(display_, 38, 0, 0);
+    XMapWindow(display_, window_);
+    sync();
+    XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+    sync();
+}
+
+std::u32string X11TestClient::typedText() {
+    sync();
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type != KeyPress) {
+            continue;
+        }
+        lastKeyModifiers_ = event.xkey.state & 0xff;
+        KeySym symbol = NoSymbol;
+        unsigned consumed = 0;
+        XkbLookupKeySym(display_, static_cast<KeyCode>(event.xkey.keycode), event.xkey.state, &consumed, &symbol);
+        if (symbol == XK_BackSpace) {
+            if (!typed_.empty()) {
+                typed_.pop_back();
+            }
+        } else if (const char32_t character = x11keysyms::character(symbol); character != 0) {
+            typed_ += character;
+        }
+    }
+    return typed_;
+}
+
+void X11TestClient::sync() {
+    XSync(display_, False);
+}
+
+}  // namespace orv::test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+struct _XDisplay;
+
+namespace orv::test {
+
+// Another client of the test's X server: an application with a focused window that reads what it is
+// typed, or a user whose keys arrive from an input device of their own. Keys are named by X keycodes.
+class X11TestClient {
+public:
+    explicit X11TestClient(const std::string& displayName);
+    ~X11TestClient();
+    X11TestClient(const X11TestClient&) = delete;
+    X11TestClient& operator=(const X11TestClient&) = delete;
+
+    _XDisplay* display() const { return display_; }
+
+    // Presses or releases a key through the XTEST device that every XTEST client shares.
+    void fakeKey(unsigned keyCode, bool press);
+    void fakeButton(unsigned button, bool press);
+    void lockGroup(unsigned group);
+    // Makes a keyboard of its own that types into the window, as a second physical keyboard would; later
+    // keys of this client come from it.
+    void useOwnKeyboard(unsigned long window);
+    // Opens a window, gives it the input focus and from now on reads the keys it receives.
+    void openFocusedWindow();
+    unsigned long window() const { return window_; }
+    // What the window has been typed so far, Backspace taking back the last character; waits for the
+    // server to deliver everything sent before.
+    std::u32string typedText();
+    // The modifier state of the last key the window received (ShiftMask, ControlMask, ...), group left out.
+    unsigned lastKeyModifiers() const { return lastKeyModifiers_; }
+    // Waits until the server has handled every request this client sent.
+    void sync();
+
+private:
+    _XDisplay* display_;
+    unsigned long window_ = 0;
+    // The device this client's keys come from, once it has its own.
+    void* ownKeyboard_ = nullptr;
+    std::u32string typed_;
+    unsigned lastKeyModifiers_ = 0;
+};
+
+}  // namespace orv::test
