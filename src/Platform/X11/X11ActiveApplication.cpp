@@ -1,0 +1,64 @@
+#include "Platform/X11/X11ActiveApplication.hpp"
+
+#include "Platform/X11/X11ApplicationWindows.hpp"
+#include "Platform/X11/X11ErrorTrap.hpp"
+#include "Platform/X11/X11Properties.hpp"
+
+#include <X11/Xlib.h>
+
+namespace orv {
+
+X11ActiveApplication::X11ActiveApplication(X11Connection& connection, MainQueue& mainQueue)
+    : connection_(connection),
+      mainQueue_(mainQueue),
+      activeWindowAtom_(XInternAtom(connection.display(), "_NET_ACTIVE_WINDOW", False)) {
+    Display* display = connection_.display();
+    propertyChanges_ = connection_.onEvent(PropertyNotify, [this](XEvent& event) {
+        if (event.xproperty.window == connection_.root() && event.xproperty.atom == activeWindowAtom_) {
+            checkForActivation();
+        }
+    });
+    // The root hears nothing when the focus moves from one of its children to another, so each top-level
+    // window is watched, including those created later; a new one may have taken the focus before it was.
+    windowCreations_ = connection_.onEvent(CreateNotify, [this](XEvent& event) {
+        if (event.xcreatewindow.parent == connection_.root()) {
+            watchFocusOf(event.xcreatewindow.window);
+            checkForActivation();
+        }
+    });
+    focusChanges_ = connection_.onEvent(FocusIn, [this](XEvent&) { checkForActivation(); });
+    x11AddEventMask(display, connection_.root(), PropertyChangeMask | SubstructureNotifyMask | FocusChangeMask);
+    for (const X11Window window : x11TopLevelWindows(connection_)) {
+        watchFocusOf(window);
+    }
+    lastIdentifier_ = bundleIdentifier();
+}
+
+std::optional<std::string> X11ActiveApplication::bundleIdentifier() const {
+    const std::optional<X11ApplicationWindow> window = x11ActiveApplicationWindow(connection_);
+    return window ? std::optional(window->applicationClass) : std::nullopt;
+}
+
+Subscription X11ActiveApplication::observeActivations(std::function<void(const std::string&)> onActivate) {
+    return activated_->connect(std::move(onActivate));
+}
+
+void X11ActiveApplication::watchFocusOf(unsigned long window) {
+    X11ErrorTrap trap(connection_.display());
+    XSelectInput(connection_.display(), window, FocusChangeMask);
+}
+
+void X11ActiveApplication::checkForActivation() {
+    std::optional<std::string> identifier = bundleIdentifier();
+    if (!identifier || identifier == lastIdentifier_) {
+        return;
+    }
+    lastIdentifier_ = identifier;
+    mainQueue_.async([weakSignal = std::weak_ptr(activated_), identifier = std::move(*identifier)] {
+        if (const auto signal = weakSignal.lock()) {
+            signal->send(identifier);
+        }
+    });
+}
+
+}  // namespace orv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Platform/ApplicationActivations.hpp"
+#include "Platform/FrontmostApplication.hpp"
+#include "Platform/X11/X11Connection.hpp"
+#include "Support/MainQueue.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace orv {
+
+// The application of the active window, named by its WM_CLASS class, which serves as both its identifier and
+// its name. Another application coming to the front is seen from the window manager's active window changing
+// or, without a window manager, from the focus moving between top-level windows; observers hear of it on
+// the main queue, once per change of application. Main thread only.
+class X11ActiveApplication final : public FrontmostApplication, public ApplicationActivations {
+public:
+    X11ActiveApplication(X11Connection& connection, MainQueue& mainQueue);
+
+    std::optional<std::string> bundleIdentifier() const override;
+    std::optional<std::string> localizedName() const override { return bundleIdentifier(); }
+    Subscription observeActivations(std::function<void(const std::string&)> onActivate) override;
+
+private:
+    void watchFocusOf(unsigned long window);
+    void checkForActivation();
+
+    X11Connection& connection_;
+    MainQueue& mainQueue_;
+    unsigned long activeWindowAtom_;
+    // The application last reported, or in front at the start; the focus leaving every window forgets nothing.
+    std::optional<std::string> lastIdentifier_;
+    std::shared_ptr<Signal<std::string>> activated_ = std::make_shared<Signal<std::string>>();
+    Subscription propertyChanges_;
+    Subscription windowCreations_;
+    Subscription focusChanges_;
+};
+
+}  // namespace orv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Platform/ProcessLauncher.hpp"
+#include "Platform/X11/X11Connection.hpp"
+#include "Platform/X11/X11Properties.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+// A window that stands for an application: its WM_CLASS class names the application, and its _NET_WM_PID,
+// when set, gives the process (0 when not).
+struct X11ApplicationWindow {
+    X11Window window = 0;
+    std::string applicationClass;
+    ProcessId processIdentifier = 0;
+
+    bool operator==(const X11ApplicationWindow&) const = default;
+};
+
+// The window of the application the user types into: the window manager's active window where one sets
+// _NET_ACTIVE_WINDOW, otherwise the input focus; either way the nearest window up from it with a WM_CLASS.
+// None when nothing has the focus or no window on the way names an application.
+std::optional<X11ApplicationWindow> x11ActiveApplicationWindow(X11Connection& connection);
+
+// The applications' top-level windows, from the bottom of the stack up where the window manager tells the
+// order: its client list where it keeps one, otherwise the root's mapped children with a WM_CLASS.
+std::vector<X11ApplicationWindow> x11ApplicationWindows(X11Connection& connection);
+
+// The root's children, mapped or not.
+std::vector<X11Window> x11TopLevelWindows(X11Connection& connection);
+
+// Whether the application, by its class and its process (0 when its windows name none), has a window left.
+bool x11ApplicationHasWindows(X11Connection& connection, const std::string& applicationClass, ProcessId process);
+
+// Brings the application's topmost window to the front with the focus: through the window manager where one
+// runs, otherwise by raising and focusing it directly. False when it has no window left.
+bool x11ActivateApplication(X11Connection& connection, const std::string& applicationClass, ProcessId process);
+
+}  // namespace orv

@@ -1,0 +1,125 @@
+#include "Platform/X11/X11HotkeyRegistrar.hpp"
+
+#include "Platform/X11/X11ErrorTrap.hpp"
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+
+namespace orv {
+namespace {
+
+// The modifiers a combination is made of; the lock modifiers and the layout group bits are left out.
+constexpr unsigned kCombinationModifiers = ShiftMask | ControlMask | Mod1Mask | Mod4Mask;
+
+}  // namespace
+
+X11HotkeyRegistrar::X11HotkeyRegistrar(X11Connection& connection, const X11KeyCodes& keyCodes)
+    : connection_(connection),
+      keyCodes_(keyCodes),
+      numLockMask_(XkbKeysymToModifiers(connection.display(), XK_Num_Lock)) {
+    // Without it a held key reaches us as a release and a press for every repeat, which looks like presses.
+    Bool supported = False;
+    XkbSetDetectableAutoRepeat(connection_.display(), True, &supported);
+    presses_ = connection_.onEvent(KeyPress, [this](XEvent& event) {
+        if (event.xkey.window == connection_.root()) {
+            keyPressed(event.xkey.keycode, event.xkey.state);
+        }
+    });
+    releases_ = connection_.onEvent(KeyRelease, [this](XEvent& event) {
+        for (Grab& grab : grabs_) {
+            if (event.xkey.window == connection_.root() && grab.keyCode == event.xkey.keycode) {
+                grab.held = false;
+            }
+        }
+    });
+}
+
+X11HotkeyRegistrar::~X11HotkeyRegistrar() {
+    for (const Grab& grab : grabs_) {
+        ungrab(grab);
+    }
+    connection_.flush();
+}
+
+HotkeyRegistrar::Registration X11HotkeyRegistrar::registerHotkey(std::uint32_t keyCode, std::uint32_t modifiers,
+                                                                 HotkeyID id) {
+    const std::optional<unsigned> xKeyCode = keyCodes_.xKeyCode(static_cast<std::uint16_t>(keyCode));
+    if (!xKeyCode) {
+        return {kParameterError, std::nullopt};
+    }
+    const unsigned xModifiers = X11KeyCodes::xHotkeyModifiers(modifiers);
+    // Grabbing again what this program holds would succeed silently and leave two registrations.
+    if (std::ranges::any_of(
+            grabs_, [&](const Grab& grab) { return grab.keyCode == *xKeyCode && grab.modifiers == xModifiers; })) {
+        return {kHotkeyExists, std::nullopt};
+    }
+    Display* display = connection_.display();
+    const Grab grab{HotkeyRef{++lastRef_}, *xKeyCode, xModifiers, id};
+    int error = Success;
+    {
+        X11ErrorTrap trap(display);
+        for (const unsigned variant : lockVariants(xModifiers)) {
+            XGrabKey(display, static_cast<int>(*xKeyCode), variant, connection_.root(), False, GrabModeAsync,
+                     GrabModeAsync);
+        }
+        error = trap.sync();
+    }
+    if (error != Success) {
+        // Part of the variants may be ours now; a combination is all or nothing.
+        ungrab(grab);
+        connection_.flush();
+        return {error == BadAccess ? kHotkeyExists : kParameterError, std::nullopt};
+    }
+    grabs_.push_back(grab);
+    return {kNoError, grab.ref};
+}
+
+void X11HotkeyRegistrar::unregisterHotkey(HotkeyRef ref) {
+    const auto found = std::ranges::find(grabs_, ref, &Grab::ref);
+    if (found == grabs_.end()) {
+        return;
+    }
+    ungrab(*found);
+    grabs_.erase(found);
+    connection_.flush();
+}
+
+std::vector<unsigned> X11HotkeyRegistrar::lockVariants(unsigned modifiers) const {
+    std::vector<unsigned> variants = {modifiers, modifiers | LockMask};
+    if (numLockMask_ != 0) {
+        variants.push_back(modifiers | numLockMask_);
+        variants.push_back(modifiers | numLockMask_ | LockMask);
+    }
+    return variants;
+}
+
+void X11HotkeyRegistrar::ungrab(const Grab& grab) {
+    X11ErrorTrap trap(connection_.display());
+    for (const unsigned variant : lockVariants(grab.modifiers)) {
+        XUngrabKey(connection_.display(), static_cast<int>(grab.keyCode), variant, connection_.root());
+    }
+}
+
+X11HotkeyRegistrar::Grab* X11HotkeyRegistrar::grabOf(unsigned keyCode, unsigned state) {
+    const auto found = std::ranges::find_if(grabs_, [&](const Grab& grab) {
+        return grab.keyCode == keyCode && grab.modifiers == (state & kCombinationModifiers);
+    });
+    return found == grabs_.end() ? nullptr : &*found;
+}
+
+void X11HotkeyRegistrar::keyPressed(unsigned keyCode, unsigned state) {
+    Grab* grab = grabOf(keyCode, state);
+    if (grab == nullptr || grab->held) {
+        return;
+    }
+    grab->held = true;
+    if (pressHandler_) {
+        // The server has taken the key already; nothing else could be given it if the handler declines.
+        pressHandler_(grab->id);
+    }
+}
+
+}  // namespace orv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Platform/HotkeyRegistrar.hpp"
+#include "Platform/X11/X11Connection.hpp"
+#include "Platform/X11/X11KeyCodes.hpp"
+
+#include <vector>
+
+namespace orv {
+
+// Global hot keys as passive key grabs on the root window: the X server then hands a registered combination
+// to the program, whichever window has the focus, and to no one else. A combination another client grabbed
+// first is refused as existing. Caps Lock and Num Lock do not change a combination. A held combination is
+// reported once, however long the key repeats. Main thread only.
+class X11HotkeyRegistrar final : public HotkeyRegistrar {
+public:
+    // What the system answers for a key it cannot grab: no key of the keyboard map is the one asked for.
+    static constexpr Status kParameterError = -50;
+
+    X11HotkeyRegistrar(X11Connection& connection, const X11KeyCodes& keyCodes);
+    ~X11HotkeyRegistrar() override;
+    X11HotkeyRegistrar(const X11HotkeyRegistrar&) = delete;
+    X11HotkeyRegistrar& operator=(const X11HotkeyRegistrar&) = delete;
+
+    Registration registerHotkey(std::uint32_t keyCode, std::uint32_t modifiers, HotkeyID id) override;
+    void unregisterHotkey(HotkeyRef ref) override;
+    void setPressHandler(PressHandler handler) override { pressHandler_ = std::move(handler); }
+
+private:
+    struct Grab {
+        HotkeyRef ref;
+        unsigned keyCode = 0;
+        unsigned modifiers = 0;
+        HotkeyID id;
+        bool held = false;
+    };
+
+    // The modifier states that stand for one combination: with and without the lock modifiers.
+    std::vector<unsigned> lockVariants(unsigned modifiers) const;
+    void ungrab(const Grab& grab);
+    Grab* grabOf(unsigned keyCode, unsigned state);
+    void keyPressed(unsigned keyCode, unsigned state);
+
+    X11Connection& connection_;
+    const X11KeyCodes& keyCodes_;
+    unsigned numLockMask_;
+    std::vector<Grab> grabs_;
+    std::uint64_t lastRef_ = 0;
+    PressHandler pressHandler_;
+    Subscription presses_;
+    Subscription releases_;
+};
+
+}  // namespace orv

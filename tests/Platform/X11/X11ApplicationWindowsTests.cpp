@@ -1,0 +1,86 @@
+#include "Platform/X11/X11ApplicationWindows.hpp"
+#include "Platform/X11/X11DesktopFixture.hpp"
+
+namespace orv {
+namespace {
+
+using X11ApplicationWindowsTest = test::X11Desktop;
+
+TEST_F(X11ApplicationWindowsTest, AnApplicationIsItsClassAndProcessUntilItsLastWindowCloses) {
+    const Window editor = makeWindow("Editor", 4242);
+    const Window unnumbered = makeWindow("Unnumbered");
+
+    focus(editor);
+    settle();
+    EXPECT_EQ(x11ActiveApplicationWindow(*connection), (X11ApplicationWindow{editor, "Editor", 4242}));
+    focus(unnumbered);
+    settle();
+    EXPECT_EQ(x11ActiveApplicationWindow(*connection), (X11ApplicationWindow{unnumbered, "Unnumbered", 0}));
+
+    EXPECT_TRUE(x11ApplicationHasWindows(*connection, "Editor", 4242));
+    EXPECT_FALSE(x11ApplicationHasWindows(*connection, "Editor", 4243)) << "another process of the application";
+    XDestroyWindow(other, editor);
+    settle();
+    EXPECT_FALSE(x11ApplicationHasWindows(*connection, "Editor", 4242));
+}
+
+TEST_F(X11ApplicationWindowsTest, ActivatingBringsTheApplicationsTopmostWindowInFront) {
+    const Window older = makeWindow("Editor", 4242);
+    const Window newer = makeWindow("Editor", 4242);
+    const Window browser = makeWindow("Browser", 7);
+    const Atom stacking = XInternAtom(other, "_NET_CLIENT_LIST_STACKING", False);
+    const Atom clients = XInternAtom(other, "_NET_CLIENT_LIST", False);
+
+    struct Case {
+        const char* what;
+        Atom windowManagerList;
+        std::vector<Window> stack;
+    };
+    const Case cases[] = {
+        {"without a window manager, the root's children", None, {}},
+        {"the window manager's stacking order", stacking, {newer, older, browser}},
+        {"the window manager's plain list", clients, {newer, older, browser}},
+    };
+    for (const Case& testCase : cases) {
+        if (testCase.windowManagerList != None) {
+            XChangeProperty(other, DefaultRootWindow(other), testCase.windowManagerList, XA_WINDOW, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(testCase.stack.data()),
+                            static_cast<int>(testCase.stack.size()));
+        }
+        focus(browser);
+        settle();
+        ASSERT_TRUE(x11ActivateApplication(*connection, "Editor", 4242)) << testCase.what;
+        settle();
+        Window focused = None;
+        int revertTo = 0;
+        XGetInputFocus(other, &focused, &revertTo);
+        EXPECT_EQ(focused, testCase.windowManagerList == None ? newer : older) << testCase.what;
+        if (testCase.windowManagerList != None) {
+            XDeleteProperty(other, DefaultRootWindow(other), testCase.windowManagerList);
+        }
+    }
+
+    // A window manager is asked, and left to decide.
+    XSelectInput(other, DefaultRootWindow(other), SubstructureRedirectMask);
+    setRootWindowProperty("_NET_ACTIVE_WINDOW", browser);
+    const Window stack[] = {older, newer, browser};
+    XChangeProperty(other, DefaultRootWindow(other), stacking, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(stack), 3);
+    focus(browser);
+    settle();
+    ASSERT_TRUE(x11ActivateApplication(*connection, "Editor", 4242));
+    settle();
+    XEvent request{};
+    ASSERT_TRUE(XCheckTypedEvent(other, ClientMessage, &request));
+    EXPECT_EQ(request.xclient.message_type, XInternAtom(other, "_NET_ACTIVE_WINDOW", False));
+    EXPECT_EQ(request.xclient.window, newer);
+
+    // The list still names the windows after they have gone.
+    XDestroyWindow(other, older);
+    XDestroyWindow(other, newer);
+    settle();
+    EXPECT_FALSE(x11ActivateApplication(*connection, "Editor", 4242));
+}
+
+}  // namespace
+}  // namespace orv

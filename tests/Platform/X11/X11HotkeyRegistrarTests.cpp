@@ -1,0 +1,159 @@
+#include "Platform/X11/X11HotkeyRegistrar.hpp"
+#include "Platform/X11/X11DesktopFixture.hpp"
+#include "Settings/Hotkey.hpp"
+
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace orv {
+namespace {
+
+constexpr std::uint32_t kMacL = 37;
+constexpr std::uint32_t kMacK = 40;
+constexpr std::uint32_t kCommandShift = Hotkey::kCommand | Hotkey::kShift;
+constexpr std::uint32_t kCommandOption = Hotkey::kCommand | Hotkey::kOption;
+constexpr HotkeyRegistrar::HotkeyID kFixLastWord{0x4F52, 3};
+
+class X11HotkeyRegistrarTest : public test::X11Desktop {
+protected:
+    void SetUp() override {
+        X11Desktop::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        keyCodes.emplace(connection->display());
+        registrar.emplace(*connection, *keyCodes);
+        registrar->setPressHandler([this](HotkeyRegistrar::HotkeyID id) {
+            presses.push_back(id);
+            return HotkeyRegistrar::kNoError;
+        });
+    }
+
+    void TearDown() override {
+        registrar.reset();
+        X11Desktop::TearDown();
+    }
+
+    KeyCode key(KeySym symbol) { return XKeysymToKeycode(other, symbol); }
+
+    // The other client types the keys down in order and lets them go in reverse, as a person would.
+    void type(const std::vector<KeySym>& keys) {
+        for (const KeySym symbol : keys) {
+            XTestFakeKeyEvent(other, key(symbol), True, CurrentTime);
+        }
+        for (auto symbol = keys.rbegin(); symbol != keys.rend(); ++symbol) {
+            XTestFakeKeyEvent(other, key(*symbol), False, CurrentTime);
+        }
+        settle();
+    }
+
+    // Whether the other client could take the combination for itself; it lets it go again at once.
+    bool otherCanGrab(KeySym symbol, unsigned modifiers) {
+        XSync(other, False);
+        static int lastError;
+        lastError = Success;
+        const auto earlier = XSetErrorHandler([](Display*, XErrorEvent* error) {
+            lastError = error->error_code;
+            return 0;
+        });
+        XGrabKey(other, key(symbol), modifiers, DefaultRootWindow(other), False, GrabModeAsync, GrabModeAsync);
+        XSync(other, False);
+        XUngrabKey(other, key(symbol), modifiers, DefaultRootWindow(other));
+        XSync(other, False);
+        XSetErrorHandler(earlier);
+        return lastError == Success;
+    }
+
+    std::optional<X11KeyCodes> keyCodes;
+    std::optional<X11HotkeyRegistrar> registrar;
+    std::vector<HotkeyRegistrar::HotkeyID> presses;
+};
+
+TEST_F(X11HotkeyRegistrarTest, ReportsEachPressOfTheCombinationWhateverTheLocksAndTheLayout) {
+    const auto registration = registrar->registerHotkey(kMacL, kCommandShift, kFixLastWord);
+    ASSERT_EQ(registration.status, HotkeyRegistrar::kNoError);
+    ASSERT_TRUE(registration.ref.has_value());
+
+    struct Case {
+        const char* what;
+        std::vector<KeySym> keys;
+        std::size_t presses;
+    };
+    const Case cases[] = {
+        {"the combination", {XK_Control_L, XK_Shift_L, XK_l}, 1},
+        {"the key alone", {XK_l}, 1},
+        {"another modifier with it", {XK_Control_L, XK_Shift_L, XK_Alt_L, XK_l}, 1},
+        {"too few modifiers", {XK_Control_L, XK_l}, 1},
+        {"the combination again", {XK_Shift_L, XK_Control_L, XK_l}, 2},
+        {"Caps Lock on", {XK_Caps_Lock}, 2},
+        {"the combination with Caps Lock on", {XK_Control_L, XK_Shift_L, XK_l}, 3},
+        {"Caps Lock off, Num Lock on", {XK_Caps_Lock, XK_Num_Lock}, 3},
+        {"the combination with Num Lock on", {XK_Control_L, XK_Shift_L, XK_l}, 4},
+    };
+    for (const Case& testCase : cases) {
+        type(testCase.keys);
+        EXPECT_EQ(presses.size(), testCase.presses) << testCase.what;
+    }
+    type({XK_Num_Lock});
+
+    XkbLockGroup(other, XkbUseCoreKbd, 1);
+    type({XK_Control_L, XK_Shift_L, XK_l});
+    EXPECT_EQ(presses, std::vector<HotkeyRegistrar::HotkeyID>(5, kFixLastWord)) << "on the Russian layout";
+}
+
+TEST_F(X11HotkeyRegistrarTest, AHeldCombinationIsOnePress) {
+    ASSERT_EQ(registrar->registerHotkey(kMacL, kCommandShift, kFixLastWord).status, HotkeyRegistrar::kNoError);
+    // Repeats start after 20 ms and come every 10 ms.
+    XkbSetAutoRepeatRate(other, XkbUseCoreKbd, 20, 10);
+    XTestFakeKeyEvent(other, key(XK_Control_L), True, CurrentTime);
+    XTestFakeKeyEvent(other, key(XK_Shift_L), True, CurrentTime);
+    XTestFakeKeyEvent(other, key(XK_l), True, CurrentTime);
+    XSync(other, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    type({XK_Control_L, XK_Shift_L, XK_l});
+    EXPECT_EQ(presses.size(), 1U);
+    type({XK_Control_L, XK_Shift_L, XK_l});
+    EXPECT_EQ(presses.size(), 2U) << "after the key was let go";
+}
+
+TEST_F(X11HotkeyRegistrarTest, ACombinationHeldElsewhereExistsAndIsNotTakenInPart) {
+    // The other client holds only the Caps Lock form of Command-Option-K.
+    XGrabKey(other, key(XK_k), ControlMask | Mod1Mask | LockMask, DefaultRootWindow(other), False, GrabModeAsync,
+             GrabModeAsync);
+    XSync(other, False);
+
+    const auto refused = registrar->registerHotkey(kMacK, kCommandOption, kFixLastWord);
+    EXPECT_EQ(refused.status, HotkeyRegistrar::kHotkeyExists);
+    EXPECT_FALSE(refused.ref.has_value());
+    EXPECT_TRUE(otherCanGrab(XK_k, ControlMask | Mod1Mask)) << "the forms that were free are free again";
+
+    const auto mine = registrar->registerHotkey(kMacL, kCommandShift, kFixLastWord);
+    ASSERT_EQ(mine.status, HotkeyRegistrar::kNoError);
+    EXPECT_EQ(registrar->registerHotkey(kMacL, kCommandShift, {0x4F52, 4}).status, HotkeyRegistrar::kHotkeyExists)
+        << "the program's own";
+    EXPECT_EQ(registrar->registerHotkey(0xFFFF, kCommandShift, kFixLastWord).status,
+              X11HotkeyRegistrar::kParameterError)
+        << "a key the keyboard does not have";
+}
+
+TEST_F(X11HotkeyRegistrarTest, UnregisteringFreesTheCombination) {
+    const auto registration = registrar->registerHotkey(kMacL, kCommandShift, kFixLastWord);
+    ASSERT_TRUE(registration.ref.has_value());
+    EXPECT_FALSE(otherCanGrab(XK_l, ControlMask | ShiftMask));
+    EXPECT_FALSE(otherCanGrab(XK_l, ControlMask | ShiftMask | LockMask));
+
+    registrar->unregisterHotkey(*registration.ref);
+    registrar->unregisterHotkey(*registration.ref);
+    EXPECT_TRUE(otherCanGrab(XK_l, ControlMask | ShiftMask));
+    EXPECT_TRUE(otherCanGrab(XK_l, ControlMask | ShiftMask | LockMask));
+    type({XK_Control_L, XK_Shift_L, XK_l});
+    EXPECT_TRUE(presses.empty());
+}
+
+}  // namespace
+}  // namespace orv
