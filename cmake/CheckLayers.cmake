@@ -42,7 +42,8 @@ set(rules
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
-                         Permissions Notice Power Displays App/Onboarding App/StatusMenu App/ClipboardPanel Qt"
+                         Permissions Notice Clipboard Power Displays App/Onboarding App/StatusMenu App/ClipboardPanel
+                         Qt"
 )
 
 if(NOT DEFINED SOURCE_DIR)

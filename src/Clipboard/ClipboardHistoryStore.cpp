@@ -84,18 +84,19 @@ void ClipboardHistoryStore::schedulePoll() {
     timer_ = deps_.scheduler.schedule(kPollingInterval, [this, alive = std::weak_ptr(liveness_)] {
         if (alive.lock() && timer_) {
             schedulePoll();
-            pollTick();
+            captureIfPasteboardChanged(std::nullopt);
         }
     });
 }
 
-void ClipboardHistoryStore::pollTick() {
+std::optional<Uuid> ClipboardHistoryStore::captureIfPasteboardChanged(
+    const std::optional<std::string>& sourceBundleID) {
     const std::int64_t count = deps_.capture.pasteboard.changeCount();
     if (count == lastChangeCount_) {
-        return;
+        return std::nullopt;
     }
     lastChangeCount_ = count;
-    captureCurrentPasteboard(std::nullopt);
+    return captureCurrentPasteboard(sourceBundleID);
 }
 
 // The user left the application in front: a copy made there just before is credited to it, but only while it

@@ -91,6 +91,9 @@ public:
     std::optional<Uuid> findMatchingItemID(const std::optional<std::string>& sourceBundleID);
     // Before a history view opens: the entry for the pasteboard's content, recording it when it is new.
     std::optional<Uuid> refreshFromPasteboard(const std::optional<std::string>& sourceBundleID);
+    // What a poll does, but credited to the source: records the pasteboard's content only when it changed
+    // since last seen. None when it did not change or may not be recorded.
+    std::optional<Uuid> captureIfPasteboardChanged(const std::optional<std::string>& sourceBundleID);
     // Merges with the entry of equal content, which keeps its identifier, pin and recognised text.
     Uuid insertCapturedItem(ClipboardHistoryItem item);
 
@@ -121,7 +124,6 @@ public:
 private:
     void loadHistory(ClipboardHistoryFiles& files);
     void schedulePoll();
-    void pollTick();
     void handleActivation(const std::string& activatedBundleID);
     bool mayRecord(const std::optional<std::string>& sourceBundleID, std::optional<bool> skip,
                    std::optional<std::string>& creditedBundleID) const;

@@ -19,7 +19,7 @@ void MicroFeedbackPresenter::show(const MicroFeedbackPayload& payload) {
         hide();
         return;
     }
-    const NoticeRect target = noticeTargetFrame(environment_.visibleFrame());
+    const Rect target = noticeTargetFrame(environment_.visibleFrame());
     if (!panel_) {
         panel_ = environment_.makePanel();
     }

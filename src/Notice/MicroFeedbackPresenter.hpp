@@ -21,7 +21,7 @@ public:
         MainQueue& mainQueue;
         std::function<NoticeSettings()> settings;
         // The visible area of the main screen (else of the first one), or nothing without a screen.
-        std::function<std::optional<NoticeRect>()> visibleFrame;
+        std::function<std::optional<Rect>()> visibleFrame;
         // Called once, for the first notice shown; the panel is kept and reused from then on.
         std::function<std::unique_ptr<NoticePanel>()> makePanel;
     };

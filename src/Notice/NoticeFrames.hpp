@@ -1,18 +1,10 @@
 #pragma once
 
+#include "Support/Geometry.hpp"
+
 #include <optional>
 
 namespace orv {
-
-// A rectangle in screen coordinates, y growing downwards.
-struct NoticeRect {
-    double x = 0;
-    double y = 0;
-    double width = 0;
-    double height = 0;
-
-    bool operator==(const NoticeRect&) const = default;
-};
 
 inline constexpr double kNoticeWidth = 340;
 inline constexpr double kNoticeHeight = 74;
@@ -22,10 +14,10 @@ inline constexpr double kNoticeDwellSeconds = 1.65;
 
 // The card's resting place: 22 points in from the top-right corner of the screen's visible area, or of a
 // 1440 by 900 area at the origin when there is no screen.
-NoticeRect noticeTargetFrame(const std::optional<NoticeRect>& visibleFrame);
+Rect noticeTargetFrame(const std::optional<Rect>& visibleFrame);
 // Where it slides in from: a little below its resting place.
-NoticeRect noticeStartFrame(const NoticeRect& target);
+Rect noticeStartFrame(const Rect& target);
 // Where it drifts to while fading out: a little above where it is.
-NoticeRect noticeExitFrame(const NoticeRect& current);
+Rect noticeExitFrame(const Rect& current);
 
 }  // namespace orv

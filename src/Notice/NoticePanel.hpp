@@ -14,14 +14,14 @@ public:
 
     // Replaces the card, stops any running animation, jumps to `start` fully transparent and orders the
     // panel front without activating the program.
-    virtual void present(const MicroFeedbackPayload& payload, const NoticeRect& start) = 0;
+    virtual void present(const MicroFeedbackPayload& payload, const Rect& start) = 0;
     // Eases out to full opacity at `target` over kNoticeEntranceSeconds.
-    virtual void slideIn(const NoticeRect& target) = 0;
+    virtual void slideIn(const Rect& target) = 0;
     // Eases in to transparency at `target` over kNoticeExitSeconds, then calls `finished`; a fade cut short
     // by present() never calls it.
-    virtual void fadeOut(const NoticeRect& target, std::function<void()> finished) = 0;
+    virtual void fadeOut(const Rect& target, std::function<void()> finished) = 0;
     virtual void orderOut() = 0;
-    virtual NoticeRect frame() const = 0;
+    virtual Rect frame() const = 0;
 };
 
 }  // namespace orv

@@ -5,6 +5,7 @@
 
 #include "AppGallery.hpp"
 #include "ClipboardPanelGallery.hpp"
+#include "ClipboardPageGallery.hpp"
 #include "DisplaysGallery.hpp"
 #include "KitGallery.hpp"
 #include "NoticeGallery.hpp"
@@ -124,6 +125,9 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
     registerTypingPages(pages, inUse);
     DisplaysSamples displays;
     registerBrightnessPage(pages, displays);
+    ClipboardPageSamples emptyClipboard(false, texts);
+    ClipboardPageSamples clipboardInUse(true, texts);
+    registerClipboardSamplePage(pages, clipboardInUse);
     pages.registerPage(OVScreen::permissions, [&](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             model, PermissionsPageServices{permissions, workspace, launcher, process, std::nullopt, std::nullopt},
@@ -151,6 +155,9 @@ bool renderLanguage(const std::string& language, const std::filesystem::path& fo
         gallery.push_back(std::move(page));
     }
     for (GalleryEntry& view : displaysGallery(texts, displays)) {
+        gallery.push_back(std::move(view));
+    }
+    for (GalleryEntry& view : clipboardPageGallery(texts, emptyClipboard, clipboardInUse)) {
         gallery.push_back(std::move(view));
     }
     StatusMenuSamples statusMenu;

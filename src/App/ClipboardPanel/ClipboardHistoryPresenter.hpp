@@ -37,7 +37,7 @@ public:
     virtual ~ClipboardPanelWindow() = default;
     // New content for this opening, over the history and the selection as they stand now.
     virtual void replaceContent() = 0;
-    virtual void setFrame(const ClipboardPanelRect& frame) = 0;
+    virtual void setFrame(const Rect& frame) = 0;
     // Shows the window in front and gives it the keyboard without bringing the program forward.
     virtual void makeKeyAndOrderFront() = 0;
     virtual void orderOut() = 0;
@@ -50,7 +50,7 @@ public:
 class ClipboardPanelDesktop {
 public:
     virtual ~ClipboardPanelDesktop() = default;
-    virtual ClipboardPanelPoint mouseLocation() const = 0;
+    virtual Point mouseLocation() const = 0;
     // The main screen first.
     virtual std::vector<ClipboardPanelScreen> screens() const = 0;
     // Another application came to the front.

@@ -8,14 +8,14 @@ namespace {
 constexpr double kEdgeMargin = 20;
 constexpr double kTopOffset = 72;
 
-bool contains(const ClipboardPanelRect& rect, ClipboardPanelPoint point) {
+bool contains(const Rect& rect, Point point) {
     return point.x >= rect.x && point.x < rect.maxX() && point.y >= rect.y && point.y < rect.maxY();
 }
 
 }  // namespace
 
-ClipboardPanelRect clipboardPanelFrame(const std::vector<ClipboardPanelScreen>& screens, ClipboardPanelPoint mouse) {
-    ClipboardPanelRect visible;
+Rect clipboardPanelFrame(const std::vector<ClipboardPanelScreen>& screens, Point mouse) {
+    Rect visible;
     const auto underMouse =
         std::ranges::find_if(screens, [mouse](const ClipboardPanelScreen& s) { return contains(s.frame, mouse); });
     if (underMouse != screens.end()) {

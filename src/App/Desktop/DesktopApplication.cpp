@@ -23,6 +23,7 @@
 #include "Support/AppIdentity.hpp"
 #include "UI/Screens/ApplicationPicker.hpp"
 #include "UI/Screens/AppsPage.hpp"
+#include "UI/Screens/ClipboardPage.hpp"
 #include "UI/Screens/GeneralPage.hpp"
 #include "UI/Screens/HotkeysPage.hpp"
 #include "UI/Screens/InstalledApplications.hpp"
@@ -98,6 +99,8 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
            UserTermsStore::shared(), AppLayoutDefaultsStore::shared(), CorrectionStatsStore::shared(), texts_,
            UILocale::current(defaults, systemLanguages()).starts_with("ru")},
           {.notices = *notices_, .clipboardPanels = &clipboardPanels_}),
+      quickMenuTargets_(simulated_.platform().pasteTargets, process_),
+      quickMenu_(controller_.clipboardHistory(), quickMenuTargets_, texts_),
       clipboardPanels_({
           .store = controller_.clipboardHistory(),
           .settings = settings_,
@@ -105,6 +108,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
           // The controller's services; the panels keep no files of their own.
           .platform = controllerPlatform(ClipboardStorage::memoryOnly),
           .ownProcess = process_,
+          .quickMenu = &quickMenu_,
       }),
       settingsModel_(controller_, settings_),
       menuCommands_(controller_, applicationMenuCommands()),
@@ -219,20 +223,20 @@ void DesktopApplication::registerPages() {
                                     .resetAllSettings = [this] { controller_.resetSettingsToDefaults(); },
                                 });
     registerHotkeysPage(pages_, {settings_, controller_.hotkeyRegistrationErrors});
+    const ApplicationChooser chooseApplication = [russianInterface](QWidget* parent, const LocalizedBundle& pageTexts) {
+        // Read when asked, so applications installed meanwhile are offered.
+        const DesktopEntryApplications installed(DesktopEntryApplications::standardDataFolders(),
+                                                 russianInterface() ? "ru" : "");
+        return applicationChooser(installed)(parent, pageTexts);
+    };
     registerAppsPage(pages_, {
                                  .settings = settings_,
                                  .profiles = AppProfilesStore::shared(),
                                  .layouts = AppLayoutDefaultsStore::shared(),
-                                 .chooseApplication =
-                                     [russianInterface](QWidget* parent, const LocalizedBundle& pageTexts) {
-                                         // Read when asked, so applications installed meanwhile are offered.
-                                         const DesktopEntryApplications installed(
-                                             DesktopEntryApplications::standardDataFolders(),
-                                             russianInterface() ? "ru" : "");
-                                         return applicationChooser(installed)(parent, pageTexts);
-                                     },
+                                 .chooseApplication = chooseApplication,
                                  .russianInterface = russianInterface,
                              });
+    registerClipboardPage(pages_, {settings_, controller_.clipboardHistory(), chooseApplication});
     registerTermsPage(pages_, {
                                   .settings = settings_,
                                   .learned = LearnedCorrectionsStore::shared(),

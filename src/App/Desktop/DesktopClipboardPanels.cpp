@@ -10,7 +10,7 @@
 namespace orv {
 namespace {
 
-ClipboardPanelRect panelRect(const QRect& rect) {
+Rect panelRect(const QRect& rect) {
     return {static_cast<double>(rect.x()), static_cast<double>(rect.y()), static_cast<double>(rect.width()),
             static_cast<double>(rect.height())};
 }
@@ -23,7 +23,7 @@ public:
     Desktop(ApplicationActivations& activations, const PasteTargetApplications& applications)
         : activations_(activations), applications_(applications) {}
 
-    ClipboardPanelPoint mouseLocation() const override {
+    Point mouseLocation() const override {
         const QPoint point = QCursor::pos();
         return {static_cast<double>(point.x()), static_cast<double>(point.y())};
     }

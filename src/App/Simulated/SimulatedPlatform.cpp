@@ -9,16 +9,16 @@ namespace orv {
 namespace {
 
 // The simulated main screen's visible area.
-constexpr NoticeRect kVisibleFrame{0, 0, 1440, 875};
+constexpr Rect kVisibleFrame{0, 0, 1440, 875};
 
 }  // namespace
 
-void SimulatedNoticePanel::present(const MicroFeedbackPayload& payload, const NoticeRect& start) {
+void SimulatedNoticePanel::present(const MicroFeedbackPayload& payload, const Rect& start) {
     shown_.push_back(payload);
     frame_ = start;
 }
 
-void SimulatedNoticePanel::fadeOut(const NoticeRect& target, std::function<void()> finished) {
+void SimulatedNoticePanel::fadeOut(const Rect& target, std::function<void()> finished) {
     frame_ = target;
     finished();
 }
@@ -73,7 +73,7 @@ std::unique_ptr<MicroFeedbackPresenter> SimulatedPlatform::makeNoticePresenter(c
     return std::make_unique<MicroFeedbackPresenter>(MicroFeedbackPresenter::Environment{
         .mainQueue = time_.mainQueue,
         .settings = [&settings] { return noticeSettings(settings); },
-        .visibleFrame = [] { return std::optional<NoticeRect>(kVisibleFrame); },
+        .visibleFrame = [] { return std::optional<Rect>(kVisibleFrame); },
         .makePanel = [this] { return std::make_unique<SimulatedNoticePanel>(shownNotices); },
     });
 }

@@ -37,15 +37,15 @@ class SimulatedNoticePanel final : public NoticePanel {
 public:
     explicit SimulatedNoticePanel(std::vector<MicroFeedbackPayload>& shown) : shown_(shown) {}
 
-    void present(const MicroFeedbackPayload& payload, const NoticeRect& start) override;
-    void slideIn(const NoticeRect& target) override { frame_ = target; }
-    void fadeOut(const NoticeRect& target, std::function<void()> finished) override;
+    void present(const MicroFeedbackPayload& payload, const Rect& start) override;
+    void slideIn(const Rect& target) override { frame_ = target; }
+    void fadeOut(const Rect& target, std::function<void()> finished) override;
     void orderOut() override {}
-    NoticeRect frame() const override { return frame_; }
+    Rect frame() const override { return frame_; }
 
 private:
     std::vector<MicroFeedbackPayload>& shown_;
-    NoticeRect frame_;
+    Rect frame_;
 };
 
 // One adapter of the simulated desktop for each system service the controller uses.

@@ -21,17 +21,17 @@ bool isStatusItemOnScreen(const std::vector<ListedWindow>& windows, const std::s
     });
 }
 
-std::vector<PanelRect> occupiedStatusItemFrames(const std::vector<ListedWindow>& windows, std::int64_t ownPID,
-                                                const PanelRect& screenFrame, double menuBarHeight, double primaryTop) {
+std::vector<Rect> occupiedStatusItemFrames(const std::vector<ListedWindow>& windows, std::int64_t ownPID,
+                                           const Rect& screenFrame, double menuBarHeight, double primaryTop) {
     const double screenTop = primaryTop - screenFrame.maxY();
     const double screenCentre = screenFrame.x + screenFrame.width / 2;
-    std::vector<PanelRect> occupied;
+    std::vector<Rect> occupied;
     for (const ListedWindow& window : windows) {
         if (!window.ownerName || *window.ownerName == "Dock" || *window.ownerName == "Window Server" ||
             window.ownerPID == ownPID || !window.bounds) {
             continue;
         }
-        const PanelRect& bounds = *window.bounds;
+        const Rect& bounds = *window.bounds;
         const bool inMenuBar = std::abs(bounds.y - screenTop) <= kEdgeTolerance && bounds.height <= menuBarHeight + 1 &&
                                bounds.width <= kLargestItemWidth;
         const bool rightHalf =
@@ -57,14 +57,14 @@ double fallbackPanelWidth(double menuBarHeight, std::vector<double> widths) {
     return std::round((widths[middle - 1] + widths[middle]) / 2);
 }
 
-std::optional<PanelRect> fallbackPanelFrame(const PanelRect& screenFrame, double menuBarHeight,
-                                            const std::vector<PanelRect>& occupied, std::optional<double> menuWidth) {
+std::optional<Rect> fallbackPanelFrame(const Rect& screenFrame, double menuBarHeight, const std::vector<Rect>& occupied,
+                                       std::optional<double> menuWidth) {
     if (occupied.empty()) {
         return std::nullopt;
     }
     std::vector<double> widths;
     double leftmost = occupied.front().x;
-    for (const PanelRect& item : occupied) {
+    for (const Rect& item : occupied) {
         widths.push_back(item.width);
         leftmost = std::min(leftmost, item.x);
     }
@@ -74,7 +74,7 @@ std::optional<PanelRect> fallbackPanelFrame(const PanelRect& screenFrame, double
     if (limit > x) {
         return std::nullopt;
     }
-    return PanelRect{x, screenFrame.maxY() - menuBarHeight, width, menuBarHeight};
+    return Rect{x, screenFrame.maxY() - menuBarHeight, width, menuBarHeight};
 }
 
 std::optional<DisplayID> activeDisplayID(double primaryTop, std::optional<std::int64_t> frontPID,
@@ -111,7 +111,7 @@ std::vector<FallbackPanelSpot> FallbackPanelPlanner::plan(const Inputs& inputs) 
     for (const FallbackScreen& screen : inputs.screens) {
         const double menuBarHeight =
             std::max(inputs.statusBarThickness, screen.frame.maxY() - screen.visibleFrame.maxY());
-        std::optional<PanelRect> frame;
+        std::optional<Rect> frame;
         if (inputs.windows) {
             frame = FallbackPanelPlacement::fallbackPanelFrame(
                 screen.frame, menuBarHeight,
@@ -119,8 +119,8 @@ std::vector<FallbackPanelSpot> FallbackPanelPlanner::plan(const Inputs& inputs) 
                                                                  menuBarHeight, primaryTop),
                 inputs.menuWidth);
         } else {
-            frame = PanelRect{screen.frame.maxX() - menuBarHeight, screen.frame.maxY() - menuBarHeight, menuBarHeight,
-                              menuBarHeight};
+            frame = Rect{screen.frame.maxX() - menuBarHeight, screen.frame.maxY() - menuBarHeight, menuBarHeight,
+                         menuBarHeight};
         }
         if (frame) {
             spots.push_back({screen.id, *frame, !activeDisplay_ || *activeDisplay_ == screen.id});

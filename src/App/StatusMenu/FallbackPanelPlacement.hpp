@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Support/Geometry.hpp"
+
 #include "App/StatusMenu/StatusMenuDisplays.hpp"
 
 #include <cstdint>
@@ -10,18 +12,6 @@
 
 namespace orv {
 
-struct PanelRect {
-    double x = 0;
-    double y = 0;
-    double width = 0;
-    double height = 0;
-
-    double maxX() const { return x + width; }
-    double maxY() const { return y + height; }
-    bool contains(double px, double py) const { return px >= x && px < maxX() && py >= y && py < maxY(); }
-    bool operator==(const PanelRect&) const = default;
-};
-
 // One on-screen window as the window list reports it. Bounds are global with the origin at the primary
 // display's top left and y growing downward.
 struct ListedWindow {
@@ -29,15 +19,15 @@ struct ListedWindow {
     std::optional<std::int64_t> ownerPID{};
     std::optional<std::int64_t> layer{};
     std::optional<std::string> name{};
-    std::optional<PanelRect> bounds{};
+    std::optional<Rect> bounds{};
 };
 
 // A numbered screen; frames have their origin at the primary display's bottom left, y growing upward.
 struct FallbackScreen {
     DisplayID id = 0;
-    PanelRect frame{};
+    Rect frame{};
     // The frame without the menu bar and the Dock.
-    PanelRect visibleFrame{};
+    Rect visibleFrame{};
 };
 
 // Where the small buttons that stand in for a hidden status item go: just left of the other status items
@@ -51,16 +41,16 @@ inline constexpr double kLargestItemWidth = 220;
 bool isStatusItemOnScreen(const std::vector<ListedWindow>& windows, const std::set<std::string>& statusItemNames);
 
 // The bounds of what look like other programs' status items in this screen's menu bar, in list order.
-std::vector<PanelRect> occupiedStatusItemFrames(const std::vector<ListedWindow>& windows, std::int64_t ownPID,
-                                                const PanelRect& screenFrame, double menuBarHeight, double primaryTop);
+std::vector<Rect> occupiedStatusItemFrames(const std::vector<ListedWindow>& windows, std::int64_t ownPID,
+                                           const Rect& screenFrame, double menuBarHeight, double primaryTop);
 
 // The median width of the plausible status items; the menu-bar height (a square) without any.
 double fallbackPanelWidth(double menuBarHeight, std::vector<double> widths);
 
 // None where the panel would collide with the application menus, or, without their width, cross the
 // middle of the screen.
-std::optional<PanelRect> fallbackPanelFrame(const PanelRect& screenFrame, double menuBarHeight,
-                                            const std::vector<PanelRect>& occupied, std::optional<double> menuWidth);
+std::optional<Rect> fallbackPanelFrame(const Rect& screenFrame, double menuBarHeight, const std::vector<Rect>& occupied,
+                                       std::optional<double> menuWidth);
 
 // The screen holding the front application's frontmost sizeable window.
 std::optional<DisplayID> activeDisplayID(double primaryTop, std::optional<std::int64_t> frontPID,
@@ -72,7 +62,7 @@ std::optional<DisplayID> activeDisplayID(double primaryTop, std::optional<std::i
 // Where one screen's panel goes, and whether that screen holds the front application's window.
 struct FallbackPanelSpot {
     DisplayID id = 0;
-    PanelRect frame{};
+    Rect frame{};
     bool isActive = true;
 
     bool operator==(const FallbackPanelSpot&) const = default;

@@ -50,7 +50,6 @@ void X11ActiveApplication::watchFocusOf(unsigned long window) {
 
 void X11ActiveApplication::checkForActivation() {
     std::optional<std::string> identifier = bundleIdentifier();
-
     if (!identifier || identifier == lastIdentifier_) {
         return;
     }

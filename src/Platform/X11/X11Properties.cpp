@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 
+#include <cstddef>
 #include <limits>
 
 namespace orv {
@@ -32,6 +33,21 @@ void readProperty(Display* display, X11Window window, const char* name, int want
     }
 }
 
+// The strings of NUL-separated text: "a\0\0b\0" is "a", "", "b".
+std::vector<std::string> splitNulSeparated(const char* data, std::size_t length) {
+    std::vector<std::string> strings;
+    std::size_t start = 0;
+    while (start < length) {
+        std::size_t end = start;
+        while (end < length && data[end] != '\0') {
+            ++end;
+        }
+        strings.emplace_back(data + start, end - start);
+        start = end + 1;
+    }
+    return strings;
+}
+
 }  // namespace
 
 std::vector<unsigned long> x11NumbersProperty(_XDisplay* display, X11Window window, const char* name) {
@@ -58,20 +74,6 @@ void x11AddEventMask(_XDisplay* display, X11Window window, long mask) {
     if (XGetWindowAttributes(display, window, &attributes) != 0) {
         XSelectInput(display, window, attributes.your_event_mask | mask);
     }
-}
-
-std::vector<std::string> splitNulSeparated(const char* data, std::size_t length) {
-    std::vector<std::string> strings;
-    std::size_t start = 0;
-    while (start < length) {
-        std::size_t end = start;
-        while (end < length && data[end] != '\0') {
-            ++end;
-        }
-        strings.emplace_back(data + start, end - start);
-        start = end + 1;
-    }
-    return strings;
 }
 
 }  // namespace orv

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,5 @@ std::vector<std::string> x11StringsProperty(_XDisplay* display, X11Window window
 
 // Adds events to those this connection already selects on the window, which other parts may have chosen.
 void x11AddEventMask(_XDisplay* display, X11Window window, long mask);
-
-// The strings of NUL-separated text: "a\0\0b\0" is "a", "", "b".
-std::vector<std::string> splitNulSeparated(const char* data, std::size_t length);
 
 }  // namespace orv

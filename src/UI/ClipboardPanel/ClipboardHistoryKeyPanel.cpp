@@ -43,7 +43,7 @@ void ClipboardHistoryKeyPanel::replaceContent() {
     }
 }
 
-void ClipboardHistoryKeyPanel::setFrame(const ClipboardPanelRect& frame) {
+void ClipboardHistoryKeyPanel::setFrame(const Rect& frame) {
     setGeometry(static_cast<int>(frame.x), static_cast<int>(frame.y), static_cast<int>(frame.width),
                 static_cast<int>(frame.height));
 }

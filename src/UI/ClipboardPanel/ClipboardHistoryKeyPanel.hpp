@@ -21,7 +21,7 @@ public:
 
     // ClipboardPanelWindow.
     void replaceContent() override;
-    void setFrame(const ClipboardPanelRect& frame) override;
+    void setFrame(const Rect& frame) override;
     void makeKeyAndOrderFront() override;
     void orderOut() override { hide(); }
     bool isVisible() const override { return QWidget::isVisible(); }

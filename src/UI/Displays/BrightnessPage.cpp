@@ -51,17 +51,6 @@ private:
     int angle_ = 0;
 };
 
-// The note box sizes its text by the text's own wish; a wrapping label wishes for a narrow column, so this one
-// asks for more than any page has and gets the whole row.
-class RowFillingText : public QLabel {
-public:
-    explicit RowFillingText(const QString& text) : QLabel(text) {
-        setTextFormat(Qt::PlainText);
-        setWordWrap(true);
-    }
-    QSize sizeHint() const override { return {4000, QLabel::sizeHint().height()}; }
-};
-
 QWidget* loadingRow(const LocalizedBundle& texts) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -183,9 +172,9 @@ QWidget* BrightnessScreenView::listContent(const std::vector<DisplayBrightnessCo
 
     blocks->addWidget(new OVPrivacyNote(
         "info.circle", false,
-        new RowFillingText(kitText(texts_,
-                                   "Built-in brightness uses the system API. External monitors are driven "
-                                   "over DDC/CI — some panels and USB-C hubs don't support it."))));
+        new OVNoteText(kitText(texts_,
+                               "Built-in brightness uses the system API. External monitors are driven "
+                               "over DDC/CI — some panels and USB-C hubs don't support it."))));
     blocks->addSpacing(kBlockGap);
 
     boostSection_ = new QWidget;

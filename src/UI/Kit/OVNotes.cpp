@@ -60,8 +60,7 @@ QWidget* topAligned(QWidget* widget, int topPadding) {
 
 }  // namespace
 
-OVPrivacyNote::OVPrivacyNote(const std::string& icon, bool solid, QWidget* content, QWidget* parent)
-    : QWidget(parent) {
+OVPrivacyNote::OVPrivacyNote(const std::string& icon, bool solid, QWidget* content, QWidget* parent) : QWidget(parent) {
     content->setFont(kitFont(11.5, KitWeight::regular));
     setTextColor(content, OVColor::ink3);
 
@@ -78,6 +77,15 @@ OVPrivacyNote::OVPrivacyNote(const std::string& icon, bool solid, QWidget* conte
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 12, 0, 0);
     layout->addWidget(new KitSurface(inner, look));
+}
+
+OVNoteText::OVNoteText(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+}
+
+QSize OVNoteText::sizeHint() const {
+    return {4000, QLabel::sizeHint().height()};
 }
 
 OVCheckItem::OVCheckItem(const LocalizedBundle& texts, const std::string& title, const std::string& body,

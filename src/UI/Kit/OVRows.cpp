@@ -22,15 +22,26 @@ OVSettingsRow::OVSettingsRow(const LocalizedBundle& texts, const std::string& la
                              const std::optional<std::string>& help, const std::vector<QWidget*>& trailing,
                              QWidget* parent)
     : QWidget(parent) {
+    build(kitText(texts, label), help ? std::optional(kitText(texts, *help)) : std::nullopt, trailing);
+}
+
+OVSettingsRow::OVSettingsRow(const Verbatim& texts, const std::vector<QWidget*>& trailing, QWidget* parent)
+    : QWidget(parent) {
+    build(QString::fromStdString(texts.label),
+          texts.help ? std::optional(QString::fromStdString(*texts.help)) : std::nullopt, trailing);
+}
+
+void OVSettingsRow::build(const QString& label, const std::optional<QString>& help,
+                          const std::vector<QWidget*>& trailing) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(24);
 
     auto* text = new QVBoxLayout;
     text->setSpacing(2);
-    text->addWidget(kitLabel(kitText(texts, label), kitFont(12.5, KitWeight::medium), OVColor::ink));
+    text->addWidget(kitLabel(label, kitFont(12.5, KitWeight::medium), OVColor::ink));
     if (help) {
-        QLabel* helpLabel = kitLabel(kitText(texts, *help), kitFont(11.5, KitWeight::regular), OVColor::ink3);
+        QLabel* helpLabel = kitLabel(*help, kitFont(11.5, KitWeight::regular), OVColor::ink3);
         helpLabel->setWordWrap(true);
         helpLabel->setMaximumWidth(kHelpWidth);
         text->addWidget(helpLabel);

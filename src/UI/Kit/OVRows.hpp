@@ -19,6 +19,17 @@ public:
     OVSettingsRow(const LocalizedBundle& texts, const std::string& label,
                   const std::optional<std::string>& help = std::nullopt, const std::vector<QWidget*>& trailing = {},
                   QWidget* parent = nullptr);
+
+    // Texts that are no keys of the string tables, such as an application's name and identifier.
+    struct Verbatim {
+        std::string label;
+        std::optional<std::string> help;
+    };
+    explicit OVSettingsRow(const Verbatim& texts, const std::vector<QWidget*>& trailing = {},
+                           QWidget* parent = nullptr);
+
+private:
+    void build(const QString& label, const std::optional<QString>& help, const std::vector<QWidget*>& trailing);
 };
 
 // A card of rows with a hairline between each two shown rows. A hidden row takes its hairline with it, so

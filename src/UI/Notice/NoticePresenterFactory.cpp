@@ -11,7 +11,7 @@ namespace orv {
 namespace {
 
 // The area without menu bar and dock of the primary screen, else of the first one.
-std::optional<NoticeRect> mainScreenVisibleFrame() {
+std::optional<Rect> mainScreenVisibleFrame() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr && !QGuiApplication::screens().isEmpty()) {
         screen = QGuiApplication::screens().first();
@@ -20,8 +20,8 @@ std::optional<NoticeRect> mainScreenVisibleFrame() {
         return std::nullopt;
     }
     const QRect area = screen->availableGeometry();
-    return NoticeRect{static_cast<double>(area.x()), static_cast<double>(area.y()), static_cast<double>(area.width()),
-                      static_cast<double>(area.height())};
+    return Rect{static_cast<double>(area.x()), static_cast<double>(area.y()), static_cast<double>(area.width()),
+                static_cast<double>(area.height())};
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace orv {
 namespace {
 
-QRect qRect(const NoticeRect& frame) {
+QRect qRect(const Rect& frame) {
     return {static_cast<int>(std::lround(frame.x)), static_cast<int>(std::lround(frame.y)),
             static_cast<int>(std::lround(frame.width)), static_cast<int>(std::lround(frame.height))};
 }
@@ -33,7 +33,7 @@ NoticeWindow::NoticeWindow(const LocalizedBundle& texts)
     setWindowOpacity(0);
 }
 
-void NoticeWindow::present(const MicroFeedbackPayload& payload, const NoticeRect& start) {
+void NoticeWindow::present(const MicroFeedbackPayload& payload, const Rect& start) {
     stopAnimation();
     // The same notice again (a fixed one) keeps its card; a new one gets a fresh card with its own entrance.
     if (toast_ == nullptr || toast_->payload().id != payload.id) {
@@ -47,11 +47,11 @@ void NoticeWindow::present(const MicroFeedbackPayload& payload, const NoticeRect
     raise();
 }
 
-void NoticeWindow::slideIn(const NoticeRect& target) {
+void NoticeWindow::slideIn(const Rect& target) {
     animate(1, target, milliseconds(kNoticeEntranceSeconds), QEasingCurve::OutCubic);
 }
 
-void NoticeWindow::fadeOut(const NoticeRect& target, std::function<void()> finished) {
+void NoticeWindow::fadeOut(const Rect& target, std::function<void()> finished) {
     QAbstractAnimation* fade = animate(0, target, milliseconds(kNoticeExitSeconds), QEasingCurve::InCubic);
     // Only a fade that runs to its end reports; stopping it for a newer notice does not.
     connect(fade, &QAbstractAnimation::finished, this, std::move(finished));
@@ -61,14 +61,13 @@ void NoticeWindow::orderOut() {
     hide();
 }
 
-NoticeRect NoticeWindow::frame() const {
+Rect NoticeWindow::frame() const {
     const QRect area = geometry();
     return {static_cast<double>(area.x()), static_cast<double>(area.y()), static_cast<double>(area.width()),
             static_cast<double>(area.height())};
 }
 
-QAbstractAnimation* NoticeWindow::animate(double opacity, const NoticeRect& target, int durationMs,
-                                          QEasingCurve curve) {
+QAbstractAnimation* NoticeWindow::animate(double opacity, const Rect& target, int durationMs, QEasingCurve curve) {
     stopAnimation();
     auto* group = new QParallelAnimationGroup(this);
     for (auto [property, end] : {std::pair<QByteArray, QVariant>{"windowOpacity", opacity},

@@ -19,15 +19,15 @@ public:
     // `texts` must outlive the panel.
     explicit NoticeWindow(const LocalizedBundle& texts);
 
-    void present(const MicroFeedbackPayload& payload, const NoticeRect& start) override;
-    void slideIn(const NoticeRect& target) override;
-    void fadeOut(const NoticeRect& target, std::function<void()> finished) override;
+    void present(const MicroFeedbackPayload& payload, const Rect& start) override;
+    void slideIn(const Rect& target) override;
+    void fadeOut(const Rect& target, std::function<void()> finished) override;
     void orderOut() override;
-    NoticeRect frame() const override;
+    Rect frame() const override;
 
 private:
     // Runs one opacity-and-frame animation, stopping the one before it.
-    QAbstractAnimation* animate(double opacity, const NoticeRect& target, int durationMs, QEasingCurve curve);
+    QAbstractAnimation* animate(double opacity, const Rect& target, int durationMs, QEasingCurve curve);
     void stopAnimation();
 
     const LocalizedBundle& texts_;

@@ -17,7 +17,7 @@ LaptopGeometry laptopGeometry(double offeredWidth) {
     geometry.screen = {geometry.lid.x + 10.0, geometry.lid.y + 10.0, geometry.lid.width - 20.0,
                        geometry.lid.height - 20.0};
     // The base overlaps the lid by a point so no seam of background shows between them.
-    geometry.base = {cx - w / 2.0, geometry.lid.bottom() - 1.0, w, baseHeight};
+    geometry.base = {cx - w / 2.0, geometry.lid.maxY() - 1.0, w, baseHeight};
     geometry.keyboard = {cx - 0.285 * w, geometry.base.y + 0.15 * baseHeight, 0.57 * w, 0.28 * baseHeight};
     geometry.trackpad = {cx - 0.145 * w, geometry.base.y + 0.53 * baseHeight, 0.29 * w, 0.32 * baseHeight};
     return geometry;

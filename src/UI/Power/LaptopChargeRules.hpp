@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Support/Geometry.hpp"
+
 #include "Power/PowerSnapshot.hpp"
 #include "UI/Kit/OVColor.hpp"
 
@@ -8,30 +10,17 @@
 
 namespace orv {
 
-// A rectangle in points, y growing downwards.
-struct PowerRect {
-    double x = 0.0;
-    double y = 0.0;
-    double width = 0.0;
-    double height = 0.0;
-
-    double midX() const { return x + width / 2.0; }
-    double midY() const { return y + height / 2.0; }
-    double bottom() const { return y + height; }
-    bool operator==(const PowerRect&) const = default;
-};
-
 inline constexpr double kLaptopDrawingHeight = 252.0;
 
 // Where the laptop's parts stand in a drawing of the offered width. The laptop keeps between 330 and 462
 // points wide, so a narrow space lets it overflow evenly on both sides rather than squeeze it.
 struct LaptopGeometry {
     double laptopWidth = 0.0;
-    PowerRect lid;
-    PowerRect screen;
-    PowerRect base;
-    PowerRect keyboard;
-    PowerRect trackpad;
+    Rect lid;
+    Rect screen;
+    Rect base;
+    Rect keyboard;
+    Rect trackpad;
 };
 
 LaptopGeometry laptopGeometry(double offeredWidth);

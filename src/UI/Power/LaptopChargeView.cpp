@@ -34,7 +34,7 @@ constexpr int kPulseMilliseconds = 1350;
 constexpr int kFillMilliseconds = 350;
 constexpr int kRollMilliseconds = 300;
 
-QRectF qRect(const PowerRect& rect) {
+QRectF qRect(const Rect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 

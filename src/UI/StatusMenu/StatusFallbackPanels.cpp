@@ -9,12 +9,12 @@ namespace orv {
 namespace {
 
 // Planner frames grow upward from the primary screen's bottom; Qt's grow downward from its top.
-PanelRect upward(const QRect& rect, double primaryBottom) {
+Rect upward(const QRect& rect, double primaryBottom) {
     return {static_cast<double>(rect.x()), primaryBottom - (rect.y() + rect.height()),
             static_cast<double>(rect.width()), static_cast<double>(rect.height())};
 }
 
-QRect downward(const PanelRect& rect, double primaryBottom) {
+QRect downward(const Rect& rect, double primaryBottom) {
     return QRectF(rect.x, primaryBottom - rect.maxY(), rect.width, rect.height).toRect();
 }
 

@@ -49,7 +49,7 @@ public:
 struct WindowState {
     int made = 0;
     int contentBuilds = 0;
-    std::optional<ClipboardPanelRect> frame;
+    std::optional<Rect> frame;
     bool visible = false;
     bool key = false;
     ClipboardPanelWindow::Events events;
@@ -59,7 +59,7 @@ class FakeWindow final : public ClipboardPanelWindow {
 public:
     explicit FakeWindow(WindowState& state) : state_(state) {}
     void replaceContent() override { ++state_.contentBuilds; }
-    void setFrame(const ClipboardPanelRect& frame) override { state_.frame = frame; }
+    void setFrame(const Rect& frame) override { state_.frame = frame; }
     void makeKeyAndOrderFront() override { state_.visible = state_.key = true; }
     void orderOut() override { state_.visible = state_.key = false; }
     bool isVisible() const override { return state_.visible; }
@@ -71,7 +71,7 @@ private:
 
 class FakeDesktop final : public ClipboardPanelDesktop {
 public:
-    ClipboardPanelPoint mouseLocation() const override { return mouse; }
+    Point mouseLocation() const override { return mouse; }
     std::vector<ClipboardPanelScreen> screens() const override { return screenList; }
     Subscription observeActivations(std::function<void(const RunningApplication&)> onActivate) override {
         return activations.connect(std::move(onActivate));
@@ -80,7 +80,7 @@ public:
         return resignActive.connect(std::move(onResign));
     }
 
-    ClipboardPanelPoint mouse{100, 100};
+    Point mouse{100, 100};
     std::vector<ClipboardPanelScreen> screenList{{{0, 0, 1440, 900}, {0, 25, 1440, 875}}};
     Signal<RunningApplication> activations;
     Signal<> resignActive;
@@ -154,7 +154,7 @@ TEST(ClipboardHistoryPresenter, ShowingOpensAFreshPanelForTheApplicationInFront)
     EXPECT_EQ(p.presenter.selection().searchQuery.get(), "");
     // The copy on the pasteboard wins, even pinned.
     EXPECT_EQ(numberOf(p.presenter.selection().selectedID.get()), 2);
-    EXPECT_EQ(p.window.frame, (ClipboardPanelRect{1440 + 680, 72, 560, 460}));
+    EXPECT_EQ(p.window.frame, (Rect{1440 + 680, 72, 560, 460}));
 }
 
 TEST(ClipboardHistoryPresenter, ASuppressedShowBeepsAndChangesNothing) {
@@ -340,8 +340,8 @@ TEST(ClipboardPanelPlacement, CentresThePanelNearTheTopOfTheScreenUnderTheMouse)
     struct Case {
         const char* name;
         std::vector<ClipboardPanelScreen> screens;
-        ClipboardPanelPoint mouse;
-        ClipboardPanelRect frame;
+        Point mouse;
+        Rect frame;
     };
     const Case cases[] = {
         {"main screen", {laptop, narrow}, {10, 10}, {440, 97, 560, 460}},

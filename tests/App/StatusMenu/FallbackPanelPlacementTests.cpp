@@ -10,16 +10,16 @@ using namespace FallbackPanelPlacement;
 constexpr std::int64_t kOwnPID = 100;
 constexpr double kMenuBar = 24;
 // A 1440 × 900 primary screen and a 1920 × 1080 one to its right, bottoms aligned.
-const PanelRect kPrimary{0, 0, 1440, 900};
-const PanelRect kSecond{1440, 0, 1920, 1080};
+const Rect kPrimary{0, 0, 1440, 900};
+const Rect kSecond{1440, 0, 1920, 1080};
 
 // Another program's status item in the menu bar whose top lies at `top` (window-list coordinates).
 ListedWindow item(double x, double width, double top = 0, std::string owner = "Clock", std::int64_t pid = 7) {
-    return {std::move(owner), pid, 25, "item", PanelRect{x, top, width, 22}};
+    return {std::move(owner), pid, 25, "item", Rect{x, top, width, 22}};
 }
 
-FallbackScreen screen(DisplayID id, PanelRect frame) {
-    PanelRect visible = frame;
+FallbackScreen screen(DisplayID id, Rect frame) {
+    Rect visible = frame;
     visible.height -= kMenuBar;
     return {id, frame, visible};
 }
@@ -53,18 +53,18 @@ TEST(FallbackPanelPlacement, OtherStatusItemsInThisMenuBar) {
         {"the program's own window", item(1300, 30, 0, "Orvelandis", kOwnPID), false},
         {"the Dock", item(1300, 30, 0, "Dock"), false},
         {"the window server", item(1300, 30, 0, "Window Server"), false},
-        {"no owner name", {std::nullopt, 7, 25, "x", PanelRect{1300, 0, 30, 22}}, false},
+        {"no owner name", {std::nullopt, 7, 25, "x", Rect{1300, 0, 30, 22}}, false},
         {"no bounds", {"Clock", 7, 25, "x", std::nullopt}, false},
         {"one point below the top still counts", item(1300, 30, 1), true},
         {"lower down", item(1300, 30, 1.5), false},
-        {"taller than the menu bar", {"Clock", 7, 25, "x", PanelRect{1300, 0, 30, 26}}, false},
+        {"taller than the menu bar", {"Clock", 7, 25, "x", Rect{1300, 0, 30, 26}}, false},
         {"wider than 220", item(1100, 221), false},
         {"centred left of the middle", item(690, 30), false},
         {"centred on the middle", item(705, 30), true},
         {"on the next screen", item(1500, 30), false},
     };
     for (const auto& c : cases) {
-        const std::vector<PanelRect> occupied = occupiedStatusItemFrames({c.window}, kOwnPID, kPrimary, kMenuBar, 900);
+        const std::vector<Rect> occupied = occupiedStatusItemFrames({c.window}, kOwnPID, kPrimary, kMenuBar, 900);
         EXPECT_EQ(occupied.size(), c.counts ? 1U : 0U) << c.name;
     }
     // The second, taller screen's menu bar lies 180 points higher in window-list coordinates.
@@ -84,20 +84,20 @@ TEST(FallbackPanelPlacement, PanelWidthIsTheMedianOfPlausibleItems) {
 }
 
 TEST(FallbackPanelPlacement, PanelFrameLeftOfTheOtherItemsAndClearOfTheMenus) {
-    const std::vector<PanelRect> items = {{1300, 0, 30, 22}, {1240, 0, 40, 22}, {1400, 0, 22, 22}};
+    const std::vector<Rect> items = {{1300, 0, 30, 22}, {1240, 0, 40, 22}, {1400, 0, 22, 22}};
     const struct {
         const char* name;
-        std::vector<PanelRect> occupied;
+        std::vector<Rect> occupied;
         std::optional<double> menuWidth;
-        std::optional<PanelRect> expected;
+        std::optional<Rect> expected;
     } cases[] = {
-        {"left of the leftmost item", items, std::nullopt, PanelRect{1210, 876, 30, 24}},
-        {"menus well clear", items, 1000, PanelRect{1210, 876, 30, 24}},
+        {"left of the leftmost item", items, std::nullopt, Rect{1210, 876, 30, 24}},
+        {"menus well clear", items, 1000, Rect{1210, 876, 30, 24}},
         {"menus reaching within half a panel", items, 1196, std::nullopt},
-        {"menus just clear", items, 1195, PanelRect{1210, 876, 30, 24}},
+        {"menus just clear", items, 1195, Rect{1210, 876, 30, 24}},
         {"no other items", {}, std::nullopt, std::nullopt},
         {"crossing the middle without a menu width", {{730, 0, 30, 22}}, std::nullopt, std::nullopt},
-        {"crossing the middle is fine with a menu width", {{730, 0, 30, 22}}, 300, PanelRect{700, 876, 30, 24}},
+        {"crossing the middle is fine with a menu width", {{730, 0, 30, 22}}, 300, Rect{700, 876, 30, 24}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fallbackPanelFrame(kPrimary, kMenuBar, c.occupied, c.menuWidth), c.expected) << c.name;
@@ -106,17 +106,17 @@ TEST(FallbackPanelPlacement, PanelFrameLeftOfTheOtherItemsAndClearOfTheMenus) {
 
 TEST(FallbackPanelPlacement, ActiveDisplayHoldsTheFrontApplicationsFrontWindow) {
     const std::vector<FallbackScreen> screens = {screen(1, kPrimary), screen(2, kSecond)};
-    const ListedWindow small{"Notes", 42, 0, "", PanelRect{100, 100, 63, 200}};
-    const ListedWindow floating{"Notes", 42, 3, "", PanelRect{100, 100, 400, 300}};
-    const ListedWindow onSecond{"Notes", 42, 0, "", PanelRect{2000, 100, 400, 300}};
-    const ListedWindow onPrimary{"Notes", 42, 0, "", PanelRect{100, 100, 400, 300}};
-    const ListedWindow other{"Mail", 43, 0, "", PanelRect{100, 100, 400, 300}};
+    const ListedWindow small{"Notes", 42, 0, "", Rect{100, 100, 63, 200}};
+    const ListedWindow floating{"Notes", 42, 3, "", Rect{100, 100, 400, 300}};
+    const ListedWindow onSecond{"Notes", 42, 0, "", Rect{2000, 100, 400, 300}};
+    const ListedWindow onPrimary{"Notes", 42, 0, "", Rect{100, 100, 400, 300}};
+    const ListedWindow other{"Mail", 43, 0, "", Rect{100, 100, 400, 300}};
     EXPECT_EQ(activeDisplayID(900, 42, {other, small, floating, onSecond, onPrimary}, screens), 2U);
     EXPECT_EQ(activeDisplayID(900, 42, {onPrimary, onSecond}, screens), 1U);
     EXPECT_EQ(activeDisplayID(900, std::nullopt, {onPrimary}, screens), std::nullopt);
     EXPECT_EQ(activeDisplayID(900, 42, {other}, screens), std::nullopt);
     // Off every screen.
-    EXPECT_EQ(activeDisplayID(900, 42, {{"Notes", 42, 0, "", PanelRect{9000, 100, 400, 300}}}, screens), std::nullopt);
+    EXPECT_EQ(activeDisplayID(900, 42, {{"Notes", 42, 0, "", Rect{9000, 100, 400, 300}}}, screens), std::nullopt);
 }
 
 TEST(FallbackPanelPlacement, PlannerTintsTheActiveScreenAndRemembersIt) {
@@ -132,9 +132,9 @@ TEST(FallbackPanelPlacement, PlannerTintsTheActiveScreenAndRemembersIt) {
     // Before any front window was found both screens count as active.
     EXPECT_TRUE(spots[0].isActive);
     EXPECT_TRUE(spots[1].isActive);
-    EXPECT_EQ(spots[1].frame, (PanelRect{3170, 1056, 30, 24}));
+    EXPECT_EQ(spots[1].frame, (Rect{3170, 1056, 30, 24}));
 
-    inputs.windows->push_back({"Notes", 42, 0, "", PanelRect{2000, 100, 400, 300}});
+    inputs.windows->push_back({"Notes", 42, 0, "", Rect{2000, 100, 400, 300}});
     spots = planner.plan(inputs);
     EXPECT_FALSE(spots[0].isActive);
     EXPECT_TRUE(spots[1].isActive);
@@ -154,8 +154,8 @@ TEST(FallbackPanelPlacement, WithoutAWindowListEachScreenGetsASquareAtTheRightOf
     const std::vector<FallbackPanelSpot> spots =
         planner.plan({.screens = {screen(1, kPrimary), screen(2, kSecond)}, .statusBarThickness = 22});
     ASSERT_EQ(spots.size(), 2U);
-    EXPECT_EQ(spots[0].frame, (PanelRect{1416, 876, 24, 24}));
-    EXPECT_EQ(spots[1].frame, (PanelRect{3336, 1056, 24, 24}));
+    EXPECT_EQ(spots[0].frame, (Rect{1416, 876, 24, 24}));
+    EXPECT_EQ(spots[1].frame, (Rect{3336, 1056, 24, 24}));
 }
 
 TEST(FallbackClickFilter, OnePressCountsOnce) {

@@ -6,13 +6,13 @@ namespace orv {
 namespace {
 
 TEST(MenuPanelDismissal, ClicksElsewhereClose) {
-    const PanelRect popover{1000, 500, 300, 400};
-    const std::vector<PanelRect> exempt = {{1210, 876, 30, 24}, {1250, 876, 24, 24}};
+    const Rect popover{1000, 500, 300, 400};
+    const std::vector<Rect> exempt = {{1210, 876, 30, 24}, {1250, 876, 24, 24}};
     const struct {
         const char* name;
         double x;
         double y;
-        std::optional<PanelRect> window;
+        std::optional<Rect> window;
         bool closes;
     } cases[] = {
         {"inside the popover", 1100, 700, popover, false},

@@ -16,7 +16,7 @@ namespace {
 struct PanelLog {
     std::vector<std::string> steps;
     std::vector<std::function<void()>> fadeCompletions;
-    NoticeRect frame;
+    Rect frame;
     int panelsMade = 0;
 };
 
@@ -24,21 +24,21 @@ class RecordingPanel final : public NoticePanel {
 public:
     explicit RecordingPanel(std::shared_ptr<PanelLog> log) : log_(std::move(log)) {}
 
-    void present(const MicroFeedbackPayload& payload, const NoticeRect& start) override {
+    void present(const MicroFeedbackPayload& payload, const Rect& start) override {
         log_->frame = start;
         log_->steps.push_back("present " + payload.title);
     }
-    void slideIn(const NoticeRect& target) override {
+    void slideIn(const Rect& target) override {
         log_->frame = target;
         log_->steps.push_back("slide in");
     }
-    void fadeOut(const NoticeRect& target, std::function<void()> finished) override {
+    void fadeOut(const Rect& target, std::function<void()> finished) override {
         log_->frame = target;
         log_->steps.push_back("fade out");
         log_->fadeCompletions.push_back(std::move(finished));
     }
     void orderOut() override { log_->steps.push_back("order out"); }
-    NoticeRect frame() const override { return log_->frame; }
+    Rect frame() const override { return log_->frame; }
 
 private:
     std::shared_ptr<PanelLog> log_;
@@ -69,7 +69,7 @@ protected:
 
     ManualMainQueue queue_;
     NoticeSettings settings_;
-    std::optional<NoticeRect> screen_ = NoticeRect{0, 25, 1920, 1055};
+    std::optional<Rect> screen_ = Rect{0, 25, 1920, 1055};
     std::shared_ptr<PanelLog> log_ = std::make_shared<PanelLog>();
     std::unique_ptr<MicroFeedbackPresenter> presenter_ = makePresenter();
     const MicroFeedbackPayload first_ = MicroFeedbackPayload::sent("First", std::nullopt, std::nullopt);
@@ -77,25 +77,25 @@ protected:
 };
 
 TEST(NoticeFramesTest, TheCardRestsInTheTopRightCornerOfTheVisibleArea) {
-    EXPECT_EQ(noticeTargetFrame(NoticeRect{0, 25, 1920, 1055}), (NoticeRect{1558, 47, 340, 74}));
+    EXPECT_EQ(noticeTargetFrame(Rect{0, 25, 1920, 1055}), (Rect{1558, 47, 340, 74}));
     // A second screen to the left of the first one.
-    EXPECT_EQ(noticeTargetFrame(NoticeRect{-1280, 0, 1280, 800}), (NoticeRect{-362, 22, 340, 74}));
-    EXPECT_EQ(noticeTargetFrame(std::nullopt), (NoticeRect{1078, 22, 340, 74}));
-    EXPECT_EQ(noticeStartFrame(NoticeRect{1078, 22, 340, 74}), (NoticeRect{1078, 30, 340, 74}));
-    EXPECT_EQ(noticeExitFrame(NoticeRect{1078, 22, 340, 74}), (NoticeRect{1078, 16, 340, 74}));
+    EXPECT_EQ(noticeTargetFrame(Rect{-1280, 0, 1280, 800}), (Rect{-362, 22, 340, 74}));
+    EXPECT_EQ(noticeTargetFrame(std::nullopt), (Rect{1078, 22, 340, 74}));
+    EXPECT_EQ(noticeStartFrame(Rect{1078, 22, 340, 74}), (Rect{1078, 30, 340, 74}));
+    EXPECT_EQ(noticeExitFrame(Rect{1078, 22, 340, 74}), (Rect{1078, 16, 340, 74}));
 }
 
 TEST_F(NoticePresenterTest, ANoticeSlidesInOnTheNextTurnStaysItsDwellAndFadesOut) {
     presenter_->show(first_);
     EXPECT_EQ(log_->steps, (Steps{"present First"}));
-    EXPECT_EQ(log_->frame, (NoticeRect{1558, 55, 340, 74}));
+    EXPECT_EQ(log_->frame, (Rect{1558, 55, 340, 74}));
     queue_.drain();
-    EXPECT_EQ(log_->frame, (NoticeRect{1558, 47, 340, 74}));
+    EXPECT_EQ(log_->frame, (Rect{1558, 47, 340, 74}));
 
     queue_.advance(1.6);
     EXPECT_EQ(log_->steps, (Steps{"present First", "slide in"}));
     queue_.advance(0.06);
-    EXPECT_EQ(log_->frame, (NoticeRect{1558, 41, 340, 74}));
+    EXPECT_EQ(log_->frame, (Rect{1558, 41, 340, 74}));
     finishFades();
     EXPECT_EQ(log_->steps, (Steps{"present First", "slide in", "fade out", "order out"}));
 }

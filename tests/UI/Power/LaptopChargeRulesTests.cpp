@@ -28,10 +28,10 @@ TEST(LaptopGeometryTest, LaptopWidthKeepsWithinItsLimitsAndStaysCentred) {
 
 TEST(LaptopGeometryTest, PartsOfA400PointLaptop) {
     const LaptopGeometry geometry = laptopGeometry(472);
-    EXPECT_EQ(geometry.lid, (PowerRect{76, 10, 320, 168}));
-    EXPECT_EQ(geometry.screen, (PowerRect{86, 20, 300, 148}));
+    EXPECT_EQ(geometry.lid, (Rect{76, 10, 320, 168}));
+    EXPECT_EQ(geometry.screen, (Rect{86, 20, 300, 148}));
     // The base overlaps the lid by a point.
-    EXPECT_EQ(geometry.base, (PowerRect{36, 177, 400, 54}));
+    EXPECT_EQ(geometry.base, (Rect{36, 177, 400, 54}));
     EXPECT_DOUBLE_EQ(geometry.keyboard.width, 228);
     EXPECT_DOUBLE_EQ(geometry.keyboard.y, 177 + 0.15 * 54);
     EXPECT_DOUBLE_EQ(geometry.trackpad.x, 236 - 58);

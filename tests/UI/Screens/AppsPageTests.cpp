@@ -42,14 +42,8 @@ protected:
     }
 
     // The page's buttons with this title, in page order: the profiles' "Add app" comes first.
-    static std::vector<QWidget*> buttons(const QWidget& page, const std::string& title) {
-        std::vector<QWidget*> found;
-        for (OVButton* button : shown<OVButton>(page)) {
-            if (button->accessibleName().toStdString() == title) {
-                found.push_back(button);
-            }
-        }
-        return found;
+    static std::vector<OVButton*> buttons(const QWidget& page, const std::string& title) {
+        return named<OVButton>(page, title);
     }
 
     static QCheckBox* tick(const QWidget& page, const std::string& bundle) {

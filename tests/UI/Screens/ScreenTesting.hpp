@@ -24,6 +24,18 @@ std::vector<Widget*> shown(const QWidget& page) {
     return widgets;
 }
 
+// The shown widgets of the type whose accessible name is this, in page order.
+template <class Widget>
+std::vector<Widget*> named(const QWidget& page, const std::string& name) {
+    std::vector<Widget*> found;
+    for (Widget* widget : shown<Widget>(page)) {
+        if (widget->accessibleName().toStdString() == name) {
+            found.push_back(widget);
+        }
+    }
+    return found;
+}
+
 // Every label text shown on the page, as it reads on screen.
 std::vector<std::string> shownTexts(const QWidget& page);
 bool showsText(const QWidget& page, const std::string& text);

@@ -43,17 +43,6 @@ protected:
     }
 
     // The shown widgets of the type whose accessible name is this, in page order.
-    template <class Widget>
-    static std::vector<Widget*> named(const QWidget& page, const std::string& name) {
-        std::vector<Widget*> found;
-        for (Widget* widget : shown<Widget>(page)) {
-            if (widget->accessibleName().toStdString() == name) {
-                found.push_back(widget);
-            }
-        }
-        return found;
-    }
-
     // Types as a keyboard would, one character at a time.
     static void type(QLineEdit* field, const QString& text) {
         field->setFocus();
