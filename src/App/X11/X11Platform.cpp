@@ -9,7 +9,7 @@ X11Platform::X11Platform(X11Connection& connection, Services services)
       keyCodes_(connection.display()),
       rawInputs_(connection),
       eventTap_(connection, rawInputs_, keyCodes_),
-      inputSources_(connection, services_.mainQueue),
+      inputSources_(connection),
       activeApplication_(connection, services_.mainQueue),
       keyEvents_(connection, rawInputs_, keyCodes_, services_.scheduler),
       hotkeys_(connection, keyCodes_),

@@ -16,18 +16,14 @@ enum RulesNamesField { kRules, kModel, kLayouts, kVariants };
 
 }  // namespace
 
-X11InputSources::X11InputSources(X11Connection& connection, MainQueue& mainQueue)
-    : connection_(connection), mainQueue_(mainQueue) {
+X11InputSources::X11InputSources(X11Connection& connection) : connection_(connection) {
     XkbSelectEventDetails(connection_.display(), XkbUseCoreKbd, XkbStateNotify, XkbGroupLockMask, XkbGroupLockMask);
     groupChanges_ = connection_.onKeyboardEvent(XkbStateNotify, [this](XEvent& event) {
         if ((reinterpret_cast<XkbStateNotifyEvent&>(event).changed & XkbGroupLockMask) == 0) {
             return;
         }
-        mainQueue_.async([weakSignal = std::weak_ptr(selectionChanged_)] {
-            if (const auto signal = weakSignal.lock()) {
-                signal->send();
-            }
-        });
+        // Straight away, in the server's order: keys typed after the switch are to be judged after it.
+        selectionChanged_.send();
     });
     connection_.flush();
 }
@@ -68,7 +64,7 @@ bool X11InputSources::select(const std::string& identifier) {
 }
 
 Subscription X11InputSources::observeSelectedSourceChanged(std::function<void()> onChange) {
-    return selectionChanged_->connect(std::move(onChange));
+    return selectionChanged_.connect(std::move(onChange));
 }
 
 }  // namespace orv

@@ -2,18 +2,16 @@
 
 #include "Platform/InputSources.hpp"
 #include "Platform/X11/X11Connection.hpp"
-#include "Support/MainQueue.hpp"
-
-#include <memory>
 
 namespace orv {
 
 // The keyboard's XKB groups as input sources, named by the layouts the server was given (setxkbmap); the
-// selected source is the locked group. A change of the locked group, whoever made it, reaches observers on
-// the main queue. Main thread only.
+// selected source is the locked group. A change of the locked group, whoever made it, reaches observers as the
+// connection hands out the server's report of it, in order with the keys; never inside select(). Main thread
+// only.
 class X11InputSources final : public InputSources {
 public:
-    X11InputSources(X11Connection& connection, MainQueue& mainQueue);
+    explicit X11InputSources(X11Connection& connection);
 
     std::vector<KeyboardInputSource> enabledKeyboardSources() const override;
     std::optional<KeyboardInputSource> selectedKeyboardSource() const override;
@@ -22,8 +20,7 @@ public:
 
 private:
     X11Connection& connection_;
-    MainQueue& mainQueue_;
-    std::shared_ptr<Signal<>> selectionChanged_ = std::make_shared<Signal<>>();
+    Signal<> selectionChanged_;
     Subscription groupChanges_;
 };
 

@@ -12,7 +12,7 @@ const KeyboardInputSource kEnglish{"xkb:us", {"en"}};
 const KeyboardInputSource kRussian{"xkb:ru", {"ru"}};
 
 TEST_F(X11InputSourcesTest, ListsTheLayoutsAndSelectsByLockingTheirGroup) {
-    X11InputSources sources(*connection, mainQueue);
+    X11InputSources sources(*connection);
     EXPECT_EQ(sources.enabledKeyboardSources(), (std::vector{kEnglish, kRussian}));
     EXPECT_EQ(sources.selectedKeyboardSource(), kEnglish);
 
@@ -28,16 +28,15 @@ TEST_F(X11InputSourcesTest, ListsTheLayoutsAndSelectsByLockingTheirGroup) {
     EXPECT_EQ(sources.selectedKeyboardSource(), kRussian);
 }
 
-TEST_F(X11InputSourcesTest, ReportsEveryChangeOfTheLockedGroupOnTheMainQueueOnly) {
-    X11InputSources sources(*connection, mainQueue);
+TEST_F(X11InputSourcesTest, ReportsEveryChangeOfTheLockedGroupAsTheServerReportsIt) {
+    X11InputSources sources(*connection);
     int changes = 0;
     auto subscription = sources.observeSelectedSourceChanged([&] { ++changes; });
 
     ASSERT_TRUE(sources.select("xkb:ru"));
+    EXPECT_EQ(changes, 0) << "reported inside select()";
     XSync(connection->display(), False);
     connection->dispatchPending();
-    EXPECT_EQ(changes, 0) << "reported before the main queue ran";
-    mainQueue.drain();
     EXPECT_EQ(changes, 1);
 
     ASSERT_TRUE(sources.select("xkb:ru"));
@@ -48,13 +47,10 @@ TEST_F(X11InputSourcesTest, ReportsEveryChangeOfTheLockedGroupOnTheMainQueueOnly
     settle();
     EXPECT_EQ(changes, 2) << "another client's switch";
 
-    // A change already on its way when the observer leaves finds it gone.
-    XkbLockGroup(other, XkbUseCoreKbd, 1);
-    XSync(other, False);
-    XSync(connection->display(), False);
-    connection->dispatchPending();
+    // A change that arrives after the observer left finds it gone.
     subscription.reset();
-    mainQueue.drain();
+    XkbLockGroup(other, XkbUseCoreKbd, 1);
+    settle();
     EXPECT_EQ(changes, 2);
 }
 
