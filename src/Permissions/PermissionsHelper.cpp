@@ -49,7 +49,7 @@ PermissionStatus PermissionsHelper::accessibilityStatus(PrivacyPermissions& priv
         return privacy.isProcessTrusted(true) ? PermissionStatus::granted : PermissionStatus::denied;
     }
     return privacy.readSystemWideRole() == AccessibilityReadResult::apiDisabled ? PermissionStatus::denied
-                                                                               : PermissionStatus::granted;
+                                                                                : PermissionStatus::granted;
 }
 
 PermissionStatus PermissionsHelper::inputMonitoringStatus(PrivacyPermissions& privacy) {
@@ -61,7 +61,9 @@ PermissionStatus PermissionsHelper::inputMonitoringStatus(PrivacyPermissions& pr
     return PermissionStatus::denied;
 }
 
-void PermissionsHelper::requestAccessibility(PrivacyPermissions& privacy) { privacy.isProcessTrusted(true); }
+void PermissionsHelper::requestAccessibility(PrivacyPermissions& privacy) {
+    privacy.isProcessTrusted(true);
+}
 
 bool PermissionsHelper::requestInputMonitoring(PrivacyPermissions& privacy) {
     return privacy.requestListenEventAccess();
@@ -83,7 +85,8 @@ void PermissionsHelper::resetAllAndRelaunch(ProcessLauncher& launcher, Applicati
 
 void PermissionsHelper::relaunch(ProcessLauncher& launcher, ApplicationProcess& application) {
     // The new instance starts only after this one has gone, so two never run side by side.
-    launcher.launchAfterExit(application.processIdentifier(), application.executablePath(), {});
+    launcher.launchAfterExit(application.processIdentifier(), application.executablePath(),
+                             application.launchArguments());
     application.terminate();
 }
 

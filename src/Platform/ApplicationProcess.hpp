@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orv {
 
@@ -17,6 +18,8 @@ public:
     virtual std::optional<std::string> bundleIdentifier() const = 0;
     virtual std::filesystem::path bundlePath() const = 0;
     virtual std::filesystem::path executablePath() const = 0;
+    // What it was started with after its own name, so that a new instance starts the same way.
+    virtual std::vector<std::string> launchArguments() const = 0;
     virtual ProcessId processIdentifier() const = 0;
 
     // Asks the application to quit; it ends after the current turn of the main loop.

@@ -77,7 +77,10 @@ TEST(PermissionsHelper, InputMonitoringCheckNeverPromptsAndRequestPromptsOnlyWhi
     const Case cases[] = {
         {PrivacyAccess::granted, PermissionStatus::granted, true, {}, PermissionStatus::granted},
         {PrivacyAccess::denied, PermissionStatus::denied, false, {}, PermissionStatus::denied},
-        {PrivacyAccess::undecided, PermissionStatus::notDetermined, false, {Prompt::inputMonitoring},
+        {PrivacyAccess::undecided,
+         PermissionStatus::notDetermined,
+         false,
+         {Prompt::inputMonitoring},
          PermissionStatus::denied},
     };
     for (const Case& c : cases) {
@@ -106,10 +109,10 @@ protected:
 TEST_F(PermissionsHelperActions, OpenSettingsOpensThePermissionsPane) {
     PermissionsHelper::openSettings(workspace, Permission::accessibility);
     PermissionsHelper::openSettings(workspace, Permission::inputMonitoring);
-    EXPECT_EQ(workspace.openedUrls(),
-              (std::vector<std::string>{
-                  "x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility",
-                  "x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent"}));
+    EXPECT_EQ(
+        workspace.openedUrls(),
+        (std::vector<std::string>{"x-apple.systempreferences:com.apple.preference.security?Privacy_Accessibility",
+                                  "x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent"}));
     EXPECT_TRUE(launcher.launches().empty());
     EXPECT_TRUE(log.entries().empty());
 }
@@ -124,20 +127,48 @@ TEST_F(PermissionsHelperActions, ResetPermissionRunsTheToolWithOneArgumentPerWor
         bool expected;
     };
     const Case cases[] = {
-        {"accessibility", Permission::accessibility, "com.orvelandis.menubar", 0,
-         {"reset", "Accessibility", "com.orvelandis.menubar"}, true},
-        {"input monitoring is the listen-event service", Permission::inputMonitoring, "com.example.build", 0,
-         {"reset", "ListenEvent", "com.example.build"}, true},
-        {"bundle without identifier", Permission::inputMonitoring, std::nullopt, 0,
-         {"reset", "ListenEvent", "com.orvelandis.menubar"}, true},
-        {"empty identifier never resets every program", Permission::accessibility, "", 0,
-         {"reset", "Accessibility", "com.orvelandis.menubar"}, true},
-        {"identifier with blanks stays one argument", Permission::accessibility, "com.example.odd name; rm -rf", 0,
-         {"reset", "Accessibility", "com.example.odd name; rm -rf"}, true},
-        {"tool fails", Permission::accessibility, "com.orvelandis.menubar", 1,
-         {"reset", "Accessibility", "com.orvelandis.menubar"}, false},
-        {"tool cannot start", Permission::inputMonitoring, "com.orvelandis.menubar", std::nullopt,
-         {"reset", "ListenEvent", "com.orvelandis.menubar"}, false},
+        {"accessibility",
+         Permission::accessibility,
+         "com.orvelandis.menubar",
+         0,
+         {"reset", "Accessibility", "com.orvelandis.menubar"},
+         true},
+        {"input monitoring is the listen-event service",
+         Permission::inputMonitoring,
+         "com.example.build",
+         0,
+         {"reset", "ListenEvent", "com.example.build"},
+         true},
+        {"bundle without identifier",
+         Permission::inputMonitoring,
+         std::nullopt,
+         0,
+         {"reset", "ListenEvent", "com.orvelandis.menubar"},
+         true},
+        {"empty identifier never resets every program",
+         Permission::accessibility,
+         "",
+         0,
+         {"reset", "Accessibility", "com.orvelandis.menubar"},
+         true},
+        {"identifier with blanks stays one argument",
+         Permission::accessibility,
+         "com.example.odd name; rm -rf",
+         0,
+         {"reset", "Accessibility", "com.example.odd name; rm -rf"},
+         true},
+        {"tool fails",
+         Permission::accessibility,
+         "com.orvelandis.menubar",
+         1,
+         {"reset", "Accessibility", "com.orvelandis.menubar"},
+         false},
+        {"tool cannot start",
+         Permission::inputMonitoring,
+         "com.orvelandis.menubar",
+         std::nullopt,
+         {"reset", "ListenEvent", "com.orvelandis.menubar"},
+         false},
     };
     for (const Case& c : cases) {
         SimProcessLauncher caseLauncher;
@@ -157,6 +188,7 @@ TEST_F(PermissionsHelperActions, RelaunchStartsOurExecutableAfterThisProcessExit
         const char* name;
         std::filesystem::path executable;
         bool canStart;
+        std::vector<std::string> arguments = {};
     };
     const Case cases[] = {
         {"installed", "/Applications/Orvelandis.app/Contents/MacOS/Orvelandis", true},
@@ -164,17 +196,20 @@ TEST_F(PermissionsHelperActions, RelaunchStartsOurExecutableAfterThisProcessExit
          "/Users/a b/\"$HOME\" `x` \\/Orvelandis.app/Contents/MacOS/Orvelandis", true},
         {"helper cannot start: this instance still quits", "/Applications/Orvelandis.app/Contents/MacOS/Orvelandis",
          false},
+        {"started on the simulated desktop: so is the new instance", "/usr/bin/orvelandis", true, {"--simulated"}},
     };
     for (const Case& c : cases) {
         SimProcessLauncher caseLauncher;
         SimApplicationProcess app;
         app.setExecutablePath(c.executable);
         app.setProcessIdentifier(917);
+        app.setLaunchArguments(c.arguments);
         if (!c.canStart) {
             caseLauncher.setOutcome(c.executable, std::nullopt);
         }
         PermissionsHelper::relaunch(caseLauncher, app);
-        EXPECT_EQ(caseLauncher.launches(), (std::vector<Launch>{{c.executable, {}, 917, c.canStart}})) << c.name;
+        EXPECT_EQ(caseLauncher.launches(), (std::vector<Launch>{{c.executable, c.arguments, 917, c.canStart}}))
+            << c.name;
         EXPECT_EQ(app.terminateRequests(), 1) << c.name;
     }
 }

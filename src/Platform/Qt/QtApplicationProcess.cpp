@@ -19,6 +19,15 @@ std::filesystem::path QtApplicationProcess::executablePath() const {
     return QCoreApplication::applicationFilePath().toStdString();
 }
 
+std::vector<std::string> QtApplicationProcess::launchArguments() const {
+    std::vector<std::string> arguments;
+    const QStringList all = QCoreApplication::arguments();
+    for (qsizetype index = 1; index < all.size(); ++index) {
+        arguments.push_back(all[index].toStdString());
+    }
+    return arguments;
+}
+
 ProcessId QtApplicationProcess::processIdentifier() const {
     return static_cast<ProcessId>(QCoreApplication::applicationPid());
 }

@@ -11,6 +11,7 @@ public:
     std::optional<std::string> bundleIdentifier() const override;
     std::filesystem::path bundlePath() const override;
     std::filesystem::path executablePath() const override;
+    std::vector<std::string> launchArguments() const override;
     ProcessId processIdentifier() const override;
     void terminate() override;
 };

@@ -15,11 +15,13 @@ public:
     void setBundlePath(std::filesystem::path path) { bundlePath_ = std::move(path); }
     void setExecutablePath(std::filesystem::path path) { executablePath_ = std::move(path); }
     void setProcessIdentifier(ProcessId identifier) { processIdentifier_ = identifier; }
+    void setLaunchArguments(std::vector<std::string> arguments) { launchArguments_ = std::move(arguments); }
     int terminateRequests() const { return terminateRequests_; }
 
     std::optional<std::string> bundleIdentifier() const override { return bundleIdentifier_; }
     std::filesystem::path bundlePath() const override { return bundlePath_; }
     std::filesystem::path executablePath() const override { return executablePath_; }
+    std::vector<std::string> launchArguments() const override { return launchArguments_; }
     ProcessId processIdentifier() const override { return processIdentifier_; }
     void terminate() override { ++terminateRequests_; }
 
@@ -27,6 +29,7 @@ private:
     std::optional<std::string> bundleIdentifier_ = std::string(kBundleIdentifier);
     std::filesystem::path bundlePath_ = "/Applications/Orvelandis.app";
     std::filesystem::path executablePath_ = "/Applications/Orvelandis.app/Contents/MacOS/Orvelandis";
+    std::vector<std::string> launchArguments_;
     ProcessId processIdentifier_ = 4242;
     int terminateRequests_ = 0;
 };

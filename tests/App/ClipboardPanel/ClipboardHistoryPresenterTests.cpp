@@ -35,6 +35,7 @@ public:
     std::optional<std::string> bundleIdentifier() const override { return kItself.bundleIdentifier; }
     std::filesystem::path bundlePath() const override { return {}; }
     std::filesystem::path executablePath() const override { return {}; }
+    std::vector<std::string> launchArguments() const override { return {}; }
     ProcessId processIdentifier() const override { return kItself.processIdentifier; }
     void terminate() override {}
 };
