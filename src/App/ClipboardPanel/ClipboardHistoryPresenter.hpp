@@ -111,7 +111,7 @@ public:
     // Pins first, filtered by the current search.
     std::vector<ClipboardHistoryItem> visibleItems() const;
     ClipboardHistoryPanelSelection& selection() { return selection_; }
-    const ClipboardPasteTargetResolver& targetResolver() const { return resolver_; }
+    ClipboardPasteTargetResolver& targetResolver() { return resolver_; }
 
 private:
     void scheduleResignRecheck(TimeInterval delay);

@@ -99,8 +99,6 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
            UserTermsStore::shared(), AppLayoutDefaultsStore::shared(), CorrectionStatsStore::shared(), texts_,
            UILocale::current(defaults, systemLanguages()).starts_with("ru")},
           {.notices = *notices_, .clipboardPanels = &clipboardPanels_}),
-      quickMenuTargets_(simulated_.platform().pasteTargets, process_),
-      quickMenu_(controller_.clipboardHistory(), quickMenuTargets_, texts_),
       clipboardPanels_({
           .store = controller_.clipboardHistory(),
           .settings = settings_,
@@ -108,7 +106,6 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
           // The controller's services; the panels keep no files of their own.
           .platform = controllerPlatform(ClipboardStorage::memoryOnly),
           .ownProcess = process_,
-          .quickMenu = &quickMenu_,
       }),
       settingsModel_(controller_, settings_),
       menuCommands_(controller_, applicationMenuCommands()),

@@ -25,8 +25,6 @@
 #include "UI/Screens/GeneralPageRules.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 #include "UI/StatusMenu/StatusMenu.hpp"
-#include "Clipboard/ClipboardPasteTargetResolver.hpp"
-#include "UI/ClipboardPanel/ClipboardQuickMenuPresenter.hpp"
 
 #include <QObject>
 
@@ -101,9 +99,6 @@ private:
     std::unique_ptr<MicroFeedbackPresenter> notices_;
     TesseractClipboardTextRecognizer textRecognizer_;
     MenuBarController controller_;
-    // The quick menu of clipboard items and the application it pastes into.
-    ClipboardPasteTargetResolver quickMenuTargets_;
-    ClipboardQuickMenuPresenter quickMenu_;
     // Made after the controller, whose history it shows; the controller calls it only once both exist.
     DesktopClipboardPanels clipboardPanels_;
     ControllerSettingsModel settingsModel_;

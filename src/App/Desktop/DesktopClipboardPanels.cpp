@@ -1,6 +1,5 @@
 #include "App/Desktop/DesktopClipboardPanels.hpp"
 
-#include "App/ClipboardPanel/ClipboardQuickMenu.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryKeyPanel.hpp"
 
 #include <QCursor>
@@ -71,8 +70,6 @@ private:
 DesktopClipboardPanels::DesktopClipboardPanels(Parts parts)
     : history_(parts.store),
       texts_(parts.texts),
-      alert_(parts.platform.alert),
-      quickMenu_(parts.quickMenu),
       appRules_({
           .userBlacklist = [&settings = parts.settings] { return settings.userBlacklist(); },
           .removedDefaultBlacklist = [&settings = parts.settings] { return settings.removedDefaultBlacklist(); },
@@ -101,22 +98,9 @@ DesktopClipboardPanels::DesktopClipboardPanels(Parts parts)
           .uptime = parts.platform.monotonicClock,
           .scheduler = parts.platform.scheduler,
           .alert = parts.platform.alert,
-      }) {}
+      }),
+      quickMenu_(parts.store, presenter_.targetResolver(), parts.texts) {}
 
 DesktopClipboardPanels::~DesktopClipboardPanels() = default;
-
-void DesktopClipboardPanels::captureQuickMenuTarget() {
-    if (quickMenu_) {
-        quickMenu_->captureTarget();
-    }
-}
-
-void DesktopClipboardPanels::popUpQuickMenu() {
-    if (quickMenu_) {
-        quickMenu_->popUp();
-    } else {
-        alert_.beep();
-    }
-}
 
 }  // namespace orv

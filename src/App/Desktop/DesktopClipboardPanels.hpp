@@ -4,12 +4,11 @@
 #include "App/ClipboardPanel/ClipboardHistoryPresenter.hpp"
 #include "App/ClipboardPanel/ClipboardStorePanelHistory.hpp"
 #include "App/MenuBarController.hpp"
+#include "UI/ClipboardPanel/ClipboardQuickMenuPresenter.hpp"
 
 #include <memory>
 
 namespace orv {
-
-class ClipboardQuickMenu;
 
 // The clipboard history's panel and quick menu on this desktop: the presenter over the program's history
 // store, its window made with Qt, and the quick menu when the build has one. Main thread only.
@@ -22,8 +21,6 @@ public:
         // The same system services the controller runs on.
         const MenuBarController::Platform& platform;
         const ApplicationProcess& ownProcess;
-        // None: what would pop it up beeps.
-        ClipboardQuickMenu* quickMenu = nullptr;
     };
 
     // Everything given outlives the panels.
@@ -35,8 +32,8 @@ public:
     bool clearSearchIfVisible() override { return presenter_.clearSearchIfVisible(); }
     void showPanel() override { presenter_.show(); }
     void dismissPanel() override { presenter_.dismiss(); }
-    void captureQuickMenuTarget() override;
-    void popUpQuickMenu() override;
+    void captureQuickMenuTarget() override { quickMenu_.captureTarget(); }
+    void popUpQuickMenu() override { quickMenu_.popUp(); }
 
     ClipboardHistoryPresenter& presenter() { return presenter_; }
 
@@ -45,11 +42,11 @@ private:
 
     ClipboardStorePanelHistory history_;
     const LocalizedBundle& texts_;
-    SystemAlert& alert_;
-    ClipboardQuickMenu* quickMenu_;
     AppRules appRules_;
     std::unique_ptr<Desktop> desktop_;
     ClipboardHistoryPresenter presenter_;
+    // Pastes into the application the panel would: both remember the last one through the same resolver.
+    ClipboardQuickMenuPresenter quickMenu_;
 };
 
 }  // namespace orv
