@@ -10,13 +10,6 @@
 
 namespace orv {
 
-// Device-independent modifier flags of keyboard events.
-inline constexpr std::uint64_t kCapsLockFlag = 0x10000;
-inline constexpr std::uint64_t kShiftFlag = 0x20000;
-inline constexpr std::uint64_t kControlFlag = 0x40000;
-inline constexpr std::uint64_t kOptionFlag = 0x80000;
-inline constexpr std::uint64_t kCommandFlag = 0x100000;
-
 // What one event means for the text being typed.
 struct KeyboardMonitorAction {
     enum class Kind { character, wordBoundary, backspace, contextChange, ignored };

@@ -10,6 +10,13 @@
 
 namespace orv {
 
+// Device-independent modifier flags of keyboard events.
+inline constexpr std::uint64_t kCapsLockFlag = 0x10000;
+inline constexpr std::uint64_t kShiftFlag = 0x20000;
+inline constexpr std::uint64_t kControlFlag = 0x40000;
+inline constexpr std::uint64_t kOptionFlag = 0x80000;
+inline constexpr std::uint64_t kCommandFlag = 0x100000;
+
 enum class TapEventType {
     keyDown,
     keyUp,

@@ -16,6 +16,12 @@ public:
     // The combination is held already, by another program, by the system or by this program itself.
     static constexpr Status kHotkeyExists = -9878;
 
+    // The modifier masks of a combination.
+    static constexpr std::uint32_t kCommandModifier = 0x100;
+    static constexpr std::uint32_t kShiftModifier = 0x200;
+    static constexpr std::uint32_t kOptionModifier = 0x800;
+    static constexpr std::uint32_t kControlModifier = 0x1000;
+
     // What a press reports: the program's signature and the number it registered the combination under.
     struct HotkeyID {
         std::uint32_t signature = 0;

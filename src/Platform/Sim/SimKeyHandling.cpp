@@ -1,4 +1,5 @@
 #include "Platform/Sim/SimKeyHandling.hpp"
+#include "Platform/EventTap.hpp"
 
 #include "Support/Unicode.hpp"
 
@@ -10,7 +11,6 @@ constexpr std::uint16_t kLeftArrow = 123;
 constexpr std::uint16_t kRightArrow = 124;
 constexpr std::uint16_t kC = 8;
 constexpr std::uint16_t kV = 9;
-constexpr std::uint64_t kCommandFlag = 0x100000;
 
 }  // namespace
 

@@ -89,7 +89,7 @@ void X11EventTap::receiveKeyboardState(XEvent& event) {
 }
 
 std::uint64_t X11EventTap::flags() const {
-    std::uint64_t flags = capsLock_ ? X11KeyCodes::kCapsLockFlag : 0;
+    std::uint64_t flags = capsLock_ ? kCapsLockFlag : 0;
     for (const auto& [macKeyCode, devices] : modifiersDown_) {
         if (devices > 0) {
             flags |= X11KeyCodes::modifierFlag(macKeyCode);
@@ -99,8 +99,7 @@ std::uint64_t X11EventTap::flags() const {
 }
 
 std::u16string X11EventTap::text(unsigned keyCode) const {
-    const unsigned levelModifiers =
-        X11KeyCodes::xState(flags() & (X11KeyCodes::kShiftFlag | X11KeyCodes::kCapsLockFlag));
+    const unsigned levelModifiers = X11KeyCodes::xState(flags() & (kShiftFlag | kCapsLockFlag));
     unsigned consumed = 0;
     KeySym symbol = NoSymbol;
     if (!XkbLookupKeySym(connection_.display(), static_cast<KeyCode>(keyCode),
@@ -118,7 +117,7 @@ void X11EventTap::receive(const X11RawInput& input) {
     const bool press = input.kind == X11RawInput::Kind::keyPress;
     const auto macKeyCode = keyCodes_.macKeyCode(input.detail);
     const std::uint64_t modifierFlag = macKeyCode ? X11KeyCodes::modifierFlag(*macKeyCode) : 0;
-    if (modifierFlag == X11KeyCodes::kCapsLockFlag) {
+    if (modifierFlag == kCapsLockFlag) {
         // Caps Lock changes its flag on the press, and turns it off on the next press.
         if (press) {
             capsLock_ = !capsLock_;

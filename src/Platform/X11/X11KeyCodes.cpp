@@ -1,5 +1,8 @@
 #include "Platform/X11/X11KeyCodes.hpp"
 
+#include "Platform/EventTap.hpp"
+#include "Platform/HotkeyRegistrar.hpp"
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -104,15 +107,15 @@ struct ModifierKey {
 };
 
 constexpr std::array<ModifierKey, 9> kModifierKeys = {{
-    {54, X11KeyCodes::kCommandFlag},
-    {55, X11KeyCodes::kCommandFlag},
-    {56, X11KeyCodes::kShiftFlag},
-    {57, X11KeyCodes::kCapsLockFlag},
-    {58, X11KeyCodes::kOptionFlag},
-    {59, X11KeyCodes::kControlFlag},
-    {60, X11KeyCodes::kShiftFlag},
-    {61, X11KeyCodes::kOptionFlag},
-    {62, X11KeyCodes::kControlFlag},
+    {54, kCommandFlag},
+    {55, kCommandFlag},
+    {56, kShiftFlag},
+    {57, kCapsLockFlag},
+    {58, kOptionFlag},
+    {59, kControlFlag},
+    {60, kShiftFlag},
+    {61, kOptionFlag},
+    {62, kControlFlag},
 }};
 
 // X modifier masks beside the event flag and the hot key mask each stands for.
@@ -123,11 +126,11 @@ struct Modifier {
 };
 
 constexpr std::array<Modifier, 5> kModifiers = {{
-    {ShiftMask, X11KeyCodes::kShiftFlag, X11KeyCodes::kShiftMask},
-    {LockMask, X11KeyCodes::kCapsLockFlag, 0},
-    {ControlMask, X11KeyCodes::kCommandFlag, X11KeyCodes::kCommandMask},
-    {Mod1Mask, X11KeyCodes::kOptionFlag, X11KeyCodes::kOptionMask},
-    {Mod4Mask, X11KeyCodes::kControlFlag, X11KeyCodes::kControlMask},
+    {ShiftMask, kShiftFlag, HotkeyRegistrar::kShiftModifier},
+    {LockMask, kCapsLockFlag, 0},
+    {ControlMask, kCommandFlag, HotkeyRegistrar::kCommandModifier},
+    {Mod1Mask, kOptionFlag, HotkeyRegistrar::kOptionModifier},
+    {Mod4Mask, kControlFlag, HotkeyRegistrar::kControlModifier},
 }};
 
 // The bits of one column of the modifiers as the bits of another.

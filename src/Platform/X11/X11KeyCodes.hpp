@@ -13,18 +13,6 @@ namespace orv {
 // Command-C and Command-V are the Ctrl+C and Ctrl+V of Linux applications; Control is Super, Option is Alt.
 class X11KeyCodes {
 public:
-    // Event flags.
-    static constexpr std::uint64_t kCapsLockFlag = 0x10000;
-    static constexpr std::uint64_t kShiftFlag = 0x20000;
-    static constexpr std::uint64_t kControlFlag = 0x40000;
-    static constexpr std::uint64_t kOptionFlag = 0x80000;
-    static constexpr std::uint64_t kCommandFlag = 0x100000;
-    // Hot key modifier masks.
-    static constexpr std::uint32_t kCommandMask = 0x100;
-    static constexpr std::uint32_t kShiftMask = 0x200;
-    static constexpr std::uint32_t kOptionMask = 0x800;
-    static constexpr std::uint32_t kControlMask = 0x1000;
-
     // The keycodes of the keys as the keyboard map's first group (the US layout) names them.
     explicit X11KeyCodes(_XDisplay* display);
 

@@ -1,5 +1,7 @@
 #include "Platform/X11/X11KeyPoster.hpp"
 
+#include "Platform/EventTap.hpp"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -16,10 +18,10 @@ struct ModifierKey {
 
 // The left keys of the modifiers a posted key's flags may ask for, in the order they go down.
 constexpr std::array<ModifierKey, 4> kModifierKeys{{
-    {X11KeyCodes::kControlFlag, 59},
-    {X11KeyCodes::kOptionFlag, 58},
-    {X11KeyCodes::kShiftFlag, 56},
-    {X11KeyCodes::kCommandFlag, 55},
+    {kControlFlag, 59},
+    {kOptionFlag, 58},
+    {kShiftFlag, 56},
+    {kCommandFlag, 55},
 }};
 
 // Unpaired surrogates type nothing.
