@@ -1,6 +1,7 @@
 #include "Platform/X11/X11KeyPoster.hpp"
 
 #include "Platform/EventTap.hpp"
+#include "Support/Unicode.hpp"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -23,22 +24,6 @@ constexpr std::array<ModifierKey, 4> kModifierKeys{{
     {kShiftFlag, 56},
     {kCommandFlag, 55},
 }};
-
-// Unpaired surrogates type nothing.
-std::u32string codePoints(const std::u16string& units) {
-    std::u32string text;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const char16_t unit = units[i];
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] < 0xE000) {
-            text += static_cast<char32_t>(0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-            ++i;
-        } else if (unit < 0xD800 || unit >= 0xE000) {
-            text += unit;
-        }
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -148,7 +133,7 @@ void X11KeyPoster::send(const PostedKeyEvent& event) {
     }
     if (event.isDown && !event.text.empty()) {
         typedAsText_.insert(event.keyCode);
-        typing_.type(codePoints(event.text));
+        typing_.type(unicode::scalars(unicode::fromUtf16Units(event.text)));
     } else {
         sendKey(event.keyCode, event.isDown);
     }
