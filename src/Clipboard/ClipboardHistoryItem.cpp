@@ -1,5 +1,8 @@
 #include "Clipboard/ClipboardHistoryItem.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 namespace orv {
 
 std::string_view toString(ClipboardHistoryKind kind) {
@@ -15,6 +18,14 @@ std::string_view toString(ClipboardHistoryKind kind) {
 template <>
 std::optional<ClipboardHistoryKind> fromString<ClipboardHistoryKind>(std::string_view text) {
     return caseNamed(text, kAllClipboardHistoryKinds);
+}
+
+std::vector<ClipboardHistoryItem> pinnedFirst(const std::vector<ClipboardHistoryItem>& items) {
+    std::vector<ClipboardHistoryItem> ordered;
+    ordered.reserve(items.size());
+    std::ranges::copy_if(items, std::back_inserter(ordered), &ClipboardHistoryItem::isPinned);
+    std::ranges::copy_if(items, std::back_inserter(ordered), [](const auto& item) { return !item.isPinned; });
+    return ordered;
 }
 
 }  // namespace orv

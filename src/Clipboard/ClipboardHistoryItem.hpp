@@ -65,4 +65,7 @@ struct ClipboardHistoryItem {
     friend bool operator==(const ClipboardHistoryItem&, const ClipboardHistoryItem&) = default;
 };
 
+// The items in the order every list shows them: the pinned ones first, each kind in the given order.
+std::vector<ClipboardHistoryItem> pinnedFirst(const std::vector<ClipboardHistoryItem>& items);
+
 }  // namespace orv

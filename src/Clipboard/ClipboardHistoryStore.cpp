@@ -165,10 +165,8 @@ std::optional<Uuid> ClipboardHistoryStore::findMatchingItemID(const std::optiona
 }
 
 std::optional<Uuid> ClipboardHistoryStore::refreshFromPasteboard(const std::optional<std::string>& sourceBundleID) {
-    const std::int64_t count = deps_.capture.pasteboard.changeCount();
-    if (count != lastChangeCount_) {
-        lastChangeCount_ = count;
-        return captureCurrentPasteboard(sourceBundleID);
+    if (deps_.capture.pasteboard.changeCount() != lastChangeCount_) {
+        return captureIfPasteboardChanged(sourceBundleID);
     }
     if (std::optional<Uuid> existing = findMatchingItemID(sourceBundleID)) {
         return existing;

@@ -58,9 +58,7 @@ void ClipboardHistoryStore::scheduleMissingTextRecognition() {
     if (!deps_.recognizer) {
         return;
     }
-    std::vector<ClipboardHistoryItem> images = pinnedItems();
-    std::ranges::copy(recentItems(), std::back_inserter(images));
-    for (const ClipboardHistoryItem& item : images) {
+    for (const ClipboardHistoryItem& item : pinnedFirst(items())) {
         if (item.kind == ClipboardHistoryKind::image) {
             scheduleTextRecognition(item.id, payloadItems(item));
         }

@@ -75,7 +75,8 @@ std::vector<GalleryEntry> clipboardPanelGallery(const LocalizedBundle& texts, Cl
             samples.setItems(items);
             samples.selection.searchQuery.set(query);
             samples.selection.selectedID.set(items.empty() ? std::nullopt : std::optional(items[1].id));
-            return static_cast<QWidget*>(new ClipboardHistoryPanelView(samples, samples.selection, texts, {}));
+            return static_cast<QWidget*>(
+                new ClipboardHistoryPanelView(samples, samples.selection, samples.previews, texts, {}));
         };
     };
     const QSize size(600, 500);

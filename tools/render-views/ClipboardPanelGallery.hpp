@@ -4,6 +4,7 @@
 
 #include "App/ClipboardPanel/ClipboardHistoryPanelSelection.hpp"
 #include "App/ClipboardPanel/ClipboardPanelHistory.hpp"
+#include "UI/ClipboardPanel/ClipboardPreviewCache.hpp"
 
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
     void setItems(std::vector<ClipboardHistoryItem> items) { items_.set(std::move(items)); }
 
     ClipboardHistoryPanelSelection selection;
+    ClipboardPreviewCache previews;
 
 private:
     Observable<std::vector<ClipboardHistoryItem>> items_;

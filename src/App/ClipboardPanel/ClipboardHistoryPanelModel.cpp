@@ -52,14 +52,12 @@ ClipboardHistoryPanelModel::ClipboardHistoryPanelModel(ClipboardPanelHistory& hi
 const Items& ClipboardHistoryPanelModel::visible() const {
     const std::string& query = selection_.searchQuery.get();
     if (!visible_ || visible_->query != query) {
-        Items ordered = withPinned(history_.items(), true);
-        std::ranges::move(withPinned(history_.items(), false), std::back_inserter(ordered));
-        visible_ = VisibleList{query, search_.filtered(ordered, query)};
+        visible_ = VisibleList{query, search_.filtered(pinnedFirst(history_.items()), query)};
     }
     return visible_->items;
 }
 
-Items ClipboardHistoryPanelModel::visibleItems() const {
+const Items& ClipboardHistoryPanelModel::visibleItems() const {
     return visible();
 }
 

@@ -33,7 +33,8 @@ public:
     ClipboardHistoryPanelModel(ClipboardPanelHistory& history, ClipboardHistoryPanelSelection& selection,
                                const LocalizedBundle& texts);
 
-    std::vector<ClipboardHistoryItem> visibleItems() const;
+    // Valid until the history or the query changes.
+    const std::vector<ClipboardHistoryItem>& visibleItems() const;
     std::vector<ClipboardHistoryItem> visiblePinnedItems() const;
     std::vector<ClipboardHistoryItem> visibleRecentItems() const;
 

@@ -1,6 +1,5 @@
 #include "App/ClipboardPanel/ClipboardHistoryPresenter.hpp"
 
-#include "App/ClipboardPanel/ClipboardHistorySearch.hpp"
 #include "Platform/SystemAlert.hpp"
 #include "Support/MonotonicClock.hpp"
 #include "Support/Scheduler.hpp"
@@ -42,7 +41,7 @@ void ClipboardHistoryPresenter::show() {
     const std::optional<Uuid> preferredID =
         deps_.history.refreshFromPasteboard(targetApplication_ ? targetApplication_->bundleIdentifier : std::nullopt);
     selection_.searchQuery.set("");
-    selection_.selectedID.set(defaultSelectionID(visibleItems(), preferredID));
+    selection_.selectedID.set(defaultSelectionID(pinnedFirst(deps_.history.items()), preferredID));
     if (!panel_) {
         panel_ = deps_.makeWindow(windowEvents());
     }
@@ -102,14 +101,6 @@ void ClipboardHistoryPresenter::handleApplicationActivation(const RunningApplica
     }
     resolver_.remember(application);
     dismiss();
-}
-
-std::vector<ClipboardHistoryItem> ClipboardHistoryPresenter::visibleItems() const {
-    std::vector<ClipboardHistoryItem> ordered;
-    std::ranges::copy_if(deps_.history.items(), std::back_inserter(ordered), &ClipboardHistoryItem::isPinned);
-    std::ranges::copy_if(deps_.history.items(), std::back_inserter(ordered),
-                         [](const ClipboardHistoryItem& item) { return !item.isPinned; });
-    return ClipboardHistorySearch().filtered(ordered, selection_.searchQuery.get());
 }
 
 void ClipboardHistoryPresenter::scheduleResignRecheck(TimeInterval delay) {

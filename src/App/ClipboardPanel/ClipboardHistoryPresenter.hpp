@@ -108,8 +108,6 @@ public:
     // An ordinary application that comes forward becomes the fallback target and closes the panel.
     void handleApplicationActivation(const RunningApplication& application);
 
-    // Pins first, filtered by the current search.
-    std::vector<ClipboardHistoryItem> visibleItems() const;
     ClipboardHistoryPanelSelection& selection() { return selection_; }
     ClipboardPasteTargetResolver& targetResolver() { return resolver_; }
 

@@ -29,10 +29,6 @@ std::string accessibilitySummary(const ClipboardHistoryItem& item, const Localiz
 std::string selectionAnnouncement(const ClipboardHistoryItem& item, std::size_t position, std::size_t count,
                                   const LocalizedBundle& texts);
 
-// The identifier's last dot-separated piece with each word capitalised: "com.tinyspeck.slackmacgap" is
-// "Slackmacgap".
-std::string shortAppName(std::string_view bundleID);
-
 }  // namespace ClipboardItemText
 
 }  // namespace orv

@@ -2,7 +2,9 @@
 
 #include "App/ClipboardPanel/ClipboardItemText.hpp"
 #include "Settings/InterfaceBundle.hpp"
+#include "Support/AppNames.hpp"
 #include "UI/ClipboardPanel/ClipboardPanelWidgets.hpp"
+#include "UI/ClipboardPanel/ClipboardPreviewCache.hpp"
 #include "UI/Kit/KitStyle.hpp"
 #include "UI/Kit/SymbolIcon.hpp"
 
@@ -48,13 +50,11 @@ KindSymbol kindSymbol(ClipboardHistoryKind kind) {
 // The item's picture: its preview when it is an image that decodes, else the symbol of its kind.
 class Thumbnail : public QWidget {
 public:
-    Thumbnail(const ClipboardHistoryItem& item, QWidget* parent) : QWidget(parent), symbol_(kindSymbol(item.kind)) {
+    Thumbnail(const ClipboardHistoryItem& item, ClipboardPreviewCache& previews, QWidget* parent)
+        : QWidget(parent), symbol_(kindSymbol(item.kind)) {
         setFixedSize(kThumbnailSide, kThumbnailSide);
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        if (item.kind == ClipboardHistoryKind::image && item.imagePreviewData) {
-            const std::vector<std::uint8_t>& data = *item.imagePreviewData;
-            preview_.loadFromData(data.data(), static_cast<int>(data.size()));
-        }
+        preview_ = previews.preview(item, kThumbnailSide, devicePixelRatioF());
     }
 
 protected:
@@ -69,7 +69,7 @@ protected:
         painter.setClipPath(shape);
         if (!preview_.isNull()) {
             // Fills the tile, keeping the aspect ratio; the overflow is cut by the shape.
-            const QSizeF scaled = QSizeF(preview_.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
+            const QSizeF scaled = preview_.deviceIndependentSize().scaled(box.size(), Qt::KeepAspectRatioByExpanding);
             painter.drawImage(
                 QRectF(QPointF((box.width() - scaled.width()) / 2, (box.height() - scaled.height()) / 2), scaled),
                 preview_);
@@ -139,12 +139,9 @@ QAccessibleInterface* useItemAccessible(const QString&, QObject* object) {
 }  // namespace
 
 ClipboardHistoryItemRow::ClipboardHistoryItemRow(const ClipboardHistoryItem& item, bool isSelected, Actions actions,
-                                                 const LocalizedBundle& texts, QWidget* parent)
-    : QWidget(parent),
-      itemID_(item.id),
-      isSelected_(isSelected),
-      actions_(std::move(actions)),
-      sourceBundleID_(item.sourceBundleID) {
+                                                 ClipboardPreviewCache& previews, const LocalizedBundle& texts,
+                                                 QWidget* parent)
+    : QWidget(parent), itemID_(item.id), actions_(std::move(actions)), sourceBundleID_(item.sourceBundleID) {
     static const bool accessibleInstalled = (QAccessible::installFactory(useItemAccessible), true);
     (void)accessibleInstalled;
 
@@ -160,7 +157,7 @@ ClipboardHistoryItemRow::ClipboardHistoryItemRow(const ClipboardHistoryItem& ite
     auto* label = new QHBoxLayout(useButton);
     label->setContentsMargins(0, 0, 0, 0);
     label->setSpacing(10);
-    label->addWidget(new Thumbnail(item, useButton));
+    label->addWidget(new Thumbnail(item, previews, useButton));
 
     auto* column = new QVBoxLayout;
     column->setSpacing(4);
@@ -205,7 +202,7 @@ ClipboardHistoryItemRow::ClipboardHistoryItemRow(const ClipboardHistoryItem& ite
     row->addWidget(removeButton_);
 
     if (sourceBundleID_) {
-        excludeTitle_ = filled(texts, "Don't save from %@", ClipboardItemText::shortAppName(*sourceBundleID_));
+        excludeTitle_ = filled(texts, "Don't save from %@", shortAppName(*sourceBundleID_));
     }
     // Each action may rebuild the list and delete this row: it is the last thing the row does.
     QObject::connect(mainButton_, &QAbstractButton::clicked, this, [this] { actions_.select(); });
@@ -213,11 +210,14 @@ ClipboardHistoryItemRow::ClipboardHistoryItemRow(const ClipboardHistoryItem& ite
     QObject::connect(removeButton_, &QAbstractButton::clicked, this, [this] { actions_.remove(); });
 }
 
+bool ClipboardHistoryItemRow::isSelected() const {
+    return static_cast<const UseItemButton*>(mainButton_)->selected;
+}
+
 void ClipboardHistoryItemRow::setSelected(bool selected) {
-    if (selected == isSelected_) {
+    if (selected == isSelected()) {
         return;
     }
-    isSelected_ = selected;
     static_cast<UseItemButton*>(mainButton_)->selected = selected;
     update();
 }
@@ -233,9 +233,10 @@ void ClipboardHistoryItemRow::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect());
     const QPainterPath shape = continuousRoundedRect(box, 6);
-    painter.fillPath(shape, qColor(isSelected_ ? OVColor::accentSoft : OVColor::card));
-    const double border = isSelected_ ? 1.0 : 0.5;
-    painter.setPen(QPen(qColor(isSelected_ ? OVColor::accent : OVColor::lineStrong), border));
+    const bool selected = isSelected();
+    painter.fillPath(shape, qColor(selected ? OVColor::accentSoft : OVColor::card));
+    const double border = selected ? 1.0 : 0.5;
+    painter.setPen(QPen(qColor(selected ? OVColor::accent : OVColor::lineStrong), border));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(continuousRoundedRect(box.adjusted(border / 2, border / 2, -border / 2, -border / 2), 6));
 }
@@ -244,11 +245,12 @@ void ClipboardHistoryItemRow::contextMenuEvent(QContextMenuEvent* event) {
     if (!sourceBundleID_) {
         return;
     }
-    QMenu menu(this);
-    QAction* exclude = menu.addAction(excludeTitle_);
-    if (menu.exec(event->globalPos()) == exclude) {
-        chooseExclude();
-    }
+    // No nested event loop: a rebuild of the list may delete this row while the menu is open.
+    auto* menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(menu->addAction(excludeTitle_), &QAction::triggered, this, [this] { chooseExclude(); });
+    QObject::connect(this, &QObject::destroyed, menu, &QMenu::close);
+    menu->popup(event->globalPos());
 }
 
 }  // namespace orv

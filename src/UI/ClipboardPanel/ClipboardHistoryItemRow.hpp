@@ -10,6 +10,7 @@
 
 namespace orv {
 
+class ClipboardPreviewCache;
 class LocalizedBundle;
 
 // One history item in the panel's list: a thumbnail by kind, the title and a line of details, all one button
@@ -26,10 +27,10 @@ public:
 
     // The texts outlive the row.
     ClipboardHistoryItemRow(const ClipboardHistoryItem& item, bool isSelected, Actions actions,
-                            const LocalizedBundle& texts, QWidget* parent = nullptr);
+                            ClipboardPreviewCache& previews, const LocalizedBundle& texts, QWidget* parent = nullptr);
 
     const Uuid& itemID() const { return itemID_; }
-    bool isSelected() const { return isSelected_; }
+    bool isSelected() const;
     void setSelected(bool selected);
 
     QAbstractButton* mainButton() const { return mainButton_; }
@@ -45,7 +46,6 @@ protected:
 
 private:
     Uuid itemID_;
-    bool isSelected_;
     Actions actions_;
     std::optional<std::string> sourceBundleID_;
     QString excludeTitle_;

@@ -19,18 +19,13 @@ ClipboardHistoryKeyPanel::ClipboardHistoryKeyPanel(ClipboardPanelHistory& histor
     setFixedSize(static_cast<int>(kClipboardPanelWidth), static_cast<int>(kClipboardPanelHeight));
 }
 
-ClipboardHistoryKeyPanel::~ClipboardHistoryKeyPanel() {
-    // Hiding on the way out must not reach a presenter that is going too.
-    events_ = {};
-}
-
 void ClipboardHistoryKeyPanel::replaceContent() {
     // The old content may be the one reporting a click right now: it goes once that is done.
     if (content_) {
         content_->hide();
         content_->deleteLater();
     }
-    content_ = new ClipboardHistoryPanelView(history_, selection_, texts_,
+    content_ = new ClipboardHistoryPanelView(history_, selection_, previews_, texts_,
                                              {
                                                  .onSelect = events_.select,
                                                  .onExcludeApp = events_.excludeApp,
@@ -40,6 +35,15 @@ void ClipboardHistoryKeyPanel::replaceContent() {
     content_->move(0, 0);
     if (QWidget::isVisible()) {
         content_->show();
+    }
+}
+
+void ClipboardHistoryKeyPanel::orderOut() {
+    hide();
+    // Closed, the content would still follow the history and rebuild its rows on every copy.
+    if (content_) {
+        content_->deleteLater();
+        content_ = nullptr;
     }
 }
 

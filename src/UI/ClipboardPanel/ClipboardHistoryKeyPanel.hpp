@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/ClipboardPanel/ClipboardHistoryPresenter.hpp"
+#include "UI/ClipboardPanel/ClipboardPreviewCache.hpp"
 #include "UI/SettingsWindow/EscapeClosablePanel.hpp"
 
 namespace orv {
@@ -15,15 +16,15 @@ public:
     // The history, the selection and the texts outlive the window.
     ClipboardHistoryKeyPanel(ClipboardPanelHistory& history, ClipboardHistoryPanelSelection& selection,
                              const LocalizedBundle& texts, Events events);
-    ~ClipboardHistoryKeyPanel() override;
 
+    // Null while the window is ordered out.
     ClipboardHistoryPanelView* content() const { return content_; }
 
     // ClipboardPanelWindow.
     void replaceContent() override;
     void setFrame(const Rect& frame) override;
     void makeKeyAndOrderFront() override;
-    void orderOut() override { hide(); }
+    void orderOut() override;
     bool isVisible() const override { return QWidget::isVisible(); }
     bool isKey() const override { return isActiveWindow(); }
 
@@ -36,6 +37,8 @@ private:
     ClipboardHistoryPanelSelection& selection_;
     const LocalizedBundle& texts_;
     Events events_;
+    // Lives across openings, unlike the content.
+    ClipboardPreviewCache previews_;
     ClipboardHistoryPanelView* content_ = nullptr;
 };
 

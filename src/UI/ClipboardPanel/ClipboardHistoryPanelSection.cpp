@@ -8,7 +8,25 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orv {
+namespace {
+
+// Runs the action on the history's current copy of the item, if it is still there. The copy is taken because
+// the action may change the history.
+std::function<void()> onCurrentItem(ClipboardPanelHistory& history, const Uuid& id,
+                                    std::function<void(const ClipboardHistoryItem&)> action) {
+    return [&history, id, action = std::move(action)] {
+        const std::vector<ClipboardHistoryItem>& items = history.items();
+        if (const auto item = std::ranges::find(items, id, &ClipboardHistoryItem::id); item != items.end()) {
+            const ClipboardHistoryItem current = *item;
+            action(current);
+        }
+    };
+}
+
+}  // namespace
 
 ClipboardHistoryPanelSection::ClipboardHistoryPanelSection(Parts parts, const LocalizedBundle& texts, QWidget* parent)
     : QWidget(parent) {
@@ -24,14 +42,16 @@ ClipboardHistoryPanelSection::ClipboardHistoryPanelSection(Parts parts, const Lo
     rows->setSpacing(6);
     ClipboardPanelHistory& history = parts.history;
     for (const ClipboardHistoryItem& item : parts.items) {
-        auto* row = new ClipboardHistoryItemRow(item, parts.selectedID == item.id,
-                                                {
-                                                    .select = [onSelect = parts.onSelect, item] { onSelect(item); },
-                                                    .togglePin = [&history, id = item.id] { history.togglePin(id); },
-                                                    .remove = [&history, item] { history.remove(item); },
-                                                    .excludeApp = parts.onExcludeApp,
-                                                },
-                                                texts, this);
+        auto* row = new ClipboardHistoryItemRow(
+            item, parts.selectedID == item.id,
+            {
+                .select = onCurrentItem(history, item.id, parts.onSelect),
+                .togglePin = [&history, id = item.id] { history.togglePin(id); },
+                .remove =
+                    onCurrentItem(history, item.id, [&history](const ClipboardHistoryItem& c) { history.remove(c); }),
+                .excludeApp = parts.onExcludeApp,
+            },
+            parts.previews, texts, this);
         rows->addWidget(row);
         rows_.push_back(row);
     }

@@ -11,6 +11,7 @@
 namespace orv {
 
 class ClipboardPanelHistory;
+class ClipboardPreviewCache;
 class LocalizedBundle;
 
 // One titled part of the history list, "Pinned" or "Recent": the title in capitals over one row per item.
@@ -23,6 +24,7 @@ public:
         std::string title;
         std::vector<ClipboardHistoryItem> items;
         ClipboardPanelHistory& history;
+        ClipboardPreviewCache& previews;
         std::optional<Uuid> selectedID;
         std::function<void(const ClipboardHistoryItem&)> onSelect;
         std::function<void(const std::string& bundleID)> onExcludeApp;

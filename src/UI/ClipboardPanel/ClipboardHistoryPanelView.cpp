@@ -1,6 +1,7 @@
 #include "UI/ClipboardPanel/ClipboardHistoryPanelView.hpp"
 
 #include "App/ClipboardPanel/ClipboardItemText.hpp"
+#include "App/ClipboardPanel/ClipboardPanelPlacement.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryPanelSection.hpp"
 #include "UI/ClipboardPanel/ClipboardPanelWidgets.hpp"
@@ -63,15 +64,17 @@ protected:
 
 ClipboardHistoryPanelView::ClipboardHistoryPanelView(ClipboardPanelHistory& history,
                                                      ClipboardHistoryPanelSelection& selection,
-                                                     const LocalizedBundle& texts, Actions actions, QWidget* parent)
+                                                     ClipboardPreviewCache& previews, const LocalizedBundle& texts,
+                                                     Actions actions, QWidget* parent)
     : QWidget(parent),
       history_(history),
       selection_(selection),
+      previews_(previews),
       texts_(texts),
       actions_(std::move(actions)),
       model_(history, selection, texts),
       scrolledTo_(selection.selectedID.get()) {
-    setFixedSize(560, 460);
+    setFixedSize(static_cast<int>(kClipboardPanelWidth), static_cast<int>(kClipboardPanelHeight));
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
@@ -130,6 +133,8 @@ ClipboardHistoryPanelView::ClipboardHistoryPanelView(ClipboardPanelHistory& hist
             search_->setText(text);
         }
         clearButton_->setVisible(model_.showsClearButton());
+        // The selection was settled, and scrolled to, in the list the query replaces.
+        scrolledTo_.reset();
         refreshContent();
     });
     selectionChanges_ = selection_.selectedID.subscribe([this](const std::optional<Uuid>&) { showSelection(); });
@@ -235,12 +240,11 @@ void ClipboardHistoryPanelView::refreshHeader() {
 
 void ClipboardHistoryPanelView::refreshContent() {
     const std::optional<ClipboardPanelEmptyState> empty = model_.emptyState();
-    std::vector<ClipboardHistoryItem> listed = empty ? std::vector<ClipboardHistoryItem>() : model_.visibleItems();
     // Typing that keeps the same items listed leaves the rows alone: rebuilding a full list per key is slow.
-    if (!empty && !sections_.empty() && listed == listedItems_) {
+    if (!empty && !sections_.empty() && model_.visibleItems() == listedItems_) {
         return;
     }
-    listedItems_ = std::move(listed);
+    listedItems_ = empty ? std::vector<ClipboardHistoryItem>() : model_.visibleItems();
     // The old list may hold the row whose button is reporting right now: it goes once that is done.
     if (QWidget* old = scroll_->takeWidget()) {
         old->hide();
@@ -270,6 +274,7 @@ void ClipboardHistoryPanelView::refreshContent() {
                 .title = title,
                 .items = std::move(items),
                 .history = history_,
+                .previews = previews_,
                 .selectedID = selection_.selectedID.get(),
                 .onSelect = actions_.onSelect,
                 .onExcludeApp = actions_.onExcludeApp,
@@ -318,7 +323,7 @@ void ClipboardHistoryPanelView::scrollToSelection() {
 
 void ClipboardHistoryPanelView::announceSelection() {
     const std::optional<Uuid>& id = selection_.selectedID.get();
-    const std::vector<ClipboardHistoryItem> visible = model_.visibleItems();
+    const std::vector<ClipboardHistoryItem>& visible = model_.visibleItems();
     const auto item = std::ranges::find(visible, id, [](const ClipboardHistoryItem& i) { return std::optional(i.id); });
     if (!id || item == visible.end()) {
         return;

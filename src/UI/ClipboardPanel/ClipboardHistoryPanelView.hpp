@@ -17,6 +17,7 @@ namespace orv {
 
 class ClipboardHistoryPanelSection;
 class ClipboardHistoryItemRow;
+class ClipboardPreviewCache;
 class OVBadge;
 
 // The history panel's whole content, 560 by 460 points: a header with the counts and a close button, the
@@ -30,9 +31,10 @@ public:
         std::function<void()> onClose;
     };
 
-    // The history, the selection and the texts outlive the view.
+    // The history, the selection, the previews and the texts outlive the view.
     ClipboardHistoryPanelView(ClipboardPanelHistory& history, ClipboardHistoryPanelSelection& selection,
-                              const LocalizedBundle& texts, Actions actions, QWidget* parent = nullptr);
+                              ClipboardPreviewCache& previews, const LocalizedBundle& texts, Actions actions,
+                              QWidget* parent = nullptr);
     ~ClipboardHistoryPanelView() override;
 
     QLineEdit* searchField() const { return search_; }
@@ -64,6 +66,7 @@ private:
 
     ClipboardPanelHistory& history_;
     ClipboardHistoryPanelSelection& selection_;
+    ClipboardPreviewCache& previews_;
     const LocalizedBundle& texts_;
     Actions actions_;
     ClipboardHistoryPanelModel model_;

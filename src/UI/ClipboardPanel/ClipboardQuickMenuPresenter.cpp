@@ -55,9 +55,8 @@ void ClipboardQuickMenuPresenter::popUp() {
 std::unique_ptr<QMenu> ClipboardQuickMenuPresenter::makeMenu() {
     store_.captureIfPasteboardChanged(capturedSourceBundleID_);
     std::unique_ptr<QMenu> menu = std::make_unique<DigitMenu>();
-    std::vector<ClipboardHistoryItem> items = store_.pinnedItems();
-    std::ranges::copy(store_.recentItems(), std::back_inserter(items));
-    for (const ClipboardQuickMenuEntry& entry : ClipboardQuickMenuEntry::entries(items, kMaxEntries)) {
+    for (const ClipboardQuickMenuEntry& entry :
+         ClipboardQuickMenuEntry::entries(pinnedFirst(store_.items()), kMaxEntries)) {
         // A single "&" would mark the next letter as the line's mnemonic instead of being shown.
         QAction* action = menu->addAction(QString::fromStdString(entry.label).replace('&', "&&"));
         action->setShortcut(QKeySequence(QString::fromStdString(entry.keyEquivalent)));
@@ -73,9 +72,11 @@ std::unique_ptr<QMenu> ClipboardQuickMenuPresenter::makeMenu() {
 }
 
 void ClipboardQuickMenuPresenter::pasteSelected(const Uuid& id) {
-    const std::vector<ClipboardHistoryItem> items = store_.items();
+    const std::vector<ClipboardHistoryItem>& items = store_.items();
     if (const auto item = std::ranges::find(items, id, &ClipboardHistoryItem::id); item != items.end()) {
-        store_.pasteItem(*item, capturedTarget_);
+        // Pasting marks the item used, which replaces the list the iterator points into.
+        const ClipboardHistoryItem chosen = *item;
+        store_.pasteItem(chosen, capturedTarget_);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Settings/AppProfilesStore.hpp"
 #include "Settings/BuiltInAppRules.hpp"
 #include "Settings/SettingsStore.hpp"
+#include "Support/AppNames.hpp"
 #include "UI/Kit/KitLabel.hpp"
 #include "UI/Kit/KitStyle.hpp"
 #include "UI/Kit/KitSurface.hpp"
@@ -198,7 +199,7 @@ QWidget* AppsScreenView::disabledSection() {
         QObject::connect(tick, &QCheckBox::toggled, this, [this, bundle](bool on) {
             act([this, bundle, on] { model_.setDisabledSelected(bundle, on); });
         });
-        const std::string name = fallbackName(bundle);
+        const std::string name = shortAppName(bundle);
         auto* app = new QWidget;
         auto* appLayout = new QHBoxLayout(app);
         appLayout->setContentsMargins(0, 0, 0, 0);

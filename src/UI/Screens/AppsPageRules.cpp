@@ -7,6 +7,7 @@
 #include "Settings/InterfaceBundle.hpp"
 #include "Settings/PluralNouns.hpp"
 #include "Settings/SettingsStore.hpp"
+#include "Support/AppNames.hpp"
 #include "Support/Unicode.hpp"
 #include "UI/SettingsWindow/PermissionsPageModel.hpp"
 
@@ -29,11 +30,6 @@ constexpr std::array<KnownApplication, 5> kKnownApplications = {{
     {"com.apple.dt.Xcode", "Xcode", {0x1D, 0x6C, 0xD1}},
     {"com.1password.1password", "1Password", {0x0A, 0x4C, 0xB5}},
 }};
-
-std::string capitalizedWord(std::string_view word) {
-    const std::string first = unicode::graphemePrefix(word, 1);
-    return unicode::uppercased(first) + unicode::lowercased(word.substr(first.size()));
-}
 
 }  // namespace
 
@@ -80,37 +76,7 @@ AppPresentation presentation(std::string_view bundle) {
             return {std::string(known.name), known.color};
         }
     }
-    return {fallbackName(bundle), OVColor::ink2};
-}
-
-std::string fallbackName(std::string_view bundle) {
-    std::string_view last = bundle;
-    std::size_t end = bundle.size();
-    while (end > 0) {
-        const std::size_t dot = bundle.rfind('.', end - 1);
-        const std::size_t start = dot == std::string_view::npos ? 0 : dot + 1;
-        if (start < end) {
-            last = bundle.substr(start, end - start);
-            break;
-        }
-        if (dot == std::string_view::npos) {
-            break;
-        }
-        end = dot;
-    }
-    std::string name;
-    std::size_t wordStart = 0;
-    while (wordStart <= last.size()) {
-        const std::size_t space = last.find(' ', wordStart);
-        const std::size_t wordEnd = space == std::string_view::npos ? last.size() : space;
-        name += capitalizedWord(last.substr(wordStart, wordEnd - wordStart));
-        if (space == std::string_view::npos) {
-            break;
-        }
-        name += ' ';
-        wordStart = space + 1;
-    }
-    return name;
+    return {shortAppName(bundle), OVColor::ink2};
 }
 
 std::string tileCharacter(std::string_view name) {

@@ -58,10 +58,8 @@ struct AppPresentation {
     bool operator==(const AppPresentation&) const = default;
 };
 
-// A few well-known applications by name and colour; any other by fallbackName on ink2.
+// A few well-known applications by name and colour; any other by shortAppName on ink2.
 AppPresentation presentation(std::string_view bundle);
-// The identifier's last dot-separated piece, each word capitalized: "org.gnome.Terminal" is "Terminal".
-std::string fallbackName(std::string_view bundle);
 // The first character of the name, as written, for the application's tile.
 std::string tileCharacter(std::string_view name);
 

@@ -67,7 +67,9 @@ ClipboardHistoryScreenView::ClipboardHistoryScreenView(const LocalizedBundle& te
     page->addStretch(1);
 
     subscriptions_.push_back(services_.settings.subscribe([this] { refreshLater(); }));
-    subscriptions_.push_back(services_.history.subscribe([this](const auto&) { refreshLater(); }));
+    // The excluded applications live in the settings; only the counts follow the history.
+    subscriptions_.push_back(services_.history.subscribe(
+        [this](const auto&) { QTimer::singleShot(0, this, [this] { refreshStoredItems(); }); }));
     refresh();
 }
 
@@ -115,11 +117,16 @@ QWidget* ClipboardHistoryScreenView::excludedAppsCard() {
                                        {new OVButton(texts_, {"Remove", "trash", OVButtonStyle::danger, true, false,
                                                               [this, bundle] { model_.removeExcludedApp(bundle); }})}));
     }
-    card->addRow(new OVSettingsRow(
-        texts_, "Add an app", "Pick an app to stop saving items copied while it is frontmost.",
-        {new OVButton(texts_, {"Add app\u2026", "plus", OVButtonStyle::standard, true, false,
-                               [this] { model_.addExcludedApp(services_.chooseApplication(this, texts_)); }})}));
+    card->addRow(new OVSettingsRow(texts_, "Add an app",
+                                   "Pick an app to stop saving items copied while it is frontmost.",
+                                   {new OVButton(texts_, {"Add app\u2026", "plus", OVButtonStyle::standard, true, false,
+                                                          [this] { chooseExcludedAppLater(); }})}));
     return card;
+}
+
+void ClipboardHistoryScreenView::chooseExcludedAppLater() {
+    // The picker runs its own event loop, in which a refresh may delete the card holding the clicked button.
+    QTimer::singleShot(0, this, [this] { model_.addExcludedApp(services_.chooseApplication(this, texts_)); });
 }
 
 void ClipboardHistoryScreenView::askToClearRecent() {
@@ -138,12 +145,16 @@ void ClipboardHistoryScreenView::refresh() {
     for (SelectControl* select : limits_) {
         select->refresh();
     }
-    delete storedItems_;
-    storedItems_ = storedItemsCard();
-    storedItemsHolder_->addWidget(storedItems_);
+    refreshStoredItems();
     delete excludedApps_;
     excludedApps_ = excludedAppsCard();
     excludedAppsHolder_->addWidget(excludedApps_);
+}
+
+void ClipboardHistoryScreenView::refreshStoredItems() {
+    delete storedItems_;
+    storedItems_ = storedItemsCard();
+    storedItemsHolder_->addWidget(storedItems_);
 }
 
 void ClipboardHistoryScreenView::refreshLater() {

@@ -39,10 +39,12 @@ private:
     QWidget* historyCard();
     QWidget* storedItemsCard();
     QWidget* excludedAppsCard();
+    void chooseExcludedAppLater();
     void askToClearRecent();
     void askToClearAll();
     // Reads everything shown again; the cards of counts and applications are made anew.
     void refresh();
+    void refreshStoredItems();
     // Settings observers are told before the new value is stored, and a card's own button may have asked.
     void refreshLater();
 

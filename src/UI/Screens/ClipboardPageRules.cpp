@@ -4,7 +4,7 @@
 #include "Power/PowerTexts.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "Settings/SettingsStore.hpp"
-#include "UI/Screens/AppsPageRules.hpp"
+#include "Support/AppNames.hpp"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ std::vector<ExcludedAppRow> excludedAppRows(const std::set<std::string>& identif
     std::vector<ExcludedAppRow> rows;
     // A set of UTF-8 texts iterates in byte order, which is code-point order.
     for (const std::string& bundle : identifiers) {
-        rows.push_back({bundle, AppsScreenContent::fallbackName(bundle)});
+        rows.push_back({bundle, shortAppName(bundle)});
     }
     return rows;
 }

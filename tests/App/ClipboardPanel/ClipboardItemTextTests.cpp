@@ -51,25 +51,6 @@ TEST(ClipboardItemText, CompactsWhitespaceAndCutsWholeCharacters) {
     }
 }
 
-TEST(ClipboardItemText, ShortAppNameIsTheLastPieceCapitalised) {
-    struct Case {
-        const char* bundleID;
-        const char* name;
-    };
-    const Case cases[] = {
-        {"com.tinyspeck.slackmacgap", "Slackmacgap"},
-        {" org.gnome.TEXT editor\n", "Text Editor"},
-        {"ru.yandex.браузер", "Браузер"},
-        {"com.example..", "Example"},
-        {"...", "..."},
-        {" ", " "},
-        {"", ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(shortAppName(c.bundleID), c.name) << '"' << c.bundleID << '"';
-    }
-}
-
 TEST(ClipboardItemText, TheSummaryLeavesOutATitleThatOnlyRepeatsTheKind) {
     const std::string longTitle = "first line\n\n" + std::string(70, 'x');
     struct Case {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -69,10 +70,13 @@ TEST(ClipboardPanelScenario, TheHotkeyOpensTheHistoryAndReturnPastesTheFoundCopy
 
     QTest::keyClicks(running.searchField(), "alpha");
     ASSERT_EQ(running.panel()->content()->rows().size(), 1u);
+    const QPointer<ClipboardHistoryPanelView> content = running.panel()->content();
     QTest::keyClick(running.searchField(), Qt::Key_Return);
     EXPECT_FALSE(running.program.clipboardPanels().isPanelVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return running.note().find("alpha notes") != std::string::npos; }, 3000))
         << running.note();
+    // Closed, the panel no longer follows the history.
+    EXPECT_TRUE(content.isNull());
 
     // The hotkey toggles: a second press closes what the first opened.
     running.pressHistoryHotkey();

@@ -1,11 +1,15 @@
 #include "App/ClipboardPanel/ClipboardPanelFixture.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryItemRow.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryPanelView.hpp"
+#include "UI/ClipboardPanel/ClipboardPreviewCache.hpp"
 #include "UI/Kit/KitApplication.hpp"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -23,7 +27,7 @@ struct ShownPanel {
             selection.selectedID.set(itemID(*selected));
         }
         view = std::make_unique<ClipboardHistoryPanelView>(
-            history, selection, englishTexts(),
+            history, selection, previews, englishTexts(),
             ClipboardHistoryPanelView::Actions{
                 .onSelect = [this](const ClipboardHistoryItem& item) { used.push_back(item.id.bytes[15]); },
                 .onExcludeApp = [this](const std::string& bundleID) { excluded.push_back(bundleID); },
@@ -63,6 +67,7 @@ struct ShownPanel {
     bool ready = (ensureKitApplication(), true);
     FakePanelHistory history;
     ClipboardHistoryPanelSelection selection;
+    ClipboardPreviewCache previews;
     std::vector<int> used;
     std::vector<std::string> excluded;
     int closes = 0;
@@ -180,6 +185,48 @@ TEST(ClipboardHistoryPanelView, TheContextMenuStopsRecordingTheItemsApplication)
     }
 }
 
+// The context menu the row has open, if any.
+QMenu* openMenu() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
+void openContextMenu(QWidget* row) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), row->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(row, &event);
+}
+
+TEST(ClipboardHistoryPanelView, TheContextMenuOutlivesARebuildOfTheList) {
+    for (const bool rebuildFirst : {false, true}) {
+        ShownPanel panel({{.number = 1, .source = "com.example.mail"}});
+        openContextMenu(panel.row(1));
+        const QPointer<QMenu> menu = openMenu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 1);
+        const QPointer<QAction> exclude = menu->actions().front();
+        if (rebuildFirst) {
+            panel.history.set({{.number = 2, .source = "com.example.mail"}});
+            // The old list goes on the next turn of the event loop.
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(panel.row(1), nullptr);
+        }
+        if (exclude) {
+            exclude->trigger();
+        }
+        if (menu) {
+            menu->close();
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(panel.excluded,
+                  rebuildFirst ? std::vector<std::string>{} : std::vector<std::string>{"com.example.mail"});
+        EXPECT_EQ(openMenu(), nullptr);
+    }
+}
+
 TEST(ClipboardHistoryPanelView, TheListScrollsOnlyWhenTheSelectionMoves) {
     std::vector<TestItem> many;
     for (int number = 1; number <= 20; ++number) {
@@ -192,6 +239,25 @@ TEST(ClipboardHistoryPanelView, TheListScrollsOnlyWhenTheSelectionMoves) {
 
     panel.key(Qt::Key_Up);
     QWidget* row = panel.row(19);
+    const QRect shown = QRect(row->mapTo(panel.view->list()->viewport(), QPoint()), row->size());
+    EXPECT_TRUE(panel.view->list()->viewport()->rect().contains(shown)) << shown.y();
+}
+
+TEST(ClipboardHistoryPanelView, AListNarrowedBySearchShowsTheSelection) {
+    std::vector<TestItem> many;
+    for (int number = 1; number <= 40; ++number) {
+        many.push_back({.number = number, .title = number < 10 ? "alpha" : "omega"});
+    }
+    ShownPanel panel(many, 11);
+    panel.key(Qt::Key_Up);
+    ASSERT_EQ(panel.selectedRows(), (std::vector<int>{10}));
+    ASSERT_GT(panel.view->list()->verticalScrollBar()->value(), 0);
+
+    panel.type("omega");
+    QApplication::processEvents();
+
+    ASSERT_EQ(panel.selectedRows(), (std::vector<int>{10}));
+    QWidget* row = panel.row(10);
     const QRect shown = QRect(row->mapTo(panel.view->list()->viewport(), QPoint()), row->size());
     EXPECT_TRUE(panel.view->list()->viewport()->rect().contains(shown)) << shown.y();
 }

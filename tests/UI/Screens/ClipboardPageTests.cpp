@@ -10,10 +10,12 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +32,9 @@ protected:
         auto page = std::make_unique<ClipboardHistoryScreenView>(
             texts, ClipboardPageServices{desk_.settings, desk_.history, [this](QWidget*, const LocalizedBundle&) {
                                              ++pickerRuns_;
+                                             if (whilePicking_) {
+                                                 whilePicking_();
+                                             }
                                              return chosen_;
                                          }});
         page->resize(760, 1400);
@@ -62,6 +67,8 @@ protected:
 
     ClipboardPageDesk desk_;
     std::optional<std::string> chosen_;
+    // What happens while the picker's own event loop runs.
+    std::function<void()> whilePicking_;
     int pickerRuns_ = 0;
 };
 
@@ -159,6 +166,29 @@ TEST_F(ClipboardPageTest, AddingAndRemovingAnExcludedApp) {
     EXPECT_TRUE(desk_.settings.clipboardExcludedBundleIDs().empty());
     EXPECT_EQ(rowLabelled(*page, "Firefox"), nullptr);
     EXPECT_NE(rowLabelled(*page, "Add an app"), nullptr);
+}
+
+TEST_F(ClipboardPageTest, ChangesWhileThePickerIsOpenReachThePage) {
+    const auto page = makePage();
+    const QPointer<OVButton> add = button(*page, "Add app\u2026");
+    bool buttonKeptThroughCopy = false;
+    whilePicking_ = [&] {
+        desk_.copy("copied meanwhile");
+        settle();
+        buttonKeptThroughCopy = !add.isNull();
+        desk_.settings.setClipboardExcludedBundleIDs({"com.example.mail"});
+        settle();
+    };
+    chosen_ = "org.mozilla.firefox";
+
+    click(add);
+
+    EXPECT_EQ(pickerRuns_, 1);
+    EXPECT_TRUE(buttonKeptThroughCopy) << "the excluded applications do not follow the history";
+    EXPECT_EQ(desk_.settings.clipboardExcludedBundleIDs(),
+              (SettingsStore::IdentifierSet{"com.example.mail", "org.mozilla.firefox"}));
+    EXPECT_EQ(help(*page, "Firefox"), "org.mozilla.firefox");
+    EXPECT_EQ(countBadge(*page, "Recent"), "1");
 }
 
 TEST_F(ClipboardPageTest, ExcludedAppsShowTheirNamesAndIdentifiersUntranslated) {
