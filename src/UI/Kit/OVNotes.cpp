@@ -69,23 +69,13 @@ OVPrivacyNote::OVPrivacyNote(const std::string& icon, bool solid, QWidget* conte
     row->setContentsMargins(14, 10, 14, 10);
     row->setSpacing(10);
     row->addWidget(topAligned(new SymbolView(icon, 12, OVColor::ink3), 1), 0, Qt::AlignTop);
-    row->addWidget(content, 0, Qt::AlignTop);
-    row->addStretch(1);
+    row->addWidget(content, 1, Qt::AlignTop);
 
     const KitSurface::Look look{solid ? OVColor::card : OVColor::paperSunken, OVColor::lineStrong, 6.0,
                                 solid ? KitBorder::solid : KitBorder::dashed};
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 12, 0, 0);
     layout->addWidget(new KitSurface(inner, look));
-}
-
-OVNoteText::OVNoteText(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    setTextFormat(Qt::PlainText);
-    setWordWrap(true);
-}
-
-QSize OVNoteText::sizeHint() const {
-    return {4000, QLabel::sizeHint().height()};
 }
 
 OVCheckItem::OVCheckItem(const LocalizedBundle& texts, const std::string& title, const std::string& body,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLabel>
 #include <QWidget>
 
 #include <string>
@@ -14,14 +13,6 @@ class LocalizedBundle;
 class OVPrivacyNote : public QWidget {
 public:
     OVPrivacyNote(const std::string& icon, bool solid, QWidget* content, QWidget* parent = nullptr);
-};
-
-// A note's wrapping text. The note gives its text the width the text asks for, and a wrapping label asks for
-// a narrow column; this one asks for more than any page has and gets the whole row.
-class OVNoteText : public QLabel {
-public:
-    explicit OVNoteText(const QString& text, QWidget* parent = nullptr);
-    QSize sizeHint() const override;
 };
 
 // A card with a green check mark, a title and a wrapping description.

@@ -2,6 +2,7 @@
 
 #include "Clipboard/ClipboardHistoryStore.hpp"
 #include "Settings/SettingsStore.hpp"
+#include "UI/Kit/KitLabel.hpp"
 #include "UI/Kit/KitStyle.hpp"
 #include "UI/Kit/OVBadge.hpp"
 #include "UI/Kit/OVButton.hpp"
@@ -59,11 +60,12 @@ ClipboardHistoryScreenView::ClipboardHistoryScreenView(const LocalizedBundle& te
                                        "frontmost. Separate from disabling corrections."));
     excludedAppsHolder_ = new QVBoxLayout;
     page->addLayout(excludedAppsHolder_);
-    page->addWidget(new OVPrivacyNote("lock.shield", true,
-                                      new OVNoteText(kitText(texts_,
-                                                             "Clipboard history skips secure, concealed, transient, "
-                                                             "blacklisted, and fullscreen contexts. Text and images "
-                                                             "never leave this Mac."))));
+    QLabel* note = kitLabel(kitText(texts_,
+                                    "Clipboard history skips secure, concealed, transient, blacklisted, and "
+                                    "fullscreen contexts. Text and images never leave this Mac."),
+                            kitFont(11.5, KitWeight::regular), OVColor::ink3);
+    note->setWordWrap(true);
+    page->addWidget(new OVPrivacyNote("lock.shield", true, note));
     page->addStretch(1);
 
     subscriptions_.push_back(services_.settings.subscribe([this] { refreshLater(); }));
