@@ -106,13 +106,14 @@ struct ModifierKey {
     std::uint64_t flag;
 };
 
+// The left keys come first, so a flag's first key is its left one.
 constexpr std::array<ModifierKey, 9> kModifierKeys = {{
-    {54, kCommandFlag},
     {55, kCommandFlag},
     {56, kShiftFlag},
     {57, kCapsLockFlag},
     {58, kOptionFlag},
     {59, kControlFlag},
+    {54, kCommandFlag},
     {60, kShiftFlag},
     {61, kOptionFlag},
     {62, kControlFlag},
@@ -183,6 +184,15 @@ std::uint64_t X11KeyCodes::modifierFlag(std::uint16_t macKeyCode) {
         }
     }
     return 0;
+}
+
+std::optional<std::uint16_t> X11KeyCodes::leftKey(std::uint64_t modifierFlag) {
+    for (const ModifierKey& key : kModifierKeys) {
+        if (key.flag == modifierFlag) {
+            return key.macKeyCode;
+        }
+    }
+    return std::nullopt;
 }
 
 std::uint64_t X11KeyCodes::eventFlags(unsigned xState) {

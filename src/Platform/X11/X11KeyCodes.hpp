@@ -21,6 +21,8 @@ public:
 
     // The event flag a modifier key holds down (Caps Lock's while it is on); 0 for any other key.
     static std::uint64_t modifierFlag(std::uint16_t macKeyCode);
+    // The Mac key code of the left key of a modifier given by its event flag; none for any other flag.
+    static std::optional<std::uint16_t> leftKey(std::uint64_t modifierFlag);
     // An X modifier state (ShiftMask, LockMask, ...) as event flags, and back.
     static std::uint64_t eventFlags(unsigned xState);
     static unsigned xState(std::uint64_t eventFlags);
