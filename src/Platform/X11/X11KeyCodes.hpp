@@ -13,7 +13,8 @@ namespace orv {
 // Command-C and Command-V are the Ctrl+C and Ctrl+V of Linux applications; Control is Super, Option is Alt.
 class X11KeyCodes {
 public:
-    // The keycodes of the keys as the keyboard map's first group (the US layout) names them.
+    // The keycodes of the keys as the keyboard map's group most like the US layout names them, and as the
+    // other groups name the keys it lacks.
     explicit X11KeyCodes(_XDisplay* display);
 
     std::optional<unsigned> xKeyCode(std::uint16_t macKeyCode) const;
