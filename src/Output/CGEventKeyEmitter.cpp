@@ -3,26 +3,9 @@
 #include "Support/Unicode.hpp"
 
 namespace orv {
-namespace {
-
-std::u16string utf16(std::string_view text) {
-    std::u16string units;
-    for (char32_t scalar : unicode::scalars(text)) {
-        if (scalar < 0x10000) {
-            units.push_back(static_cast<char16_t>(scalar));
-        } else {
-            scalar -= 0x10000;
-            units.push_back(static_cast<char16_t>(0xD800 + (scalar >> 10)));
-            units.push_back(static_cast<char16_t>(0xDC00 + (scalar & 0x3FF)));
-        }
-    }
-    return units;
-}
-
-}  // namespace
 
 void CGEventKeyEmitter::type(std::string_view text) {
-    std::u16string units = utf16(text);
+    std::u16string units = unicode::utf16Units(text);
     if (units.empty()) {
         return;
     }

@@ -554,6 +554,19 @@ void appendUtf8(std::string& out, char32_t scalar) {
     }
 }
 
+void appendUtf16(std::u16string& out, char32_t scalar) {
+    if (scalar > kLastScalar || (scalar >= 0xD800 && scalar <= 0xDFFF)) {
+        scalar = kReplacement;
+    }
+    if (scalar < 0x10000) {
+        out.push_back(static_cast<char16_t>(scalar));
+    } else {
+        const char32_t offset = scalar - 0x10000;
+        out.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
+    }
+}
+
 bool isAlphabetic(char32_t scalar) {
     return scalar <= kLastScalar && u_hasBinaryProperty(static_cast<UChar32>(scalar), UCHAR_ALPHABETIC);
 }
@@ -643,13 +656,7 @@ std::u16string utf16Units(std::string_view text) {
     units.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const Decoded decoded = decodeAt(text, at);
-        if (decoded.scalar > 0xFFFF) {
-            const char32_t offset = decoded.scalar - 0x10000;
-            units.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
-            units.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
-        } else {
-            units.push_back(static_cast<char16_t>(decoded.scalar));
-        }
+        appendUtf16(units, decoded.scalar);
         at += decoded.length;
     }
     return units;

@@ -51,6 +51,7 @@ std::optional<char32_t> firstScalar(std::string_view text);
 std::u32string scalars(std::string_view text);
 // A value that is not a Unicode scalar (a surrogate or above U+10FFFF) is written as U+FFFD.
 void appendUtf8(std::string& out, char32_t scalar);
+void appendUtf16(std::u16string& out, char32_t scalar);
 
 enum class NumericType { none, decimal, digit, numeric };
 

@@ -22,19 +22,21 @@ X11ActiveApplication::X11ActiveApplication(X11Connection& connection, MainQueue&
     // window is watched, including those created later; a new one may have taken the focus before it was.
     windowCreations_ = connection_.onEvent(CreateNotify, [this](XEvent& event) {
         if (event.xcreatewindow.parent == connection_.root()) {
-            watchFocusOf(event.xcreatewindow.window);
+            const unsigned long created[] = {event.xcreatewindow.window};
+            watchFocusOf(created);
             checkForActivation();
         }
     });
-    focusChanges_ = connection_.onEvent(FocusIn, [this](XEvent&) { checkForActivation(); });
+    focusArrivals_ = connection_.onEvent(FocusIn, [this](XEvent&) { checkForActivation(); });
+    // The focus moving to no window or into a child window brings no FocusIn to a watched window.
+    focusDepartures_ = connection_.onEvent(FocusOut, [this](XEvent&) { checkForActivation(); });
     x11AddEventMask(display, connection_.root(), PropertyChangeMask | SubstructureNotifyMask | FocusChangeMask);
-    for (const X11Window window : x11TopLevelWindows(connection_)) {
-        watchFocusOf(window);
-    }
-    lastIdentifier_ = bundleIdentifier();
+    watchFocusOf(x11TopLevelWindows(connection_));
+    front_ = frontApplication();
+    lastIdentifier_ = front_;
 }
 
-std::optional<std::string> X11ActiveApplication::bundleIdentifier() const {
+std::optional<std::string> X11ActiveApplication::frontApplication() const {
     const std::optional<X11ApplicationWindow> window = x11ActiveApplicationWindow(connection_);
     return window ? std::optional(window->applicationClass) : std::nullopt;
 }
@@ -43,18 +45,20 @@ Subscription X11ActiveApplication::observeActivations(std::function<void(const s
     return activated_->connect(std::move(onActivate));
 }
 
-void X11ActiveApplication::watchFocusOf(unsigned long window) {
+void X11ActiveApplication::watchFocusOf(std::span<const unsigned long> windows) {
     X11ErrorTrap trap(connection_.display());
-    XSelectInput(connection_.display(), window, FocusChangeMask);
+    for (const unsigned long window : windows) {
+        XSelectInput(connection_.display(), window, FocusChangeMask);
+    }
 }
 
 void X11ActiveApplication::checkForActivation() {
-    std::optional<std::string> identifier = bundleIdentifier();
-    if (!identifier || identifier == lastIdentifier_) {
+    front_ = frontApplication();
+    if (!front_ || front_ == lastIdentifier_) {
         return;
     }
-    lastIdentifier_ = identifier;
-    mainQueue_.async([weakSignal = std::weak_ptr(activated_), identifier = std::move(*identifier)] {
+    lastIdentifier_ = front_;
+    mainQueue_.async([weakSignal = std::weak_ptr(activated_), identifier = *front_] {
         if (const auto signal = weakSignal.lock()) {
             signal->send(identifier);
         }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace orv {
@@ -19,23 +20,27 @@ class X11ActiveApplication final : public FrontmostApplication, public Applicati
 public:
     X11ActiveApplication(X11Connection& connection, MainQueue& mainQueue);
 
-    std::optional<std::string> bundleIdentifier() const override;
-    std::optional<std::string> localizedName() const override { return bundleIdentifier(); }
+    std::optional<std::string> bundleIdentifier() const override { return front_; }
+    std::optional<std::string> localizedName() const override { return front_; }
     Subscription observeActivations(std::function<void(const std::string&)> onActivate) override;
 
 private:
-    void watchFocusOf(unsigned long window);
+    void watchFocusOf(std::span<const unsigned long> windows);
+    std::optional<std::string> frontApplication() const;
     void checkForActivation();
 
     X11Connection& connection_;
     MainQueue& mainQueue_;
     unsigned long activeWindowAtom_;
+    // Kept from the events that can change it: asked for on every key, it would cost a walk of the windows.
+    std::optional<std::string> front_;
     // The application last reported, or in front at the start; the focus leaving every window forgets nothing.
     std::optional<std::string> lastIdentifier_;
     std::shared_ptr<Signal<std::string>> activated_ = std::make_shared<Signal<std::string>>();
     Subscription propertyChanges_;
     Subscription windowCreations_;
-    Subscription focusChanges_;
+    Subscription focusArrivals_;
+    Subscription focusDepartures_;
 };
 
 }  // namespace orv

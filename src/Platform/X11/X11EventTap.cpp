@@ -1,6 +1,7 @@
 #include "Platform/X11/X11EventTap.hpp"
 
 #include "Platform/X11/X11KeySymbols.hpp"
+#include "Support/Unicode.hpp"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -10,8 +11,6 @@
 
 namespace orv {
 namespace {
-
-constexpr std::uint16_t kCapsLockKey = 57;
 
 class X11TapEvent final : public TapEvent {
 public:
@@ -34,17 +33,6 @@ private:
     bool own_;
     std::u16string text_;
 };
-
-std::u16string utf16(char32_t character) {
-    if (character == 0) {
-        return {};
-    }
-    if (character < 0x10000) {
-        return std::u16string(1, static_cast<char16_t>(character));
-    }
-    character -= 0x10000;
-    return {static_cast<char16_t>(0xD800 + (character >> 10)), static_cast<char16_t>(0xDC00 + (character & 0x3FF))};
-}
 
 TapEventType buttonEventType(unsigned button) {
     switch (button) {
@@ -98,15 +86,19 @@ std::uint64_t X11EventTap::flags() const {
     return flags;
 }
 
-std::u16string X11EventTap::text(unsigned keyCode) const {
-    const unsigned levelModifiers = X11KeyCodes::xState(flags() & (kShiftFlag | kCapsLockFlag));
+std::u16string X11EventTap::text(unsigned keyCode, std::uint64_t keyFlags) const {
+    const unsigned levelModifiers = X11KeyCodes::xState(keyFlags & (kShiftFlag | kCapsLockFlag));
     unsigned consumed = 0;
     KeySym symbol = NoSymbol;
     if (!XkbLookupKeySym(connection_.display(), static_cast<KeyCode>(keyCode),
                          XkbBuildCoreState(levelModifiers, group_), &consumed, &symbol)) {
         return {};
     }
-    return utf16(x11keysyms::character(symbol));
+    std::u16string text;
+    if (const char32_t character = x11keysyms::character(symbol); character != 0) {
+        unicode::appendUtf16(text, character);
+    }
+    return text;
 }
 
 void X11EventTap::receive(const X11RawInput& input) {
@@ -121,7 +113,7 @@ void X11EventTap::receive(const X11RawInput& input) {
         // Caps Lock changes its flag on the press, and turns it off on the next press.
         if (press) {
             capsLock_ = !capsLock_;
-            callback_(X11TapEvent(TapEventType::flagsChanged, kCapsLockKey, flags(), input.own, {}));
+            callback_(X11TapEvent(TapEventType::flagsChanged, *macKeyCode, flags(), input.own, {}));
         }
         return;
     }
@@ -131,8 +123,9 @@ void X11EventTap::receive(const X11RawInput& input) {
         callback_(X11TapEvent(TapEventType::flagsChanged, *macKeyCode, flags(), input.own, {}));
         return;
     }
+    const std::uint64_t keyFlags = flags();
     callback_(X11TapEvent(press ? TapEventType::keyDown : TapEventType::keyUp, macKeyCode.value_or(kUnknownKeyCode),
-                          flags(), input.own, text(input.detail)));
+                          keyFlags, input.own, text(input.detail, keyFlags)));
 }
 
 }  // namespace orv

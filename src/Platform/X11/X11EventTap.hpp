@@ -29,7 +29,7 @@ private:
     void receive(const X11RawInput& input);
     void receiveKeyboardState(_XEvent& event);
     std::uint64_t flags() const;
-    std::u16string text(unsigned keyCode) const;
+    std::u16string text(unsigned keyCode, std::uint64_t keyFlags) const;
 
     X11Connection& connection_;
     X11RawInputs& inputs_;

@@ -7,7 +7,9 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace orv {
@@ -106,13 +108,14 @@ struct ModifierKey {
     std::uint64_t flag;
 };
 
+// The left keys come first, so a flag's first key is its left one.
 constexpr std::array<ModifierKey, 9> kModifierKeys = {{
-    {54, kCommandFlag},
     {55, kCommandFlag},
     {56, kShiftFlag},
     {57, kCapsLockFlag},
     {58, kOptionFlag},
     {59, kControlFlag},
+    {54, kCommandFlag},
     {60, kShiftFlag},
     {61, kOptionFlag},
     {62, kControlFlag},
@@ -145,22 +148,48 @@ To translate(From bits, From Modifier::*from, To Modifier::*to) {
     return translated;
 }
 
+KeySym symbolAt(Display* display, int keyCode, int group) {
+    return XkbKeycodeToKeysym(display, static_cast<KeyCode>(keyCode), group, 0);
+}
+
+// The keyboard groups, the one most like the US layout first, so that a key another layout moves elsewhere
+// (Russian has the full stop on the US slash key) stays on its US key; the others name the keys it lacks.
+std::array<int, XkbNumKbdGroups> groupsUsFirst(Display* display, int first, int last) {
+    std::array<int, XkbNumKbdGroups> groups{};
+    std::array<int, XkbNumKbdGroups> usKeys{};
+    for (int group = 0; group < XkbNumKbdGroups; ++group) {
+        groups[group] = group;
+        for (int keyCode = first; keyCode <= last; ++keyCode) {
+            // Keys with one group, the same in every layout, tell nothing.
+            if (symbolAt(display, keyCode, 1) != NoSymbol &&
+                std::ranges::find(kKeys, symbolAt(display, keyCode, group),
+                                  &std::pair<std::uint16_t, KeySym>::second) != std::end(kKeys)) {
+                ++usKeys[group];
+            }
+        }
+    }
+    std::ranges::stable_sort(groups, std::greater{}, [&](int group) { return usKeys[group]; });
+    return groups;
+}
+
 }  // namespace
 
 X11KeyCodes::X11KeyCodes(Display* display) {
     int first = 0;
     int last = 0;
     XDisplayKeycodes(display, &first, &last);
-    for (int keyCode = first; keyCode <= last; ++keyCode) {
-        const KeySym symbol = XkbKeycodeToKeysym(display, static_cast<KeyCode>(keyCode), 0, 0);
-        if (symbol == NoSymbol) {
-            continue;
-        }
-        for (const auto& [macKeyCode, usSymbol] : kKeys) {
-            // The first keycode wins where the layout gives two keys the same symbol.
-            if (usSymbol == symbol && !toX_.contains(macKeyCode)) {
-                toX_[macKeyCode] = static_cast<unsigned>(keyCode);
-                toMac_[static_cast<unsigned>(keyCode)] = macKeyCode;
+    for (const int group : groupsUsFirst(display, first, last)) {
+        for (int keyCode = first; keyCode <= last; ++keyCode) {
+            const KeySym symbol = symbolAt(display, keyCode, group);
+            if (symbol == NoSymbol || toMac_.contains(static_cast<unsigned>(keyCode))) {
+                continue;
+            }
+            for (const auto& [macKeyCode, usSymbol] : kKeys) {
+                // The first keycode wins where the layout gives two keys the same symbol.
+                if (usSymbol == symbol && !toX_.contains(macKeyCode)) {
+                    toX_[macKeyCode] = static_cast<unsigned>(keyCode);
+                    toMac_[static_cast<unsigned>(keyCode)] = macKeyCode;
+                }
             }
         }
     }
@@ -183,6 +212,15 @@ std::uint64_t X11KeyCodes::modifierFlag(std::uint16_t macKeyCode) {
         }
     }
     return 0;
+}
+
+std::optional<std::uint16_t> X11KeyCodes::leftKey(std::uint64_t modifierFlag) {
+    for (const ModifierKey& key : kModifierKeys) {
+        if (key.flag == modifierFlag) {
+            return key.macKeyCode;
+        }
+    }
+    return std::nullopt;
 }
 
 std::uint64_t X11KeyCodes::eventFlags(unsigned xState) {

@@ -13,7 +13,8 @@ namespace orv {
 // Command-C and Command-V are the Ctrl+C and Ctrl+V of Linux applications; Control is Super, Option is Alt.
 class X11KeyCodes {
 public:
-    // The keycodes of the keys as the keyboard map's first group (the US layout) names them.
+    // The keycodes of the keys as the keyboard map's group most like the US layout names them, and as the
+    // other groups name the keys it lacks.
     explicit X11KeyCodes(_XDisplay* display);
 
     std::optional<unsigned> xKeyCode(std::uint16_t macKeyCode) const;
@@ -21,6 +22,8 @@ public:
 
     // The event flag a modifier key holds down (Caps Lock's while it is on); 0 for any other key.
     static std::uint64_t modifierFlag(std::uint16_t macKeyCode);
+    // The Mac key code of the left key of a modifier given by its event flag; none for any other flag.
+    static std::optional<std::uint16_t> leftKey(std::uint64_t modifierFlag);
     // An X modifier state (ShiftMask, LockMask, ...) as event flags, and back.
     static std::uint64_t eventFlags(unsigned xState);
     static unsigned xState(std::uint64_t eventFlags);

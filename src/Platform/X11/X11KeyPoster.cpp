@@ -12,18 +12,8 @@
 namespace orv {
 namespace {
 
-struct ModifierKey {
-    std::uint64_t flag;
-    std::uint16_t macKeyCode;
-};
-
-// The left keys of the modifiers a posted key's flags may ask for, in the order they go down.
-constexpr std::array<ModifierKey, 4> kModifierKeys{{
-    {kControlFlag, 59},
-    {kOptionFlag, 58},
-    {kShiftFlag, 56},
-    {kCommandFlag, 55},
-}};
+// The modifiers a posted key's flags may ask for, in the order their left keys go down.
+constexpr std::array<std::uint64_t, 4> kPostedModifiers{kControlFlag, kOptionFlag, kShiftFlag, kCommandFlag};
 
 }  // namespace
 
@@ -122,9 +112,9 @@ void X11KeyPoster::send(const PostedKeyEvent& event) {
     }
     std::vector<std::uint16_t> extraModifiers;
     if (event.isDown) {
-        for (const ModifierKey& modifier : kModifierKeys) {
-            if ((event.flags & modifier.flag) != 0 && (ownModifiers_ & modifier.flag) == 0) {
-                extraModifiers.push_back(modifier.macKeyCode);
+        for (const std::uint64_t modifier : kPostedModifiers) {
+            if ((event.flags & modifier) != 0 && (ownModifiers_ & modifier) == 0) {
+                extraModifiers.push_back(*X11KeyCodes::leftKey(modifier));
             }
         }
     }

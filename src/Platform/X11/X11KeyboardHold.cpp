@@ -73,6 +73,10 @@ void X11KeyboardHold::hold() {
     Display* display = connection_.display();
     int count = 0;
     XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
+    if (devices == nullptr) {
+        // The server did not answer with a device list; the keys are posted without holding the keyboards.
+        return;
+    }
     const int posting = postingDevice(display, devices, count);
     std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
     XISetMask(bits.data(), XI_KeyPress);

@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <array>
 
 namespace orv {
@@ -28,7 +29,12 @@ X11TextTyping::X11TextTyping(X11Connection& connection, Scheduler& scheduler, Ke
     : connection_(connection), scheduler_(scheduler), postKey_(std::move(postKey)) {
     const unsigned changes = XkbMapNotifyMask | XkbNewKeyboardNotifyMask;
     XkbSelectEvents(connection.display(), XkbUseCoreKbd, changes, changes);
-    mapChanges_ = connection.onKeyboardEvent(XkbMapNotify, [this](XEvent&) { mapChanged_ = true; });
+    mapChanges_ = connection.onKeyboardEvent(XkbMapNotify, [this](XEvent& event) {
+        // Lending a key out and taking it back changes only keys the map as read leaves empty anyway.
+        if (!changesOnlySpareKeys(reinterpret_cast<const XkbMapNotifyEvent&>(event))) {
+            mapChanged_ = true;
+        }
+    });
     newKeyboards_ = connection.onKeyboardEvent(XkbNewKeyboardNotify, [this](XEvent&) { mapChanged_ = true; });
 }
 
@@ -63,6 +69,18 @@ void X11TextTyping::loadMap() {
             shiftKey_ = code;
         }
     }
+}
+
+bool X11TextTyping::changesOnlySpareKeys(const XkbMapNotifyEvent& change) const {
+    if ((change.changed & (XkbKeyTypesMask | XkbKeySymsMask)) != XkbKeySymsMask || change.num_key_syms == 0) {
+        return false;
+    }
+    for (int keyCode = change.first_key_sym; keyCode < change.first_key_sym + change.num_key_syms; ++keyCode) {
+        if (std::ranges::find(spareKeys_, static_cast<unsigned>(keyCode)) == spareKeys_.end()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::optional<X11TextTyping::Key> X11TextTyping::findKey(unsigned long keysym, int group, unsigned locked) const {

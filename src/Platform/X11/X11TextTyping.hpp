@@ -11,6 +11,7 @@
 #include <vector>
 
 struct _XkbDesc;
+struct _XkbMapNotifyEvent;
 
 namespace orv {
 
@@ -46,6 +47,7 @@ private:
     };
 
     void loadMap();
+    bool changesOnlySpareKeys(const _XkbMapNotifyEvent& change) const;
     // A key of the group that types the symbol with these locked modifiers, as it is or with Shift.
     std::optional<Key> findKey(unsigned long keysym, int group, unsigned locked) const;
     std::optional<unsigned> borrowKey(unsigned long keysym);

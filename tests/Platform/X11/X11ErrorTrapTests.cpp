@@ -39,5 +39,36 @@ TEST_F(X11ErrorTrapTest, KeepsTheErrorsOfItsOwnRequestsAndPutsTheEarlierHandlerB
     XSetErrorHandler(earlier);
 }
 
+TEST_F(X11ErrorTrapTest, AnErrorOfAnotherDisplayGoesToTheTrapOnItOrElseToTheHandlerBeforeAllTraps) {
+    Display* display = connection->display();
+    const Window gone = makeWindow("Gone");
+    XDestroyWindow(other, gone);
+    XSync(other, False);
+    const auto earlier = XSetErrorHandler(&countError);
+
+    struct Case {
+        const char* what;
+        Display* outerDisplay;
+        Display* innerDisplay;
+        int outerError;
+        int errorsOutside;
+    };
+    const Case cases[] = {
+        {"no trap on it", display, display, 0, 1},
+        {"the outer trap on it", other, display, BadWindow, 0},
+    };
+    for (const Case& testCase : cases) {
+        errorsOutsideTraps = 0;
+        X11ErrorTrap outer(testCase.outerDisplay);
+        X11ErrorTrap inner(testCase.innerDisplay);
+        XMapWindow(other, gone);
+        XSync(other, False);
+        EXPECT_EQ(inner.sync(), 0) << testCase.what;
+        EXPECT_EQ(outer.sync(), testCase.outerError) << testCase.what;
+        EXPECT_EQ(errorsOutsideTraps, testCase.errorsOutside) << testCase.what;
+    }
+    XSetErrorHandler(earlier);
+}
+
 }  // namespace
 }  // namespace orv

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -52,6 +55,37 @@ TEST(X11KeyCodes, FindsEachMacKeyOnThePhysicalKeyOfTheUsLayout) {
     }
     EXPECT_EQ(keys.xKeyCode(52), std::nullopt) << "no Mac key has code 52";
     EXPECT_EQ(keys.macKeyCode(8), std::nullopt) << "a keycode the layout leaves without symbols";
+}
+
+TEST(X11KeyCodes, FindsTheUsKeysWhenAnotherLayoutComesFirst) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    const std::string setLayouts = "setxkbmap -display " + xvfb->displayName() + " -layout ru,us";
+    ASSERT_EQ(std::system(setLayouts.c_str()), 0);
+    std::string whyNot;
+    auto connection = X11Connection::open(xvfb->displayName(), whyNot);
+    ASSERT_NE(connection, nullptr) << whyNot;
+    Display* display = connection->display();
+    const X11KeyCodes keys(display);
+
+    // The Russian group puts the full stop and comma on other keys than the US one does.
+    struct Case {
+        std::uint16_t macKeyCode;
+        KeySym usSymbol;
+    };
+    const Case cases[] = {
+        {0, XK_a},      {8, XK_c},          {9, XK_v},  {31, XK_o},     {47, XK_period}, {43, XK_comma},
+        {44, XK_slash}, {41, XK_semicolon}, {18, XK_1}, {49, XK_space}, {36, XK_Return}, {55, XK_Control_L},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.macKeyCode);
+        const auto xKeyCode = keys.xKeyCode(each.macKeyCode);
+        ASSERT_TRUE(xKeyCode.has_value());
+        const auto keyCode = static_cast<KeyCode>(*xKeyCode);
+        // Keys the US layout alone defines keep one group.
+        const KeySym usSymbol = XkbKeycodeToKeysym(display, keyCode, 1, 0);
+        EXPECT_EQ(usSymbol != NoSymbol ? usSymbol : XkbKeycodeToKeysym(display, keyCode, 0, 0), each.usSymbol);
+        EXPECT_EQ(keys.macKeyCode(*xKeyCode), each.macKeyCode);
+    }
 }
 
 TEST(X11KeyCodes, TranslatesModifiersWithCommandAsXControl) {
