@@ -75,7 +75,8 @@ TEST(ClipboardPanelScenario, TheHotkeyOpensTheHistoryAndReturnPastesTheFoundCopy
     EXPECT_FALSE(running.program.clipboardPanels().isPanelVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return running.note().find("alpha notes") != std::string::npos; }, 3000))
         << running.note();
-    // Closed, the panel no longer follows the history.
+    // Closed, the panel no longer follows the history: its content goes on the next turn of the event loop.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(content.isNull());
 
     // The hotkey toggles: a second press closes what the first opened.
