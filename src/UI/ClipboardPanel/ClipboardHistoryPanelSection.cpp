@@ -47,8 +47,8 @@ ClipboardHistoryPanelSection::ClipboardHistoryPanelSection(Parts parts, const Lo
             {
                 .select = onCurrentItem(history, item.id, parts.onSelect),
                 .togglePin = [&history, id = item.id] { history.togglePin(id); },
-                .remove =
-                    onCurrentItem(history, item.id, [&history](const ClipboardHistoryItem& c) { history.remove(c); }),
+                .remove = onCurrentItem(history, item.id,
+                                        [&history](const ClipboardHistoryItem& current) { history.remove(current); }),
                 .excludeApp = parts.onExcludeApp,
             },
             parts.previews, texts, this);
