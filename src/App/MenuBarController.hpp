@@ -182,6 +182,9 @@ public:
     Task<void> fixSelection();
     Task<void> undoLastCorrection(bool sourceWide);
     void showClipboardQuickMenu();
+    // Whether the history panel and the quick menu may open now: the history is on and the application in
+    // front is not one to leave alone.
+    bool clipboardHistoryMayShow();
 
     // Asked by the tap for every key down; true swallows the key.
     bool handleShortcutKeyDown(std::int64_t keyCode, std::uint64_t flags);

@@ -108,13 +108,15 @@ bool MenuBarController::handleShortcutKeyDown(std::int64_t keyCode, std::uint64_
     if (keyCode != Hotkey::kVKey || Hotkey::carbonModifiers(flags) != Hotkey::kCommand) {
         return false;
     }
-    const SettingsStore& settings = stores_.settings;
-    if (!settings.clipboardHistoryEnabled() || !settings.clipboardHistoryUsesCommandV() ||
-        appRules_.shouldSkipCurrentContext()) {
+    if (!stores_.settings.clipboardHistoryUsesCommandV() || !clipboardHistoryMayShow()) {
         return false;
     }
     toggleClipboardHistoryPanel();
     return true;
+}
+
+bool MenuBarController::clipboardHistoryMayShow() {
+    return stores_.settings.clipboardHistoryEnabled() && !appRules_.shouldSkipCurrentContext();
 }
 
 void MenuBarController::toggleClipboardHistoryPanel() {
@@ -130,7 +132,7 @@ void MenuBarController::toggleClipboardHistoryPanel() {
 
 void MenuBarController::showClipboardQuickMenu() {
     ClipboardHistoryPanels* panels = views_.clipboardPanels;
-    if (!panels || !stores_.settings.clipboardHistoryEnabled() || appRules_.shouldSkipCurrentContext()) {
+    if (!panels || !clipboardHistoryMayShow()) {
         platform_.alert.beep();
         return;
     }

@@ -106,6 +106,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
           // The controller's services; the panels keep no files of their own.
           .platform = controllerPlatform(ClipboardStorage::memoryOnly),
           .ownProcess = process_,
+          .mayShow = [this] { return controller_.clipboardHistoryMayShow(); },
       }),
       settingsModel_(controller_, settings_),
       menuCommands_(controller_, applicationMenuCommands()),

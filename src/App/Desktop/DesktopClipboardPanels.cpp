@@ -70,21 +70,10 @@ private:
 DesktopClipboardPanels::DesktopClipboardPanels(Parts parts)
     : history_(parts.store),
       texts_(parts.texts),
-      appRules_({
-          .userBlacklist = [&settings = parts.settings] { return settings.userBlacklist(); },
-          .removedDefaultBlacklist = [&settings = parts.settings] { return settings.removedDefaultBlacklist(); },
-          .frontmostApplication = parts.platform.frontmostApplication,
-          .secureEventInput = parts.platform.secureEventInput,
-          .accessibility = parts.platform.accessibility,
-          .clock = parts.platform.monotonicClock,
-      }),
       desktop_(std::make_unique<Desktop>(parts.platform.activations, parts.platform.pasteTargets)),
       presenter_({
           .history = history_,
-          .shouldSuppressPresentation =
-              [this, &settings = parts.settings] {
-                  return !settings.clipboardHistoryEnabled() || appRules_.shouldSkipCurrentContext();
-              },
+          .shouldSuppressPresentation = [mayShow = std::move(parts.mayShow)] { return !mayShow(); },
           .onExcludeApp = [&settings = parts.settings](
                               const std::string& bundleID) { settings.addClipboardExcludedBundleID(bundleID); },
           .applications = parts.platform.pasteTargets,

@@ -6,6 +6,7 @@
 #include "App/MenuBarController.hpp"
 #include "UI/ClipboardPanel/ClipboardQuickMenuPresenter.hpp"
 
+#include <functional>
 #include <memory>
 
 namespace orv {
@@ -21,6 +22,8 @@ public:
         // The same system services the controller runs on.
         const MenuBarController::Platform& platform;
         const ApplicationProcess& ownProcess;
+        // Whether the panel may open now; a refused opening beeps.
+        std::function<bool()> mayShow;
     };
 
     // Everything given outlives the panels.
@@ -42,7 +45,6 @@ private:
 
     ClipboardStorePanelHistory history_;
     const LocalizedBundle& texts_;
-    AppRules appRules_;
     std::unique_ptr<Desktop> desktop_;
     ClipboardHistoryPresenter presenter_;
     // Pastes into the application the panel would: both remember the last one through the same resolver.
