@@ -18,9 +18,9 @@
 
 namespace orv {
 
-// One adapter of the user's X session for each system service the controller uses, all over one connection.
-// What X has no equivalent for answers as the controller's fallbacks expect: no Accessibility, so text is
-// replaced by keys; no secure input; both permissions granted.
+// One adapter of the user's X session for each system service the controller uses, all over one connection
+// (the secure-input probe has one of its own). What X has no equivalent for answers as the controller's
+// fallbacks expect: no Accessibility, so text is replaced by keys; both permissions granted.
 class X11Platform {
 public:
     // What the session's adapters need besides the connection, and the services Qt gives the program on
