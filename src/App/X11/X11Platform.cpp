@@ -13,7 +13,7 @@ X11Platform::X11Platform(X11Connection& connection, Services services)
       activeApplication_(connection, services_.mainQueue),
       secureInput_(connection, services_.monotonicClock),
       keyEvents_(connection, rawInputs_, keyCodes_, services_.scheduler),
-      hotkeys_(connection, keyCodes_),
+      hotkeys_(connection, keyCodes_, rawInputs_),
       pasteTargets_(connection) {}
 
 MenuBarController::Platform X11Platform::platform() {

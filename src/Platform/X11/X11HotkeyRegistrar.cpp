@@ -16,13 +16,19 @@ constexpr unsigned kCombinationModifiers = ShiftMask | ControlMask | Mod1Mask | 
 
 }  // namespace
 
-X11HotkeyRegistrar::X11HotkeyRegistrar(X11Connection& connection, const X11KeyCodes& keyCodes)
+X11HotkeyRegistrar::X11HotkeyRegistrar(X11Connection& connection, const X11KeyCodes& keyCodes,
+                                       X11RawInputs& inputs)
     : connection_(connection),
       keyCodes_(keyCodes),
       numLockMask_(XkbKeysymToModifiers(connection.display(), XK_Num_Lock)) {
     // Without it a held key reaches us as a release and a press for every repeat, which looks like presses.
     Bool supported = False;
     XkbSetDetectableAutoRepeat(connection_.display(), True, &supported);
+    rawPresses_ = inputs.observe([this](const X11RawInput& input) {
+        if (input.kind == X11RawInput::Kind::keyPress) {
+            lastRawPress_ = input;
+        }
+    });
     presses_ = connection_.onEvent(KeyPress, [this](XEvent& event) {
         if (event.xkey.window == connection_.root()) {
             keyPressed(event.xkey.keycode, event.xkey.state);
@@ -112,7 +118,8 @@ X11HotkeyRegistrar::Grab* X11HotkeyRegistrar::grabOf(unsigned keyCode, unsigned 
 
 void X11HotkeyRegistrar::keyPressed(unsigned keyCode, unsigned state) {
     Grab* grab = grabOf(keyCode, state);
-    if (grab == nullptr || grab->held) {
+    const bool ownKey = lastRawPress_.own && lastRawPress_.detail == keyCode;
+    if (grab == nullptr || grab->held || ownKey) {
         return;
     }
     grab->held = true;

@@ -3,6 +3,7 @@
 #include "Platform/HotkeyRegistrar.hpp"
 #include "Platform/X11/X11Connection.hpp"
 #include "Platform/X11/X11KeyCodes.hpp"
+#include "Platform/X11/X11RawInputs.hpp"
 
 #include <vector>
 
@@ -11,13 +12,15 @@ namespace orv {
 // Global hot keys as passive key grabs on the root window: the X server then hands a registered combination
 // to the program, whichever window has the focus, and to no one else. A combination another client grabbed
 // first is refused as existing. Caps Lock and Num Lock do not change a combination. A held combination is
-// reported once, however long the key repeats. Main thread only.
+// reported once, however long the key repeats. A combination the program posts itself never fires its own
+// hot key: the program's copy and paste keys would otherwise come back to it as the hot key they are, round
+// and round. Main thread only.
 class X11HotkeyRegistrar final : public HotkeyRegistrar {
 public:
     // What the system answers for a key it cannot grab: no key of the keyboard map is the one asked for.
     static constexpr Status kParameterError = -50;
 
-    X11HotkeyRegistrar(X11Connection& connection, const X11KeyCodes& keyCodes);
+    X11HotkeyRegistrar(X11Connection& connection, const X11KeyCodes& keyCodes, X11RawInputs& inputs);
     ~X11HotkeyRegistrar() override;
     X11HotkeyRegistrar(const X11HotkeyRegistrar&) = delete;
     X11HotkeyRegistrar& operator=(const X11HotkeyRegistrar&) = delete;
@@ -47,6 +50,9 @@ private:
     std::vector<Grab> grabs_;
     std::uint64_t lastRef_ = 0;
     PressHandler pressHandler_;
+    // The raw report of a key comes just before the press a grab takes; it says whose key it was.
+    X11RawInput lastRawPress_;
+    Subscription rawPresses_;
     Subscription presses_;
     Subscription releases_;
 };

@@ -27,7 +27,8 @@ protected:
             return;
         }
         keyCodes.emplace(connection->display());
-        registrar.emplace(*connection, *keyCodes);
+        inputs.emplace(*connection);
+        registrar.emplace(*connection, *keyCodes, *inputs);
         registrar->setPressHandler([this](HotkeyRegistrar::HotkeyID id) {
             presses.push_back(id);
             return HotkeyRegistrar::kNoError;
@@ -69,7 +70,24 @@ protected:
         return lastError == Success;
     }
 
+    // The program posts the keys down in order and lets them go in reverse, each marked as its own.
+    void postOwn(const std::vector<KeySym>& keys) {
+        Display* display = connection->display();
+        const auto post = [&](KeySym symbol, bool press) {
+            inputs->expectOwnEvent();
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, symbol), press ? True : False, CurrentTime);
+        };
+        for (const KeySym symbol : keys) {
+            post(symbol, true);
+        }
+        for (auto symbol = keys.rbegin(); symbol != keys.rend(); ++symbol) {
+            post(*symbol, false);
+        }
+        settle();
+    }
+
     std::optional<X11KeyCodes> keyCodes;
+    std::optional<X11RawInputs> inputs;
     std::optional<X11HotkeyRegistrar> registrar;
     std::vector<HotkeyRegistrar::HotkeyID> presses;
 };
@@ -153,6 +171,18 @@ TEST_F(X11HotkeyRegistrarTest, UnregisteringFreesTheCombination) {
     EXPECT_TRUE(otherCanGrab(XK_l, ControlMask | ShiftMask | LockMask));
     type({XK_Control_L, XK_Shift_L, XK_l});
     EXPECT_TRUE(presses.empty());
+}
+
+TEST_F(X11HotkeyRegistrarTest, TheProgramsOwnKeysNeverFireItsHotkey) {
+    ASSERT_EQ(registrar->registerHotkey(kMacK, kCommandOption, kFixLastWord).status, HotkeyRegistrar::kNoError);
+
+    postOwn({XK_Control_L, XK_Alt_L, XK_k});
+    EXPECT_TRUE(presses.empty()) << "the program's own Ctrl+Alt+K";
+
+    type({XK_Control_L, XK_Alt_L, XK_k});
+    postOwn({XK_Control_L, XK_Alt_L, XK_k});
+    type({XK_Control_L, XK_Alt_L, XK_k});
+    EXPECT_EQ(presses.size(), 2U) << "the user's two presses around the program's";
 }
 
 }  // namespace
