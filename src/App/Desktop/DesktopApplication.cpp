@@ -69,7 +69,11 @@ public:
     // Takes the program's clocks and queues, made before it.
     X11Session(X11Connection& connection, DesktopApplication& program)
         : platform(connection, {program.mainQueue_, program.scheduler_, program.clock_, program.monotonicClock_,
-                                sleepFor, NotificationCenter::defaultCenter(), clipboard, pointer, alert}) {}
+                                sleepFor, NotificationCenter::defaultCenter(), clipboard,
+                                [this](std::function<void()> observer) {
+                                    return clipboard.observeTakenByOthers(std::move(observer));
+                                },
+                                pointer, alert}) {}
 
     QtPasteboard clipboard;
     QtPointerSettings pointer;

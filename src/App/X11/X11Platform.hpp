@@ -33,6 +33,8 @@ public:
         BlockingWait blockingWait;
         NotificationCenter& notifications;
         Pasteboard& pasteboard;
+        // When an application takes what the program put on that clipboard.
+        X11KeyPoster::ObserveClipboardTaken observeClipboardTaken;
         const PointerSettings& pointerSettings;
         SystemAlert& alert;
     };

@@ -5,17 +5,37 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include <algorithm>
 
 namespace orv {
+namespace {
+
+// What the program puts on the clipboard: data another application asks for is fetched through it.
+class ObservedMimeData final : public QMimeData {
+public:
+    explicit ObservedMimeData(std::function<void()> onRetrieved) : onRetrieved_(std::move(onRetrieved)) {}
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+        onRetrieved_();
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    std::function<void()> onRetrieved_;
+};
+
+}  // namespace
 
 QtPasteboard::QtPasteboard() : clipboard_(*QGuiApplication::clipboard()) {
     QObject::connect(&clipboard_, &QClipboard::dataChanged, &context_, [this] { clipboardChanged(); });
 }
 
 std::vector<PasteboardItem> QtPasteboard::items() const {
+    const QScopedValueRollback reading(readingOwnData_, true);
     const QMimeData* mimeData = clipboard_.mimeData();
     if (mimeData == nullptr || mimeData->formats().isEmpty()) {
         return {};
@@ -37,6 +57,7 @@ std::vector<PasteboardItem> QtPasteboard::items() const {
 }
 
 std::optional<std::string> QtPasteboard::string() const {
+    const QScopedValueRollback reading(readingOwnData_, true);
     const QMimeData* data = clipboard_.mimeData();
     if (data == nullptr || !data->hasText()) {
         return std::nullopt;
@@ -45,12 +66,12 @@ std::optional<std::string> QtPasteboard::string() const {
 }
 
 std::int64_t QtPasteboard::clearContents() {
-    take(new QMimeData);
+    take(newOwnData());
     return changeCount_;
 }
 
 bool QtPasteboard::writeItems(const std::vector<PasteboardItem>& items) {
-    auto* data = new QMimeData;
+    QMimeData* data = newOwnData();
     for (const PasteboardItem& item : items) {
         for (const PasteboardEntry& entry : item) {
             const QString format = QString::fromStdString(mimeTypeForPasteboardType(entry.type));
@@ -62,6 +83,18 @@ bool QtPasteboard::writeItems(const std::vector<PasteboardItem>& items) {
     }
     take(data);
     return true;
+}
+
+Subscription QtPasteboard::observeTakenByOthers(std::function<void()> observer) {
+    return takenByOthers_.connect(std::move(observer));
+}
+
+QMimeData* QtPasteboard::newOwnData() {
+    return new ObservedMimeData([this, alive = std::weak_ptr(alive_)] {
+        if (alive.lock() && !readingOwnData_) {
+            takenByOthers_.send();
+        }
+    });
 }
 
 void QtPasteboard::take(QMimeData* data) {

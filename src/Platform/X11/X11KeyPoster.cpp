@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -15,23 +16,30 @@ namespace {
 // The modifiers a posted key's flags may ask for, in the order their left keys go down.
 constexpr std::array<std::uint64_t, 4> kPostedModifiers{kControlFlag, kOptionFlag, kShiftFlag, kCommandFlag};
 
+// The key of the paste chord, Command-V.
+constexpr std::uint16_t kVKey = 9;
+
+bool isPasteKeyDown(const PostedKeyEvent& event) {
+    return event.isDown && event.keyCode == kVKey && (event.flags & kCommandFlag) != 0;
+}
+
 }  // namespace
 
 X11KeyPoster::X11KeyPoster(X11Connection& connection, X11RawInputs& inputs, const X11KeyCodes& keyCodes,
-                           Scheduler& scheduler)
+                           Scheduler& scheduler, ObserveClipboardTaken observeClipboardTaken)
     : connection_(connection),
       inputs_(inputs),
       keyCodes_(keyCodes),
       scheduler_(scheduler),
+      observeClipboardTaken_(std::move(observeClipboardTaken)),
       hold_(connection, inputs),
       typing_(connection, scheduler, [this](unsigned keyCode, bool press) { postKey(keyCode, press); }) {}
 
 X11KeyPoster::~X11KeyPoster() {
-    if (waitLimit_) {
-        waitLimit_->cancel();
-    }
-    if (holdEnd_) {
-        holdEnd_->cancel();
+    for (const auto& pending : {waitLimit_, holdEnd_, pasteWaitLimit_}) {
+        if (pending) {
+            pending->cancel();
+        }
     }
 }
 
@@ -46,6 +54,10 @@ std::optional<PostedKeyEvent> X11KeyPoster::makeKeyEvent(std::uint16_t keyCode, 
 }
 
 void X11KeyPoster::post(const PostedKeyEvent& event) {
+    if (awaitingPaste_) {
+        waiting_.push_back(event);
+        return;
+    }
     if (!waiting_.empty() || (!holdEnd_ && inputs_.othersHoldKeys())) {
         waitForRelease(event);
         return;
@@ -94,16 +106,55 @@ void X11KeyPoster::holdKeyboards() {
     // them.
     holdEnd_ = scheduler_.schedule(0, [this, alive = std::weak_ptr(alive_)] {
         if (alive.lock()) {
-            holdEnd_.reset();
-            hold_.release();
+            turnEnded();
         }
     });
+}
+
+void X11KeyPoster::turnEnded() {
+    if (!std::exchange(pastePosted_, false)) {
+        releaseHold();
+        return;
+    }
+    awaitingPaste_ = true;
+    clipboardTaken_ = observeClipboardTaken_([this, alive = std::weak_ptr(alive_)] {
+        // The answer goes out once the clipboard's owner has finished this turn; the keys follow it.
+        scheduler_.schedule(0, [this, alive] {
+            if (alive.lock() && awaitingPaste_) {
+                pasteSettled();
+            }
+        });
+    });
+    pasteWaitLimit_ = scheduler_.schedule(kLongestWaitForPaste, [this, alive = std::weak_ptr(alive_)] {
+        if (alive.lock()) {
+            pasteSettled();
+        }
+    });
+}
+
+void X11KeyPoster::pasteSettled() {
+    awaitingPaste_ = false;
+    clipboardTaken_.reset();
+    pasteWaitLimit_->cancel();
+    pasteWaitLimit_.reset();
+    releaseHold();
+    // The user's keys held meanwhile are out; the program's own that waited follow them.
+    std::deque<PostedKeyEvent> waiting = std::exchange(waiting_, {});
+    for (const PostedKeyEvent& event : waiting) {
+        post(event);
+    }
+}
+
+void X11KeyPoster::releaseHold() {
+    holdEnd_.reset();
+    hold_.release();
 }
 
 void X11KeyPoster::send(const PostedKeyEvent& event) {
     if (!event.isDown && typedAsText_.erase(event.keyCode) > 0) {
         return;
     }
+    pastePosted_ = pastePosted_ || isPasteKeyDown(event);
     const std::uint64_t modifierFlag = X11KeyCodes::modifierFlag(event.keyCode);
     if (modifierFlag != 0) {
         ownModifiers_ = event.isDown ? ownModifiers_ | modifierFlag : ownModifiers_ & ~modifierFlag;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -22,13 +23,23 @@ namespace orv {
 // The keys of one main-queue turn go out while the user's keyboards are held, so that what the user types
 // meanwhile reaches the application after them. While someone still holds a key down the keys wait for its
 // release: the server drops a press of a key already down, and a held modifier would change what ours type.
-// Main thread only.
+//
+// A paste is not done when its keys are: the application asks the clipboard's owner for the text and inserts it
+// when the answer comes, a few milliseconds later. So after the paste keys (Command-V, which is Ctrl+V here)
+// the hold lasts until the application has taken the program's text, or for a moment at most, and the
+// program's next keys wait with it. Main thread only.
 class X11KeyPoster final : public KeyEventPosting {
 public:
+    // Subscribes to another application taking what the program put on the clipboard.
+    using ObserveClipboardTaken = std::function<Subscription(std::function<void()>)>;
+
     // A key held longer than this no longer keeps the program's keys waiting.
     static constexpr TimeInterval kLongestWaitForRelease = 1.0;
+    // An application that has not asked for the pasted text by then is not waited for any longer.
+    static constexpr TimeInterval kLongestWaitForPaste = 0.3;
 
-    X11KeyPoster(X11Connection& connection, X11RawInputs& inputs, const X11KeyCodes& keyCodes, Scheduler& scheduler);
+    X11KeyPoster(X11Connection& connection, X11RawInputs& inputs, const X11KeyCodes& keyCodes, Scheduler& scheduler,
+                 ObserveClipboardTaken observeClipboardTaken);
     ~X11KeyPoster() override;
 
     std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) override;
@@ -38,6 +49,10 @@ private:
     void waitForRelease(const PostedKeyEvent& event);
     void sendWaiting();
     void holdKeyboards();
+    // At the end of the turn the keys went out in: the hold ends, unless a paste is still to be taken.
+    void turnEnded();
+    void pasteSettled();
+    void releaseHold();
     void send(const PostedKeyEvent& event);
     void sendKey(std::uint16_t macKeyCode, bool press);
     void postKey(unsigned keyCode, bool press);
@@ -46,12 +61,19 @@ private:
     X11RawInputs& inputs_;
     const X11KeyCodes& keyCodes_;
     Scheduler& scheduler_;
+    ObserveClipboardTaken observeClipboardTaken_;
     X11KeyboardHold hold_;
     X11TextTyping typing_;
     std::deque<PostedKeyEvent> waiting_;
     Subscription releases_;
     std::shared_ptr<Cancellable> waitLimit_;
     std::shared_ptr<Cancellable> holdEnd_;
+    // The paste keys went out in this turn.
+    bool pastePosted_ = false;
+    // Since the turn of the paste keys, until the application took the text or the wait ran out.
+    bool awaitingPaste_ = false;
+    Subscription clipboardTaken_;
+    std::shared_ptr<Cancellable> pasteWaitLimit_;
     // Keys whose down typed text, so their up has nothing to release.
     std::set<std::uint16_t> typedAsText_;
     // The modifier flags of the modifier keys the program's own events hold down.

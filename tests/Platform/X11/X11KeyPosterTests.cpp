@@ -17,11 +17,15 @@ namespace {
 
 constexpr std::uint16_t kBackspace = 51;
 constexpr std::uint16_t kSpace = 49;
+constexpr std::uint16_t kV = 9;
+constexpr std::uint16_t kX = 7;
 
 class PosterFixture : public test::X11ProgramSide {
 public:
     explicit PosterFixture(const std::string& displayName)
-        : X11ProgramSide(displayName), poster(*connection, *inputs, *keyCodes, scheduler) {}
+        : X11ProgramSide(displayName),
+          poster(*connection, *inputs, *keyCodes, scheduler,
+                 [this](std::function<void()> observer) { return clipboardTaken.connect(std::move(observer)); }) {}
 
     void press(std::uint16_t macKeyCode, std::uint64_t flags = 0) {
         for (const bool isDown : {true, false}) {
@@ -41,6 +45,8 @@ public:
         poster.post(*poster.makeKeyEvent(0, false));
     }
 
+    // An application asking for what the program put on the clipboard.
+    Signal<> clipboardTaken;
     X11KeyPoster poster;
 };
 
@@ -217,6 +223,43 @@ TEST(X11KeyPoster, WaitsForTheUsersKeysToBeReleased) {
     program.runScheduled(X11KeyPoster::kLongestWaitForRelease / 2);
     program.dispatch();
     EXPECT_EQ(application.typedText(), U"b xc");
+}
+
+TEST(X11KeyPoster, AfterThePasteKeysTheKeysThatFollowWaitForTheApplicationToTakeTheText) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    struct Case {
+        const char* name;
+        bool taken;
+        TimeInterval waited;
+    };
+    for (const Case& each : {Case{"the application takes the text", true, 0},
+                             Case{"the application never asks", false, X11KeyPoster::kLongestWaitForPaste}}) {
+        SCOPED_TRACE(each.name);
+        UserAtAnApplication scene(xvfb->displayName());
+        auto& [program, application, user] = scene;
+
+        program.press(kV, Hotkey::kCommandFlag);
+        user.fakeKey(program.x(kX), true);
+        user.fakeKey(program.x(kX), false);
+        user.sync();
+        program.dispatch();
+        program.runScheduled(0);
+        // The next correction's keys come while the application has not asked for the text yet.
+        program.type(u"b");
+        program.runScheduled(each.waited / 2);
+        program.dispatch();
+        EXPECT_EQ(application.typedText(), U"v") << "the paste keys alone";
+
+        if (each.taken) {
+            program.clipboardTaken.send();
+            program.dispatch();
+            EXPECT_EQ(application.typedText(), U"v") << "the answer has not gone out yet";
+        }
+        program.runScheduled(each.waited / 2);
+        program.dispatch();
+        EXPECT_EQ(application.typedText(), U"vxb") << "the user's key, then the program's";
+        program.runScheduled(0);
+    }
 }
 
 }  // namespace
