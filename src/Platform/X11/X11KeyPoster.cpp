@@ -112,19 +112,16 @@ void X11KeyPoster::holdKeyboards() {
 }
 
 void X11KeyPoster::turnEnded() {
-    if (!std::exchange(pastePosted_, false)) {
+    if (!clipboardTaken_.isActive()) {
         releaseHold();
         return;
     }
+    if (pasteTaken_) {
+        // The application asked already, and the answer went out at the end of that turn.
+        pasteSettled();
+        return;
+    }
     awaitingPaste_ = true;
-    clipboardTaken_ = observeClipboardTaken_([this, alive = std::weak_ptr(alive_)] {
-        // The answer goes out once the clipboard's owner has finished this turn; the keys follow it.
-        scheduler_.schedule(0, [this, alive] {
-            if (alive.lock() && awaitingPaste_) {
-                pasteSettled();
-            }
-        });
-    });
     pasteWaitLimit_ = scheduler_.schedule(kLongestWaitForPaste, [this, alive = std::weak_ptr(alive_)] {
         if (alive.lock()) {
             pasteSettled();
@@ -132,11 +129,29 @@ void X11KeyPoster::turnEnded() {
     });
 }
 
+void X11KeyPoster::watchForPasteTaken() {
+    pasteTaken_ = false;
+    clipboardTaken_ = observeClipboardTaken_([this, alive = std::weak_ptr(alive_)] {
+        pasteTaken_ = true;
+        if (!awaitingPaste_) {
+            return;
+        }
+        // The answer goes out once the clipboard's owner has finished this turn; the keys follow it.
+        scheduler_.schedule(0, [this, alive] {
+            if (alive.lock() && awaitingPaste_) {
+                pasteSettled();
+            }
+        });
+    });
+}
+
 void X11KeyPoster::pasteSettled() {
     awaitingPaste_ = false;
     clipboardTaken_.reset();
-    pasteWaitLimit_->cancel();
-    pasteWaitLimit_.reset();
+    if (pasteWaitLimit_) {
+        pasteWaitLimit_->cancel();
+        pasteWaitLimit_.reset();
+    }
     releaseHold();
     // The user's keys held meanwhile are out; the program's own that waited follow them.
     std::deque<PostedKeyEvent> waiting = std::exchange(waiting_, {});
@@ -154,7 +169,10 @@ void X11KeyPoster::send(const PostedKeyEvent& event) {
     if (!event.isDown && typedAsText_.erase(event.keyCode) > 0) {
         return;
     }
-    pastePosted_ = pastePosted_ || isPasteKeyDown(event);
+    if (isPasteKeyDown(event)) {
+        // The application may ask for the text before this turn ends.
+        watchForPasteTaken();
+    }
     const std::uint64_t modifierFlag = X11KeyCodes::modifierFlag(event.keyCode);
     if (modifierFlag != 0) {
         ownModifiers_ = event.isDown ? ownModifiers_ | modifierFlag : ownModifiers_ & ~modifierFlag;

@@ -51,6 +51,7 @@ private:
     void holdKeyboards();
     // At the end of the turn the keys went out in: the hold ends, unless a paste is still to be taken.
     void turnEnded();
+    void watchForPasteTaken();
     void pasteSettled();
     void releaseHold();
     void send(const PostedKeyEvent& event);
@@ -68,11 +69,11 @@ private:
     Subscription releases_;
     std::shared_ptr<Cancellable> waitLimit_;
     std::shared_ptr<Cancellable> holdEnd_;
-    // The paste keys went out in this turn.
-    bool pastePosted_ = false;
-    // Since the turn of the paste keys, until the application took the text or the wait ran out.
-    bool awaitingPaste_ = false;
+    // From the paste keys until the application took the text or the wait ran out; the hold lasts as long.
     Subscription clipboardTaken_;
+    bool pasteTaken_ = false;
+    // Since the end of the paste keys' turn: the program's own keys wait too.
+    bool awaitingPaste_ = false;
     std::shared_ptr<Cancellable> pasteWaitLimit_;
     // Keys whose down typed text, so their up has nothing to release.
     std::set<std::uint16_t> typedAsText_;

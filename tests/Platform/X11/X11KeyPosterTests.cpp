@@ -227,35 +227,47 @@ TEST(X11KeyPoster, WaitsForTheUsersKeysToBeReleased) {
 
 TEST(X11KeyPoster, AfterThePasteKeysTheKeysThatFollowWaitForTheApplicationToTakeTheText) {
     ORV_START_XVFB_OR_SKIP(xvfb);
+    enum class Taken { withinTheTurn, later, never };
     struct Case {
         const char* name;
-        bool taken;
-        TimeInterval waited;
+        Taken taken;
     };
-    for (const Case& each : {Case{"the application takes the text", true, 0},
-                             Case{"the application never asks", false, X11KeyPoster::kLongestWaitForPaste}}) {
+    for (const Case& each : {Case{"the application asks within the turn of the paste keys", Taken::withinTheTurn},
+                             Case{"the application asks later", Taken::later},
+                             Case{"the application never asks", Taken::never}}) {
         SCOPED_TRACE(each.name);
         UserAtAnApplication scene(xvfb->displayName());
         auto& [program, application, user] = scene;
 
         program.press(kV, Hotkey::kCommandFlag);
+        if (each.taken == Taken::withinTheTurn) {
+            program.clipboardTaken.send();
+        }
         user.fakeKey(program.x(kX), true);
         user.fakeKey(program.x(kX), false);
         user.sync();
         program.dispatch();
+        if (each.taken == Taken::withinTheTurn) {
+            program.runScheduled(0);
+            program.dispatch();
+            EXPECT_EQ(application.typedText(), U"vx") << "the hold ends with the turn";
+            continue;
+        }
         program.runScheduled(0);
         // The next correction's keys come while the application has not asked for the text yet.
         program.type(u"b");
-        program.runScheduled(each.waited / 2);
+        program.runScheduled(X11KeyPoster::kLongestWaitForPaste / 2);
         program.dispatch();
         EXPECT_EQ(application.typedText(), U"v") << "the paste keys alone";
 
-        if (each.taken) {
+        if (each.taken == Taken::later) {
             program.clipboardTaken.send();
             program.dispatch();
             EXPECT_EQ(application.typedText(), U"v") << "the answer has not gone out yet";
+            program.runScheduled(0);
+        } else {
+            program.runScheduled(X11KeyPoster::kLongestWaitForPaste / 2);
         }
-        program.runScheduled(each.waited / 2);
         program.dispatch();
         EXPECT_EQ(application.typedText(), U"vxb") << "the user's key, then the program's";
         program.runScheduled(0);
