@@ -6,6 +6,7 @@
 #include "Support/AppIdentity.hpp"
 
 #include <algorithm>
+#include <future>
 
 namespace orv {
 namespace {
@@ -57,6 +58,9 @@ void FileUserDefaults::open(std::optional<std::filesystem::path> folder, const W
         values_.clear();
         log_.error("cannot load the defaults of {} ({}); their values stay in memory only", logPublic(domain_),
                    logPrivate(exception.what()));
+    }
+    if (file_ && writeQueue_) {
+        writer_ = std::make_unique<SerialQueue>("com.orvelandis.user-defaults");
     }
 }
 
@@ -119,9 +123,20 @@ void FileUserDefaults::dropUndecodableKeys(std::string_view contents, const std:
 }
 
 void FileUserDefaults::flush() {
+    waitForWrites();
     std::lock_guard lock(mutex_);
     if (unsaved_) {
-        save();
+        if (const std::optional<std::string> text = encoded(); text && write(*text)) {
+            unsaved_ = false;
+        }
+    }
+}
+
+void FileUserDefaults::waitForWrites() {
+    if (writer_) {
+        std::promise<void> written;
+        writer_->async([&written] { written.set_value(); });
+        written.get_future().wait();
     }
 }
 
@@ -151,20 +166,42 @@ void FileUserDefaults::changed() {
 }
 
 void FileUserDefaults::save() {
+    std::optional<std::string> text = encoded();
+    if (!text) {
+        return;
+    }
+    if (!writer_) {
+        unsaved_ = !write(*text);
+        return;
+    }
+    unsaved_ = false;
+    writer_->async([this, text = std::move(*text)] {
+        if (!write(text)) {
+            std::lock_guard lock(mutex_);
+            unsaved_ = true;
+        }
+    });
+}
+
+std::optional<std::string> FileUserDefaults::encoded() const {
     try {
-        const std::string text = encodeDefaultsFile(values_);
-        std::error_code error = ensurePrivateDirectory(file_->parent_path());
-        if (!error) {
-            error = replaceFileAtomically(*file_, text);
-        }
-        if (error) {
-            log_.error("cannot save the defaults of {}: {}", logPublic(domain_), logPublic(error.message()));
-            return;
-        }
-        unsaved_ = false;
+        return encodeDefaultsFile(values_);
     } catch (const std::exception& exception) {
         log_.error("cannot save the defaults of {} ({})", logPublic(domain_), logPrivate(exception.what()));
+        return std::nullopt;
     }
+}
+
+bool FileUserDefaults::write(const std::string& text) const {
+    std::error_code error = ensurePrivateDirectory(file_->parent_path());
+    if (!error) {
+        error = replaceFileAtomically(*file_, text);
+    }
+    if (error) {
+        log_.error("cannot save the defaults of {}: {}", logPublic(domain_), logPublic(error.message()));
+        return false;
+    }
+    return true;
 }
 
 std::optional<PropertyListValue> FileUserDefaults::object(std::string_view key) const {

@@ -3,12 +3,15 @@
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Support/Log.hpp"
 #include "Support/MainQueue.hpp"
+#include "Support/SerialQueue.hpp"
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace orv {
@@ -16,8 +19,10 @@ namespace orv {
 // Defaults kept in "<domain>.json" (see PropertyListJson.hpp for the form). The file is read once, when the
 // object is made, and rewritten whole and atomically, so a crash leaves either the last complete file or the
 // one before. Reads see a change at once. Given a main queue, changes only mark the values unsaved and one
-// write on a later turn of the queue saves them all, so a burst of changes costs one write; without one,
-// every change is written at once. flush() and the destructor write whatever is still unsaved.
+// write on a later turn of the queue saves them all, so a burst of changes costs one write; the file itself is
+// then written on a thread of its own, since making it durable takes milliseconds that keystrokes cannot
+// wait. Without a queue every change is written at once. flush() and the destructor write whatever is still
+// unsaved, after the writes already on their way.
 //
 // A failed write is logged, the values stay in memory and stay unsaved. A file that is not a JSON object is
 // renamed aside and logged, and the defaults start empty. Keys whose values cannot be read are dropped and
@@ -41,8 +46,10 @@ public:
     std::optional<PropertyListValue> object(std::string_view key) const override;
     void remove(std::string_view key) override;
 
-    // Writes the unsaved changes now, if there are any.
+    // Writes the unsaved changes now, if there are any, after the writes already on their way.
     void flush();
+    // Returns once the writes already on their way are done.
+    void waitForWrites();
 
 private:
     void store(std::string_view key, PropertyListValue value) override;
@@ -52,8 +59,12 @@ private:
     void dropUndecodableKeys(std::string_view contents, const std::vector<std::string>& keys, const WallClock& now);
     // Called with the mutex held, after each change.
     void changed();
-    // Called with the mutex held.
+    // Called with the mutex held. Writes the values now, or hands them to the writer when there is one.
     void save();
+    // Called with the mutex held.
+    std::optional<std::string> encoded() const;
+    // Called with the mutex held, or on the writer, which is the only one to write while there is one.
+    bool write(const std::string& text) const;
 
     std::string domain_;
     MainQueue* writeQueue_;
@@ -66,6 +77,8 @@ private:
     bool writeScheduled_ = false;
     // The scheduled write holds it weakly, so a write that comes due after the destructor does nothing.
     std::shared_ptr<int> liveness_ = std::make_shared<int>(0);
+    // Last, so that it finishes its writes before anything it uses is gone.
+    std::unique_ptr<SerialQueue> writer_;
 };
 
 }  // namespace orv

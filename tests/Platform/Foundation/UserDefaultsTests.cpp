@@ -509,6 +509,7 @@ TEST_F(QueuedFileUserDefaultsTest, ABurstOfChangesIsOneWriteOnTheNextTurn) {
     EXPECT_EQ(queue_.pendingCount(), 1u);
 
     EXPECT_EQ(queue_.drain(), 1u);
+    defaults->waitForWrites();
     EXPECT_EQ(onDisk("a"), Value(3));
     EXPECT_FALSE(onDisk("b").has_value());
 
@@ -517,6 +518,7 @@ TEST_F(QueuedFileUserDefaultsTest, ABurstOfChangesIsOneWriteOnTheNextTurn) {
     EXPECT_EQ(queue_.pendingCount(), 0u);
     defaults->set("b", 4);
     EXPECT_EQ(queue_.drain(), 1u);
+    defaults->waitForWrites();
     EXPECT_EQ(onDisk("b"), Value(4));
 }
 
@@ -544,6 +546,7 @@ TEST_F(QueuedFileUserDefaultsTest, AFailedWriteStaysUnsavedUntilAFlushSucceeds) 
         LogCapture capture;
         defaults->set("a", 1);
         queue_.drain();
+        defaults->waitForWrites();
         EXPECT_TRUE(loggedError(capture, "cannot save"));
     }
     std::filesystem::remove(folder());
