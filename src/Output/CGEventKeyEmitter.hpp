@@ -24,6 +24,7 @@ public:
     void type(std::string_view text) override;
     void pressLeftArrow() override { press(kLeftArrowKeyCode); }
     void pressRightArrow() override { press(kRightArrowKeyCode); }
+    void catchUpWithTyping() override { keyEvents_.catchUpWithUser(); }
 
     void press(std::uint16_t keyCode);
 

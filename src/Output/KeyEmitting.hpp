@@ -18,6 +18,9 @@ public:
     virtual void type(std::string_view text) = 0;
     virtual void pressLeftArrow() = 0;
     virtual void pressRightArrow() = 0;
+    // Right before deciding whether the text a replacement is meant for has moved on: see every key the
+    // application has got so far, and keep the user's next keys until this turn's keys are out.
+    virtual void catchUpWithTyping() = 0;
 };
 
 }  // namespace orv

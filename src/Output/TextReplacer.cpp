@@ -94,6 +94,9 @@ Task<void> TextReplacer::runTurn(std::weak_ptr<const bool> alive, TurnDone prede
         co_await predecessor->value();
     }
     ReplacementResult outcome = bareResult(ReplacementOutcome::failed);
+    if (alive.lock()) {
+        collaborators_.keyEmitter.catchUpWithTyping();
+    }
     // The user typed on or another application came to the front: the text this was meant for has moved.
     const bool stale = !alive.lock() || mutationContextGeneration_ != stamp.generation ||
                        collaborators_.appRules.frontmostBundleID() != stamp.bundleID;

@@ -32,6 +32,10 @@ public:
     virtual std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) = 0;
     // Posts at the head of the session, where hardware events enter.
     virtual void post(const PostedKeyEvent& event) = 0;
+    // Before the program decides what to post: every key that has reached the frontmost application reaches the
+    // program's tap first, and the user's keys from now on reach the application after what the program posts
+    // in this main-queue turn. A system whose tap sees each key before any application has nothing to do.
+    virtual void catchUpWithUser() = 0;
 };
 
 }  // namespace orv

@@ -20,6 +20,8 @@ public:
     bool bypasses = false;
     bool pastes = true;
     std::vector<std::string> sent;
+    // What the user typed that the replacer learns of only when it catches up.
+    std::function<void()> onCatchUp;
 
     bool bypassesAccessibility() const override { return bypasses; }
     bool supportsClipboardPaste() const override { return pastes; }
@@ -27,6 +29,11 @@ public:
     void type(std::string_view text) override { sent.emplace_back(text); }
     void pressLeftArrow() override { sent.push_back("<L>"); }
     void pressRightArrow() override { sent.push_back("<R>"); }
+    void catchUpWithTyping() override {
+        if (onCatchUp) {
+            onCatchUp();
+        }
+    }
 };
 
 // The shortcuts posted; what the frontmost application does with one is up to the test.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace orv {
 namespace {
 
@@ -73,6 +75,22 @@ TEST(TextReplacerQueue, DropsAStaleOrCancelledRequestWithoutStoppingTheOnesBehin
         EXPECT_EQ(later.result->value().outcome, ReplacementOutcome::replaced);
         EXPECT_EQ(desk.replacer.queuedMutationCount(), 0);
     }
+}
+
+TEST(TextReplacerQueue, AKeyItLearnsOfOnlyWhenItCatchesUpWithTheTypingDropsTheRequest) {
+    ReplacerDesk desk;
+    bool typedMeanwhile = true;
+    desk.keys.onCatchUp = [&] {
+        if (std::exchange(typedMeanwhile, false)) {
+            desk.replacer.setMutationContextGeneration(desk.replacer.mutationContextGeneration() + 1);
+        }
+    };
+    auto request = desk.start(desk.replacer.replaceTypedWord("ghbdtn", "привет", {}, " ", true));
+    desk.time.settle();
+
+    EXPECT_EQ(request.result->value(), kDropped);
+    EXPECT_TRUE(desk.mutator.typedRequests.empty());
+    EXPECT_TRUE(desk.keys.sent.empty());
 }
 
 TEST(TextReplacerQueue, ReplacesTheLastCharacterAtOnceUnlessTheContextIsSkipped) {

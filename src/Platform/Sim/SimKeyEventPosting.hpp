@@ -27,6 +27,8 @@ public:
 
     std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) override;
     void post(const PostedKeyEvent& event) override;
+    // The session's tap sees every typed key before the application does.
+    void catchUpWithUser() override {}
 
 private:
     void reachFrontmost(const PostedKeyEvent& event);

@@ -67,6 +67,14 @@ void X11KeyPoster::post(const PostedKeyEvent& event) {
     connection_.flush();
 }
 
+void X11KeyPoster::catchUpWithUser() {
+    if (!awaitingPaste_ && waiting_.empty() && !inputs_.othersHoldKeys()) {
+        holdKeyboards();
+    }
+    XSync(connection_.display(), False);
+    connection_.dispatchPending();
+}
+
 void X11KeyPoster::waitForRelease(const PostedKeyEvent& event) {
     waiting_.push_back(event);
     if (releases_.isActive()) {

@@ -44,6 +44,11 @@ public:
 
     std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) override;
     void post(const PostedKeyEvent& event) override;
+    // A key the user typed reaches the application and the program's raw watch at once, and the program may
+    // not have read it yet: the keyboards are held from here on, and every key the server has handled
+    // already is handed to the program's observers now. While someone holds a key down nothing is held: the
+    // keys go out once it is released.
+    void catchUpWithUser() override;
 
 private:
     void waitForRelease(const PostedKeyEvent& event);

@@ -104,9 +104,21 @@ void X11KeyboardHold::release() {
         return;
     }
     Display* display = connection_.display();
+    // What the user typed goes out while the grabs still hold, so that a key typed meanwhile comes to the
+    // program too and goes out behind it.
+    passOnTyped();
     for (const int device : held_) {
         XIUngrabDevice(display, device, CurrentTime);
     }
+    // A key typed while the grabs were let go came to the program still.
+    passOnTyped();
+    held_.clear();
+    holding_ = false;
+    connection_.flush();
+}
+
+void X11KeyboardHold::passOnTyped() {
+    Display* display = connection_.display();
     // Every key the grabs brought is here once the server has answered. Only those are taken: handing
     // out everything else could start another correction while this one ends.
     XSync(display, False);
@@ -118,13 +130,10 @@ void X11KeyboardHold::release() {
             XFreeEventData(display, &event.xcookie);
         }
     }
-    held_.clear();
-    holding_ = false;
     for (const auto& [keyCode, press] : std::exchange(typed_, {})) {
         inputs_.expectReplayedEvent();
         XTestFakeKeyEvent(display, keyCode, press ? True : False, CurrentTime);
     }
-    connection_.flush();
 }
 
 }  // namespace orv

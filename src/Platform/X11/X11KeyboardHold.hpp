@@ -29,6 +29,8 @@ public:
 
 private:
     void receive(_XEvent& event, bool press);
+    // Posts the keys typed on the held keyboards so far, in order.
+    void passOnTyped();
 
     X11Connection& connection_;
     X11RawInputs& inputs_;

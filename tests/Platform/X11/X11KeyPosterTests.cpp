@@ -19,6 +19,7 @@ constexpr std::uint16_t kBackspace = 51;
 constexpr std::uint16_t kSpace = 49;
 constexpr std::uint16_t kV = 9;
 constexpr std::uint16_t kX = 7;
+constexpr std::uint16_t kBKey = 11;
 
 class PosterFixture : public test::X11ProgramSide {
 public:
@@ -191,6 +192,33 @@ TEST(X11KeyPoster, TheUsersKeysDuringACorrectionArriveAfterIt) {
     program.dispatch();
     EXPECT_EQ(application.typedText(), U"abx");
     EXPECT_EQ(userPressesSeen, 1) << "the key passed on is not seen a second time";
+}
+
+TEST(X11KeyPoster, CatchingUpHandsOnTheKeysTheApplicationGotAndHoldsTheNextOnes) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    UserAtAnApplication scene(xvfb->displayName());
+    auto& [program, application, user] = scene;
+    int userPressesSeen = 0;
+    auto observed = program.inputs->observe([&](const X11RawInput& input) {
+        userPressesSeen += !input.own && input.kind == X11RawInput::Kind::keyPress ? 1 : 0;
+    });
+
+    // Typed while the program was busy: the application has it, the program has not read it yet.
+    user.fakeKey(program.x(kX), true);
+    user.fakeKey(program.x(kX), false);
+    user.sync();
+    program.poster.catchUpWithUser();
+    EXPECT_EQ(userPressesSeen, 1);
+
+    user.fakeKey(program.x(kBKey), true);
+    user.fakeKey(program.x(kBKey), false);
+    user.sync();
+    program.type(u"a");
+    program.dispatch();
+    EXPECT_EQ(application.typedText(), U"xa") << "the key typed after catching up waits for the program's";
+    program.runScheduled(0);
+    program.dispatch();
+    EXPECT_EQ(application.typedText(), U"xab");
 }
 
 TEST(X11KeyPoster, WaitsForTheUsersKeysToBeReleased) {
