@@ -1,7 +1,6 @@
 #include "Platform/X11/X11InputSources.hpp"
 
 #include "Platform/X11/X11LayoutSources.hpp"
-#include "Platform/X11/X11Properties.hpp"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -11,13 +10,21 @@
 namespace orv {
 namespace {
 
-// The rules names' fields, in the order the server publishes them.
-enum RulesNamesField { kRules, kModel, kLayouts, kVariants };
+std::optional<KeyboardInputSource> sourceOfGroup(const std::vector<KeyboardInputSource>& sources,
+                                                 std::optional<unsigned> group) {
+    if (!group || *group >= sources.size()) {
+        return std::nullopt;
+    }
+    return sources[*group];
+}
 
 }  // namespace
 
 X11InputSources::X11InputSources(X11Connection& connection) : connection_(connection) {
-    XkbSelectEventDetails(connection_.display(), XkbUseCoreKbd, XkbStateNotify, XkbGroupLockMask, XkbGroupLockMask);
+    Display* display = connection_.display();
+    XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbGroupLockMask, XkbGroupLockMask);
+    XkbSelectEvents(display, XkbUseCoreKbd, XkbNewKeyboardNotifyMask, XkbNewKeyboardNotifyMask);
+    XkbSelectEventDetails(display, XkbUseCoreKbd, XkbNamesNotify, XkbSymbolsNameMask, XkbSymbolsNameMask);
     groupChanges_ = connection_.onKeyboardEvent(XkbStateNotify, [this](XEvent& event) {
         if ((reinterpret_cast<XkbStateNotifyEvent&>(event).changed & XkbGroupLockMask) == 0) {
             return;
@@ -25,37 +32,62 @@ X11InputSources::X11InputSources(X11Connection& connection) : connection_(connec
         // Straight away, in the server's order: keys typed after the switch are to be judged after it.
         selectionChanged_.send();
     });
-    connection_.flush();
+    newKeyboards_ = connection_.onKeyboardEvent(XkbNewKeyboardNotify, [this](XEvent&) { keyboardChanged(); });
+    nameChanges_ = connection_.onKeyboardEvent(XkbNamesNotify, [this](XEvent&) { keyboardChanged(); });
+    sources_ = readSources();
 }
 
-std::vector<KeyboardInputSource> X11InputSources::enabledKeyboardSources() const {
-    const std::vector<std::string> names =
-        x11StringsProperty(connection_.display(), connection_.root(), "_XKB_RULES_NAMES");
-    if (names.size() <= kLayouts) {
+std::vector<KeyboardInputSource> X11InputSources::readSources() const {
+    Display* display = connection_.display();
+    XkbDescPtr keyboard = XkbAllocKeyboard();
+    if (keyboard == nullptr) {
         return {};
     }
-    return keyboardSourcesOfLayouts(names[kLayouts], names.size() > kVariants ? names[kVariants] : "");
+    std::vector<KeyboardInputSource> sources;
+    // The controls carry the number of groups, whichever of them are asked for.
+    if (XkbGetControls(display, XkbGroupsWrapMask, keyboard) == Success &&
+        XkbGetNames(display, XkbSymbolsNameMask, keyboard) == Success && keyboard->names->symbols != None) {
+        if (char* symbols = XGetAtomName(display, keyboard->names->symbols); symbols != nullptr) {
+            sources = keyboardSourcesOfSymbols(symbols, keyboard->ctrls->num_groups);
+            XFree(symbols);
+        }
+    }
+    XkbFreeKeyboard(keyboard, XkbAllComponentsMask, True);
+    return sources;
 }
 
-std::optional<KeyboardInputSource> X11InputSources::selectedKeyboardSource() const {
+std::optional<unsigned> X11InputSources::lockedGroup() const {
     XkbStateRec state{};
     if (XkbGetState(connection_.display(), XkbUseCoreKbd, &state) != Success) {
         return std::nullopt;
     }
-    std::vector<KeyboardInputSource> sources = enabledKeyboardSources();
-    if (state.locked_group >= sources.size()) {
-        return std::nullopt;
+    return state.locked_group;
+}
+
+void X11InputSources::keyboardChanged() {
+    std::vector<KeyboardInputSource> sources = readSources();
+    if (sources == sources_) {
+        return;
     }
-    return std::move(sources[state.locked_group]);
+    // A new layout list leaves the locked group as it was, and the server reports no change of it.
+    const std::optional<unsigned> group = lockedGroup();
+    const bool selectionChanged = sourceOfGroup(sources_, group) != sourceOfGroup(sources, group);
+    sources_ = std::move(sources);
+    if (selectionChanged) {
+        selectionChanged_.send();
+    }
+}
+
+std::optional<KeyboardInputSource> X11InputSources::selectedKeyboardSource() const {
+    return sourceOfGroup(sources_, lockedGroup());
 }
 
 bool X11InputSources::select(const std::string& identifier) {
-    const std::vector<KeyboardInputSource> sources = enabledKeyboardSources();
-    const auto found = std::ranges::find(sources, identifier, &KeyboardInputSource::identifier);
-    if (found == sources.end()) {
+    const auto found = std::ranges::find(sources_, identifier, &KeyboardInputSource::identifier);
+    if (found == sources_.end()) {
         return false;
     }
-    const auto group = static_cast<unsigned int>(found - sources.begin());
+    const auto group = static_cast<unsigned int>(found - sources_.begin());
     if (XkbLockGroup(connection_.display(), XkbUseCoreKbd, group) == 0) {
         return false;
     }

@@ -3,25 +3,38 @@
 #include "Platform/InputSources.hpp"
 #include "Platform/X11/X11Connection.hpp"
 
+#include <optional>
+#include <vector>
+
 namespace orv {
 
-// The keyboard's XKB groups as input sources, named by the layouts the server was given (setxkbmap); the
-// selected source is the locked group. A change of the locked group, whoever made it, reaches observers as the
-// connection hands out the server's report of it, in order with the keys; never inside select(). Main thread
-// only.
+// The core keyboard's XKB groups as input sources, named by the layouts of its own description and followed
+// as that changes (setxkbmap, another keyboard's map taking over the core one); the selected source is the
+// locked group. A change of the locked group, whoever made it, or of the layout in it, reaches observers as
+// the connection hands out the server's report of it, in order with the keys; never inside select(). Main
+// thread only.
 class X11InputSources final : public InputSources {
 public:
     explicit X11InputSources(X11Connection& connection);
 
-    std::vector<KeyboardInputSource> enabledKeyboardSources() const override;
+    std::vector<KeyboardInputSource> enabledKeyboardSources() const override { return sources_; }
     std::optional<KeyboardInputSource> selectedKeyboardSource() const override;
     bool select(const std::string& identifier) override;
     Subscription observeSelectedSourceChanged(std::function<void()> onChange) override;
 
 private:
+    std::vector<KeyboardInputSource> readSources() const;
+    std::optional<unsigned> lockedGroup() const;
+    void keyboardChanged();
+
     X11Connection& connection_;
+    // Not the layouts the server publishes on the root window: it puts its defaults there whenever another
+    // keyboard arrives, while the core keyboard keeps its groups.
+    std::vector<KeyboardInputSource> sources_;
     Signal<> selectionChanged_;
     Subscription groupChanges_;
+    Subscription newKeyboards_;
+    Subscription nameChanges_;
 };
 
 }  // namespace orv

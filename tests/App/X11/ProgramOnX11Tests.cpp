@@ -4,6 +4,7 @@
 
 #include "App/X11/ChildProcess.hpp"
 #include "Platform/Foundation/TemporaryFolder.hpp"
+#include "Platform/X11/X11TestClient.hpp"
 #include "Platform/X11/XvfbServer.hpp"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,8 @@ protected:
         XTestFakeKeyEvent(display_, modifierCode, False, CurrentTime);
         XFlush(display_);
     }
+
+    Display* display() const { return display_; }
 
     void lockGroup(unsigned group) {
         XkbLockGroup(display_, XkbUseCoreKbd, group);
@@ -219,6 +222,18 @@ TEST_F(ProgramOnX11, FixesTheLastWordOnTheHotkey) {
     typeChord(XK_Alt_L, XK_space);
 
     EXPECT_EQ(fieldTextBecoming("a как", 5s), "a как");
+    EXPECT_TRUE(groupBecomes(kRussianGroup, 2s)) << "locked group: " << lockedGroup();
+}
+
+// Another keyboard arriving while the program runs has the server publish its default layout on the root
+// window; the keyboard keeps its groups, and the program goes on switching between them.
+TEST_F(ProgramOnX11, CorrectsAndSwitchesAfterADeviceIsAdded) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    test::addMasterDevice(display(), "a device added");
+
+    typeKeys({XK_g, XK_h, XK_b, XK_d, XK_t, XK_n, XK_space});
+
+    EXPECT_EQ(fieldTextBecoming("привет ", 5s), "привет ");
     EXPECT_TRUE(groupBecomes(kRussianGroup, 2s)) << "locked group: " << lockedGroup();
 }
 

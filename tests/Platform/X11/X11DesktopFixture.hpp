@@ -73,6 +73,9 @@ protected:
         return window;
     }
 
+    bool setLayouts(const std::string& layouts) { return server_->setLayouts(layouts); }
+    bool loadKeymap(const std::string& file) { return server_->loadKeymap(file); }
+
     void focus(Window window) { XSetInputFocus(other, window, RevertToParent, CurrentTime); }
 
     // Sets or removes a property of the root as a window manager would.

@@ -1,5 +1,8 @@
 #include "Platform/X11/X11InputSources.hpp"
+#include "Platform/Foundation/TemporaryFolder.hpp"
 #include "Platform/X11/X11DesktopFixture.hpp"
+#include "Platform/X11/X11Properties.hpp"
+#include "Platform/X11/X11TestClient.hpp"
 
 #include <X11/XKBlib.h>
 
@@ -11,6 +14,12 @@ using X11InputSourcesTest = test::X11Desktop;
 const KeyboardInputSource kEnglish{"xkb:us", {"en"}};
 const KeyboardInputSource kRussian{"xkb:ru", {"ru"}};
 
+unsigned lockedGroup(Display* display) {
+    XkbStateRec state{};
+    XkbGetState(display, XkbUseCoreKbd, &state);
+    return state.locked_group;
+}
+
 TEST_F(X11InputSourcesTest, ListsTheLayoutsAndSelectsByLockingTheirGroup) {
     X11InputSources sources(*connection);
     EXPECT_EQ(sources.enabledKeyboardSources(), (std::vector{kEnglish, kRussian}));
@@ -19,9 +28,7 @@ TEST_F(X11InputSourcesTest, ListsTheLayoutsAndSelectsByLockingTheirGroup) {
     EXPECT_TRUE(sources.select("xkb:ru"));
     settle();
     EXPECT_EQ(sources.selectedKeyboardSource(), kRussian);
-    XkbStateRec state{};
-    XkbGetState(other, XkbUseCoreKbd, &state);
-    EXPECT_EQ(state.locked_group, 1);
+    EXPECT_EQ(lockedGroup(other), 1);
 
     EXPECT_FALSE(sources.select("xkb:de"));
     settle();
@@ -52,6 +59,57 @@ TEST_F(X11InputSourcesTest, ReportsEveryChangeOfTheLockedGroupAsTheServerReports
     XkbLockGroup(other, XkbUseCoreKbd, 1);
     settle();
     EXPECT_EQ(changes, 2);
+}
+
+// Another keyboard arriving has the server publish its default layout on the root window, though the core
+// keyboard keeps its groups.
+TEST_F(X11InputSourcesTest, KeepsTheKeyboardsGroupsWhenAnotherKeyboardArrives) {
+    X11InputSources sources(*connection);
+    test::addMasterDevice(other, "another keyboard");
+    settle();
+    const std::vector<std::string> rulesNames = x11StringsProperty(other, DefaultRootWindow(other), "_XKB_RULES_NAMES");
+    // Rules, model, layouts, variants, options.
+    ASSERT_GT(rulesNames.size(), 2U);
+    ASSERT_EQ(rulesNames[2], "us") << "the server kept the published layouts, so this shows nothing";
+
+    EXPECT_EQ(sources.enabledKeyboardSources(), (std::vector{kEnglish, kRussian}));
+    EXPECT_EQ(X11InputSources(*connection).enabledKeyboardSources(), (std::vector{kEnglish, kRussian}))
+        << "started after the arrival";
+    EXPECT_TRUE(sources.select("xkb:ru"));
+    settle();
+    EXPECT_EQ(lockedGroup(other), 1);
+}
+
+TEST_F(X11InputSourcesTest, FollowsTheLayoutsSetWhileItRuns) {
+    X11InputSources sources(*connection);
+    int changes = 0;
+    auto subscription = sources.observeSelectedSourceChanged([&] { ++changes; });
+
+    ASSERT_TRUE(setLayouts("ru,us"));
+    settle();
+    EXPECT_EQ(sources.enabledKeyboardSources(), (std::vector{kRussian, kEnglish}));
+    EXPECT_EQ(sources.selectedKeyboardSource(), kRussian);
+    EXPECT_EQ(changes, 1) << "the locked group stayed, but it types Russian now";
+
+    EXPECT_TRUE(sources.select("xkb:us"));
+    settle();
+    EXPECT_EQ(lockedGroup(other), 1);
+    EXPECT_EQ(changes, 2);
+
+    // A keymap loaded without its geometry brings no new keyboard, only new names.
+    TemporaryFolder folder;
+    const std::string keymap = (folder.path() / "keymap.xkb").string();
+    writeBytes(keymap, R"keymap(xkb_keymap {
+        xkb_keycodes { include "evdev+aliases(qwerty)" };
+        xkb_types { include "complete" };
+        xkb_compat { include "complete" };
+        xkb_symbols { include "pc+us+ru:2+inet(evdev)" };
+    };)keymap");
+    ASSERT_TRUE(loadKeymap(keymap));
+    settle();
+    EXPECT_EQ(sources.enabledKeyboardSources(), (std::vector{kEnglish, kRussian}));
+    EXPECT_EQ(sources.selectedKeyboardSource(), kRussian);
+    EXPECT_EQ(changes, 3);
 }
 
 }  // namespace

@@ -33,6 +33,12 @@ int deviceNamed(Display* display, const std::string& name) {
 
 }  // namespace
 
+void addMasterDevice(Display* display, const std::string& name) {
+    XIAddMasterInfo add{XIAddMaster, const_cast<char*>(name.c_str()), True, True};
+    XIChangeHierarchy(display, reinterpret_cast<XIAnyHierarchyChangeInfo*>(&add), 1);
+    XSync(display, False);
+}
+
 X11TestClient::X11TestClient(const std::string& displayName) : display_(XOpenDisplay(displayName.c_str())) {
     if (display_ == nullptr) {
         throw std::runtime_error("cannot open " + displayName);
@@ -69,9 +75,7 @@ void X11TestClient::lockGroup(unsigned group) {
 void X11TestClient::useOwnKeyboard(unsigned long window) {
     // A new master keyboard brings a keyboard device of its own, its XTEST keyboard, which the server will
     // not move to the core keyboard; the master gets the window's focus instead.
-    XIAddMasterInfo add{XIAddMaster, const_cast<char*>(kUserMaster), True, True};
-    XIChangeHierarchy(display_, reinterpret_cast<XIAnyHierarchyChangeInfo*>(&add), 1);
-    sync();
+    addMasterDevice(display_, kUserMaster);
     XISetFocus(display_, deviceNamed(display_, std::string(kUserMaster) + " keyboard"), window, CurrentTime);
     const int keyboard = deviceNamed(display_, std::string(kUserMaster) + " XTEST keyboard");
     ownKeyboard_ = XOpenDevice(display_, static_cast<XID>(keyboard));

@@ -73,11 +73,19 @@ std::optional<XvfbServer> XvfbServer::start(std::string& whyNot) {
         return std::nullopt;
     }
     XvfbServer server(*pid, ":" + number);
-    if (!runToSuccess({"setxkbmap", "-display", server.displayName(), "-layout", "us,ru"})) {
+    if (!server.setLayouts("us,ru")) {
         whyNot = "setxkbmap could not set the US and Russian layouts";
         return std::nullopt;
     }
     return server;
+}
+
+bool XvfbServer::setLayouts(const std::string& layouts) const {
+    return runToSuccess({"setxkbmap", "-display", displayName_, "-layout", layouts});
+}
+
+bool XvfbServer::loadKeymap(const std::string& file) const {
+    return runToSuccess({"xkbcomp", "-w0", file, displayName_});
 }
 
 XvfbServer::XvfbServer(XvfbServer&& other) noexcept

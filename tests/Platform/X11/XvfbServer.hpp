@@ -19,6 +19,11 @@ public:
 
     // ":N", for XOpenDisplay and for the DISPLAY of programs a test starts.
     const std::string& displayName() const { return displayName_; }
+    // Gives the keyboard these layouts ("us,ru") as its groups, as a user does with setxkbmap; false when
+    // setxkbmap fails.
+    bool setLayouts(const std::string& layouts) const;
+    // Loads a keymap file as it is, without rules, as xkbcomp does; false when xkbcomp fails.
+    bool loadKeymap(const std::string& file) const;
 
 private:
     XvfbServer(pid_t pid, std::string displayName) : pid_(pid), displayName_(std::move(displayName)) {}
