@@ -36,7 +36,7 @@ X11KeyPoster::X11KeyPoster(X11Connection& connection, X11RawInputs& inputs, cons
       typing_(connection, scheduler, [this](unsigned keyCode, bool press) { postKey(keyCode, press); }) {}
 
 X11KeyPoster::~X11KeyPoster() {
-    for (const auto& pending : {waitLimit_, holdEnd_, pasteWaitLimit_}) {
+    for (const auto& pending : {waitLimit_, holdEnd_, pasteWaitLimit_, pasteInsertion_}) {
         if (pending) {
             pending->cancel();
         }
@@ -120,12 +120,11 @@ void X11KeyPoster::holdKeyboards() {
 }
 
 void X11KeyPoster::turnEnded() {
-    if (!clipboardTaken_.isActive()) {
+    if (paste_ == Paste::none) {
         releaseHold();
         return;
     }
-    if (pasteTaken_) {
-        // The application asked already, and the answer went out at the end of that turn.
+    if (paste_ == Paste::inserted) {
         pasteSettled();
         return;
     }
@@ -138,15 +137,19 @@ void X11KeyPoster::turnEnded() {
 }
 
 void X11KeyPoster::watchForPasteTaken() {
-    pasteTaken_ = false;
+    paste_ = Paste::untaken;
     clipboardTaken_ = observeClipboardTaken_([this, alive = std::weak_ptr(alive_)] {
-        pasteTaken_ = true;
-        if (!awaitingPaste_) {
+        if (paste_ != Paste::untaken) {
             return;
         }
-        // The answer goes out once the clipboard's owner has finished this turn; the keys follow it.
-        scheduler_.schedule(0, [this, alive] {
-            if (alive.lock() && awaitingPaste_) {
+        paste_ = Paste::taken;
+        // The answer is on its way; the application inserts the text once it has read it.
+        pasteInsertion_ = scheduler_.schedule(kTimeToInsertPaste, [this, alive] {
+            if (!alive.lock() || paste_ != Paste::taken) {
+                return;
+            }
+            paste_ = Paste::inserted;
+            if (awaitingPaste_) {
                 pasteSettled();
             }
         });
@@ -154,11 +157,14 @@ void X11KeyPoster::watchForPasteTaken() {
 }
 
 void X11KeyPoster::pasteSettled() {
+    paste_ = Paste::none;
     awaitingPaste_ = false;
     clipboardTaken_.reset();
-    if (pasteWaitLimit_) {
-        pasteWaitLimit_->cancel();
-        pasteWaitLimit_.reset();
+    for (auto* pending : {&pasteWaitLimit_, &pasteInsertion_}) {
+        if (*pending) {
+            (*pending)->cancel();
+            pending->reset();
+        }
     }
     releaseHold();
     // The user's keys held meanwhile are out; the program's own that waited follow them.

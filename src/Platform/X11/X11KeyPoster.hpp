@@ -25,8 +25,9 @@ namespace orv {
 // release: the server drops a press of a key already down, and a held modifier would change what ours type.
 //
 // A paste is not done when its keys are: the application asks the clipboard's owner for the text and inserts it
-// when the answer comes, a few milliseconds later. So after the paste keys (Command-V, which is Ctrl+V here)
-// the hold lasts until the application has taken the program's text, or for a moment at most, and the
+// when the answer comes, a few milliseconds later, and some applications handle the keys that arrive meanwhile
+// first. So after the paste keys (Command-V, which is Ctrl+V here) the hold lasts until the application has
+// asked for the program's text and had a moment to insert it, or for a little longer at most, and the
 // program's next keys wait with it. Main thread only.
 class X11KeyPoster final : public KeyEventPosting {
 public:
@@ -37,6 +38,9 @@ public:
     static constexpr TimeInterval kLongestWaitForRelease = 1.0;
     // An application that has not asked for the pasted text by then is not waited for any longer.
     static constexpr TimeInterval kLongestWaitForPaste = 0.3;
+    // From an application's asking for the text to its having inserted it: the answer travels through the X
+    // server, and the application reads it before it handles the keys that come after.
+    static constexpr TimeInterval kTimeToInsertPaste = 0.01;
 
     X11KeyPoster(X11Connection& connection, X11RawInputs& inputs, const X11KeyCodes& keyCodes, Scheduler& scheduler,
                  ObserveClipboardTaken observeClipboardTaken);
@@ -74,9 +78,11 @@ private:
     Subscription releases_;
     std::shared_ptr<Cancellable> waitLimit_;
     std::shared_ptr<Cancellable> holdEnd_;
-    // From the paste keys until the application took the text or the wait ran out; the hold lasts as long.
+    // Where the paste of the paste keys posted last is: sent, asked for by the application, inserted.
+    enum class Paste { none, untaken, taken, inserted };
+    Paste paste_ = Paste::none;
     Subscription clipboardTaken_;
-    bool pasteTaken_ = false;
+    std::shared_ptr<Cancellable> pasteInsertion_;
     // Since the end of the paste keys' turn: the program's own keys wait too.
     bool awaitingPaste_ = false;
     std::shared_ptr<Cancellable> pasteWaitLimit_;

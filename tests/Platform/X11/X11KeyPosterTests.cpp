@@ -278,7 +278,10 @@ TEST(X11KeyPoster, AfterThePasteKeysTheKeysThatFollowWaitForTheApplicationToTake
         if (each.taken == Taken::withinTheTurn) {
             program.runScheduled(0);
             program.dispatch();
-            EXPECT_EQ(application.typedText(), U"vx") << "the hold ends with the turn";
+            EXPECT_EQ(application.typedText(), U"v") << "the application has yet to read the answer";
+            program.runScheduled(X11KeyPoster::kTimeToInsertPaste);
+            program.dispatch();
+            EXPECT_EQ(application.typedText(), U"vx");
             continue;
         }
         program.runScheduled(0);
@@ -291,8 +294,8 @@ TEST(X11KeyPoster, AfterThePasteKeysTheKeysThatFollowWaitForTheApplicationToTake
         if (each.taken == Taken::later) {
             program.clipboardTaken.send();
             program.dispatch();
-            EXPECT_EQ(application.typedText(), U"v") << "the answer has not gone out yet";
-            program.runScheduled(0);
+            EXPECT_EQ(application.typedText(), U"v") << "the application has yet to read the answer";
+            program.runScheduled(X11KeyPoster::kTimeToInsertPaste);
         } else {
             program.runScheduled(X11KeyPoster::kLongestWaitForPaste / 2);
         }
