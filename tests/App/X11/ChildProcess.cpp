@@ -71,8 +71,8 @@ std::optional<ChildProcess> ChildProcess::start(const std::vector<std::string>& 
     std::vector<std::string> argumentTexts = arguments;
     std::vector<std::string> environment = environmentWith(set);
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, argumentTexts[0].c_str(), &actions, nullptr, pointersTo(argumentTexts).data(),
-                                  pointersTo(environment).data());
+    const int error = posix_spawnp(&pid, argumentTexts[0].c_str(), &actions, nullptr,
+                                   pointersTo(argumentTexts).data(), pointersTo(environment).data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (error != 0) {

@@ -12,7 +12,8 @@ namespace orv::test {
 // A program a test starts, with its standard output read line by line. Stopped when the object goes.
 class ChildProcess {
 public:
-    // The environment is this process's with `set` applied: a value replaces the variable, none removes it.
+    // The program is looked up on PATH unless its name holds a slash. The environment is this process's with
+    // `set` applied: a value replaces the variable, none removes it.
     // None, with the reason in `whyNot`, when the program cannot be started.
     static std::optional<ChildProcess> start(const std::vector<std::string>& arguments,
                                              const std::map<std::string, std::optional<std::string>>& set,

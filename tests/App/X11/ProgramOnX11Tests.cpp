@@ -1,175 +1,29 @@
-// The program on its X11 backend, end to end: a private X server with the US and Russian layouts, a small
-// application with a focused text field, the real program started as a user would start it, and keys typed
-// by keycode through XTEST as a keyboard would send them.
+// The program on its X11 backend, end to end, typed into the one-field Qt application.
 
-#include "App/X11/ChildProcess.hpp"
-#include "Platform/Foundation/TemporaryFolder.hpp"
+#include "App/X11/ProgramOnX11Session.hpp"
 #include "Platform/X11/X11TestClient.hpp"
-#include "Platform/X11/XvfbServer.hpp"
 
-#include <gtest/gtest.h>
-
-#include <X11/XKBlib.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace orv {
 namespace {
 
 using namespace std::chrono_literals;
-using test::ChildProcess;
-using Clock = std::chrono::steady_clock;
+using test::kEnglishGroup;
+using test::kRussianGroup;
 
-constexpr unsigned kEnglishGroup = 0;
-constexpr unsigned kRussianGroup = 1;
-
-class ProgramOnX11 : public ::testing::Test {
+class ProgramOnX11 : public test::ProgramOnX11Session {
 protected:
     void SetUp() override {
-        std::string whyNot;
-        auto xvfb = test::XvfbServer::start(whyNot);
-        if (!xvfb) {
-            GTEST_SKIP() << "no private X server: " << whyNot;
-        }
-        xvfb_.emplace(std::move(*xvfb));
-        display_ = XOpenDisplay(xvfb_->displayName().c_str());
-        ASSERT_NE(display_, nullptr);
-
-        auto field = ChildProcess::start({ORV_TEXT_FIELD_APPLICATION}, xEnvironment(), whyNot);
-        ASSERT_TRUE(field) << whyNot;
-        field_.emplace(std::move(*field));
-        ASSERT_TRUE(waitForLine(*field_, "ready", 10s)) << "the text field never took the keyboard focus";
-    }
-
-    // Starts the program as a user would once through the onboarding, and waits until it runs on the display.
-    // Its keyboard tap and hotkeys are in place by then.
-    void startProgram() {
-        writeFirstRunDone();
-        auto environment = xEnvironment();
-        environment["HOME"] = home_.path().string();
-        environment["XDG_CONFIG_HOME"] = (home_.path() / "config").string();
-        environment["XDG_DATA_HOME"] = (home_.path() / "data").string();
-        environment["XDG_CACHE_HOME"] = (home_.path() / "cache").string();
-        std::string whyNot;
-        auto program = ChildProcess::start({ORV_PROGRAM}, environment, whyNot);
-        ASSERT_TRUE(program) << whyNot;
-        program_.emplace(std::move(*program));
-        ASSERT_TRUE(waitForLine(*program_, "Running on the X display " + xvfb_->displayName() + ".", 15s))
-            << "the program did not start on the X display";
-    }
-
-    void TearDown() override {
-        program_.reset();
-        field_.reset();
-        if (display_ != nullptr) {
-            XCloseDisplay(display_);
+        ProgramOnX11Session::SetUp();
+        if (!IsSkipped() && !HasFatalFailure()) {
+            ASSERT_NO_FATAL_FAILURE(startTextField());
         }
     }
-
-    // Presses and releases each key, named by its keysym on the US layout, so that on the Russian group the
-    // same keys type Cyrillic.
-    void typeKeys(const std::vector<KeySym>& keys) {
-        for (const KeySym key : keys) {
-            const KeyCode code = XKeysymToKeycode(display_, key);
-            XTestFakeKeyEvent(display_, code, True, CurrentTime);
-            XTestFakeKeyEvent(display_, code, False, CurrentTime);
-        }
-        XFlush(display_);
-    }
-
-    void typeChord(KeySym modifier, KeySym key) {
-        const KeyCode modifierCode = XKeysymToKeycode(display_, modifier);
-        const KeyCode keyCode = XKeysymToKeycode(display_, key);
-        XTestFakeKeyEvent(display_, modifierCode, True, CurrentTime);
-        XTestFakeKeyEvent(display_, keyCode, True, CurrentTime);
-        XTestFakeKeyEvent(display_, keyCode, False, CurrentTime);
-        XTestFakeKeyEvent(display_, modifierCode, False, CurrentTime);
-        XFlush(display_);
-    }
-
-    Display* display() const { return display_; }
-
-    void lockGroup(unsigned group) {
-        XkbLockGroup(display_, XkbUseCoreKbd, group);
-        XSync(display_, False);
-    }
-
-    unsigned lockedGroup() {
-        XkbStateRec state{};
-        XkbGetState(display_, XkbUseCoreKbd, &state);
-        return state.locked_group;
-    }
-
-    // Whether the group is locked within the time; the program switches after it has written the text.
-    bool groupBecomes(unsigned group, Clock::duration within) {
-        const auto deadline = Clock::now() + within;
-        while (lockedGroup() != group) {
-            if (Clock::now() > deadline) {
-                return false;
-            }
-            std::this_thread::sleep_for(5ms);
-        }
-        return true;
-    }
-
-    // The field's text once it reads `expected`, or the last text it had when the time ran out.
-    std::string fieldTextBecoming(const std::string& expected, Clock::duration within) {
-        const auto deadline = Clock::now() + within;
-        while (const auto line = field_->readLine(deadline)) {
-            if (line->starts_with("text:")) {
-                fieldText_ = line->substr(5);
-                if (fieldText_ == expected) {
-                    break;
-                }
-            }
-        }
-        return fieldText_;
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> xEnvironment() const {
-        return {{"DISPLAY", xvfb_->displayName()},
-                {"XDG_RUNTIME_DIR", home_.path().string()},
-                {"WAYLAND_DISPLAY", std::nullopt},
-                {"XDG_SESSION_TYPE", std::nullopt},
-                {"QT_QPA_PLATFORM", std::nullopt}};
-    }
-
-    // The defaults of a user who has been through the onboarding; correction is on by default.
-    void writeFirstRunDone() {
-        const auto folder = home_.path() / "config" / "orvelandis";
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "com.orvelandis.menubar.json") << R"({"hasOnboarded": true})";
-    }
-
-    static bool waitForLine(ChildProcess& process, const std::string& wanted, Clock::duration within) {
-        const auto deadline = Clock::now() + within;
-        while (const auto line = process.readLine(deadline)) {
-            if (*line == wanted) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::optional<test::XvfbServer> xvfb_;
-    Display* display_ = nullptr;
-    TemporaryFolder home_;
-    std::optional<ChildProcess> field_;
-    std::optional<ChildProcess> program_;
-    std::string fieldText_;
 };
 
 struct BoundaryCase {

@@ -1,0 +1,281 @@
+#include "App/X11/ProgramOnX11Session.hpp"
+
+#include "Platform/Foundation/PropertyListJson.hpp"
+#include "Platform/X11/X11TestClient.hpp"
+
+#include <X11/XKBlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XInput.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace orv::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kAnotherKeyboard = "another keyboard";
+
+int deviceNamed(Display* display, const std::string& name) {
+    int count = 0;
+    XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
+    int found = 0;
+    for (int i = 0; i < count; ++i) {
+        if (name == devices[i].name) {
+            found = devices[i].deviceid;
+        }
+    }
+    XIFreeDeviceInfo(devices);
+    return found;
+}
+
+// A top-level window whose WM_CLASS has this class; none when there is none yet.
+std::optional<Window> windowOfClass(Display* display, const std::string& applicationClass) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) {
+        return std::nullopt;
+    }
+    std::optional<Window> found;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XClassHint hint{};
+        if (XGetClassHint(display, children[i], &hint) != 0) {
+            if (hint.res_class != nullptr && applicationClass == hint.res_class) {
+                found = children[i];
+            }
+            XFree(hint.res_name);
+            XFree(hint.res_class);
+        }
+    }
+    XFree(children);
+    return found;
+}
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+void ProgramOnX11Session::SetUp() {
+    std::string whyNot;
+    auto xvfb = XvfbServer::start(whyNot);
+    if (!xvfb) {
+        GTEST_SKIP() << "no private X server: " << whyNot;
+    }
+    xvfb_.emplace(std::move(*xvfb));
+    display_ = XOpenDisplay(xvfb_->displayName().c_str());
+    ASSERT_NE(display_, nullptr);
+}
+
+void ProgramOnX11Session::TearDown() {
+    program_.reset();
+    application_.reset();
+    if (anotherKeyboard_ != nullptr) {
+        XCloseDevice(display_, static_cast<XDevice*>(anotherKeyboard_));
+    }
+    if (display_ != nullptr) {
+        XCloseDisplay(display_);
+    }
+}
+
+void ProgramOnX11Session::startApplication(const std::vector<std::string>& arguments) {
+    std::string whyNot;
+    auto application = ChildProcess::start(arguments, xEnvironment(), whyNot);
+    ASSERT_TRUE(application) << whyNot;
+    application_.emplace(std::move(*application));
+    ASSERT_TRUE(waitForLine(*application_, "ready", 10s)) << arguments[0] << " never took the keyboard focus";
+}
+
+void ProgramOnX11Session::startTextField() {
+    ASSERT_NO_FATAL_FAILURE(startApplication({ORV_TEXT_FIELD_APPLICATION}));
+}
+
+void ProgramOnX11Session::startTkEntry(const std::vector<std::string>& options) {
+    std::vector<std::string> arguments{"wish", ORV_TK_ENTRY_SCRIPT};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    ASSERT_NO_FATAL_FAILURE(startApplication(arguments));
+}
+
+void ProgramOnX11Session::startField(Toolkit toolkit) {
+    switch (toolkit) {
+        case Toolkit::qt: startTextField(); break;
+        case Toolkit::tk: startTkEntry(); break;
+    }
+}
+
+void ProgramOnX11Session::startTerminal() {
+    terminalOutput_ = home_.path() / "terminal-output";
+    const std::string script =
+        R"(printf 'ready\n' > "$0"; IFS= read -r line; printf 'text:%s\n' "$line" >> "$0"; sleep 60)";
+    std::string whyNot;
+    // The core fonts xterm asks for by default are not on every server; a scalable font is.
+    auto terminal = ChildProcess::start({"xterm", "-fa", "Monospace", "-e", "/bin/sh", "-c", script,
+                                         terminalOutput_.string()},
+                                        xEnvironment(), whyNot);
+    ASSERT_TRUE(terminal) << whyNot;
+    application_.emplace(std::move(*terminal));
+    const auto deadline = Clock::now() + 10s;
+    std::optional<Window> window;
+    while (!(window = windowOfClass(display_, "XTerm")) || !contentsOf(terminalOutput_).starts_with("ready")) {
+        ASSERT_LT(Clock::now(), deadline) << "the terminal did not start";
+        std::this_thread::sleep_for(10ms);
+    }
+    // Without a window manager nobody gives the terminal the focus but the user.
+    XSetInputFocus(display_, *window, RevertToParent, CurrentTime);
+    XSync(display_, False);
+}
+
+std::optional<std::string> ProgramOnX11Session::terminalLine(Clock::duration within) {
+    const auto deadline = Clock::now() + within;
+    while (Clock::now() < deadline) {
+        const std::string output = contentsOf(terminalOutput_);
+        if (const auto start = output.find("text:"); start != std::string::npos && output.ends_with('\n')) {
+            return output.substr(start + 5, output.size() - start - 6);
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return std::nullopt;
+}
+
+void ProgramOnX11Session::startProgram(const std::string& settings) {
+    const auto folder = home_.path() / "config" / "orvelandis";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "com.orvelandis.menubar.json")
+        << R"({"hasOnboarded": true)" << (settings.empty() ? "" : ", " + settings) << "}";
+    auto environment = xEnvironment();
+    environment["HOME"] = home_.path().string();
+    environment["XDG_CONFIG_HOME"] = (home_.path() / "config").string();
+    environment["XDG_DATA_HOME"] = (home_.path() / "data").string();
+    environment["XDG_CACHE_HOME"] = (home_.path() / "cache").string();
+    std::string whyNot;
+    auto program = ChildProcess::start({ORV_PROGRAM}, environment, whyNot);
+    ASSERT_TRUE(program) << whyNot;
+    program_.emplace(std::move(*program));
+    ASSERT_TRUE(waitForLine(*program_, "Running on the X display " + xvfb_->displayName() + ".", 15s))
+        << "the program did not start on the X display";
+}
+
+void ProgramOnX11Session::stopProgram() {
+    program_.reset();
+}
+
+std::string ProgramOnX11Session::storedStatistics() const {
+    const auto decoded =
+        decodeDefaultsFile(contentsOf(home_.path() / "config" / "orvelandis" / "com.orvelandis.menubar.json"));
+    const auto* defaults = std::get_if<DecodedDefaults>(&decoded);
+    if (defaults == nullptr || !defaults->values.contains("correctionStatsJSON")) {
+        return {};
+    }
+    const auto* document = defaults->values.find("correctionStatsJSON")->second.getIf<PropertyListValue::Data>();
+    return document != nullptr ? std::string(document->begin(), document->end()) : std::string();
+}
+
+void ProgramOnX11Session::typeKeys(const std::vector<KeySym>& keys) {
+    for (const KeySym key : keys) {
+        const KeyCode code = XKeysymToKeycode(display_, key);
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    }
+    XFlush(display_);
+}
+
+void ProgramOnX11Session::typeChord(KeySym modifier, KeySym key) {
+    const KeyCode modifierCode = XKeysymToKeycode(display_, modifier);
+    const KeyCode keyCode = XKeysymToKeycode(display_, key);
+    XTestFakeKeyEvent(display_, modifierCode, True, CurrentTime);
+    XTestFakeKeyEvent(display_, keyCode, True, CurrentTime);
+    XTestFakeKeyEvent(display_, keyCode, False, CurrentTime);
+    XTestFakeKeyEvent(display_, modifierCode, False, CurrentTime);
+    XFlush(display_);
+}
+
+void ProgramOnX11Session::typeOnAnotherKeyboard(const std::vector<KeySym>& keys, Clock::duration interval) {
+    const std::string name(kAnotherKeyboard);
+    if (anotherKeyboard_ == nullptr) {
+        addMasterDevice(display_, name);
+        anotherMaster_ = deviceNamed(display_, name + " keyboard");
+        Window focus = None;
+        int revertTo = 0;
+        XGetInputFocus(display_, &focus, &revertTo);
+        XISetFocus(display_, anotherMaster_, focus, CurrentTime);
+        anotherKeyboard_ = XOpenDevice(display_, static_cast<XID>(deviceNamed(display_, name + " XTEST keyboard")));
+        ASSERT_NE(anotherKeyboard_, nullptr);
+    }
+    auto* keyboard = static_cast<XDevice*>(anotherKeyboard_);
+    for (const KeySym key : keys) {
+        // One keyboard for the user: its layout is the one the program selects.
+        const unsigned group = lockedGroup();
+        XkbLockGroup(display_, static_cast<unsigned>(anotherMaster_), group);
+        XkbLockGroup(display_, static_cast<unsigned>(keyboard->device_id), group);
+        const KeyCode code = XKeysymToKeycode(display_, key);
+        XTestFakeDeviceKeyEvent(display_, keyboard, code, True, nullptr, 0, CurrentTime);
+        XTestFakeDeviceKeyEvent(display_, keyboard, code, False, nullptr, 0, CurrentTime);
+        XFlush(display_);
+        std::this_thread::sleep_for(interval);
+    }
+}
+
+void ProgramOnX11Session::lockGroup(unsigned group) {
+    XkbLockGroup(display_, XkbUseCoreKbd, group);
+    XSync(display_, False);
+}
+
+unsigned ProgramOnX11Session::lockedGroup() {
+    XkbStateRec state{};
+    XkbGetState(display_, XkbUseCoreKbd, &state);
+    return state.locked_group;
+}
+
+bool ProgramOnX11Session::groupBecomes(unsigned group, Clock::duration within) {
+    const auto deadline = Clock::now() + within;
+    while (lockedGroup() != group) {
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+std::string ProgramOnX11Session::fieldTextBecoming(const std::string& expected, Clock::duration within) {
+    const auto deadline = Clock::now() + within;
+    while (const auto line = application_->readLine(deadline)) {
+        if (line->starts_with("text:")) {
+            fieldText_ = line->substr(5);
+            if (fieldText_ == expected) {
+                break;
+            }
+        }
+    }
+    return fieldText_;
+}
+
+std::map<std::string, std::optional<std::string>> ProgramOnX11Session::xEnvironment() const {
+    return {{"DISPLAY", xvfb_->displayName()},
+            {"XDG_RUNTIME_DIR", home_.path().string()},
+            {"WAYLAND_DISPLAY", std::nullopt},
+            {"XDG_SESSION_TYPE", std::nullopt},
+            {"QT_QPA_PLATFORM", std::nullopt}};
+}
+
+bool ProgramOnX11Session::waitForLine(ChildProcess& process, const std::string& wanted, Clock::duration within) {
+    const auto deadline = Clock::now() + within;
+    while (const auto line = process.readLine(deadline)) {
+        if (*line == wanted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace orv::test

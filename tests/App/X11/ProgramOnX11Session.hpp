@@ -1,0 +1,92 @@
+#pragma once
+
+#include "App/X11/ChildProcess.hpp"
+#include "Platform/Foundation/TemporaryFolder.hpp"
+#include "Platform/X11/XvfbServer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv::test {
+
+inline constexpr unsigned kEnglishGroup = 0;
+inline constexpr unsigned kRussianGroup = 1;
+
+// The program on its X11 backend, end to end: a private X server with the US and Russian layouts, applications
+// of several toolkits to type into, and the real program started as a user would start it. Keys are typed by
+// keycode through XTEST as a keyboard would send them, named by their keysym on the US layout, so that on the
+// Russian group the same keys type Cyrillic.
+class ProgramOnX11Session : public ::testing::Test {
+public:
+    // A field of a toolkit, to start with startField().
+    enum class Toolkit { qt, tk };
+
+protected:
+    using Clock = std::chrono::steady_clock;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts an application that prints "ready" once its field has the keyboard focus, then "text:" and the
+    // field's whole text after every change, and waits for "ready".
+    void startApplication(const std::vector<std::string>& arguments);
+    // The one-field Qt application.
+    void startTextField();
+    // A Tk entry; `options` are the entry script's ("-show *" hides what is typed, "grab" takes the keyboard
+    // as a passphrase prompt does).
+    void startTkEntry(const std::vector<std::string>& options = {});
+    void startField(Toolkit toolkit);
+    // An xterm with the keyboard focus, whose shell reads one line; terminalLine() tells what it read.
+    void startTerminal();
+    std::optional<std::string> terminalLine(Clock::duration within);
+
+    // Starts the program with the defaults of a user who has been through the onboarding, and the members of
+    // `settings` (JSON text such as R"("autoMode": "normal")") besides; waits until it runs on the display.
+    // Its keyboard tap and hotkeys are in place by then.
+    void startProgram(const std::string& settings = "");
+    // Stops the program as the session does at logout, so that it writes what it keeps.
+    void stopProgram();
+    // The program's statistics document as it is stored in its defaults file; empty when there is none.
+    std::string storedStatistics() const;
+
+    void typeKeys(const std::vector<KeySym>& keys);
+    void typeChord(KeySym modifier, KeySym key);
+    // Types on a keyboard of its own, one key each `interval`, as a second keyboard of the user would: the
+    // program holds it while its keys go out. It types in the group the program has locked.
+    void typeOnAnotherKeyboard(const std::vector<KeySym>& keys, Clock::duration interval);
+
+    void lockGroup(unsigned group);
+    unsigned lockedGroup();
+    // Whether the group is locked within the time; the program switches after it has written the text.
+    bool groupBecomes(unsigned group, Clock::duration within);
+    // The field's text once it reads `expected`, or the last text it had when the time ran out.
+    std::string fieldTextBecoming(const std::string& expected, Clock::duration within);
+
+    Display* display() const { return display_; }
+    const std::string& displayName() const { return xvfb_->displayName(); }
+
+private:
+    std::map<std::string, std::optional<std::string>> xEnvironment() const;
+    static bool waitForLine(ChildProcess& process, const std::string& wanted, Clock::duration within);
+
+    std::optional<XvfbServer> xvfb_;
+    Display* display_ = nullptr;
+    TemporaryFolder home_;
+    std::optional<ChildProcess> application_;
+    std::optional<ChildProcess> program_;
+    std::string fieldText_;
+    std::filesystem::path terminalOutput_;
+    // The second keyboard of typeOnAnotherKeyboard(), made on first use.
+    int anotherMaster_ = 0;
+    void* anotherKeyboard_ = nullptr;
+};
+
+}  // namespace orv::test

@@ -1,0 +1,31 @@
+# A Tk entry for the end-to-end tests on X11: it prints "ready" once it has the keyboard focus, then "text:" and
+# its whole text after every change, one line each. The option "password" shows stars for what is typed, as a
+# password entry does; "grab" takes the whole keyboard, as a passphrase prompt does.
+package require Tk
+
+fconfigure stdout -encoding utf-8
+wm title . "orv-tk-entry"
+entry .field -width 40 -textvariable content
+if {"password" in $argv} {
+    .field configure -show *
+}
+pack .field
+trace add variable content write {apply {{args} {
+    puts "text:$::content"
+    flush stdout
+}}}
+
+tkwait visibility .field
+focus -force .field
+if {"grab" in $argv} {
+    grab -global .
+}
+proc sayReadyOnceFocused {} {
+    if {[focus] eq ".field" && ("grab" ni $::argv || [grab status .] eq "global")} {
+        puts ready
+        flush stdout
+    } else {
+        after 10 sayReadyOnceFocused
+    }
+}
+sayReadyOnceFocused
