@@ -1,7 +1,7 @@
 #include "App/MenuBarController.hpp"
 
 #include "Detection/Lexicon.hpp"
-#include "Stats/CorrectionStats.hpp"
+#include "Settings/BuiltInAppRules.hpp"
 #include "Support/AppIdentity.hpp"
 
 #include <chrono>
@@ -186,7 +186,7 @@ void MenuBarController::installStatisticsProviders() {
     });
     stores_.statistics.setHasEditorBlacklistEntryProvider([&settings = stores_.settings] {
         const SettingsStore::IdentifierSet disabled = settings.effectiveBlacklist();
-        for (const std::string& editor : codeEditorBundleIDs()) {
+        for (const std::string& editor : BuiltInAppRules::codeEditors()) {
             if (disabled.contains(editor)) {
                 return true;
             }

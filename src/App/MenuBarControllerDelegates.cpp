@@ -1,6 +1,7 @@
 #include "App/MenuBarController.hpp"
 
 #include "Notice/MicroFeedbackPayload.hpp"
+#include "Settings/Keys/HotkeySettingsKeys.hpp"
 
 namespace orv {
 
@@ -156,12 +157,13 @@ void MenuBarController::toggleClipboardHistoryFromHotkey() {
     toggleClipboardHistoryPanel();
 }
 
+// The stored chord is what the user pressed to get here; the application copies and pastes on the system's own.
 void MenuBarController::systemCopyFromHotkey() {
-    shortcutPoster_.perform(SystemEditingCommand::copy, stores_.settings.hotkey(HotkeyAction::systemCopy));
+    shortcutPoster_.perform(SystemEditingCommand::copy, hotkeySettingKey(HotkeyAction::systemCopy).builtIn);
 }
 
 void MenuBarController::systemPasteFromHotkey() {
-    shortcutPoster_.perform(SystemEditingCommand::paste, stores_.settings.hotkey(HotkeyAction::systemPaste));
+    shortcutPoster_.perform(SystemEditingCommand::paste, hotkeySettingKey(HotkeyAction::systemPaste).builtIn);
 }
 
 // Statistics.

@@ -35,11 +35,9 @@ void ClipboardRestoreCoordinator::restoreIfUnchanged(std::int64_t expectedChange
     if (clipboard_.changeCount() != expectedChangeCount) {
         return;
     }
-    // Without a snapshot of the user's there is nothing to give back; emptying the pasteboard could only
-    // lose content.
-    if (pendingUserSnapshot_) {
-        clipboard_.restore(*std::exchange(pendingUserSnapshot_, std::nullopt));
-    }
+    // With nothing pending the pasteboard still holds only the program's own text, which the user never
+    // copied: it goes, rather than staying for the user's next paste.
+    clipboard_.restore(std::exchange(pendingUserSnapshot_, std::nullopt).value_or(PasteboardSnapshot{}));
 }
 
 }  // namespace orv

@@ -43,7 +43,7 @@ public:
     // After the settle delay, restoreIfUnchanged() with the count the program's write left.
     void scheduleRestore(std::int64_t expectedChangeCount);
     // Puts the pending snapshot back and forgets it, when nobody has written since the program's write.
-    // With nothing pending the pasteboard is left as it is.
+    // With nothing pending the pasteboard is emptied.
     void restoreIfUnchanged(std::int64_t expectedChangeCount);
 
 private:

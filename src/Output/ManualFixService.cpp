@@ -187,17 +187,18 @@ Task<void> ManualFixService::undoLastSteps(bool sourceWide) {
         snapshot->replacement, snapshot->original, std::nullopt, snapshot->appendedBoundary, true);
     logger_.info("undoLast sourceWide={} outcome={}", logPublic(sourceWide), logPublic(toString(result.outcome)));
     publish(result.outcome);
-    // Nothing is blocked or weakened while the correction is still on screen: the correction stays for another
-    // try, which would otherwise count the rejection again.
-    if (!isAppliedOutcome(result.outcome)) {
-        showNotice(ManualFixNotices::undoFailed(result.outcome));
-        co_return;
-    }
+    // Asking for the undo is the user's rejection of the correction, whether or not the application took the
+    // text back.
     const NegativeCorrectionMode mode =
         sourceWide ? NegativeCorrectionMode::sourceWide : NegativeCorrectionMode::pairOnly;
     collaborators_.negativeCorrections.record(snapshot->original, snapshot->replacement, mode,
                                               collaborators_.clock.now());
     collaborators_.learnedWriting.weaken(snapshot->original, snapshot->replacement);
+    if (!isAppliedOutcome(result.outcome)) {
+        // The correction stays, so that the undo can be tried again.
+        showNotice(ManualFixNotices::undoFailed(result.outcome));
+        co_return;
+    }
     const auto direction = snapshot->conversionDirection;
     if (snapshot->switchedLayout && direction && *direction != LayoutDirection::automatic) {
         // Back to the language the word was typed in.

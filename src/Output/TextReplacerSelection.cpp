@@ -1,5 +1,7 @@
 #include "Output/TextReplacer.hpp"
 
+#include "Detection/TextRunConversion.hpp"
+
 #include <utility>
 
 // Replacing the selection: it is learned by posting the copy shortcut into the application, and the user's
@@ -33,7 +35,9 @@ Task<ReplacementResult> TextReplacer::selectionOperation(LayoutDirection directi
 
     const std::string selected = clipboard.readString().value_or("");
     const LayoutDirection resolved = LayoutConverter::resolveDirection(direction, selected);
-    const std::string converted = LayoutConverter::convert(selected, resolved);
+    // Converted as fixing the last word converts it, so a full stop or comma at the edge stays punctuation
+    // unless the word lists read it as a letter.
+    const std::string converted = LayoutConverter::convertText(selected, resolved);
     if (selected.empty() || converted == selected) {
         // A copy still on its way lands after the wait: one change past the empty marked write is that copy.
         scheduleSelectionRestore(std::move(snapshot),

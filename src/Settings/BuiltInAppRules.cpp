@@ -5,6 +5,10 @@
 
 namespace orv {
 
+// Each table names an application by its bundle identifier on macOS and, on an X session, by its window's
+// WM_CLASS class, the identifier the front application has there. Both are compared exactly, letter case
+// included, so a class stands here as the application sets it.
+
 const std::set<std::string>& BuiltInAppRules::defaultBlacklist() {
     static const std::set<std::string> blacklist = {
         // Terminals
@@ -14,41 +18,96 @@ const std::set<std::string>& BuiltInAppRules::defaultBlacklist() {
         "dev.warp.Warp",
         "com.mitchellh.ghostty",
         "co.zeit.hyperterm",
-        // Password managers
+        "XTerm",
+        "UXTerm",
+        "URxvt",
+        "Gnome-terminal",
+        "konsole",
+        "Xfce4-terminal",
+        "Alacritty",
+        "kitty",
+        "Tilix",
+        "Terminator",
+        "st-256color",
+        // Password managers and passphrase prompts
         "com.1password.1password",
         "com.1password.1password7",
         "com.bitwarden.desktop",
         "com.agilebits.onepassword7",
+        "KeePassXC",
+        // pinentry's GTK and Qt prompts, under their own names and as the generic "pinentry" that gpg-agent runs
+        "Pinentry-gtk-2",
+        "pinentry-qt",
+        "Pinentry",
+        "pinentry",
+        "Gcr-prompter",
+        // ssh-askpass: the X11 prompt, and the GNOME one under its own name and as the generic "ssh-askpass"
+        "SshAskpass",
+        "Gnome-ssh-askpass",
+        "Ssh-askpass",
         // Launchers
         "com.apple.Spotlight",
         "com.runningwithcrayons.Alfred",
         "com.runningwithcrayons.Alfred-3",
         "com.raycast.macos",
+        "Rofi",
+        "dmenu",
     };
     return blacklist;
 }
 
-const std::map<std::string, AutoMode>& BuiltInAppRules::defaultProfiles() {
-    static const std::map<std::string, AutoMode> profiles = {
-        {"com.apple.Notes", AutoMode::aggressive},
-        {"ru.keepcoder.Telegram", AutoMode::aggressive},
-        {"com.tdesktop.Telegram", AutoMode::aggressive},
-        {"com.apple.dt.Xcode", AutoMode::off},
-        {"com.microsoft.VSCode", AutoMode::off},
-        {"com.microsoft.VSCodeInsiders", AutoMode::off},
-        {"com.todesktop.230313mzl4w4u92", AutoMode::off},
-        {"com.sublimetext.4", AutoMode::off},
-        {"com.sublimetext.3", AutoMode::off},
-        {"com.jetbrains.intellij", AutoMode::off},
-        {"com.jetbrains.AppCode", AutoMode::off},
-        {"com.jetbrains.WebStorm", AutoMode::off},
-        {"com.jetbrains.PyCharm", AutoMode::off},
-        {"com.jetbrains.GoLand", AutoMode::off},
-        {"com.jetbrains.RubyMine", AutoMode::off},
-        {"com.jetbrains.PhpStorm", AutoMode::off},
-        {"com.jetbrains.CLion", AutoMode::off},
-        {"com.jetbrains.DataGrip", AutoMode::off},
+const std::set<std::string>& BuiltInAppRules::codeEditors() {
+    static const std::set<std::string> editors = {
+        "com.apple.dt.Xcode",
+        "com.microsoft.VSCode",
+        "com.microsoft.VSCodeInsiders",
+        "com.todesktop.230313mzl4w4u92",
+        "com.sublimetext.4",
+        "com.sublimetext.3",
+        "com.jetbrains.intellij",
+        "com.jetbrains.AppCode",
+        "com.jetbrains.WebStorm",
+        "com.jetbrains.PyCharm",
+        "com.jetbrains.GoLand",
+        "com.jetbrains.RubyMine",
+        "com.jetbrains.PhpStorm",
+        "com.jetbrains.CLion",
+        "com.jetbrains.DataGrip",
+        "Code",
+        "Code - Insiders",
+        "VSCodium",
+        "Cursor",
+        "Sublime_text",
+        "jetbrains-idea",
+        "jetbrains-idea-ce",
+        "jetbrains-webstorm",
+        "jetbrains-pycharm",
+        "jetbrains-pycharm-ce",
+        "jetbrains-goland",
+        "jetbrains-rubymine",
+        "jetbrains-phpstorm",
+        "jetbrains-clion",
+        "jetbrains-datagrip",
+        "Emacs",
+        "Gvim",
+        "Geany",
+        "kate",
     };
+    return editors;
+}
+
+const std::map<std::string, AutoMode>& BuiltInAppRules::defaultProfiles() {
+    static const std::map<std::string, AutoMode> profiles = [] {
+        std::map<std::string, AutoMode> modes = {
+            {"com.apple.Notes", AutoMode::aggressive},
+            {"ru.keepcoder.Telegram", AutoMode::aggressive},
+            {"com.tdesktop.Telegram", AutoMode::aggressive},
+        };
+        for (const std::string& editor : codeEditors()) {
+            modes.emplace(editor, AutoMode::off);
+        }
+        return modes;
+    }();
     return profiles;
 }
 

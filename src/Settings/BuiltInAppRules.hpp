@@ -14,8 +14,12 @@ namespace orv {
 // user's own choices. The live checks of the typing context are the input service `AppRules`.
 class BuiltInAppRules {
 public:
-    // Terminals, password managers and launchers: correction is off there unless the user enables it.
+    // Terminals, password managers, passphrase prompts and launchers: correction is off there unless the user
+    // enables it.
     static const std::set<std::string>& defaultBlacklist();
+    // Code editors, where correction is off by default, layout suggestions are never offered and switching
+    // correction off is expected.
+    static const std::set<std::string>& codeEditors();
     // Built-in modes: note-taking and messaging applications aggressive, code editors off.
     static const std::map<std::string, AutoMode>& defaultProfiles();
     // Applications whose fields take neither Accessibility writes nor pastes reliably: words there are

@@ -228,9 +228,12 @@ public:
     static std::string encodeDisplayVisualModes(const DisplayVisualModes& modes);
 
 private:
-    // The services' views of the chords; the store's own callers ask hotkey().
-    Hotkey systemCopyHotkey() const override { return hotkey(HotkeyAction::systemCopy); }
-    Hotkey systemPasteHotkey() const override { return hotkey(HotkeyAction::systemPaste); }
+    // What the services post to make another application copy or paste: always the system's own chord. A
+    // stored System Copy or System Paste chord is only the program's own hotkey, which posts the system's
+    // chord in turn; posted itself it would reach no application but the program. The store's own callers
+    // ask hotkey() for what is stored.
+    Hotkey systemCopyHotkey() const override;
+    Hotkey systemPasteHotkey() const override;
 
     // A view like the stored settings below; made when asked, as the actions share one accessor.
     Setting<std::string> hotkeySetting(HotkeyAction action) const;

@@ -187,6 +187,14 @@ void SettingsStore::setHotkey(HotkeyAction action, const Hotkey& hotkey) {
     setHotkeyJSON(action, encodeHotkey(hotkey));
 }
 
+Hotkey SettingsStore::systemCopyHotkey() const {
+    return hotkeySettingKey(HotkeyAction::systemCopy).builtIn;
+}
+
+Hotkey SettingsStore::systemPasteHotkey() const {
+    return hotkeySettingKey(HotkeyAction::systemPaste).builtIn;
+}
+
 SettingsStore::DisplayVisualModes SettingsStore::displayVisualModes() const {
     return decodeDisplayVisualModes(displayVisualModesJSON());
 }

@@ -90,7 +90,7 @@ CorrectionImpactSnapshot CorrectionImpactSnapshot::make(const CorrectionStatsSta
     snapshot.lifetimeDistinctWordCount = static_cast<std::int64_t>(state.lifetimeMostCorrectedWords.size());
     snapshot.appLayoutSuggestion = AppLayoutSuggestionEngine::suggestions(
         state.appCorrectionStats, layoutDefaults, state.dismissedAppLayoutSuggestions,
-        state.snoozedAppLayoutSuggestions, BuiltInAppRules::defaultBlacklist(), codeEditorBundleIDs(), now);
+        state.snoozedAppLayoutSuggestions, BuiltInAppRules::defaultBlacklist(), BuiltInAppRules::codeEditors(), now);
     snapshot.allAchievements = latestFirst(state.unlockedAchievements);
     for (const AchievementUnlock& unlock : snapshot.allAchievements) {
         if (snapshot.recentAchievements.size() == kRecentAchievementCount) {

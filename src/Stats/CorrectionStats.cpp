@@ -41,15 +41,4 @@ std::int64_t CorrectionStats::estimatedSecondsSaved(std::int64_t keystrokes, dou
     return saturatingRound(static_cast<double>(keystrokes) / keystrokesPerSecond * timeSavedFactor);
 }
 
-const std::set<std::string>& codeEditorBundleIDs() {
-    static const std::set<std::string> editors = {
-        "com.apple.dt.Xcode",     "com.microsoft.VSCode",   "com.microsoft.VSCodeInsiders",
-        "com.todesktop.230313mzl4w4u92", "com.sublimetext.4", "com.sublimetext.3",
-        "com.jetbrains.intellij", "com.jetbrains.AppCode",  "com.jetbrains.WebStorm",
-        "com.jetbrains.PyCharm",  "com.jetbrains.GoLand",   "com.jetbrains.RubyMine",
-        "com.jetbrains.PhpStorm", "com.jetbrains.CLion",    "com.jetbrains.DataGrip",
-    };
-    return editors;
-}
-
 }  // namespace orv

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -34,8 +33,5 @@ struct CorrectionStats {
     // cap count as the cap, below 1 as 1.
     static std::int64_t estimatedSecondsSaved(std::int64_t keystrokes, double wordsPerMinute);
 };
-
-// Code editors, where layout suggestions are never offered and where switching correction off is expected.
-const std::set<std::string>& codeEditorBundleIDs();
 
 }  // namespace orv

@@ -79,16 +79,16 @@ TEST_F(ClipboardRestoreCoordinatorTest, AnEmptyUserPasteboardIsRestoredEmpty) {
     EXPECT_TRUE(state.items.empty());
 }
 
-TEST_F(ClipboardRestoreCoordinatorTest, ARestoreWithNothingPendingLeavesThePasteboardAlone) {
+// With nothing pending, the pasteboard whose count is still the one of the program's write holds only the
+// program's own text, which must not stay behind for the user to paste.
+TEST_F(ClipboardRestoreCoordinatorTest, ARestoreWithNothingPendingEmptiesThePasteboard) {
     manager.writeMarkedString("left over ");
     paste("word ");
     ASSERT_EQ(coordinator->pendingUserSnapshot(), std::nullopt);
-    const std::size_t callsBefore = pasteboard.calls().size();
 
     queue.advance(0.9);
 
-    EXPECT_EQ(state.plainText(), "word ");
-    EXPECT_EQ(pasteboard.calls().size(), callsBefore);
+    EXPECT_TRUE(state.items.empty());
 }
 
 TEST_F(ClipboardRestoreCoordinatorTest, ARestoreDueAfterTheCoordinatorIsGoneIsDropped) {

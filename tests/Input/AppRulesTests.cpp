@@ -57,6 +57,8 @@ TEST(AppRules, ChecksTheContextInOrderAndStopsAtTheFirstReason) {
         {"full-screen window", [](Desk& d) { d.desktop.applications.frontmost()->focusedWindowFullScreen = true; },
          true, 1, 1},
         {"built-in disabled application", [](Desk& d) { d.front(kTerminal); }, true, 1, 1},
+        {"built-in disabled application named by its X window class", [](Desk& d) { d.front("XTerm"); }, true, 1,
+         1},
         {"user's own disabled application", [](Desk& d) { d.userBlacklist = {kEditor}; }, true, 1, 1},
         {"built-in default the user enabled again",
          [](Desk& d) {

@@ -85,9 +85,9 @@ TEST(ManualFixScenario, UndoRestoresTheWordWithinItsWindowAndBlocksThePair) {
     }
 }
 
-// An undo the application refused leaves the correction on screen, so nothing about it is blocked or
-// weakened yet; the next try that goes through blocks it once.
-TEST(ManualFixScenario, FailedUndoChangesNothingAndCanBeTriedAgain) {
+// Asking for the undo is what rejects the correction: the pair is blocked and its learned entry weakened even
+// when the application refused the text, and the correction stays on offer for another try.
+TEST(ManualFixScenario, FailedUndoStillRejectsTheCorrectionAndCanBeTriedAgain) {
     ManualFixDesk desk({.text = "say ghbdtn "});
     desk.typed("say ghbdtn ");
     desk.run(desk.service.fixLastWord(true));
@@ -99,17 +99,19 @@ TEST(ManualFixScenario, FailedUndoChangesNothingAndCanBeTriedAgain) {
     EXPECT_EQ(desk.fieldText(), "say привет ");
     EXPECT_EQ(desk.lastNoticeTitle(), "Undo failed");
     EXPECT_EQ(desk.lastNoticeDetail(), "skippedBlacklisted");
-    EXPECT_FALSE(desk.blocked.isBlocked("ghbdtn", "привет"));
-    EXPECT_TRUE(desk.learned.entry("ghbdtn"));
+    EXPECT_TRUE(desk.blocked.isBlocked("ghbdtn", "привет"));
+    EXPECT_FALSE(desk.learned.entry("ghbdtn"));
+    EXPECT_EQ(desk.inputSource(), SimInputSource::russian);
     EXPECT_TRUE(desk.controller.reversible);
 
     desk.userBlacklist.clear();
     desk.run(desk.service.undoLast(false));
 
     EXPECT_EQ(desk.fieldText(), "say ghbdtn ");
+    EXPECT_EQ(desk.lastNoticeTitle(), "Undone");
     ASSERT_EQ(desk.blocked.cachedKeys().entries.size(), 1u);
-    EXPECT_EQ(desk.blocked.cachedKeys().entries.front().count, 1);
-    EXPECT_FALSE(desk.learned.entry("ghbdtn"));
+    EXPECT_EQ(desk.blocked.cachedKeys().entries.front().count, 2);
+    EXPECT_FALSE(desk.controller.reversible);
 }
 
 TEST(ManualFixScenario, FixSelectionConvertsTheSelectedText) {

@@ -65,6 +65,11 @@ TEST(TextReplacerSelection, ConvertsTheCopiedSelectionAndReadsTheMutatorsAnswer)
          LayoutDirection::enToRu,
          Confirmation::notConfirmed,
          {Outcome::failed, LayoutDirection::enToRu, "ghbdtn", "привет", {}}},
+        {"a full stop after the word stays a full stop",
+         "ghbdtn.",
+         LayoutDirection::automatic,
+         Confirmation::confirmed,
+         {Outcome::replaced, LayoutDirection::enToRu, "ghbdtn.", "привет.", {}}},
         {"digits convert to themselves", "12345", LayoutDirection::enToRu, Confirmation::confirmed, kNothing},
     };
     for (const Case& c : cases) {

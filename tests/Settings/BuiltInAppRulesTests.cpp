@@ -10,16 +10,16 @@ namespace {
 using Identifiers = std::set<std::string>;
 
 TEST(BuiltInAppRules, BuiltInTables) {
-    EXPECT_EQ(BuiltInAppRules::defaultBlacklist().size(), 14U);
+    EXPECT_EQ(BuiltInAppRules::defaultBlacklist().size(), 36U);
     EXPECT_TRUE(BuiltInAppRules::defaultBlacklist().contains("com.mitchellh.ghostty"));
 
     const auto& profiles = BuiltInAppRules::defaultProfiles();
-    EXPECT_EQ(profiles.size(), 18U);
+    EXPECT_EQ(profiles.size(), 37U);
     const auto countOf = [&profiles](AutoMode mode) {
         return std::count_if(profiles.begin(), profiles.end(), [mode](const auto& row) { return row.second == mode; });
     };
     EXPECT_EQ(countOf(AutoMode::aggressive), 3);
-    EXPECT_EQ(countOf(AutoMode::off), 15);
+    EXPECT_EQ(countOf(AutoMode::off), 34);
 }
 
 TEST(BuiltInAppRules, EffectiveBlacklistCombinesBuiltInAndUserLists) {
@@ -71,6 +71,7 @@ TEST(BuiltInAppRules, ProfileModePrefersTheUserThenTheBuiltInThenTheFallback) {
         {"com.apple.Notes", {}, AutoMode::aggressive},
         {"com.apple.Notes", {"com.apple.Notes"}, AutoMode::normal},
         {"com.jetbrains.GoLand", {}, AutoMode::off},
+        {"Code", {}, AutoMode::off},
         {"com.apple.dt.Xcode", {}, AutoMode::aggressive},
         {"com.apple.dt.Xcode", {"com.apple.dt.Xcode"}, AutoMode::aggressive},
         {"com.example.app", {}, AutoMode::conservative},

@@ -413,15 +413,18 @@ TEST(SettingsStore, ServicesReadThroughTheirViews) {
     EXPECT_TRUE(engine.learnFromManualHotkey());
     EXPECT_EQ(engine.layoutSwitchTrigger(), LayoutSwitchTrigger::rightCommand);
 
+    // The stored System Copy and System Paste chords are the program's own hotkeys; what the services post to
+    // make an application copy or paste stays the system's chord.
+    EXPECT_EQ(store.hotkey(HotkeyAction::systemPaste), (Hotkey{Hotkey::kVKey, Hotkey::kControl}));
     const SystemEditingHotkeysProviding& output = store;
-    EXPECT_EQ(output.systemCopyHotkey(), (Hotkey{Hotkey::kCKey, Hotkey::kControl}));
-    EXPECT_EQ(output.systemPasteHotkey(), (Hotkey{Hotkey::kVKey, Hotkey::kControl}));
+    EXPECT_EQ(output.systemCopyHotkey(), (Hotkey{Hotkey::kCKey, Hotkey::kCommand}));
+    EXPECT_EQ(output.systemPasteHotkey(), (Hotkey{Hotkey::kVKey, Hotkey::kCommand}));
 
     const ClipboardHistorySettingsProviding& history = store;
     EXPECT_TRUE(history.clipboardHistoryEnabled());
     EXPECT_EQ(history.clipboardHistoryRetentionDays(), 3);
     EXPECT_EQ(history.clipboardHistoryMaxItems(), 500);
-    EXPECT_EQ(history.systemPasteHotkey(), (Hotkey{Hotkey::kVKey, Hotkey::kControl}));
+    EXPECT_EQ(history.systemPasteHotkey(), (Hotkey{Hotkey::kVKey, Hotkey::kCommand}));
 }
 
 TEST(SettingsStore, SharedStoreIsMadeOverTheInstalledDefaults) {

@@ -171,7 +171,7 @@ TEST(AppLayoutSuggestionEngine, OffersTheBusiestApplicationTypedMostlyOneWay) {
     for (const Case& c : cases) {
         EXPECT_EQ(AppLayoutSuggestionEngine::suggestions(c.inputs.stats, c.inputs.layoutDefaults, c.inputs.dismissed,
                                                          c.inputs.snoozed, BuiltInAppRules::defaultBlacklist(),
-                                                         codeEditorBundleIDs(), kNow),
+                                                         BuiltInAppRules::codeEditors(), kNow),
                   c.expected)
             << c.what;
     }

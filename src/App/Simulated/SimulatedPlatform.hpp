@@ -66,6 +66,9 @@ public:
     SimPrivacyPermissions permissions;
     std::vector<MicroFeedbackPayload> shownNotices;
 
+    // Every key event the program posted, in order.
+    const std::vector<PostedKeyEvent>& postedKeys() const { return keyEvents_.posted(); }
+
 private:
     SimDesktop& desktop_;
     SimulatedTime time_;

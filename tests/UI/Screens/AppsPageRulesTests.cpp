@@ -49,7 +49,7 @@ protected:
 
 TEST_F(AppsPageRulesTest, FreshInstallListsTheBuiltInTablesInCodePointOrder) {
     const std::vector<ProfileRow> rows = model_.profileRows();
-    ASSERT_EQ(rows.size(), 18u);
+    ASSERT_EQ(rows.size(), 37u);
     EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [](const ProfileRow& row) { return row.source == "default"; }));
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(),
                                [](const ProfileRow& a, const ProfileRow& b) { return a.bundle < b.bundle; }));
@@ -58,10 +58,10 @@ TEST_F(AppsPageRulesTest, FreshInstallListsTheBuiltInTablesInCodePointOrder) {
         return std::find_if(rows.begin(), rows.end(), [&](const ProfileRow& row) { return row.bundle == bundle; });
     };
     EXPECT_LT(position("com.jetbrains.WebStorm"), position("com.jetbrains.intellij"));
-    EXPECT_EQ(model_.disabledAppRows().size(), 14u);
+    EXPECT_EQ(model_.disabledAppRows().size(), 36u);
     EXPECT_FALSE(model_.canRestoreProfileDefaults());
     EXPECT_FALSE(model_.canRestoreDisabledDefaults());
-    EXPECT_EQ(headerBadge(18, 14, false, texts_), "18 apps · 14 blocked");
+    EXPECT_EQ(headerBadge(37, 36, false, texts_), "37 apps · 36 blocked");
     EXPECT_EQ(headerBadge(1, 0, false, texts_), "1 app · 0 blocked");
 }
 
@@ -114,7 +114,7 @@ TEST_F(AppsPageRulesTest, EveryBuiltInProfileRemovedLeavesNoRows) {
     }
     EXPECT_TRUE(model_.profileRows().empty());
     EXPECT_EQ(bundledProfileDetail(texts_),
-              "18 apps ship with a curated mode (Slack → Aggressive, Xcode → Manual, etc).");
+              "37 apps ship with a curated mode (Slack → Aggressive, Xcode → Manual, etc).");
 }
 
 TEST_F(AppsPageRulesTest, DisabledAppsListBuiltInsThenTheUsersOwnEachSorted) {
@@ -149,7 +149,7 @@ TEST_F(AppsPageRulesTest, RemovingSelectedDisabledAppsStoresWhatEachRemoveWould)
     model_.removeDisabledApp("com.raycast.macos");
     EXPECT_TRUE(model_.disabledSelection().empty());
     model_.restoreDisabledDefaults();
-    EXPECT_EQ(model_.disabledAppRows().size(), 15u);
+    EXPECT_EQ(model_.disabledAppRows().size(), 37u);
 }
 
 TEST_F(AppsPageRulesTest, PresentationNamesKnownAppsAndCapitalizesTheRest) {
