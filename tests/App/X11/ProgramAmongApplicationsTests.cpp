@@ -55,6 +55,22 @@ TEST_F(ProgramAmongApplications, LeavesATerminalAlone) {
     EXPECT_EQ(lockedGroup(), kEnglishGroup);
 }
 
+// A System Paste shortcut of the user's own (Option-V, which is Alt+V here) is a hotkey that pastes; the program's
+// own pastes still use the system's chord, and its posted keys never reach its own hotkey.
+TEST_F(ProgramAmongApplications, AnotherSystemPasteShortcutPastesOnceAndCorrectionsStillPaste) {
+    ASSERT_NO_FATAL_FAILURE(startTkEntry({"clipboard:abc"}));
+    ASSERT_NO_FATAL_FAILURE(startProgram(R"("systemPasteHotkey": "{\"keyCode\":9,\"modifiers\":2048}")"));
+
+    typeKeys(kGhbdtn);
+    EXPECT_EQ(fieldTextBecoming("привет ", 5s), "привет ");
+    // The user's copy is back on the clipboard once the correction's paste has settled.
+    std::this_thread::sleep_for(1500ms);
+    typeChord(XK_Alt_L, XK_v);
+
+    EXPECT_EQ(fieldTextBecoming("привет abc", 5s), "привет abc");
+    EXPECT_EQ(fieldTextBecoming("привет abcabc", 1s), "привет abc") << "pasted once";
+}
+
 using Toolkit = test::ProgramOnX11Session::Toolkit;
 
 class FastTyping : public test::ProgramOnX11Session, public ::testing::WithParamInterface<Toolkit> {};

@@ -1,6 +1,7 @@
 # A Tk entry for the end-to-end tests on X11: it prints "ready" once it has the keyboard focus, then "text:" and
 # its whole text after every change, one line each. The option "password" shows stars for what is typed, as a
-# password entry does; "grab" takes the whole keyboard, as a passphrase prompt does.
+# password entry does; "grab" takes the whole keyboard, as a passphrase prompt does; "clipboard:TEXT" copies
+# TEXT, as the user would have before.
 package require Tk
 
 fconfigure stdout -encoding utf-8
@@ -14,6 +15,13 @@ trace add variable content write {apply {{args} {
     puts "text:$::content"
     flush stdout
 }}}
+
+foreach option $argv {
+    if {[string match clipboard:* $option]} {
+        clipboard clear
+        clipboard append [string range $option 10 end]
+    }
+}
 
 tkwait visibility .field
 focus -force .field
