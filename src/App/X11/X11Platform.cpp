@@ -11,6 +11,7 @@ X11Platform::X11Platform(X11Connection& connection, Services services)
       eventTap_(connection, rawInputs_, keyCodes_),
       inputSources_(connection),
       activeApplication_(connection, services_.mainQueue),
+      accessibleFocus_(services_.mainQueue),
       keyEvents_(connection, rawInputs_, keyCodes_, services_.scheduler),
       hotkeys_(connection, keyCodes_),
       pasteTargets_(connection) {}

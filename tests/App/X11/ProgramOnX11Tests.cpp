@@ -3,6 +3,9 @@
 // by keycode through XTEST as a keyboard would send them.
 
 #include "App/X11/ChildProcess.hpp"
+#include "App/X11/GtkTextField.hpp"
+#include "App/X11/SessionBus.hpp"
+#include "Platform/Foundation/PropertyListJson.hpp"
 #include "Platform/Foundation/TemporaryFolder.hpp"
 #include "Platform/X11/XvfbServer.hpp"
 
@@ -53,10 +56,13 @@ protected:
     }
 
     // Starts the program as a user would once through the onboarding, and waits until it runs on the display.
-    // Its keyboard tap and hotkeys are in place by then.
-    void startProgram() {
+    // Its keyboard tap and hotkeys are in place by then. `more` is set in its environment besides.
+    void startProgram(const std::map<std::string, std::optional<std::string>>& more = {}) {
         writeFirstRunDone();
         auto environment = xEnvironment();
+        for (const auto& [name, value] : more) {
+            environment[name] = value;
+        }
         environment["HOME"] = home_.path().string();
         environment["XDG_CONFIG_HOME"] = (home_.path() / "config").string();
         environment["XDG_DATA_HOME"] = (home_.path() / "data").string();
@@ -135,7 +141,6 @@ protected:
         return fieldText_;
     }
 
-private:
     std::map<std::string, std::optional<std::string>> xEnvironment() const {
         return {{"DISPLAY", xvfb_->displayName()},
                 {"XDG_RUNTIME_DIR", home_.path().string()},
@@ -144,11 +149,16 @@ private:
                 {"QT_QPA_PLATFORM", std::nullopt}};
     }
 
+    // Where the program keeps its settings, statistics and learned words.
+    std::filesystem::path settingsFile() const {
+        return home_.path() / "config" / "orvelandis" / "com.orvelandis.menubar.json";
+    }
+
+private:
     // The defaults of a user who has been through the onboarding; correction is on by default.
     void writeFirstRunDone() {
-        const auto folder = home_.path() / "config" / "orvelandis";
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "com.orvelandis.menubar.json") << R"({"hasOnboarded": true})";
+        std::filesystem::create_directories(settingsFile().parent_path());
+        std::ofstream(settingsFile()) << R"({"hasOnboarded": true})";
     }
 
     static bool waitForLine(ChildProcess& process, const std::string& wanted, Clock::duration within) {
@@ -220,6 +230,105 @@ TEST_F(ProgramOnX11, FixesTheLastWordOnTheHotkey) {
 
     EXPECT_EQ(fieldTextBecoming("a как", 5s), "a как");
     EXPECT_TRUE(groupBecomes(kRussianGroup, 2s)) << "locked group: " << lockedGroup();
+}
+
+// Words typed into a password field are neither corrected nor kept. The program learns of the field over the
+// session's accessibility bus, which a private session bus starts.
+class ProgramOnX11PasswordField : public ProgramOnX11 {
+protected:
+    void startProgramOnABus() {
+        std::string whyNot;
+        std::optional<test::SessionBus> bus = test::SessionBus::start(xEnvironment(), whyNot);
+        if (!bus) {
+            GTEST_SKIP() << "no private session bus: " << whyNot;
+        }
+        bus_.emplace(std::move(*bus));
+        ASSERT_NO_FATAL_FAILURE(startProgram({{"DBUS_SESSION_BUS_ADDRESS", bus_->address()}}));
+        ASSERT_TRUE(bus_->focusListenedToBy(Clock::now() + 15s)) << "the program never followed the focus";
+    }
+
+    std::optional<ChildProcess> startGtkEntry(test::EntryVisibility visibility) {
+        auto environment = xEnvironment();
+        environment["DBUS_SESSION_BUS_ADDRESS"] = bus_->address();
+        std::string whyNot;
+        std::optional<ChildProcess> entry = test::startGtkTextField(visibility, environment, whyNot);
+        EXPECT_TRUE(entry) << whyNot;
+        return entry;
+    }
+
+    // The entry's text once it reads `expected`, or the last it had when the time ran out.
+    static std::string entryTextBecoming(ChildProcess& entry, const std::string& expected, Clock::duration within) {
+        std::string text;
+        const auto deadline = Clock::now() + within;
+        while (const auto line = entry.readLine(deadline)) {
+            if (line->starts_with("text:")) {
+                text = line->substr(5);
+                if (text == expected) {
+                    break;
+                }
+            }
+        }
+        return text;
+    }
+
+    // What the settings file holds once it holds the text, or when the time runs out: its own text, and that of
+    // its data values, where the statistics are.
+    std::string storedTextHolding(const std::string& text, Clock::duration within) const {
+        const auto deadline = Clock::now() + within;
+        std::string stored = storedText();
+        while (stored.find(text) == std::string::npos && Clock::now() < deadline) {
+            std::this_thread::sleep_for(20ms);
+            stored = storedText();
+        }
+        return stored;
+    }
+
+private:
+    std::string storedText() const {
+        std::string stored = readBytes(settingsFile());
+        const auto decoded = decodeDefaultsFile(stored);
+        if (const auto* defaults = std::get_if<DecodedDefaults>(&decoded)) {
+            for (const auto& [key, value] : defaults->values) {
+                if (const auto* bytes = value.getIf<PropertyListValue::Data>()) {
+                    stored.append(bytes->begin(), bytes->end());
+                }
+            }
+        }
+        return stored;
+    }
+
+private:
+    std::optional<test::SessionBus> bus_;
+};
+
+TEST_F(ProgramOnX11PasswordField, LeavesWordsTypedIntoAGtkPasswordEntryAloneAndKeepsNothingOfThem) {
+    ASSERT_NO_FATAL_FAILURE(startProgramOnABus());
+    std::optional<ChildProcess> password = startGtkEntry(test::EntryVisibility::hidden);
+    ASSERT_TRUE(password);
+
+    typeKeys({XK_g, XK_h, XK_b, XK_d, XK_t, XK_n, XK_space});
+    EXPECT_EQ(entryTextBecoming(*password, "ghbdtn ", 5s), "ghbdtn ");
+    typeKeys({XK_n, XK_t, XK_k, XK_t, XK_a, XK_j, XK_y, XK_space});
+    EXPECT_EQ(entryTextBecoming(*password, "ghbdtn ntktajy ", 5s), "ghbdtn ntktajy ");
+    const auto passwordTyped = Clock::now();
+
+    // A word in a plain entry afterwards is corrected and counted; once that is stored, so would be anything
+    // counted before it. A password field seen stays trusted for half a second, as nobody types elsewhere
+    // sooner.
+    std::optional<ChildProcess> plain = startGtkEntry(test::EntryVisibility::shown);
+    ASSERT_TRUE(plain);
+    std::this_thread::sleep_until(passwordTyped + 600ms);
+    // Typed on the English layout, whichever a correction of the password's words would have switched to.
+    lockGroup(kEnglishGroup);
+    typeKeys({XK_v, XK_b, XK_h, XK_space});
+    EXPECT_EQ(entryTextBecoming(*plain, "мир ", 5s), "мир ");
+    const std::string stored = storedTextHolding("мир", 5s);
+    ASSERT_NE(stored.find("мир"), std::string::npos) << "the statistics of the plain entry's word were never stored";
+
+    EXPECT_EQ(entryTextBecoming(*password, "", 200ms), "") << "the password entry changed after its words";
+    for (const char* word : {"ghbdtn", "привет", "ntktajy", "телефон"}) {
+        EXPECT_EQ(stored.find(word), std::string::npos) << word << " is in the settings file";
+    }
 }
 
 }  // namespace
