@@ -4,6 +4,8 @@
 #include "Support/AppIdentity.hpp"
 #include "Support/Log.hpp"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -155,6 +157,10 @@ AtSpiFocus::~AtSpiFocus() {
 }
 
 AtSpiFocusAnswer AtSpiFocus::focusIn(ProcessId process, std::chrono::milliseconds patience) {
+    // This process answers for its own accessibility on the main thread, the one that would be waiting.
+    if (process == getpid()) {
+        return {};
+    }
     return follower_->record.focusIn(process, patience);
 }
 

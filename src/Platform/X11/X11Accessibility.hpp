@@ -16,7 +16,7 @@ public:
 
     AccessibilityElement systemWide() override { return kSystemWide; }
     std::optional<AccessibilityElement> frontmostApplication() override { return std::nullopt; }
-    // The system-wide element's bounds the wait for a focus being looked up; no other request waits.
+    // The system-wide element's time-out bounds the wait for a focus being looked up; no other request waits.
     void setMessagingTimeout(AccessibilityElement element, TimeInterval seconds) override;
 
     std::optional<AccessibilityValue> attribute(AccessibilityElement element, std::string_view name) override;
