@@ -13,7 +13,8 @@ set(rules
   "Platform:             Support"
   "Platform/Foundation:  Support"
   "Platform/Linux:       Support Platform Platform/Foundation"
-  "Platform/X11:         Support Platform Platform/Foundation"
+  "Platform/AtSpi:       Support Platform"
+  "Platform/X11:         Support Platform Platform/Foundation Platform/AtSpi"
   "Vocabulary:           Support"
   "Detection:            Support Vocabulary"
   "Settings:             Support Platform/Foundation Vocabulary Detection"
@@ -37,8 +38,8 @@ set(rules
                          App/Onboarding App/Simulated App/StatusMenu App/ClipboardPanel App/X11 UI Qt"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
                          Permissions Input Output Clipboard Notice Displays App App/StatusMenu"
-  "App/X11:              Support Platform Platform/Foundation Platform/X11 Vocabulary Detection Settings Stats Engine
-                         Permissions Input Output Clipboard Notice App App/Onboarding"
+  "App/X11:              Support Platform Platform/Foundation Platform/AtSpi Platform/X11 Vocabulary Detection Settings
+                         Stats Engine Permissions Input Output Clipboard Notice App App/Onboarding"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine

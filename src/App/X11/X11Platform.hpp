@@ -4,6 +4,7 @@
 #include "App/X11/GrabbedHotkeyKeys.hpp"
 #include "App/X11/X11PasteTargets.hpp"
 #include "Clipboard/DecodedClipboardImages.hpp"
+#include "Platform/AtSpi/AtSpiFocus.hpp"
 #include "Platform/X11/X11Accessibility.hpp"
 #include "Platform/X11/X11ActiveApplication.hpp"
 #include "Platform/X11/X11Connection.hpp"
@@ -20,7 +21,8 @@ namespace orv {
 
 // One adapter of the user's X session for each system service the controller uses, all over one connection
 // (the secure-input probe has one of its own). What X has no equivalent for answers as the controller's
-// fallbacks expect: no Accessibility, so text is replaced by keys; both permissions granted.
+// fallbacks expect: of Accessibility only the password fields the accessibility bus tells of, so text is
+// replaced by keys; both permissions granted.
 class X11Platform {
 public:
     // What the session's adapters need besides the connection, and the services Qt gives the program on
@@ -59,7 +61,8 @@ private:
     X11InputSources inputSources_;
     X11ActiveApplication activeApplication_;
     X11SecureEventInput secureInput_;
-    X11Accessibility accessibility_;
+    AtSpiFocus accessibleFocus_;
+    X11Accessibility accessibility_{activeApplication_, accessibleFocus_};
     X11KeyPoster keyEvents_;
     X11HotkeyRegistrar hotkeys_;
     GrabbedHotkeyKeys typingKeys_{eventTap_, hotkeys_};

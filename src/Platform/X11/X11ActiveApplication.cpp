@@ -32,13 +32,12 @@ X11ActiveApplication::X11ActiveApplication(X11Connection& connection, MainQueue&
     focusDepartures_ = connection_.onEvent(FocusOut, [this](XEvent&) { checkForActivation(); });
     x11AddEventMask(display, connection_.root(), PropertyChangeMask | SubstructureNotifyMask | FocusChangeMask);
     watchFocusOf(x11TopLevelWindows(connection_));
-    front_ = frontApplication();
-    lastIdentifier_ = front_;
+    front_ = x11ActiveApplicationWindow(connection_);
+    lastIdentifier_ = frontClass();
 }
 
-std::optional<std::string> X11ActiveApplication::frontApplication() const {
-    const std::optional<X11ApplicationWindow> window = x11ActiveApplicationWindow(connection_);
-    return window ? std::optional(window->applicationClass) : std::nullopt;
+std::optional<std::string> X11ActiveApplication::frontClass() const {
+    return front_ ? std::optional(front_->applicationClass) : std::nullopt;
 }
 
 Subscription X11ActiveApplication::observeActivations(std::function<void(const std::string&)> onActivate) {
@@ -53,12 +52,13 @@ void X11ActiveApplication::watchFocusOf(std::span<const unsigned long> windows) 
 }
 
 void X11ActiveApplication::checkForActivation() {
-    front_ = frontApplication();
-    if (!front_ || front_ == lastIdentifier_) {
+    front_ = x11ActiveApplicationWindow(connection_);
+    const std::optional<std::string> identifier = frontClass();
+    if (!identifier || identifier == lastIdentifier_) {
         return;
     }
-    lastIdentifier_ = front_;
-    mainQueue_.async([weakSignal = std::weak_ptr(activated_), identifier = *front_] {
+    lastIdentifier_ = identifier;
+    mainQueue_.async([weakSignal = std::weak_ptr(activated_), identifier = *identifier] {
         if (const auto signal = weakSignal.lock()) {
             signal->send(identifier);
         }

@@ -2,6 +2,7 @@
 
 #include "Platform/ApplicationActivations.hpp"
 #include "Platform/FrontmostApplication.hpp"
+#include "Platform/X11/X11ApplicationWindows.hpp"
 #include "Platform/X11/X11Connection.hpp"
 #include "Support/MainQueue.hpp"
 
@@ -20,20 +21,22 @@ class X11ActiveApplication final : public FrontmostApplication, public Applicati
 public:
     X11ActiveApplication(X11Connection& connection, MainQueue& mainQueue);
 
-    std::optional<std::string> bundleIdentifier() const override { return front_; }
-    std::optional<std::string> localizedName() const override { return front_; }
+    std::optional<std::string> bundleIdentifier() const override { return frontClass(); }
+    std::optional<std::string> localizedName() const override { return frontClass(); }
     Subscription observeActivations(std::function<void(const std::string&)> onActivate) override;
+    // The process of the front window, as its _NET_WM_PID tells; 0 when it tells none or nothing is in front.
+    ProcessId processIdentifier() const { return front_ ? front_->processIdentifier : 0; }
 
 private:
     void watchFocusOf(std::span<const unsigned long> windows);
-    std::optional<std::string> frontApplication() const;
+    std::optional<std::string> frontClass() const;
     void checkForActivation();
 
     X11Connection& connection_;
     MainQueue& mainQueue_;
     unsigned long activeWindowAtom_;
     // Kept from the events that can change it: asked for on every key, it would cost a walk of the windows.
-    std::optional<std::string> front_;
+    std::optional<X11ApplicationWindow> front_;
     // The application last reported, or in front at the start; the focus leaving every window forgets nothing.
     std::optional<std::string> lastIdentifier_;
     std::shared_ptr<Signal<std::string>> activated_ = std::make_shared<Signal<std::string>>();

@@ -1,7 +1,10 @@
 // The program on its X11 backend among applications of other toolkits: what it must leave alone, and fast
 // typing into fields that fetch a paste later.
 
+#include "App/X11/GtkTextField.hpp"
 #include "App/X11/ProgramOnX11Session.hpp"
+#include "App/X11/SessionBus.hpp"
+#include "Platform/Foundation/PropertyListJson.hpp"
 
 #include <X11/keysym.h>
 
@@ -16,6 +19,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::kEnglishGroup;
+using Clock = std::chrono::steady_clock;
+using test::ChildProcess;
 
 // "ghbdtn " on the US layout: "привет " typed in the wrong layout.
 const std::vector<KeySym> kGhbdtn{XK_g, XK_h, XK_b, XK_d, XK_t, XK_n, XK_space};
@@ -71,6 +76,104 @@ TEST_F(ProgramAmongApplications, AnotherSystemPasteShortcutPastesOnceAndCorrecti
     EXPECT_EQ(fieldTextBecoming("привет abcabc", 1s), "привет abc") << "pasted once";
 }
 
+// Words typed into a password field are neither corrected nor kept. The program learns of the field over the
+// session's accessibility bus, which a private session bus starts.
+class ProgramOnX11PasswordField : public test::ProgramOnX11Session {
+protected:
+    void startProgramOnABus() {
+        std::string whyNot;
+        std::optional<test::SessionBus> bus = test::SessionBus::start(xEnvironment(), whyNot);
+        if (!bus) {
+            GTEST_SKIP() << "no private session bus: " << whyNot;
+        }
+        bus_.emplace(std::move(*bus));
+        ASSERT_NO_FATAL_FAILURE(startProgram("", {{"DBUS_SESSION_BUS_ADDRESS", bus_->address()}}));
+        ASSERT_TRUE(bus_->focusListenedToBy(Clock::now() + 15s)) << "the program never followed the focus";
+    }
+
+    std::optional<ChildProcess> startGtkEntry(test::EntryVisibility visibility) {
+        auto environment = xEnvironment();
+        environment["DBUS_SESSION_BUS_ADDRESS"] = bus_->address();
+        std::string whyNot;
+        std::optional<ChildProcess> entry = test::startGtkTextField(visibility, environment, whyNot);
+        EXPECT_TRUE(entry) << whyNot;
+        return entry;
+    }
+
+    // The entry's text once it reads `expected`, or the last it had when the time ran out.
+    static std::string entryTextBecoming(ChildProcess& entry, const std::string& expected, Clock::duration within) {
+        std::string text;
+        const auto deadline = Clock::now() + within;
+        while (const auto line = entry.readLine(deadline)) {
+            if (line->starts_with("text:")) {
+                text = line->substr(5);
+                if (text == expected) {
+                    break;
+                }
+            }
+        }
+        return text;
+    }
+
+    // What the settings file holds once it holds the text, or when the time runs out: its own text, and that of
+    // its data values, where the statistics are.
+    std::string storedTextHolding(const std::string& text, Clock::duration within) const {
+        const auto deadline = Clock::now() + within;
+        std::string stored = storedText();
+        while (stored.find(text) == std::string::npos && Clock::now() < deadline) {
+            std::this_thread::sleep_for(20ms);
+            stored = storedText();
+        }
+        return stored;
+    }
+
+private:
+    std::string storedText() const {
+        std::string stored = settingsText();
+        const auto decoded = decodeDefaultsFile(stored);
+        if (const auto* defaults = std::get_if<DecodedDefaults>(&decoded)) {
+            for (const auto& [key, value] : defaults->values) {
+                if (const auto* bytes = value.getIf<PropertyListValue::Data>()) {
+                    stored.append(bytes->begin(), bytes->end());
+                }
+            }
+        }
+        return stored;
+    }
+
+    std::optional<test::SessionBus> bus_;
+};
+
+TEST_F(ProgramOnX11PasswordField, LeavesWordsTypedIntoAGtkPasswordEntryAloneAndKeepsNothingOfThem) {
+    ASSERT_NO_FATAL_FAILURE(startProgramOnABus());
+    std::optional<ChildProcess> password = startGtkEntry(test::EntryVisibility::hidden);
+    ASSERT_TRUE(password);
+
+    typeKeys({XK_g, XK_h, XK_b, XK_d, XK_t, XK_n, XK_space});
+    EXPECT_EQ(entryTextBecoming(*password, "ghbdtn ", 5s), "ghbdtn ");
+    typeKeys({XK_n, XK_t, XK_k, XK_t, XK_a, XK_j, XK_y, XK_space});
+    EXPECT_EQ(entryTextBecoming(*password, "ghbdtn ntktajy ", 5s), "ghbdtn ntktajy ");
+    const auto passwordTyped = Clock::now();
+
+    // A word in a plain entry afterwards is corrected and counted; once that is stored, so would be anything
+    // counted before it. A password field seen stays trusted for half a second, as nobody types elsewhere
+    // sooner.
+    std::optional<ChildProcess> plain = startGtkEntry(test::EntryVisibility::shown);
+    ASSERT_TRUE(plain);
+    std::this_thread::sleep_until(passwordTyped + 600ms);
+    // Typed on the English layout, whichever a correction of the password's words would have switched to.
+    lockGroup(kEnglishGroup);
+    typeKeys({XK_v, XK_b, XK_h, XK_space});
+    EXPECT_EQ(entryTextBecoming(*plain, "мир ", 5s), "мир ");
+    const std::string stored = storedTextHolding("мир", 5s);
+    ASSERT_NE(stored.find("мир"), std::string::npos) << "the statistics of the plain entry's word were never stored";
+
+    EXPECT_EQ(entryTextBecoming(*password, "", 200ms), "") << "the password entry changed after its words";
+    for (const char* word : {"ghbdtn", "привет", "ntktajy", "телефон"}) {
+        EXPECT_EQ(stored.find(word), std::string::npos) << word << " is in the settings file";
+    }
+}
+
 using Toolkit = test::ProgramOnX11Session::Toolkit;
 
 class FastTyping : public test::ProgramOnX11Session, public ::testing::WithParamInterface<Toolkit> {};
@@ -94,9 +197,14 @@ TEST_P(FastTyping, EveryWordIsRightAtTenMillisecondsAKey) {
     EXPECT_EQ(fieldTextBecoming(expected, 5s), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Toolkits, FastTyping, ::testing::Values(Toolkit::qt, Toolkit::tk),
+INSTANTIATE_TEST_SUITE_P(Toolkits, FastTyping, ::testing::Values(Toolkit::qt, Toolkit::tk, Toolkit::gtk),
                          [](const ::testing::TestParamInfo<Toolkit>& info) {
-                             return std::string(info.param == Toolkit::qt ? "Qt" : "Tk");
+                             switch (info.param) {
+                                 case Toolkit::qt: return std::string("Qt");
+                                 case Toolkit::tk: return std::string("Tk");
+                                 case Toolkit::gtk: return std::string("Gtk");
+                             }
+                             return std::string();
                          });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "App/X11/ProgramOnX11Session.hpp"
 
+#include "App/X11/GtkTextField.hpp"
 #include "Platform/Foundation/PropertyListJson.hpp"
 #include "Platform/X11/X11TestClient.hpp"
 
@@ -110,6 +111,13 @@ void ProgramOnX11Session::startField(Toolkit toolkit) {
     switch (toolkit) {
         case Toolkit::qt: startTextField(); break;
         case Toolkit::tk: startTkEntry(); break;
+        case Toolkit::gtk: {
+            std::string whyNot;
+            auto entry = startGtkTextField(EntryVisibility::shown, xEnvironment(), whyNot);
+            ASSERT_TRUE(entry) << whyNot;
+            application_.emplace(std::move(*entry));
+            break;
+        }
     }
 }
 
@@ -147,12 +155,14 @@ std::optional<std::string> ProgramOnX11Session::terminalLine(Clock::duration wit
     return std::nullopt;
 }
 
-void ProgramOnX11Session::startProgram(const std::string& settings) {
-    const auto folder = home_.path() / "config" / "orvelandis";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "com.orvelandis.menubar.json")
-        << R"({"hasOnboarded": true)" << (settings.empty() ? "" : ", " + settings) << "}";
+void ProgramOnX11Session::startProgram(const std::string& settings,
+                                       const std::map<std::string, std::optional<std::string>>& more) {
+    std::filesystem::create_directories(settingsFile().parent_path());
+    std::ofstream(settingsFile()) << R"({"hasOnboarded": true)" << (settings.empty() ? "" : ", " + settings) << "}";
     auto environment = xEnvironment();
+    for (const auto& [name, value] : more) {
+        environment[name] = value;
+    }
     environment["HOME"] = home_.path().string();
     environment["XDG_CONFIG_HOME"] = (home_.path() / "config").string();
     environment["XDG_DATA_HOME"] = (home_.path() / "data").string();
@@ -169,9 +179,16 @@ void ProgramOnX11Session::stopProgram() {
     program_.reset();
 }
 
+std::filesystem::path ProgramOnX11Session::settingsFile() const {
+    return home_.path() / "config" / "orvelandis" / "com.orvelandis.menubar.json";
+}
+
+std::string ProgramOnX11Session::settingsText() const {
+    return contentsOf(settingsFile());
+}
+
 std::string ProgramOnX11Session::storedStatistics() const {
-    const auto decoded =
-        decodeDefaultsFile(contentsOf(home_.path() / "config" / "orvelandis" / "com.orvelandis.menubar.json"));
+    const auto decoded = decodeDefaultsFile(settingsText());
     const auto* defaults = std::get_if<DecodedDefaults>(&decoded);
     if (defaults == nullptr || !defaults->values.contains("correctionStatsJSON")) {
         return {};

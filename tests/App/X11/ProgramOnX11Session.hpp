@@ -27,7 +27,7 @@ inline constexpr unsigned kRussianGroup = 1;
 class ProgramOnX11Session : public ::testing::Test {
 public:
     // A field of a toolkit, to start with startField().
-    enum class Toolkit { qt, tk };
+    enum class Toolkit { qt, tk, gtk };
 
 protected:
     using Clock = std::chrono::steady_clock;
@@ -49,11 +49,15 @@ protected:
     std::optional<std::string> terminalLine(Clock::duration within);
 
     // Starts the program with the defaults of a user who has been through the onboarding, and the members of
-    // `settings` (JSON text such as R"("autoMode": "normal")") besides; waits until it runs on the display.
-    // Its keyboard tap and hotkeys are in place by then.
-    void startProgram(const std::string& settings = "");
+    // `settings` (JSON text such as R"("autoMode": "normal")") besides; `environment` is set besides the X
+    // session's. Waits until it runs on the display; its keyboard tap and hotkeys are in place by then.
+    void startProgram(const std::string& settings = "",
+                      const std::map<std::string, std::optional<std::string>>& environment = {});
     // Stops the program as the session does at logout, so that it writes what it keeps.
     void stopProgram();
+    // Where the program keeps its settings, statistics and learned words, and what that file holds.
+    std::filesystem::path settingsFile() const;
+    std::string settingsText() const;
     // The program's statistics document as it is stored in its defaults file; empty when there is none.
     std::string storedStatistics() const;
 
@@ -72,9 +76,10 @@ protected:
 
     Display* display() const { return display_; }
     const std::string& displayName() const { return xvfb_->displayName(); }
+    // The environment of a program started on the test's X server.
+    std::map<std::string, std::optional<std::string>> xEnvironment() const;
 
 private:
-    std::map<std::string, std::optional<std::string>> xEnvironment() const;
     static bool waitForLine(ChildProcess& process, const std::string& wanted, Clock::duration within);
 
     std::optional<XvfbServer> xvfb_;

@@ -1,0 +1,88 @@
+#include "Platform/AtSpi/AtSpiFocusRecord.hpp"
+
+namespace orv {
+
+AtSpiFocusAnswer AtSpiFocusRecord::focusIn(ProcessId process, std::chrono::milliseconds patience) {
+    std::unique_lock lock(mutex_);
+    if (status_ == Status::following && known_ != process && wanted_ != process) {
+        wanted_ = process;
+        wantLookup_();
+    }
+    // Until the lookup ends, which it does when its wish is gone.
+    changed_.wait_for(lock, patience,
+                      [&] { return status_ != Status::following || known_ == process || wanted_ != process; });
+    if (status_ != Status::following) {
+        return {};
+    }
+    if (known_ != process) {
+        return {.known = false, .focused = std::nullopt};
+    }
+    return {.known = true, .focused = focused_};
+}
+
+bool AtSpiFocusRecord::isFollowing() const {
+    std::lock_guard lock(mutex_);
+    return status_ == Status::following;
+}
+
+void AtSpiFocusRecord::startedFollowing() {
+    std::lock_guard lock(mutex_);
+    status_ = Status::following;
+    changed_.notify_all();
+}
+
+void AtSpiFocusRecord::stoppedFollowing() {
+    std::lock_guard lock(mutex_);
+    status_ = Status::stopped;
+    changed_.notify_all();
+}
+
+void AtSpiFocusRecord::focusMoved(ProcessId process, bool isPasswordText) {
+    std::lock_guard lock(mutex_);
+    know(process, isPasswordText);
+}
+
+void AtSpiFocusRecord::focusLeft() {
+    std::lock_guard lock(mutex_);
+    focused_.reset();
+    changed_.notify_all();
+}
+
+void AtSpiFocusRecord::focusUnknown() {
+    std::lock_guard lock(mutex_);
+    known_.reset();
+    focused_.reset();
+    changed_.notify_all();
+}
+
+std::optional<ProcessId> AtSpiFocusRecord::wantedLookup() const {
+    std::lock_guard lock(mutex_);
+    return wanted_;
+}
+
+void AtSpiFocusRecord::lookedUp(ProcessId process, std::optional<bool> focusedIsPasswordText) {
+    std::lock_guard lock(mutex_);
+    know(process, focusedIsPasswordText);
+}
+
+void AtSpiFocusRecord::lookupFailed(ProcessId process) {
+    std::lock_guard lock(mutex_);
+    if (wanted_ == process) {
+        wanted_.reset();
+    }
+    changed_.notify_all();
+}
+
+void AtSpiFocusRecord::know(ProcessId process, std::optional<bool> focusedIsPasswordText) {
+    known_ = process;
+    focused_.reset();
+    if (focusedIsPasswordText) {
+        focused_ = AtSpiFocusedObject{++lastSerial_, *focusedIsPasswordText};
+    }
+    if (wanted_ == process) {
+        wanted_.reset();
+    }
+    changed_.notify_all();
+}
+
+}  // namespace orv

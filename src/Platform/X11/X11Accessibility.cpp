@@ -1,0 +1,72 @@
+#include "Platform/X11/X11Accessibility.hpp"
+
+#include <chrono>
+
+namespace orv {
+namespace {
+
+constexpr std::string_view kFocusedElement = "AXFocusedUIElement";
+constexpr std::string_view kSubrole = "AXSubrole";
+constexpr std::string_view kSecureTextField = "AXSecureTextField";
+
+}  // namespace
+
+void X11Accessibility::setMessagingTimeout(AccessibilityElement element, TimeInterval seconds) {
+    if (element == kSystemWide) {
+        timeout_ = seconds;
+    }
+}
+
+std::optional<AccessibilityValue> X11Accessibility::attribute(AccessibilityElement element, std::string_view name) {
+    if (element == kSystemWide && name == kFocusedElement) {
+        if (const std::optional<AccessibilityElement> focused = focusedElement()) {
+            return *focused;
+        }
+    } else if (name == kSubrole) {
+        if (std::optional<std::string> found = subrole(element)) {
+            return *std::move(found);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<AccessibilityElement> X11Accessibility::focusedElement() {
+    const ProcessId process = front_.processIdentifier();
+    if (process == 0) {
+        return std::nullopt;
+    }
+    const AtSpiFocusAnswer answer = focus_.focusIn(process, std::chrono::milliseconds(0));
+    if (!answer.known) {
+        return kFocusLookedUp;
+    }
+    if (!answer.focused) {
+        return std::nullopt;
+    }
+    return elementOf(*answer.focused);
+}
+
+std::optional<std::string> X11Accessibility::subrole(AccessibilityElement element) {
+    const ProcessId process = front_.processIdentifier();
+    if (process == 0) {
+        return std::nullopt;
+    }
+    const auto patience =
+        element == kFocusLookedUp
+            ? std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(timeout_))
+            : std::chrono::milliseconds(0);
+    const AtSpiFocusAnswer answer = focus_.focusIn(process, patience);
+    if (!answer.focused || !answer.focused->isPasswordText) {
+        return std::nullopt;
+    }
+    // An element read before the focus moved on is no longer the focused one.
+    if (element != kFocusLookedUp && element != elementOf(*answer.focused)) {
+        return std::nullopt;
+    }
+    return std::string(kSecureTextField);
+}
+
+AccessibilityElement X11Accessibility::elementOf(const AtSpiFocusedObject& object) {
+    return AccessibilityElement{kFirstObject + object.serial};
+}
+
+}  // namespace orv

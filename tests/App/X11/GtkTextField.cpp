@@ -1,0 +1,31 @@
+#include "App/X11/GtkTextField.hpp"
+
+#include <chrono>
+
+namespace orv::test {
+
+std::optional<ChildProcess> startGtkTextField(EntryVisibility visibility,
+                                              const std::map<std::string, std::optional<std::string>>& environment,
+                                              std::string& whyNot) {
+    // The system's Python, which has the GTK bindings, whatever comes first on the PATH.
+    std::vector<std::string> arguments{"/usr/bin/python3", ORV_GTK_TEXT_FIELD_APPLICATION};
+    if (visibility == EntryVisibility::hidden) {
+        arguments.emplace_back("--hidden");
+    }
+    auto gtkEnvironment = environment;
+    gtkEnvironment["GDK_BACKEND"] = "x11";
+    std::optional<ChildProcess> entry = ChildProcess::start(arguments, gtkEnvironment, whyNot);
+    if (!entry) {
+        return std::nullopt;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (const std::optional<std::string> line = entry->readLine(deadline)) {
+        if (*line == "ready") {
+            return entry;
+        }
+    }
+    whyNot = "the GTK entry never took the keyboard focus";
+    return std::nullopt;
+}
+
+}  // namespace orv::test

@@ -1,0 +1,60 @@
+#!/usr/bin/python3
+"""A one-entry GTK 3 application for the end-to-end tests on X11.
+
+It prints "ready" once its entry has the keyboard focus, as its accessibility tells it too, then the entry's
+whole text after every change, one line each, so that a test can wait for what another program did to the
+entry. With --hidden the entry's
+visibility is off, as in a password field. Its windows' WM_CLASS is "orv-gtk-text-field".
+"""
+
+import argparse
+import sys
+
+import gi
+
+gi.require_version("Atk", "1.0")
+gi.require_version("Gdk", "3.0")
+gi.require_version("Gtk", "3.0")
+from gi.repository import Atk, Gdk, GLib, Gtk  # noqa: E402
+
+FOCUS_POLL_MILLISECONDS = 10
+
+
+def say(line):
+    sys.stdout.write(line + "\n")
+    sys.stdout.flush()
+
+
+def main():
+    parser = argparse.ArgumentParser(description="A one-entry GTK 3 application for the end-to-end tests.")
+    parser.add_argument("--hidden", action="store_true", help="turn the entry's visibility off")
+    options = parser.parse_args()
+
+    GLib.set_prgname("orv-gtk-text-field")
+    Gdk.set_program_class("orv-gtk-text-field")
+    window = Gtk.Window(title="orv-gtk-text-field")
+    window.connect("destroy", Gtk.main_quit)
+    entry = Gtk.Entry(visibility=not options.hidden)
+    entry.connect("changed", lambda field: say("text:" + field.get_text()))
+    window.add(entry)
+    window.set_default_size(400, 40)
+    window.show_all()
+    entry.grab_focus()
+    # Without a window manager nothing else gives the window the keyboard focus.
+    window.get_window().focus(Gdk.CURRENT_TIME)
+
+    # The focus arrives once the window is mapped, and its accessibility learns of it a moment later; say so
+    # only then.
+    def wait_for_focus():
+        focused = entry.get_accessible().ref_state_set().contains_state(Atk.StateType.FOCUSED)
+        if not (entry.has_focus() and window.is_active() and focused):
+            return GLib.SOURCE_CONTINUE
+        say("ready")
+        return GLib.SOURCE_REMOVE
+
+    GLib.timeout_add(FOCUS_POLL_MILLISECONDS, wait_for_focus)
+    Gtk.main()
+
+
+if __name__ == "__main__":
+    main()
