@@ -21,19 +21,6 @@ using namespace std::chrono_literals;
 
 constexpr const char* kAnotherKeyboard = "another keyboard";
 
-int deviceNamed(Display* display, const std::string& name) {
-    int count = 0;
-    XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
-    int found = 0;
-    for (int i = 0; i < count; ++i) {
-        if (name == devices[i].name) {
-            found = devices[i].deviceid;
-        }
-    }
-    XIFreeDeviceInfo(devices);
-    return found;
-}
-
 // A top-level window whose WM_CLASS has this class; none when there is none yet.
 std::optional<Window> windowOfClass(Display* display, const std::string& applicationClass) {
     Window root = 0;

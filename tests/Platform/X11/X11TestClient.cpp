@@ -18,6 +18,8 @@ namespace {
 
 constexpr const char* kUserMaster = "orv test user";
 
+}  // namespace
+
 int deviceNamed(Display* display, const std::string& name) {
     int count = 0;
     XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
@@ -30,8 +32,6 @@ int deviceNamed(Display* display, const std::string& name) {
     XIFreeDeviceInfo(devices);
     return found;
 }
-
-}  // namespace
 
 void addMasterDevice(Display* display, const std::string& name) {
     XIAddMasterInfo add{XIAddMaster, const_cast<char*>(name.c_str()), True, True};

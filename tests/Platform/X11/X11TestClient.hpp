@@ -8,6 +8,8 @@ namespace orv::test {
 
 // Adds a master keyboard and pointer pair of this name, as the arrival of another keyboard adds a device.
 void addMasterDevice(_XDisplay* display, const std::string& name);
+// The input device of that name; 0 when there is none.
+int deviceNamed(_XDisplay* display, const std::string& name);
 
 // Another client of the test's X server: an application with a focused window that reads what it is
 // typed, or a user whose keys arrive from an input device of their own. Keys are named by X keycodes.
