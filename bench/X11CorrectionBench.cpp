@@ -10,6 +10,7 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,7 +27,8 @@ struct CorrectingProgram : test::X11ProgramSide {
     explicit CorrectingProgram(const std::string& displayName)
         : X11ProgramSide(displayName),
           tap(*connection, *inputs, *keyCodes),
-          poster(*connection, *inputs, *keyCodes, scheduler) {
+          // It types the replacement, so no paste waits for the clipboard.
+          poster(*connection, *inputs, *keyCodes, scheduler, [](std::function<void()>) { return Subscription(); }) {
         tap.create([this](const TapEvent& event) {
             if (event.type() == TapEventType::keyDown && event.keyCode() == kSpace &&
                 event.sourceUserData() != kOwnEventTag) {

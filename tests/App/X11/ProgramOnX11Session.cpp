@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 
 constexpr const char* kAnotherKeyboard = "another keyboard";
 
-// A top-level window whose WM_CLASS has this class; none when there is none yet.
+// A top-level window shown on the screen whose WM_CLASS has this class; none when there is none yet.
 std::optional<Window> windowOfClass(Display* display, const std::string& applicationClass) {
     Window root = 0;
     Window parent = 0;
@@ -32,8 +32,10 @@ std::optional<Window> windowOfClass(Display* display, const std::string& applica
     }
     std::optional<Window> found;
     for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes{};
         XClassHint hint{};
-        if (XGetClassHint(display, children[i], &hint) != 0) {
+        if (XGetWindowAttributes(display, children[i], &attributes) != 0 && attributes.map_state == IsViewable &&
+            XGetClassHint(display, children[i], &hint) != 0) {
             if (hint.res_class != nullptr && applicationClass == hint.res_class) {
                 found = children[i];
             }
