@@ -1,7 +1,7 @@
-#include "App/ClipboardPanel/ClipboardHistoryPanelModel.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Settings/InterfaceBundle.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryPanelModel.hpp"
 
 #include <benchmark/benchmark.h>
 

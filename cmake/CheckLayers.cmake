@@ -31,11 +31,10 @@ set(rules
   "App:                  Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions
                          Input Output Clipboard Notice Power Displays App/Onboarding"
   "App/Onboarding:       Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions"
-  "App/ClipboardPanel:   Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Clipboard"
   "App/StatusMenu:       Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Power App"
   "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Platform/Linux Platform/X11 Vocabulary
                          Detection Settings Stats Engine Permissions Input Output Clipboard Notice Power Displays App
-                         App/Onboarding App/Simulated App/StatusMenu App/ClipboardPanel App/X11 UI Qt"
+                         App/Onboarding App/Simulated App/StatusMenu App/X11 UI Qt"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
                          Permissions Input Output Clipboard Notice Displays App App/StatusMenu"
   "App/X11:              Support Platform Platform/Foundation Platform/AtSpi Platform/X11 Vocabulary Detection Settings
@@ -43,8 +42,7 @@ set(rules
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
-                         Permissions Notice Clipboard Power Displays App/Onboarding App/StatusMenu App/ClipboardPanel
-                         Qt"
+                         Permissions Notice Clipboard Power Displays App/Onboarding App/StatusMenu Qt"
 )
 
 if(NOT DEFINED SOURCE_DIR)

@@ -2,8 +2,8 @@
 
 #include "KitGallery.hpp"
 
-#include "App/ClipboardPanel/ClipboardHistoryPanelSelection.hpp"
-#include "App/ClipboardPanel/ClipboardPanelHistory.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryPanelSelection.hpp"
+#include "UI/ClipboardPanel/ClipboardPanelHistory.hpp"
 #include "UI/ClipboardPanel/ClipboardPreviewCache.hpp"
 
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "App/ClipboardHistoryControls.hpp"
-#include "App/ClipboardPanel/ClipboardHistoryPresenter.hpp"
-#include "App/ClipboardPanel/ClipboardStorePanelHistory.hpp"
 #include "App/MenuBarController.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryPresenter.hpp"
 #include "UI/ClipboardPanel/ClipboardQuickMenuPresenter.hpp"
+#include "UI/ClipboardPanel/ClipboardStorePanelHistory.hpp"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "UI/ClipboardPanel/ClipboardHistoryItemRow.hpp"
 
-#include "App/ClipboardPanel/ClipboardItemText.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "Support/AppNames.hpp"
+#include "UI/ClipboardPanel/ClipboardItemText.hpp"
 #include "UI/ClipboardPanel/ClipboardPanelWidgets.hpp"
 #include "UI/ClipboardPanel/ClipboardPreviewCache.hpp"
 #include "UI/Kit/KitStyle.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/ClipboardPanel/ClipboardPanelHistory.hpp"
+#include "UI/ClipboardPanel/ClipboardPanelHistory.hpp"
 
 #include <QAbstractButton>
 #include <QWidget>

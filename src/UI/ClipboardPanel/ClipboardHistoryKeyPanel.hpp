@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/ClipboardPanel/ClipboardHistoryPresenter.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryPresenter.hpp"
 #include "UI/ClipboardPanel/ClipboardPreviewCache.hpp"
 #include "UI/SettingsWindow/EscapeClosablePanel.hpp"
 

@@ -1,4 +1,4 @@
-#include "App/ClipboardPanel/ClipboardHistoryPanelModel.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryPanelModel.hpp"
 
 #include "Settings/InterfaceBundle.hpp"
 

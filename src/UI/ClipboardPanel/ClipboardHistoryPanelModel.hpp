@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/ClipboardPanel/ClipboardHistoryPanelSelection.hpp"
-#include "App/ClipboardPanel/ClipboardHistorySearch.hpp"
-#include "App/ClipboardPanel/ClipboardPanelHistory.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryPanelSelection.hpp"
+#include "UI/ClipboardPanel/ClipboardHistorySearch.hpp"
+#include "UI/ClipboardPanel/ClipboardPanelHistory.hpp"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "UI/ClipboardPanel/ClipboardHistoryPanelSection.hpp"
 
-#include "App/ClipboardPanel/ClipboardPanelHistory.hpp"
 #include "Settings/InterfaceBundle.hpp"
+#include "UI/ClipboardPanel/ClipboardPanelHistory.hpp"
 #include "UI/Kit/KitLabel.hpp"
 #include "UI/Kit/KitStyle.hpp"
 

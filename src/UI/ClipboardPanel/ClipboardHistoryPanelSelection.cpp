@@ -1,4 +1,4 @@
-#include "App/ClipboardPanel/ClipboardHistoryPanelSelection.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryPanelSelection.hpp"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "UI/ClipboardPanel/ClipboardHistoryPanelView.hpp"
 
-#include "App/ClipboardPanel/ClipboardItemText.hpp"
-#include "App/ClipboardPanel/ClipboardPanelPlacement.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryPanelSection.hpp"
+#include "UI/ClipboardPanel/ClipboardItemText.hpp"
+#include "UI/ClipboardPanel/ClipboardPanelPlacement.hpp"
 #include "UI/ClipboardPanel/ClipboardPanelWidgets.hpp"
 #include "UI/Kit/KitLabel.hpp"
 #include "UI/Kit/KitStyle.hpp"

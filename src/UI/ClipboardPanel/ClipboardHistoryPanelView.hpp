@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/ClipboardPanel/ClipboardHistoryPanelModel.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryPanelModel.hpp"
 
 #include <QWidget>
 

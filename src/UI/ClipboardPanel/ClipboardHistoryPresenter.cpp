@@ -1,4 +1,4 @@
-#include "App/ClipboardPanel/ClipboardHistoryPresenter.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryPresenter.hpp"
 
 #include "Platform/SystemAlert.hpp"
 #include "Support/MonotonicClock.hpp"

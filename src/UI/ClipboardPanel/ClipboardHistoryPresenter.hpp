@@ -1,11 +1,11 @@
 #pragma once
 
-#include "App/ClipboardPanel/ClipboardHistoryPanelSelection.hpp"
-#include "App/ClipboardPanel/ClipboardPanelHistory.hpp"
-#include "App/ClipboardPanel/ClipboardPanelPlacement.hpp"
 #include "Clipboard/ClipboardPasteTargetResolver.hpp"
 #include "Support/Date.hpp"
 #include "Support/Signal.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryPanelSelection.hpp"
+#include "UI/ClipboardPanel/ClipboardPanelHistory.hpp"
+#include "UI/ClipboardPanel/ClipboardPanelPlacement.hpp"
 
 #include <functional>
 #include <memory>

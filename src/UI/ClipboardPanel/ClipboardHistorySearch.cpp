@@ -1,4 +1,4 @@
-#include "App/ClipboardPanel/ClipboardHistorySearch.hpp"
+#include "UI/ClipboardPanel/ClipboardHistorySearch.hpp"
 
 #include "Support/Unicode.hpp"
 

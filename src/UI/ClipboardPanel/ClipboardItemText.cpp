@@ -1,4 +1,4 @@
-#include "App/ClipboardPanel/ClipboardItemText.hpp"
+#include "UI/ClipboardPanel/ClipboardItemText.hpp"
 
 #include "Settings/InterfaceBundle.hpp"
 #include "Support/Unicode.hpp"

@@ -1,4 +1,4 @@
-#include "App/ClipboardPanel/ClipboardPanelPlacement.hpp"
+#include "UI/ClipboardPanel/ClipboardPanelPlacement.hpp"
 
 #include <algorithm>
 

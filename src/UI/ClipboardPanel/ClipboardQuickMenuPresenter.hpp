@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/ClipboardPanel/ClipboardQuickMenu.hpp"
 #include "Clipboard/RunningApplication.hpp"
 #include "Clipboard/Uuid.hpp"
+#include "UI/ClipboardPanel/ClipboardQuickMenu.hpp"
 
 #include <cstddef>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "App/ClipboardPanel/ClipboardStorePanelHistory.hpp"
+#include "UI/ClipboardPanel/ClipboardStorePanelHistory.hpp"
 
 #include "Clipboard/ClipboardHistoryStore.hpp"
 

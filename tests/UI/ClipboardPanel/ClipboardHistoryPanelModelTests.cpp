@@ -1,8 +1,8 @@
-#include "App/ClipboardPanel/ClipboardHistoryPanelModel.hpp"
 #include "ClipboardPanelFixture.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Settings/InterfaceBundle.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryPanelModel.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "App/ClipboardPanel/ClipboardHistoryPanelSelection.hpp"
 #include "ClipboardPanelFixture.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryPanelSelection.hpp"
 
 #include <gtest/gtest.h>
 

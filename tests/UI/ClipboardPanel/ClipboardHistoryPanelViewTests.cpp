@@ -1,4 +1,4 @@
-#include "App/ClipboardPanel/ClipboardPanelFixture.hpp"
+#include "ClipboardPanelFixture.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryItemRow.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryPanelView.hpp"
 #include "UI/ClipboardPanel/ClipboardPreviewCache.hpp"

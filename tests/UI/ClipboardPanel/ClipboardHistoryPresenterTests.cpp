@@ -1,10 +1,10 @@
-#include "App/ClipboardPanel/ClipboardHistoryPresenter.hpp"
 #include "ClipboardPanelFixture.hpp"
 #include "Platform/ApplicationProcess.hpp"
 #include "Platform/SystemAlert.hpp"
 #include "Support/Clock.hpp"
 #include "Support/MonotonicClock.hpp"
 #include "Support/ScriptedScheduler.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryPresenter.hpp"
 
 #include <gtest/gtest.h>
 

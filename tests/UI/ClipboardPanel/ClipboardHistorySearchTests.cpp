@@ -1,5 +1,5 @@
-#include "App/ClipboardPanel/ClipboardHistorySearch.hpp"
 #include "ClipboardPanelFixture.hpp"
+#include "UI/ClipboardPanel/ClipboardHistorySearch.hpp"
 
 #include <gtest/gtest.h>
 

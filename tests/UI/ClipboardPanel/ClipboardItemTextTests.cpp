@@ -1,7 +1,7 @@
-#include "App/ClipboardPanel/ClipboardItemText.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Settings/InterfaceBundle.hpp"
+#include "UI/ClipboardPanel/ClipboardItemText.hpp"
 
 #include <gtest/gtest.h>
 
