@@ -1,7 +1,6 @@
 #pragma once
 
 #include "App/ClipboardHistoryControls.hpp"
-#include "App/Onboarding/OnboardingControls.hpp"
 #include "Clipboard/ClipboardHistoryFiles.hpp"
 #include "Clipboard/ClipboardHistoryStore.hpp"
 #include "Clipboard/ClipboardImages.hpp"
@@ -61,6 +60,7 @@
 #include "Support/Scheduler.hpp"
 #include "Support/Signal.hpp"
 #include "Support/Task.hpp"
+#include "UI/Onboarding/OnboardingControls.hpp"
 
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,6 @@
 
 #include "KitGallery.hpp"
 
-#include "App/Onboarding/OnboardingFlow.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Sim/SimApplicationProcess.hpp"
 #include "Platform/Sim/SimPrivacyPermissions.hpp"
@@ -10,6 +9,7 @@
 #include "Platform/Sim/SimTime.hpp"
 #include "Platform/Sim/SimWorkspace.hpp"
 #include "Settings/SettingsStore.hpp"
+#include "UI/Onboarding/OnboardingFlow.hpp"
 
 #include <deque>
 

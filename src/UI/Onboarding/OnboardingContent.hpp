@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/Onboarding/OnboardingModule.hpp"
 #include "Permissions/Permission.hpp"
 #include "UI/Kit/OVButtonStyle.hpp"
 #include "UI/Kit/OVColor.hpp"
+#include "UI/Onboarding/OnboardingModule.hpp"
 #include "UI/SettingsWindow/OVScreen.hpp"
 
 #include <string_view>

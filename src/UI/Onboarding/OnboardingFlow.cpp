@@ -1,4 +1,4 @@
-#include "App/Onboarding/OnboardingFlow.hpp"
+#include "UI/Onboarding/OnboardingFlow.hpp"
 
 #include "Permissions/PermissionsHelper.hpp"
 #include "Settings/SettingsStore.hpp"

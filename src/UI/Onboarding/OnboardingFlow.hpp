@@ -1,11 +1,11 @@
 #pragma once
 
-#include "App/Onboarding/OnboardingControls.hpp"
-#include "App/Onboarding/OnboardingModule.hpp"
 #include "Permissions/Permission.hpp"
 #include "Support/MonotonicClock.hpp"
 #include "Support/Signal.hpp"
 #include "Support/Task.hpp"
+#include "UI/Onboarding/OnboardingControls.hpp"
+#include "UI/Onboarding/OnboardingModule.hpp"
 
 #include <chrono>
 #include <functional>

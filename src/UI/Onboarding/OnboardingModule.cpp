@@ -1,4 +1,4 @@
-#include "App/Onboarding/OnboardingModule.hpp"
+#include "UI/Onboarding/OnboardingModule.hpp"
 
 namespace orv {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Onboarding/OnboardingModule.hpp"
 #include "UI/Kit/HoverFade.hpp"
 #include "UI/Onboarding/OnboardingContent.hpp"
+#include "UI/Onboarding/OnboardingModule.hpp"
 
 #include <QAbstractButton>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Onboarding/OnboardingModule.hpp"
+#include "UI/Onboarding/OnboardingModule.hpp"
 
 #include <QWidget>
 

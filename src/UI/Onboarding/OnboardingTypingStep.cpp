@@ -1,11 +1,11 @@
 #include "UI/Onboarding/OnboardingTypingStep.hpp"
 
-#include "App/Onboarding/OnboardingFlow.hpp"
 #include "UI/Kit/KitStyle.hpp"
 #include "UI/Kit/KitSurface.hpp"
 #include "UI/Kit/OVButton.hpp"
 #include "UI/Kit/OVHeaders.hpp"
 #include "UI/Onboarding/OnboardingContent.hpp"
+#include "UI/Onboarding/OnboardingFlow.hpp"
 #include "UI/Onboarding/OnboardingHeaders.hpp"
 #include "UI/Onboarding/OnboardingPermissionRows.hpp"
 

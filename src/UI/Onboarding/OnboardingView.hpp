@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Onboarding/OnboardingFlow.hpp"
 #include "Support/Signal.hpp"
+#include "UI/Onboarding/OnboardingFlow.hpp"
 #include "UI/SettingsWindow/OVScreen.hpp"
 
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "App/Onboarding/OnboardingFlow.hpp"
+#include "UI/Onboarding/OnboardingFlow.hpp"
 
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/PrivacyPermissions.hpp"
