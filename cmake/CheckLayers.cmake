@@ -29,20 +29,21 @@ set(rules
   "Output:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Input
                          Clipboard Notice"
   "App:                  Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions
-                         Input Output Clipboard Notice Power Displays UI/Onboarding"
-  "App/StatusMenu:       Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Power App"
+                         Input Output Clipboard Notice Power Displays UI/Onboarding UI/StatusMenu"
   "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Platform/Linux Platform/X11 Vocabulary
                          Detection Settings Stats Engine Permissions Input Output Clipboard Notice Power Displays App
-                         App/Simulated App/StatusMenu App/X11 UI UI/Onboarding Qt"
+                         App/Simulated App/X11 UI UI/Onboarding UI/StatusMenu Qt"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
-                         Permissions Input Output Clipboard Notice Displays App App/StatusMenu"
+                         Permissions Input Output Clipboard Notice Displays App UI/StatusMenu"
   "App/X11:              Support Platform Platform/Foundation Platform/AtSpi Platform/X11 Vocabulary Detection Settings
                          Stats Engine Permissions Input Output Clipboard Notice App"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
-                         Permissions Notice Clipboard Power Displays App/StatusMenu Qt"
+                         Permissions Notice Clipboard Power Displays Qt"
   "UI/Onboarding:        Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
+                         Permissions Notice Clipboard Power Displays UI Qt"
+  "UI/StatusMenu:        Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
                          Permissions Notice Clipboard Power Displays UI Qt"
 )
 

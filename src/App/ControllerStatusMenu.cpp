@@ -1,4 +1,4 @@
-#include "App/StatusMenu/ControllerStatusMenu.hpp"
+#include "App/ControllerStatusMenu.hpp"
 
 #include "App/CorrectionDiagnosticText.hpp"
 

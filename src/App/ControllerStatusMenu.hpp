@@ -1,8 +1,8 @@
 #pragma once
 
 #include "App/MenuBarController.hpp"
-#include "App/StatusMenu/StatusMenuCommands.hpp"
-#include "App/StatusMenu/StatusMenuModel.hpp"
+#include "UI/StatusMenu/StatusMenuCommands.hpp"
+#include "UI/StatusMenu/StatusMenuModel.hpp"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "App/ControllerDesk.hpp"
-#include "App/StatusMenu/ControllerStatusMenu.hpp"
-#include "App/StatusMenu/StatusMenuActions.hpp"
+#include "App/ControllerStatusMenu.hpp"
+#include "UI/StatusMenu/StatusMenuActions.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 
 #include "KitGallery.hpp"
 
-#include "App/StatusMenu/SimulatedStatusMenuDisplays.hpp"
-#include "App/StatusMenu/StatusMenuCommands.hpp"
-#include "App/StatusMenu/StatusMenuModel.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Power/PowerSnapshot.hpp"
 #include "Settings/AppProfilesStore.hpp"
 #include "Settings/SettingsStore.hpp"
+#include "UI/StatusMenu/SimulatedStatusMenuDisplays.hpp"
 #include "UI/StatusMenu/StatusMenu.hpp"
+#include "UI/StatusMenu/StatusMenuCommands.hpp"
+#include "UI/StatusMenu/StatusMenuModel.hpp"
 
 #include <memory>
 

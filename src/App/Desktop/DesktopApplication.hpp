@@ -8,7 +8,7 @@
 #include "App/Shell/AppDelegate.hpp"
 #include "App/Simulated/SimulatedDisplayServices.hpp"
 #include "App/Simulated/SimulatedPlatform.hpp"
-#include "App/StatusMenu/ControllerStatusMenu.hpp"
+#include "App/ControllerStatusMenu.hpp"
 #include "Clipboard/TesseractClipboardTextRecognizer.hpp"
 #include "App/Simulated/SimulatedScene.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "App/Shell/ShellSurfaces.hpp"
-#include "App/StatusMenu/StatusMenuDisplays.hpp"
 #include "Displays/DisplayBrightnessController.hpp"
 #include "Displays/DisplayBrightnessEngine.hpp"
 #include "Displays/DisplayGammaController.hpp"
@@ -11,6 +10,7 @@
 #include "Platform/Sim/SimDisplays.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "Settings/SettingsStore.hpp"
+#include "UI/StatusMenu/StatusMenuDisplays.hpp"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "App/StatusMenu/BatteryRowText.hpp"
+#include "UI/StatusMenu/BatteryRowText.hpp"
 
 #include "Settings/InterfaceBundle.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/StatusMenu/BatteryRowText.hpp"
-#include "App/StatusMenu/DisplayRows.hpp"
+#include "UI/StatusMenu/BatteryRowText.hpp"
+#include "UI/StatusMenu/DisplayRows.hpp"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,8 +1,8 @@
-#include "App/StatusMenu/DisplayRows.hpp"
+#include "UI/StatusMenu/DisplayRows.hpp"
 
-#include "App/StatusMenu/StatusMenuModel.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "Support/Unicode.hpp"
+#include "UI/StatusMenu/StatusMenuModel.hpp"
 
 #include <algorithm>
 #include <cmath>

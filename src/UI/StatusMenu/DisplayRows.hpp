@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/StatusMenu/StatusMenuDisplays.hpp"
 #include "Power/PowerSnapshot.hpp"
+#include "UI/StatusMenu/StatusMenuDisplays.hpp"
 
 #include <optional>
 #include <string>

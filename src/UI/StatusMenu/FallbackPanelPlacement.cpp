@@ -1,4 +1,4 @@
-#include "App/StatusMenu/FallbackPanelPlacement.hpp"
+#include "UI/StatusMenu/FallbackPanelPlacement.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "Support/Geometry.hpp"
 
-#include "App/StatusMenu/StatusMenuDisplays.hpp"
+#include "UI/StatusMenu/StatusMenuDisplays.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "App/StatusMenu/MenuPanelDismissal.hpp"
+#include "UI/StatusMenu/MenuPanelDismissal.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "App/StatusMenu/SimulatedStatusMenuDisplays.hpp"
+#include "UI/StatusMenu/SimulatedStatusMenuDisplays.hpp"
 
 #include <algorithm>
 #include <utility>

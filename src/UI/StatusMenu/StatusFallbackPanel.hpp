@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/StatusMenu/StatusMenuDisplays.hpp"
+#include "UI/StatusMenu/StatusMenuDisplays.hpp"
 
 #include <QColor>
 #include <QIcon>

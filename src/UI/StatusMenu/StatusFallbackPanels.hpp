@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/StatusMenu/FallbackPanelPlacement.hpp"
+#include "UI/StatusMenu/FallbackPanelPlacement.hpp"
 #include "UI/StatusMenu/StatusFallbackPanel.hpp"
 
 #include <QObject>

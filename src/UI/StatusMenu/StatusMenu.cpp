@@ -1,8 +1,8 @@
 #include "UI/StatusMenu/StatusMenu.hpp"
 
-#include "App/StatusMenu/StatusMenuActions.hpp"
 #include "Settings/SettingsStore.hpp"
 #include "UI/StatusMenu/MenuSymbol.hpp"
+#include "UI/StatusMenu/StatusMenuActions.hpp"
 
 #include <QKeySequence>
 #include <QWidgetAction>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/StatusMenu/StatusMenuCommands.hpp"
-#include "App/StatusMenu/StatusMenuModel.hpp"
 #include "UI/StatusMenu/DisplayRowView.hpp"
+#include "UI/StatusMenu/StatusMenuCommands.hpp"
+#include "UI/StatusMenu/StatusMenuModel.hpp"
 
 #include <QMenu>
 #include <QPointer>

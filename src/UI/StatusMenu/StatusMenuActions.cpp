@@ -1,4 +1,4 @@
-#include "App/StatusMenu/StatusMenuActions.hpp"
+#include "UI/StatusMenu/StatusMenuActions.hpp"
 
 #include "Settings/SettingsStore.hpp"
 

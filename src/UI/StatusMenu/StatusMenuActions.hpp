@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/StatusMenu/StatusMenuCommands.hpp"
-#include "App/StatusMenu/StatusMenuItem.hpp"
+#include "UI/StatusMenu/StatusMenuCommands.hpp"
+#include "UI/StatusMenu/StatusMenuItem.hpp"
 
 #include <optional>
 #include <string>

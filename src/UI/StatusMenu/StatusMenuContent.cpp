@@ -1,4 +1,4 @@
-#include "App/StatusMenu/StatusMenuContent.hpp"
+#include "UI/StatusMenu/StatusMenuContent.hpp"
 
 #include "Settings/SettingsStore.hpp"
 

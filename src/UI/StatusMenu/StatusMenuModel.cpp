@@ -1,9 +1,9 @@
-#include "App/StatusMenu/StatusMenuModel.hpp"
+#include "UI/StatusMenu/StatusMenuModel.hpp"
 
-#include "App/StatusMenu/StatusMenuContent.hpp"
 #include "Settings/BuiltInAppRules.hpp"
 #include "Settings/SettingsStore.hpp"
 #include "Support/Unicode.hpp"
+#include "UI/StatusMenu/StatusMenuContent.hpp"
 
 #include <algorithm>
 #include <utility>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "App/StatusMenu/StatusMenuDockMirror.hpp"
-#include "App/StatusMenu/StatusMenuItem.hpp"
 #include "Platform/HotkeyRegistrar.hpp"
 #include "Settings/AppProfilesProviding.hpp"
+#include "UI/StatusMenu/StatusMenuDockMirror.hpp"
+#include "UI/StatusMenu/StatusMenuItem.hpp"
 
 #include <optional>
 #include <string>

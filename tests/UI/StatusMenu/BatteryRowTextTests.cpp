@@ -1,8 +1,8 @@
-#include "App/StatusMenu/BatteryRowText.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "Settings/SystemLanguages.hpp"
+#include "UI/StatusMenu/BatteryRowText.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "App/StatusMenu/DisplayRows.hpp"
-#include "App/StatusMenu/SimulatedStatusMenuDisplays.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "Settings/SystemLanguages.hpp"
+#include "UI/StatusMenu/DisplayRows.hpp"
+#include "UI/StatusMenu/SimulatedStatusMenuDisplays.hpp"
 
 #include <gtest/gtest.h>
 

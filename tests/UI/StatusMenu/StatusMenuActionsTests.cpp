@@ -1,5 +1,5 @@
-#include "App/StatusMenu/StatusMenuActions.hpp"
 #include "StatusMenuFixture.hpp"
+#include "UI/StatusMenu/StatusMenuActions.hpp"
 
 #include <gtest/gtest.h>
 

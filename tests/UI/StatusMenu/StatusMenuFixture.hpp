@@ -1,12 +1,12 @@
 #pragma once
 
-#include "App/StatusMenu/StatusMenuCommands.hpp"
-#include "App/StatusMenu/StatusMenuModel.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Settings/AppProfilesStore.hpp"
 #include "Settings/SettingsStore.hpp"
 #include "Settings/SystemLanguages.hpp"
+#include "UI/StatusMenu/StatusMenuCommands.hpp"
+#include "UI/StatusMenu/StatusMenuModel.hpp"
 
 #include <optional>
 #include <string>

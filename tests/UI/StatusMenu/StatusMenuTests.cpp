@@ -1,7 +1,7 @@
-#include "App/StatusMenu/SimulatedStatusMenuDisplays.hpp"
-#include "App/StatusMenu/StatusMenuFixture.hpp"
+#include "StatusMenuFixture.hpp"
 #include "UI/Kit/KitApplication.hpp"
 #include "UI/StatusMenu/MenuKnobSlider.hpp"
+#include "UI/StatusMenu/SimulatedStatusMenuDisplays.hpp"
 #include "UI/StatusMenu/StatusMenu.hpp"
 
 #include <QAction>
