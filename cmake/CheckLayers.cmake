@@ -6,6 +6,10 @@
 # The table: a folder, then the folders it may include besides itself; "Qt" stands for the Qt headers. A
 # file belongs to the longest folder in the table that holds it (src/UI/Kit is UI). A folder under src/ that
 # the table does not name fails too, so that a new one takes its place in the order on purpose.
+#
+# Rows for sub-folders could let two top folders of src/ reach into each other one row at a time (App/Desktop
+# into UI, UI into a folder under App), so the check also fails when two top folders include each other: each
+# stays one layer to a reader of src/.
 cmake_minimum_required(VERSION 3.25)
 
 set(rules
@@ -100,6 +104,7 @@ foreach(source IN LISTS sources)
   file(STRINGS "${SOURCE_DIR}/${source}" includes ENCODING UTF-8 REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(includeLine IN LISTS includes)
     set(target "")
+    set(includedTop "")
     if(includeLine MATCHES "^[ \t]*#[ \t]*include[ \t]*<(Q[A-Za-z0-9_]*([/.][^>]*)?)>")
       set(target "Qt")
       set(included "<${CMAKE_MATCH_1}> of Qt")
@@ -107,12 +112,20 @@ foreach(source IN LISTS sources)
       set(included "${CMAKE_MATCH_1}")
       # Only includes reaching into a folder of src/; the rest are beside the file or outside the project.
       if(IS_DIRECTORY "${SOURCE_DIR}/${CMAKE_MATCH_2}")
+        set(includedTop "${CMAKE_MATCH_2}")
         get_filename_component(includedDir "${included}" DIRECTORY)
         owning_folder("${includedDir}" target)
         if(target STREQUAL "")
           set(target "${includedDir}")
         endif()
       endif()
+    endif()
+    # The first include by which one top folder reaches another, to name when the other reaches back.
+    string(REGEX REPLACE "/.*" "" ownTop "${own}")
+    if(NOT includedTop STREQUAL "" AND NOT includedTop STREQUAL ownTop AND NOT DEFINED "reach_${ownTop}_${includedTop}")
+      line_of("${SOURCE_DIR}/${source}" "${includeLine}" line)
+      set("reach_${ownTop}_${includedTop}" "src/${source}:${line} includes ${included}")
+      list(APPEND reaches "${ownTop}>${includedTop}")
     endif()
     if(target STREQUAL "" OR target IN_LIST "allowed_${own}")
       continue()
@@ -125,8 +138,19 @@ foreach(source IN LISTS sources)
   endforeach()
 endforeach()
 
+foreach(reach IN LISTS reaches)
+  string(REPLACE ">" ";" ends "${reach}")
+  list(GET ends 0 from)
+  list(GET ends 1 to)
+  if(from STRLESS to AND DEFINED "reach_${to}_${from}")
+    message(NOTICE "src/${from}/ and src/${to}/ include each other: ${reach_${from}_${to}}; ${reach_${to}_${from}}")
+    math(EXPR violations "${violations} + 1")
+  endif()
+endforeach()
+
 if(violations GREATER 0)
   message(FATAL_ERROR "${violations} include(s) break the layer order")
 endif()
 list(LENGTH sources fileCount)
-message(STATUS "Layers hold: ${fileCount} files under src/ include only downward")
+message(STATUS
+  "Layers hold: ${fileCount} files under src/ include only downward, and no two top folders include each other")
