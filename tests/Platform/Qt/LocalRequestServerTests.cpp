@@ -1,4 +1,5 @@
 #include "Platform/Qt/LocalRequestServer.hpp"
+#include "Platform/Qt/CoreApplication.hpp"
 #include "Platform/Foundation/TemporaryFolder.hpp"
 
 #include <QCoreApplication>
@@ -17,14 +18,7 @@ using namespace std::chrono_literals;
 
 class LocalRequestServerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "qt_platform_tests";
-            static char* argv[] = {name, nullptr};
-            static QCoreApplication app(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { test::ensureCoreApplication(); }
 
     void listen() {
         std::string whyNot;
