@@ -47,12 +47,12 @@ bool SingleInstance::handOver(LaunchRequest request) const {
     return folder_ && sendLocalRequest(*folder_ / kSocketFileName, toString(request), kHandOverTime);
 }
 
-void SingleInstance::listen(std::function<void(LaunchRequest)> carryOut) {
+std::unique_ptr<LocalRequestServer> SingleInstance::listen(std::function<void(LaunchRequest)> carryOut) const {
     if (!lock_) {
-        return;
+        return nullptr;
     }
     std::string whyNot;
-    server_ = LocalRequestServer::listen(
+    std::unique_ptr<LocalRequestServer> server = LocalRequestServer::listen(
         *folder_ / kSocketFileName,
         [carryOut = std::move(carryOut)](std::string_view text) {
             const std::optional<LaunchRequest> request = fromString<LaunchRequest>(text);
@@ -62,10 +62,11 @@ void SingleInstance::listen(std::function<void(LaunchRequest)> carryOut) {
             return request.has_value();
         },
         whyNot);
-    if (!server_) {
+    if (!server) {
         instanceLog().error("later copies cannot reach this one ({}); they exit without their request",
                             logPublic(whyNot));
     }
+    return server;
 }
 
 }  // namespace orv

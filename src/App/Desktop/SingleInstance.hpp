@@ -29,8 +29,10 @@ public:
     bool isLaterCopy() const { return laterCopy_; }
     // A later copy's request, handed to the running copy; whether that carried it out.
     bool handOver(LaunchRequest request) const;
-    // The first copy carries out later copies' requests from now on.
-    void listen(std::function<void(LaunchRequest)> carryOut);
+    // The first copy carries out later copies' requests while the server lives; none when there is no lock
+    // to serve for or no socket can be made. Keep it no longer than what `carryOut` reaches, and this object
+    // (the lock) until the program's files are written.
+    [[nodiscard]] std::unique_ptr<LocalRequestServer> listen(std::function<void(LaunchRequest)> carryOut) const;
 
 private:
     SingleInstance() = default;
@@ -38,7 +40,6 @@ private:
     std::optional<std::filesystem::path> folder_;
     std::optional<ExclusiveFileLock> lock_;
     bool laterCopy_ = false;
-    std::unique_ptr<LocalRequestServer> server_;
 };
 
 }  // namespace orv

@@ -49,7 +49,8 @@ int runDemonstration() {
 // The tray program, on the X session when `x11` is given, else over the simulated desktop and its window; or,
 // when another copy runs, the request handed to it.
 int runTrayProgram(const std::string& notice, X11Connection* x11, LaunchRequest request) {
-    SingleInstance instance = SingleInstance::claim();
+    // Held until everything below has written its files.
+    const SingleInstance instance = SingleInstance::claim();
     if (instance.isLaterCopy()) {
         const bool handedOver = instance.handOver(request);
         std::cerr << laterCopyLine(request, handedOver) << std::endl;
@@ -64,7 +65,7 @@ int runTrayProgram(const std::string& notice, X11Connection* x11, LaunchRequest 
     FileUserDefaults defaults(std::string(kBundleIdentifier), &mainQueue);
     const FlushAtExit flushAtExit([&defaults] { defaults.flush(); });
     DesktopApplication program(mainQueue, defaults, DesktopApplication::ClipboardStorage::userDataFolder, x11);
-    instance.listen([&program](LaunchRequest later) { program.carryOut(later); });
+    const auto laterCopies = instance.listen([&program](LaunchRequest later) { program.carryOut(later); });
     std::optional<X11EventPump> pump;
     std::optional<SimulatedDesktopWindow> desktopWindow;
     program.launch();
