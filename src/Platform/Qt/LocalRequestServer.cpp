@@ -1,7 +1,9 @@
 #include "Platform/Qt/LocalRequestServer.hpp"
 
+#include <QFile>
 #include <QLocalSocket>
 
+#include <algorithm>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -22,7 +24,7 @@ bool peerIsThisUser(const QLocalSocket& socket) {
 }
 
 QString nameOf(const std::filesystem::path& socketFile) {
-    return QString::fromStdString(socketFile.string());
+    return QFile::decodeName(socketFile.c_str());
 }
 
 void drop(QLocalSocket* connection) {

@@ -68,7 +68,12 @@ TEST_F(ProgramInstances, ALaterCopyHandsItsLaunchOverAndExitsAndTheFirstKeepsIts
         const std::string label = c.arguments.empty() ? "by hand" : c.arguments.front();
         std::optional<test::ChildProcess> copy = startAnotherCopy(c.arguments);
         ASSERT_TRUE(copy);
-        EXPECT_EQ(copy->readLine(Clock::now() + 15s), c.line) << label;
+        std::vector<std::string> said;
+        const auto deadline = Clock::now() + 15s;
+        while (const std::optional<std::string> line = copy->readLine(deadline)) {
+            said.push_back(*line);
+        }
+        EXPECT_EQ(said, std::vector<std::string>{c.line}) << label;
         EXPECT_EQ(copy->exitStatus(Clock::now() + 5s), 0) << label;
         EXPECT_EQ(windowShows("Orvelandis Settings", c.settingsShow ? 5s : 0s), c.settingsShow) << label;
     }
