@@ -43,6 +43,10 @@ TEST(ToolArguments, EachProblemIsNamedAndEndsTheToolWithStatusTwo) {
     const auto harness = [](const std::vector<std::string>& argv) {
         return answerOf(readHarnessArguments(argv).commandLine, kHarnessUsage);
     };
+    const AcceptedOption flag{"--flag"};
+    const auto optionsOnly = [&flag](const std::vector<std::string>& argv) {
+        return answerOf(readCommandLine(argv, std::span(&flag, 1), kNoOperand), "usage: tool [--flag]\n");
+    };
     const std::string replayUsage = "usage: orvelandis-replay [--layout en|ru] [--trace] [--key-interval MS] TEXT";
     const std::string harnessUsage = "usage: tuning-harness [--trigger T] [--sensitivity S] [--floor F] CORPUS";
     struct Case {
@@ -103,6 +107,8 @@ TEST(ToolArguments, EachProblemIsNamedAndEndsTheToolWithStatusTwo) {
          {"corpus.tsv", "--floor", "low"},
          {2, "tool: bad value 'low' for --floor: none, off, accurate or aggressive"}},
         {"missing sensitivity", harness, {"corpus.tsv", "--sensitivity"}, {2, "tool: --sensitivity needs a value"}},
+        {"options only, none given", optionsOnly, {}, {std::nullopt, ""}},
+        {"options only, an operand", optionsOnly, {"--flag", "x"}, {2, "tool: unexpected argument 'x'"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.read(c.argv), c.expected) << c.name;

@@ -55,6 +55,12 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments, std::span
     if (!commandLine.problem.empty()) {
         return commandLine;
     }
+    if (operandName == kNoOperand) {
+        if (!operands.empty()) {
+            commandLine.problem = "unexpected argument '" + operands.front() + "'";
+        }
+        return commandLine;
+    }
     if (operands.empty()) {
         commandLine.problem = "no " + std::string(operandName) + " given";
     } else if (operands.size() > 1) {

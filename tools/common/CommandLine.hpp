@@ -19,8 +19,8 @@ struct AcceptedOption {
 };
 
 // The arguments as read. -h and --help ask for help wherever they stand; an option the tool does not know
-// or one without its value is a problem, as is any number of operands but one, and an empty one. "--" ends
-// the options, so an operand may start with "-".
+// or one without its value is a problem, as is any number of operands but one, and an empty one (for a
+// program that takes no operand, any operand). "--" ends the options, so an operand may start with "-".
 struct CommandLine {
     bool help = false;
     // Empty when the arguments are well formed.
@@ -34,7 +34,10 @@ struct CommandLine {
     void rejectValue(std::string_view option, std::string_view expected);
 };
 
-// `operandName` is what the usage line calls the operand, for the messages.
+// `operandName` is what the usage line calls the operand, for the messages; kNoOperand for a program that takes
+// options only.
+inline constexpr std::string_view kNoOperand;
+
 CommandLine readCommandLine(const std::vector<std::string>& arguments, std::span<const AcceptedOption> accepted,
                             std::string_view operandName);
 

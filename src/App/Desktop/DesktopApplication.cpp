@@ -170,6 +170,12 @@ DesktopApplication::~DesktopApplication() {
     surfaces_.setDelegate(nullptr);
 }
 
+void DesktopApplication::carryOut(LaunchRequest request) {
+    if (request == LaunchRequest::reopen) {
+        delegate_.applicationShouldHandleReopen();
+    }
+}
+
 // Only an installed copy starts at login; a build folder's never writes the entry.
 void DesktopApplication::installLaunchAgent() const {
     const char* home = std::getenv("HOME");

@@ -2,6 +2,7 @@
 
 #include "App/Desktop/ControllerSettingsModel.hpp"
 #include "App/Desktop/DesktopClipboardPanels.hpp"
+#include "App/Desktop/LaunchRequest.hpp"
 #include "App/Desktop/QtShellSurfaces.hpp"
 #include "App/Machine/CurrentMacHardwareInfo.hpp"
 #include "App/MenuBarController.hpp"
@@ -53,6 +54,8 @@ public:
 
     void launch() { delegate_.applicationDidFinishLaunching(); }
     void terminate() { delegate_.applicationWillTerminate(); }
+    // What the program was started again for while it runs.
+    void carryOut(LaunchRequest request);
 
     SimDesktop& desktop() { return desktop_; }
     SimulatedScene& scene() { return scene_; }

@@ -15,12 +15,28 @@ bool isSet(const char* name) {
 constexpr std::string_view kWaylandNotice =
     "Wayland sessions are not supported (they give no program the keys typed in others): running the simulated "
     "desktop.";
+constexpr std::string_view kHeadlessDemonstration = "running the headless demonstration on the simulated desktop.";
+
+// Whether a list in Qt's form names the platform; an entry may carry the platform's arguments after a colon.
+bool names(std::string_view platforms, std::string_view platform) {
+    while (true) {
+        const std::size_t end = platforms.find(';');
+        const std::string_view entry = platforms.substr(0, end);
+        if (entry.substr(0, entry.find(':')) == platform) {
+            return true;
+        }
+        if (end == std::string_view::npos) {
+            return false;
+        }
+        platforms.remove_prefix(end + 1);
+    }
+}
 
 }  // namespace
 
 DesktopChoice chooseDesktop(const DesktopRequest& request, const X11Attempt& tryX11) {
-    if (!request.xDisplaySet && !request.waylandDisplaySet && !request.qtPlatformSet) {
-        return {DesktopKind::headless, ""};
+    if (!request.xDisplaySet && !request.waylandDisplaySet && request.qtPlatform.empty()) {
+        return {DesktopKind::headless, "No display is reachable: " + std::string(kHeadlessDemonstration)};
     }
     if (request.simulatedAsked) {
         return {DesktopKind::simulated, ""};
@@ -42,16 +58,47 @@ DesktopChoice chooseDesktop(const DesktopRequest& request, const X11Attempt& try
     return {DesktopKind::simulated, ""};
 }
 
-DesktopRequest desktopRequest(int argc, char** argv) {
-    DesktopRequest request;
-    for (int index = 1; index < argc; ++index) {
-        if (std::string_view(argv[index]) == "--simulated") {
-            request.simulatedAsked = true;
+std::string qtPlatformsToTry(const DesktopChoice& choice, const DesktopRequest& request) {
+    if (choice.kind == DesktopKind::headless) {
+        return std::string(kOffscreenPlatform);
+    }
+    std::string platforms = request.qtPlatform;
+    if (platforms.empty() && choice.kind == DesktopKind::x11) {
+        // The program's windows and clipboard belong to the same X session.
+        platforms = "xcb";
+    } else if (platforms.empty()) {
+        platforms = request.waylandDisplaySet ? "wayland" : "";
+        if (request.xDisplaySet) {
+            platforms += platforms.empty() ? "xcb" : ";xcb";
         }
     }
+    if (names(platforms, kOffscreenPlatform)) {
+        return platforms;
+    }
+    return platforms.empty() ? std::string(kOffscreenPlatform) : platforms + ";" + std::string(kOffscreenPlatform);
+}
+
+DesktopChoice afterOpeningQt(DesktopChoice choice, const DesktopRequest& request, std::string_view openedPlatform,
+                             std::string_view qtSaid) {
+    if (choice.kind == DesktopKind::headless || openedPlatform != kOffscreenPlatform ||
+        names(request.qtPlatform, kOffscreenPlatform)) {
+        return choice;
+    }
+    std::string notice = "No display can be opened";
+    if (!qtSaid.empty()) {
+        notice += " (" + std::string(qtSaid) + ")";
+    }
+    return {DesktopKind::headless, notice + ": " + std::string(kHeadlessDemonstration)};
+}
+
+DesktopRequest desktopRequest(bool simulatedAsked) {
+    DesktopRequest request;
+    request.simulatedAsked = simulatedAsked;
     request.xDisplaySet = isSet("DISPLAY");
     request.waylandDisplaySet = isSet("WAYLAND_DISPLAY");
-    request.qtPlatformSet = isSet("QT_QPA_PLATFORM");
+    if (const char* platform = std::getenv("QT_QPA_PLATFORM")) {
+        request.qtPlatform = platform;
+    }
     const char* session = std::getenv("XDG_SESSION_TYPE");
     request.waylandSession = session != nullptr && std::string_view(session) == "wayland";
     return request;

@@ -18,10 +18,11 @@ enum class DesktopKind {
 // What decides it: the command line and the environment.
 struct DesktopRequest {
     bool simulatedAsked = false;
-    // DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM, each set and not empty.
+    // DISPLAY and WAYLAND_DISPLAY, each set and not empty.
     bool xDisplaySet = false;
     bool waylandDisplaySet = false;
-    bool qtPlatformSet = false;
+    // QT_QPA_PLATFORM: the Qt platforms the user asks for, in Qt's list form ("xcb", "wayland;xcb").
+    std::string qtPlatform{};
     // XDG_SESSION_TYPE says "wayland".
     bool waylandSession = false;
 };
@@ -32,6 +33,9 @@ struct DesktopChoice {
     std::string notice;
 };
 
+// Qt's name of the platform that draws nothing; it always opens.
+inline constexpr std::string_view kOffscreenPlatform = "offscreen";
+
 // Tries to reach the X display for the X11 desktop; the reason when it cannot be used.
 using X11Attempt = std::function<bool(std::string& whyNot)>;
 
@@ -40,7 +44,18 @@ using X11Attempt = std::function<bool(std::string& whyNot)>;
 // its applications the program runs the simulated desktop there. The attempt is made only when needed.
 DesktopChoice chooseDesktop(const DesktopRequest& request, const X11Attempt& tryX11);
 
-// The request of this process's command line and environment.
-DesktopRequest desktopRequest(int argc, char** argv);
+// The Qt platforms to try for the chosen desktop, in Qt's list form: the user's, or those of the displays that
+// are set (Wayland's first, as Qt has it), and last the offscreen platform. Qt aborts the program when it
+// cannot open any platform of its list; the offscreen one at the end means that it never has to.
+std::string qtPlatformsToTry(const DesktopChoice& choice, const DesktopRequest& request);
+
+// What runs once Qt has opened its platform: the choice, or the headless demonstration after all when Qt could
+// open none of the platforms of the display and fell back to the offscreen one. `qtSaid` is Qt's first
+// message about the platforms it could not open, for saying why.
+DesktopChoice afterOpeningQt(DesktopChoice choice, const DesktopRequest& request, std::string_view openedPlatform,
+                             std::string_view qtSaid);
+
+// The request of this process's environment, with the simulated desktop asked for or not.
+DesktopRequest desktopRequest(bool simulatedAsked);
 
 }  // namespace orv

@@ -1,12 +1,16 @@
 // orvelandis: the menu-bar program. On an X session it corrects typing in the user's own applications; asked
 // with --simulated, or where no usable X session is reachable, it runs as a tray application over the
-// simulated desktop, whose window a person can type into; without any display it says so and runs its
-// headless demonstration: the same program on the offscreen platform types a few sample lines into the
-// simulated applications, prints what they hold and exits.
+// simulated desktop, whose window a person can type into; without any display Qt can open it says so and runs
+// its headless demonstration: the same program on the offscreen platform types a few sample lines into the
+// simulated applications, prints what they hold and exits. One tray program runs per user; a later one hands
+// its request to it and exits.
 
 #include "App/Desktop/DesktopApplication.hpp"
 #include "App/Desktop/DesktopChoice.hpp"
+#include "App/Desktop/HeldPlatformMessages.hpp"
+#include "App/Desktop/ProgramArguments.hpp"
 #include "App/Desktop/SimulatedDesktopWindow.hpp"
+#include "App/Desktop/SingleInstance.hpp"
 #include "App/Desktop/X11EventPump.hpp"
 #include "App/Simulated/HeadlessDemo.hpp"
 #include "Platform/Foundation/FileUserDefaults.hpp"
@@ -27,10 +31,7 @@ namespace {
 
 using namespace orv;
 
-int runDemonstration(int argc, char** argv) {
-    std::cout << "No display is reachable: running the headless demonstration on the simulated desktop.\n";
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+int runDemonstration() {
     QtMainQueue mainQueue;
     // A first run that leaves the user's own settings alone.
     InMemoryUserDefaults defaults;
@@ -45,19 +46,26 @@ int runDemonstration(int argc, char** argv) {
     return 0;
 }
 
-// The tray program, on the X session when `x11` is given, else over the simulated desktop and its window.
-int runWithDisplay(int argc, char** argv, X11Connection* x11) {
-    if (x11 != nullptr && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        // The program's windows and clipboard belong to the same X session.
-        qputenv("QT_QPA_PLATFORM", "xcb");
+// The tray program, on the X session when `x11` is given, else over the simulated desktop and its window; or,
+// when another copy runs, the request handed to it.
+int runTrayProgram(const std::string& notice, X11Connection* x11, LaunchRequest request) {
+    // Held until everything below has written its files.
+    const SingleInstance instance = SingleInstance::claim();
+    if (instance.isLaterCopy()) {
+        const bool handedOver = instance.handOver(request);
+        std::cerr << laterCopyLine(request, handedOver) << std::endl;
+        return handedOver ? EXIT_SUCCESS : EXIT_FAILURE;
     }
-    QApplication application(argc, argv);
+    if (!notice.empty()) {
+        std::cout << notice << std::endl;
+    }
     // A tray program lives on with no window open.
     QApplication::setQuitOnLastWindowClosed(false);
     QtMainQueue mainQueue;
     FileUserDefaults defaults(std::string(kBundleIdentifier), &mainQueue);
     const FlushAtExit flushAtExit([&defaults] { defaults.flush(); });
     DesktopApplication program(mainQueue, defaults, DesktopApplication::ClipboardStorage::userDataFolder, x11);
+    const auto laterCopies = instance.listen([&program](LaunchRequest later) { program.carryOut(later); });
     std::optional<X11EventPump> pump;
     std::optional<SimulatedDesktopWindow> desktopWindow;
     program.launch();
@@ -68,25 +76,42 @@ int runWithDisplay(int argc, char** argv, X11Connection* x11) {
         desktopWindow.emplace(program.desktop(), program.scene(), program.permissions(), program.texts());
         desktopWindow->show();
     }
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, [&program] { program.terminate(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&program] { program.terminate(); });
     return QApplication::exec();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const ProgramArguments arguments = readProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto status =
+            tools::answerEarly(arguments.commandLine, "orvelandis", kProgramUsage, std::cout, std::cerr)) {
+        return *status;
+    }
+    const DesktopRequest request = desktopRequest(arguments.simulatedAsked);
     std::unique_ptr<X11Connection> x11;
-    const DesktopChoice choice = chooseDesktop(desktopRequest(argc, argv), [&x11](std::string& whyNot) {
+    DesktopChoice choice = chooseDesktop(request, [&x11](std::string& whyNot) {
         x11 = X11Connection::open("", whyNot);
         return x11 != nullptr;
     });
-    if (!choice.notice.empty()) {
-        std::cout << choice.notice << std::endl;
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(qtPlatformsToTry(choice, request)));
+    std::optional<QApplication> application;
+    {
+        HeldPlatformMessages platformMessages;
+        application.emplace(argc, argv);
+        choice = afterOpeningQt(std::move(choice), request, QGuiApplication::platformName().toStdString(),
+                                platformMessages.first());
+        if (choice.kind != DesktopKind::headless) {
+            platformMessages.release();
+        }
     }
     switch (choice.kind) {
-        case DesktopKind::headless: return runDemonstration(argc, argv);
-        case DesktopKind::simulated: return runWithDisplay(argc, argv, nullptr);
-        case DesktopKind::x11: return runWithDisplay(argc, argv, x11.get());
+        case DesktopKind::headless:
+            x11.reset();
+            std::cout << choice.notice << std::endl;
+            return runDemonstration();
+        case DesktopKind::simulated: return runTrayProgram(choice.notice, nullptr, arguments.request);
+        case DesktopKind::x11: return runTrayProgram(choice.notice, x11.get(), arguments.request);
     }
     return EXIT_FAILURE;
 }

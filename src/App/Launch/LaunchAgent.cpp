@@ -131,7 +131,7 @@ std::optional<std::string> LaunchAgent::entryText(const std::filesystem::path& e
            "Type=Application\n"
            "Name=Orvelandis\n"
            "Exec=" +
-           escapedValue(execArgument(path)) +
+           escapedValue(execArgument(path) + " " + std::string(kAtLoginArgument)) +
            "\n"
            "Terminal=false\n"
            "Hidden=false\n"

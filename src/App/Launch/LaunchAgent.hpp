@@ -8,9 +8,14 @@
 namespace orv {
 
 // Starting the program at login: a desktop entry in the user's autostart folder, which the desktop session
-// reads when it starts. It carries the program's name, its executable and the flags that keep it enabled.
+// reads when it starts. It carries the program's name, its executable with the at-login argument and the
+// flags that keep it enabled.
 struct LaunchAgent {
     enum class Outcome { written, unchanged, removed, skipped, failed };
+
+    // What the entry starts the program with, so that a copy started at login while another already runs
+    // leaves that one as it is.
+    static constexpr std::string_view kAtLoginArgument = "--at-login";
 
     struct Request {
         std::filesystem::path executable;

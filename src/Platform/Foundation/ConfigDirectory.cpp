@@ -62,4 +62,11 @@ std::optional<std::filesystem::path> userDataDirectory() {
     return xdgFolder("XDG_DATA_HOME", ".local/share");
 }
 
+std::optional<std::filesystem::path> userRuntimeDirectory() {
+    if (auto runtime = absoluteFromEnvironment("XDG_RUNTIME_DIR")) {
+        return *runtime / kFolderName;
+    }
+    return userDataDirectory();
+}
+
 }  // namespace orv

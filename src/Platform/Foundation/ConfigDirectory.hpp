@@ -14,4 +14,8 @@ std::optional<std::filesystem::path> userDefaultsDirectory();
 // "~/.local/share/orvelandis".
 std::optional<std::filesystem::path> userDataDirectory();
 
+// The folder for what lives only while the program runs (its lock and socket): "$XDG_RUNTIME_DIR/orvelandis",
+// or the data folder when XDG_RUNTIME_DIR is unset, empty or relative.
+std::optional<std::filesystem::path> userRuntimeDirectory();
+
 }  // namespace orv

@@ -35,9 +35,13 @@ TEST_P(DesktopChoiceTable, PicksTheDesktopAndSaysWhyTheXSessionIsNotUsed) {
 INSTANTIATE_TEST_SUITE_P(
     Requests, DesktopChoiceTable,
     ::testing::Values(
-        ChoiceCase{"NoDisplayRunsTheDemonstration", {}, true, DesktopKind::headless, "", false},
-        ChoiceCase{
-            "NoDisplayEvenWhenSimulatedIsAsked", {.simulatedAsked = true}, true, DesktopKind::headless, "", false},
+        ChoiceCase{"NoDisplayRunsTheDemonstration", {}, true, DesktopKind::headless, "No display is reachable", false},
+        ChoiceCase{"NoDisplayEvenWhenSimulatedIsAsked",
+                   {.simulatedAsked = true},
+                   true,
+                   DesktopKind::headless,
+                   "No display is reachable",
+                   false},
         ChoiceCase{"UsableXDisplay", {.xDisplaySet = true}, true, DesktopKind::x11, "", true},
         ChoiceCase{"SimulatedAskedLeavesXAlone",
                    {.simulatedAsked = true, .xDisplaySet = true},
@@ -70,12 +74,59 @@ INSTANTIATE_TEST_SUITE_P(
                    "Wayland sessions are not supported",
                    true},
         ChoiceCase{"QtPlatformAloneShowsTheSimulatedDesktop",
-                   {.qtPlatformSet = true},
+                   {.qtPlatform = "offscreen"},
                    true,
                    DesktopKind::simulated,
                    "",
                    false}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+// Qt aborts the program when no platform of its list opens, so the list always ends with one that does; the
+// program runs its headless demonstration when that is the one Qt opened without being asked for it.
+struct PlatformCase {
+    const char* name;
+    DesktopKind chosen;
+    DesktopRequest request;
+    std::string platformsToTry;
+    // What Qt opened of them, what runs then and the start of the line it says.
+    std::string opened;
+    DesktopKind runs;
+    std::string notice;
+};
+
+class QtPlatformTable : public ::testing::TestWithParam<PlatformCase> {};
+
+TEST_P(QtPlatformTable, ADisplayQtCannotOpenEndsInTheHeadlessDemonstration) {
+    const PlatformCase& example = GetParam();
+    const DesktopChoice chosen{example.chosen, ""};
+    EXPECT_EQ(qtPlatformsToTry(chosen, example.request), example.platformsToTry);
+    const DesktopChoice after = afterOpeningQt(chosen, example.request, example.opened, "could not connect to display :9");
+    EXPECT_EQ(after.kind, example.runs);
+    EXPECT_EQ(after.notice.substr(0, example.notice.size()), example.notice);
+    EXPECT_EQ(after.notice.empty(), example.notice.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, QtPlatformTable,
+    ::testing::Values(
+        PlatformCase{"Headless", DesktopKind::headless, {}, "offscreen", "offscreen", DesktopKind::headless, ""},
+        PlatformCase{"XSessionOpens", DesktopKind::x11, {.xDisplaySet = true}, "xcb;offscreen", "xcb",
+                     DesktopKind::x11, ""},
+        PlatformCase{"UnreachableXDisplay", DesktopKind::simulated, {.xDisplaySet = true}, "xcb;offscreen",
+                     "offscreen", DesktopKind::headless,
+                     "No display can be opened (could not connect to display :9): running the headless "
+                     "demonstration"},
+        PlatformCase{"WaylandDisplayWithoutItsPlugin", DesktopKind::simulated, {.waylandDisplaySet = true},
+                     "wayland;offscreen", "offscreen", DesktopKind::headless, "No display can be opened"},
+        PlatformCase{"WaylandFirstThenX", DesktopKind::simulated,
+                     {.xDisplaySet = true, .waylandDisplaySet = true}, "wayland;xcb;offscreen", "xcb",
+                     DesktopKind::simulated, ""},
+        PlatformCase{"TheUsersPlatformIsTriedFirst", DesktopKind::simulated,
+                     {.xDisplaySet = true, .qtPlatform = "vnc:size=800x600"}, "vnc:size=800x600;offscreen",
+                     "offscreen", DesktopKind::headless, "No display can be opened"},
+        PlatformCase{"OffscreenAskedForIsNoFallBack", DesktopKind::simulated, {.qtPlatform = "xcb;offscreen"},
+                     "xcb;offscreen", "offscreen", DesktopKind::simulated, ""}),
+    [](const ::testing::TestParamInfo<PlatformCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orv

@@ -24,7 +24,7 @@ TEST(LaunchAgent, TheEntryStartsTheProgramEnabledInTheSession) {
               "[Desktop Entry]\n"
               "Type=Application\n"
               "Name=Orvelandis\n"
-              "Exec=/usr/local/bin/orvelandis\n"
+              "Exec=/usr/local/bin/orvelandis --at-login\n"
               "Terminal=false\n"
               "Hidden=false\n"
               "X-GNOME-Autostart-enabled=true\n");
@@ -51,7 +51,7 @@ TEST(LaunchAgent, OddPathsComeBackAsOneArgument) {
         {"/opt/Программы/orvelandis", "/opt/Программы/orvelandis"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(execLine(c.path), c.exec) << c.path;
+        EXPECT_EQ(execLine(c.path), std::string(c.exec) + " --at-login") << c.path;
     }
 }
 

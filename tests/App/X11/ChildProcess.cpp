@@ -40,24 +40,23 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
     return pointers;
 }
 
-// Whether the child ended within the time, reaped if so.
-bool reapedWithin(pid_t pid, std::chrono::milliseconds time) {
-    const auto deadline = std::chrono::steady_clock::now() + time;
+// The child's wait status once it has ended before the deadline, reaped; none while it runs.
+std::optional<int> reapedBy(pid_t pid, std::chrono::steady_clock::time_point deadline) {
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
-            return false;
+            return std::nullopt;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return true;
+    return status;
 }
 
 }  // namespace
 
 std::optional<ChildProcess> ChildProcess::start(const std::vector<std::string>& arguments,
                                                 const std::map<std::string, std::optional<std::string>>& set,
-                                                std::string& whyNot) {
+                                                std::string& whyNot, Stream read) {
     std::array<int, 2> pipeEnds{};
     if (pipe(pipeEnds.data()) != 0) {
         whyNot = "no pipe";
@@ -66,7 +65,7 @@ std::optional<ChildProcess> ChildProcess::start(const std::vector<std::string>& 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], read == Stream::output ? STDOUT_FILENO : STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
     std::vector<std::string> argumentTexts = arguments;
     std::vector<std::string> environment = environmentWith(set);
@@ -91,7 +90,7 @@ ChildProcess::ChildProcess(ChildProcess&& other) noexcept
 ChildProcess::~ChildProcess() {
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
-        if (!reapedWithin(pid_, std::chrono::seconds(2))) {
+        if (!reapedBy(pid_, std::chrono::steady_clock::now() + std::chrono::seconds(2))) {
             kill(pid_, SIGKILL);
             int status = 0;
             waitpid(pid_, &status, 0);
@@ -100,6 +99,15 @@ ChildProcess::~ChildProcess() {
     if (output_ >= 0) {
         close(output_);
     }
+}
+
+std::optional<int> ChildProcess::exitStatus(std::chrono::steady_clock::time_point deadline) {
+    const std::optional<int> status = pid_ > 0 ? reapedBy(pid_, deadline) : std::nullopt;
+    if (!status) {
+        return std::nullopt;
+    }
+    pid_ = 0;
+    return WIFEXITED(*status) ? std::optional<int>(WEXITSTATUS(*status)) : std::nullopt;
 }
 
 std::optional<std::string> ChildProcess::readLine(std::chrono::steady_clock::time_point deadline) {

@@ -11,6 +11,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -21,8 +22,8 @@ using namespace std::chrono_literals;
 
 constexpr const char* kAnotherKeyboard = "another keyboard";
 
-// A top-level window shown on the screen whose WM_CLASS has this class; none when there is none yet.
-std::optional<Window> windowOfClass(Display* display, const std::string& applicationClass) {
+// A top-level window shown on the screen that the test holds; none when there is none yet.
+std::optional<Window> shownWindow(Display* display, const std::function<bool(Window)>& wanted) {
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
@@ -33,18 +34,27 @@ std::optional<Window> windowOfClass(Display* display, const std::string& applica
     std::optional<Window> found;
     for (unsigned i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes{};
-        XClassHint hint{};
         if (XGetWindowAttributes(display, children[i], &attributes) != 0 && attributes.map_state == IsViewable &&
-            XGetClassHint(display, children[i], &hint) != 0) {
-            if (hint.res_class != nullptr && applicationClass == hint.res_class) {
-                found = children[i];
-            }
-            XFree(hint.res_name);
-            XFree(hint.res_class);
+            wanted(children[i])) {
+            found = children[i];
         }
     }
     XFree(children);
     return found;
+}
+
+// A top-level window shown on the screen whose WM_CLASS has this class.
+std::optional<Window> windowOfClass(Display* display, const std::string& applicationClass) {
+    return shownWindow(display, [&](Window window) {
+        XClassHint hint{};
+        if (XGetClassHint(display, window, &hint) == 0) {
+            return false;
+        }
+        const bool matches = hint.res_class != nullptr && applicationClass == hint.res_class;
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+        return matches;
+    });
 }
 
 std::string contentsOf(const std::filesystem::path& file) {
@@ -148,6 +158,25 @@ void ProgramOnX11Session::startProgram(const std::string& settings,
                                        const std::map<std::string, std::optional<std::string>>& more) {
     std::filesystem::create_directories(settingsFile().parent_path());
     std::ofstream(settingsFile()) << R"({"hasOnboarded": true)" << (settings.empty() ? "" : ", " + settings) << "}";
+    std::string whyNot;
+    auto program = ChildProcess::start({ORV_PROGRAM}, programEnvironment(more), whyNot);
+    ASSERT_TRUE(program) << whyNot;
+    program_.emplace(std::move(*program));
+    ASSERT_TRUE(waitForLine(*program_, "Running on the X display " + xvfb_->displayName() + ".", 15s))
+        << "the program did not start on the X display";
+}
+
+std::optional<ChildProcess> ProgramOnX11Session::startAnotherCopy(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{ORV_PROGRAM};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    std::string whyNot;
+    auto copy = ChildProcess::start(command, programEnvironment({}), whyNot, ChildProcess::Stream::errors);
+    EXPECT_TRUE(copy) << whyNot;
+    return copy;
+}
+
+std::map<std::string, std::optional<std::string>> ProgramOnX11Session::programEnvironment(
+    const std::map<std::string, std::optional<std::string>>& more) const {
     auto environment = xEnvironment();
     for (const auto& [name, value] : more) {
         environment[name] = value;
@@ -156,16 +185,31 @@ void ProgramOnX11Session::startProgram(const std::string& settings,
     environment["XDG_CONFIG_HOME"] = (home_.path() / "config").string();
     environment["XDG_DATA_HOME"] = (home_.path() / "data").string();
     environment["XDG_CACHE_HOME"] = (home_.path() / "cache").string();
-    std::string whyNot;
-    auto program = ChildProcess::start({ORV_PROGRAM}, environment, whyNot);
-    ASSERT_TRUE(program) << whyNot;
-    program_.emplace(std::move(*program));
-    ASSERT_TRUE(waitForLine(*program_, "Running on the X display " + xvfb_->displayName() + ".", 15s))
-        << "the program did not start on the X display";
+    return environment;
 }
 
 void ProgramOnX11Session::stopProgram() {
     program_.reset();
+}
+
+bool ProgramOnX11Session::windowShows(const std::string& title, Clock::duration within) {
+    const auto deadline = Clock::now() + within;
+    while (!shownWindow(display_, [this, &title](Window window) {
+        char* name = nullptr;
+        const bool titled = XFetchName(display_, window, &name) != 0 && name != nullptr && title == name;
+        XFree(name);
+        return titled;
+    })) {
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+std::filesystem::path ProgramOnX11Session::dataFolder() const {
+    return home_.path() / "data" / "orvelandis";
 }
 
 std::filesystem::path ProgramOnX11Session::settingsFile() const {

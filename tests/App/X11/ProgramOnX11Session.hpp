@@ -53,8 +53,14 @@ protected:
     // session's. Waits until it runs on the display; its keyboard tap and hotkeys are in place by then.
     void startProgram(const std::string& settings = "",
                       const std::map<std::string, std::optional<std::string>>& environment = {});
+    // Starts another copy of the program as the same user, with its standard error to read.
+    std::optional<ChildProcess> startAnotherCopy(const std::vector<std::string>& arguments);
     // Stops the program as the session does at logout, so that it writes what it keeps.
     void stopProgram();
+    // Whether a window with this title shows on the screen within the time.
+    bool windowShows(const std::string& title, Clock::duration within);
+    // Where the program keeps its clipboard history.
+    std::filesystem::path dataFolder() const;
     // Where the program keeps its settings, statistics and learned words, and what that file holds.
     std::filesystem::path settingsFile() const;
     std::string settingsText() const;
@@ -80,6 +86,9 @@ protected:
     std::map<std::string, std::optional<std::string>> xEnvironment() const;
 
 private:
+    // The environment the program is started with: the X session's, the user's own folders, and `more`.
+    std::map<std::string, std::optional<std::string>> programEnvironment(
+        const std::map<std::string, std::optional<std::string>>& more) const;
     static bool waitForLine(ChildProcess& process, const std::string& wanted, Clock::duration within);
 
     std::optional<XvfbServer> xvfb_;

@@ -611,11 +611,11 @@ TEST_F(FileUserDefaultsTest, DomainThatIsNotAPlainFileNameStaysInMemory) {
 
 // --- Where the program's defaults live -------------------------------------------------------------------
 
-// Sets HOME and XDG_CONFIG_HOME for one test and puts the originals back.
+// Sets HOME and the XDG folders for one test and puts the originals back.
 class ConfigEnvironment : public testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
             const char* value = std::getenv(name);
             saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
         }
@@ -659,6 +659,25 @@ TEST_F(ConfigEnvironment, FolderFollowsTheXdgRules) {
         assign("HOME", c.home);
         EXPECT_EQ(userDefaultsDirectory(), c.expected)
             << (c.configHome ? c.configHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+    }
+}
+
+// Without a runtime folder of the session the program's lock goes beside the data it guards.
+TEST_F(ConfigEnvironment, RuntimeFolderFallsBackToTheDataFolder) {
+    struct Case {
+        const char* runtime;  // null: unset
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {"/run/user/1000", "/run/user/1000/orvelandis"},
+        {nullptr, "/xdg/data/orvelandis"},
+        {"", "/xdg/data/orvelandis"},
+        {"relative/runtime", "/xdg/data/orvelandis"},
+    };
+    assign("XDG_DATA_HOME", "/xdg/data");
+    for (const Case& c : cases) {
+        assign("XDG_RUNTIME_DIR", c.runtime);
+        EXPECT_EQ(userRuntimeDirectory(), c.expected) << (c.runtime ? c.runtime : "(unset)");
     }
 }
 

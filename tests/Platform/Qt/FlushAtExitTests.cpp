@@ -1,4 +1,5 @@
 #include "Platform/Qt/FlushAtExit.hpp"
+#include "Platform/Qt/CoreApplication.hpp"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -12,14 +13,7 @@
 namespace orv {
 namespace {
 
-void ensureApplication() {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "qt_platform_tests";
-        static char* argv[] = {name, nullptr};
-        static QCoreApplication app(argc, argv);
-    }
-}
+using test::ensureCoreApplication;
 
 TEST(FlushAtExitTest, EveryWayOfEndingFlushesOnceOnTheMainThread) {
     struct Case {
@@ -31,7 +25,7 @@ TEST(FlushAtExitTest, EveryWayOfEndingFlushesOnceOnTheMainThread) {
         // Delivered to whichever thread the system picks; the flush still runs on the main thread.
         {"SIGTERM from another thread", [] { std::thread([] { ::kill(::getpid(), SIGTERM); }).join(); }},
     };
-    ensureApplication();
+    ensureCoreApplication();
     for (const Case& c : cases) {
         int flushes = 0;
         std::thread::id flushedOn;

@@ -1,4 +1,5 @@
 #include "Platform/Qt/QtMainQueue.hpp"
+#include "Platform/Qt/CoreApplication.hpp"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,14 +15,7 @@ namespace {
 
 class QtMainQueueTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "qt_platform_tests";
-            static char* argv[] = {name, nullptr};
-            static QCoreApplication app(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { test::ensureCoreApplication(); }
 
     // Spins the event loop until the condition holds or two seconds pass.
     static bool processEventsUntil(const std::function<bool()>& condition) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "App/Desktop/LaunchRequest.hpp"
+#include "tools/common/CommandLine.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orv {
+
+// The program's command line, read by the rules its tools share: a mistyped option stops the program
+// before it takes any keys.
+struct ProgramArguments {
+    tools::CommandLine commandLine;
+    bool simulatedAsked = false;
+    LaunchRequest request = LaunchRequest::reopen;
+};
+
+extern const std::string_view kProgramUsage;
+
+// The arguments after the program's own name.
+ProgramArguments readProgramArguments(const std::vector<std::string>& arguments);
+
+}  // namespace orv
