@@ -99,7 +99,6 @@ std::string batterySymbolName(const PowerSnapshot& snapshot) {
     if (snapshot.state == ChargeState::charging || snapshot.state == ChargeState::charged) {
         return "battery.100.bolt";
     }
-    // Without a charge reading the outline stays empty rather than showing a level.
     const std::int64_t percent = snapshot.percentage.value_or(0);
     const char* level = percent <= 10   ? "0"
                         : percent <= 35 ? "25"
