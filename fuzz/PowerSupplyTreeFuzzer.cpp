@@ -1,8 +1,6 @@
-#include "FuzzSetup.hpp"
 #include "Power/PowerSupplyTree.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -109,7 +107,6 @@ bool holdsRange(const orv::PowerSnapshot& reading) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    orv::prepareFuzzing();
     static const ScratchFolder scratch;
     const fs::path& root = scratch.path();
     const fs::path classes = root / "class";

@@ -18,7 +18,7 @@ BatteryStatus batteryStatus(const std::optional<std::string>& text);
 // One battery's figures in the kernel's own units: charge in µAh, energy in µWh, current in µA, power in µW,
 // voltage in µV, times in seconds and temperature in tenths of a degree. Absent when the battery gave none.
 struct BatteryFigures {
-    // The battery's own percentage, only when it is one: 0 to 100.
+    // The battery's own percentage as it gave it; only 0 to 100 counts as one.
     std::optional<std::int64_t> capacityPercent{};
     std::optional<double> chargeNow{};
     std::optional<double> chargeFull{};
