@@ -8,14 +8,19 @@ constexpr std::int64_t kLowCharge = 20;
 // Batteries often rest short of full on purpose; below this an idle adapter means charging has stopped.
 constexpr std::int64_t kRestingCharge = 95;
 
+// Without a charge reading the battery is not known to be below the limit.
+bool isBelow(const PowerSnapshot& snapshot, std::int64_t limit) {
+    return snapshot.percentage && *snapshot.percentage < limit;
+}
+
 ChargerAdviceStatus statusOf(const PowerSnapshot& snapshot, std::optional<int> minimum) {
     const int adapter = *snapshot.adapterWatts;
     if (minimum && adapter < *minimum) {
         const bool notCharging = snapshot.state == ChargeState::acIdle || snapshot.state == ChargeState::discharging;
-        return notCharging || snapshot.percentage < kLowCharge ? ChargerAdviceStatus::reservePower
-                                                               : ChargerAdviceStatus::lowWattage;
+        return notCharging || isBelow(snapshot, kLowCharge) ? ChargerAdviceStatus::reservePower
+                                                            : ChargerAdviceStatus::lowWattage;
     }
-    if (snapshot.state == ChargeState::acIdle && snapshot.percentage < kRestingCharge) {
+    if (snapshot.state == ChargeState::acIdle && isBelow(snapshot, kRestingCharge)) {
         return ChargerAdviceStatus::chargingPaused;
     }
     return ChargerAdviceStatus::adapterOK;

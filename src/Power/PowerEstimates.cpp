@@ -6,9 +6,36 @@
 namespace orv {
 namespace {
 
-// Minutes to move the given charge at the given current, kept only inside the plausible range.
-std::optional<int> minutesFor(double milliAmpHours, double milliAmps, int longest) {
-    const double minutes = std::round(milliAmpHours / milliAmps * 60.0);
+// What the battery holds, what it holds when full and the rate it moves at, all in one unit: charge in mAh at
+// a current in mA, or energy in Wh at a power in W.
+struct Reserve {
+    double now = 0;
+    std::optional<double> full;
+    double perHour = 0;
+};
+
+std::optional<Reserve> reserveOf(const PowerSnapshot& snapshot) {
+    if (snapshot.amperageMilliAmps && snapshot.currentCapacityMAh) {
+        const double current = std::abs(static_cast<double>(*snapshot.amperageMilliAmps));
+        if (current < 1) {
+            return std::nullopt;
+        }
+        const std::optional<int> full = snapshot.maxCapacityMAh;
+        return Reserve{.now = static_cast<double>(*snapshot.currentCapacityMAh),
+                       .full = full ? std::optional<double>(*full) : std::nullopt,
+                       .perHour = current};
+    }
+    if (snapshot.powerWatts && *snapshot.powerWatts > 0 && snapshot.currentEnergyWattHours) {
+        return Reserve{.now = *snapshot.currentEnergyWattHours,
+                       .full = snapshot.maxEnergyWattHours,
+                       .perHour = *snapshot.powerWatts};
+    }
+    return std::nullopt;
+}
+
+// Minutes to move the given amount at the given rate per hour, kept only inside the plausible range.
+std::optional<int> minutesFor(double amount, double perHour, int longest) {
+    const double minutes = std::round(amount / perHour * 60.0);
     if (minutes < 1 || minutes > longest) {
         return std::nullopt;
     }
@@ -18,22 +45,17 @@ std::optional<int> minutesFor(double milliAmpHours, double milliAmps, int longes
 }  // namespace
 
 PowerSnapshot fillEstimates(PowerSnapshot snapshot) {
-    if (!snapshot.amperageMilliAmps) {
-        return snapshot;
-    }
-    const double current = std::abs(static_cast<double>(*snapshot.amperageMilliAmps));
-    if (current < 1) {
+    const std::optional<Reserve> reserve = reserveOf(snapshot);
+    if (!reserve) {
         return snapshot;
     }
     std::optional<int> minutes;
-    if (snapshot.state == ChargeState::discharging && !snapshot.timeToEmptyMinutes && snapshot.currentCapacityMAh &&
-        *snapshot.currentCapacityMAh >= 1) {
-        minutes = minutesFor(*snapshot.currentCapacityMAh, current, 2879);
+    if (snapshot.state == ChargeState::discharging && !snapshot.timeToEmptyMinutes && reserve->now > 0) {
+        minutes = minutesFor(reserve->now, reserve->perHour, 2879);
         snapshot.timeToEmptyMinutes = minutes;
-    } else if (snapshot.state == ChargeState::charging && !snapshot.timeToFullMinutes && snapshot.currentCapacityMAh &&
-               snapshot.maxCapacityMAh && *snapshot.currentCapacityMAh < *snapshot.maxCapacityMAh) {
-        minutes =
-            minutesFor(static_cast<double>(*snapshot.maxCapacityMAh) - *snapshot.currentCapacityMAh, current, 1439);
+    } else if (snapshot.state == ChargeState::charging && !snapshot.timeToFullMinutes && reserve->full &&
+               reserve->now < *reserve->full) {
+        minutes = minutesFor(*reserve->full - reserve->now, reserve->perHour, 1439);
         snapshot.timeToFullMinutes = minutes;
     }
     if (minutes) {

@@ -30,8 +30,8 @@ struct BatteryPort {
 // One complete reading of the battery, the adapter and the ports. A plain value: copied and compared freely.
 struct PowerSnapshot {
     bool isBatteryPresent = false;
-    // Charge in percent, at most 100.
-    std::int64_t percentage = 0;
+    // Charge in percent, 0 to 100; absent when the battery gave no figure that makes one.
+    std::optional<std::int64_t> percentage{};
     ChargeState state = ChargeState::unknown;
     bool isExternalConnected = false;
     std::vector<BatteryPort> ports{};
@@ -51,10 +51,16 @@ struct PowerSnapshot {
     std::optional<int> currentCapacityMAh{};
     std::optional<int> maxCapacityMAh{};
     std::optional<int> designCapacityMAh{};
+    // Batteries that count energy rather than charge: their capacities in the watt-hours they report, never
+    // turned into mAh at a voltage they were not measured at.
+    std::optional<double> currentEnergyWattHours{};
+    std::optional<double> maxEnergyWattHours{};
+    std::optional<double> designEnergyWattHours{};
 
     bool operator==(const PowerSnapshot&) const = default;
 
-    // Full-charge capacity against design capacity, in percent; absent without both or with no design capacity.
+    // Full-charge capacity against design capacity, in percent, in mAh or else in watt-hours; absent without a
+    // full and a design figure in the same unit or with no design capacity.
     std::optional<int> healthPercent() const;
 
     // The starting value of every reading and of a new monitor.

@@ -1,5 +1,6 @@
 #include "Power/PowerSupplyTree.hpp"
 
+#include "Power/BatteryFigures.hpp"
 #include "Power/PowerEstimates.hpp"
 #include "Power/PowerPorts.hpp"
 #include "Power/SysfsValues.hpp"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -52,49 +54,41 @@ bool isOnlineAdapter(const fs::path& supply) {
     return isAdapter(supply) && online && *online > 0;
 }
 
-std::optional<fs::path> firstSystemBattery(const fs::path& supplies) {
-    for (const fs::path& supply : sortedEntries(supplies)) {
-        if (isSystemBattery(supply)) {
-            return supply;
-        }
-    }
-    return std::nullopt;
+std::vector<fs::path> systemBatteries(const std::vector<fs::path>& supplies) {
+    std::vector<fs::path> batteries;
+    std::copy_if(supplies.begin(), supplies.end(), std::back_inserter(batteries), isSystemBattery);
+    return batteries;
 }
 
-std::optional<std::int64_t> percentOf(const fs::path& battery) {
-    if (const std::optional<std::int64_t> capacity = SysfsValues::integer(battery / "capacity")) {
-        return *capacity >= 0 ? std::optional(std::min<std::int64_t>(*capacity, 100)) : std::nullopt;
-    }
-    for (const char* kind : {"charge", "energy"}) {
-        const std::optional<double> now = number(battery / (std::string(kind) + "_now"));
-        const std::optional<double> full = number(battery / (std::string(kind) + "_full"));
-        if (now && full && *now >= 0 && *full >= 1) {
-            return std::min<std::int64_t>(std::llround(*now / *full * 100), 100);
-        }
-    }
-    return std::nullopt;
+BatteryFigures figuresOf(const fs::path& battery) {
+    return {.capacityPercent = SysfsValues::integer(battery / "capacity"),
+            .chargeNow = number(battery / "charge_now"),
+            .chargeFull = number(battery / "charge_full"),
+            .chargeFullDesign = number(battery / "charge_full_design"),
+            .energyNow = number(battery / "energy_now"),
+            .energyFull = number(battery / "energy_full"),
+            .energyFullDesign = number(battery / "energy_full_design"),
+            .currentNow = number(battery / "current_now"),
+            .powerNow = number(battery / "power_now"),
+            .voltageNow = number(battery / "voltage_now"),
+            .timeToFullSeconds = SysfsValues::integer(battery / "time_to_full_now"),
+            .timeToEmptySeconds = SysfsValues::integer(battery / "time_to_empty_now"),
+            .cycleCount = number(battery / "cycle_count"),
+            .temperatureTenths = number(battery / "temp")};
 }
 
-// The driver's estimate in whole minutes, or -1 when it gave none.
-std::int64_t driverMinutes(const fs::path& file) {
-    const std::optional<std::int64_t> seconds = SysfsValues::integer(file);
-    return seconds && *seconds >= 0 ? *seconds / 60 : -1;
+BatteryFigures combinedFiguresOf(const std::vector<fs::path>& batteries) {
+    std::vector<BatteryFigures> figures;
+    std::transform(batteries.begin(), batteries.end(), std::back_inserter(figures), figuresOf);
+    return combinedBatteries(figures);
 }
 
-// A capacity in mAh: charge files are in µAh; energy files are in µWh and need a voltage in µV.
-std::optional<int> capacityMAh(const fs::path& battery, const char* suffix, std::optional<double> microVolts) {
-    if (const std::optional<double> charge = number(battery / (std::string("charge_") + suffix))) {
-        return SysfsValues::scaledToInt(charge, 1000);
-    }
-    const std::optional<double> energy = number(battery / (std::string("energy_") + suffix));
-    if (!energy || !microVolts || *microVolts < 1) {
-        return std::nullopt;
-    }
-    return SysfsValues::scaledToInt(*energy / *microVolts * 1000, 1);
+std::optional<double> scaled(std::optional<double> value, double divisor) {
+    return value ? std::optional(*value / divisor) : std::nullopt;
 }
 
-std::optional<int> adapterWattsOf(const fs::path& supplies) {
-    for (const fs::path& supply : sortedEntries(supplies)) {
+std::optional<int> adapterWattsOf(const std::vector<fs::path>& supplies) {
+    for (const fs::path& supply : supplies) {
         if (!isOnlineAdapter(supply)) {
             continue;
         }
@@ -147,78 +141,65 @@ PowerSupplyTree::PowerSupplyTree(fs::path root)
 
 void PowerSupplyTree::readPowerSources(PowerSnapshot& snapshot) const {
     const std::vector<fs::path> supplies = sortedEntries(powerSupplies_);
-    const bool adapterOnline = std::any_of(supplies.begin(), supplies.end(), isOnlineAdapter);
-    for (const fs::path& battery : supplies) {
-        if (!isSystemBattery(battery)) {
-            continue;
-        }
-        snapshot.isBatteryPresent = true;
-        if (const std::optional<std::int64_t> percent = percentOf(battery)) {
-            snapshot.percentage = *percent;
-        }
-        const std::optional<std::string> status = SysfsValues::text(battery / "status");
-        // Some machines publish no adapter at all; a battery that charges is on external power all the same.
-        snapshot.isExternalConnected = adapterOnline || status == "Charging";
-        if (snapshot.isExternalConnected) {
-            snapshot.state = status == "Full"       ? ChargeState::charged
-                             : status == "Charging" ? ChargeState::charging
-                                                    : ChargeState::acIdle;
+    const std::vector<fs::path> batteries = systemBatteries(supplies);
+    if (batteries.empty()) {
+        return;
+    }
+    snapshot.isBatteryPresent = true;
+    std::vector<BatteryStatus> statuses;
+    for (const fs::path& battery : batteries) {
+        statuses.push_back(batteryStatus(SysfsValues::text(battery / "status")));
+    }
+    const PowerSourceState source =
+        powerSourceState(statuses, std::any_of(supplies.begin(), supplies.end(), isOnlineAdapter),
+                         std::any_of(supplies.begin(), supplies.end(), isAdapter));
+    snapshot.isExternalConnected = source.isExternalConnected;
+    snapshot.state = source.state;
+    const BatteryFigures battery = combinedFiguresOf(batteries);
+    if (const std::optional<std::int64_t> percent = chargePercent(battery)) {
+        snapshot.percentage = percent;
+    }
+    const auto take = [&snapshot](std::optional<std::int64_t> seconds, std::optional<int>& field) {
+        if (seconds && *seconds >= 0) {
+            field = SysfsValues::scaledToInt(static_cast<double>(*seconds / 60), 1);
         } else {
-            snapshot.state = ChargeState::discharging;
+            snapshot.isEstimateSettling = true;
         }
-        const std::int64_t toFull = driverMinutes(battery / "time_to_full_now");
-        const std::int64_t toEmpty = driverMinutes(battery / "time_to_empty_now");
-        const auto take = [&snapshot](std::int64_t minutes, std::optional<int>& field) {
-            if (minutes >= 0) {
-                field = SysfsValues::scaledToInt(static_cast<double>(minutes), 1);
-            } else {
-                snapshot.isEstimateSettling = true;
-            }
-        };
-        if (snapshot.state == ChargeState::charging) {
-            take(toFull, snapshot.timeToFullMinutes);
-        } else if (snapshot.state == ChargeState::discharging) {
-            take(toEmpty, snapshot.timeToEmptyMinutes);
-        }
+    };
+    if (snapshot.state == ChargeState::charging) {
+        take(battery.timeToFullSeconds, snapshot.timeToFullMinutes);
+    } else if (snapshot.state == ChargeState::discharging) {
+        take(battery.timeToEmptySeconds, snapshot.timeToEmptyMinutes);
     }
 }
 
 void PowerSupplyTree::readSmartBattery(PowerSnapshot& snapshot) const {
-    const std::optional<fs::path> battery = firstSystemBattery(powerSupplies_);
-    if (!battery) {
+    const std::vector<fs::path> supplies = sortedEntries(powerSupplies_);
+    const std::vector<fs::path> batteries = systemBatteries(supplies);
+    if (batteries.empty()) {
         return;
     }
-    snapshot.adapterWatts = adapterWattsOf(powerSupplies_);
-    const std::optional<double> microVolts = number(*battery / "voltage_now");
-    if (microVolts) {
-        snapshot.voltageVolts = *microVolts / 1e6;
+    snapshot.adapterWatts = adapterWattsOf(supplies);
+    const BatteryFigures battery = combinedFiguresOf(batteries);
+    if (battery.voltageNow) {
+        snapshot.voltageVolts = *battery.voltageNow / 1e6;
     }
-    // Energy is turned into charge at the design voltage, the one the capacities are rated at.
-    const std::optional<double> designMicroVolts = number(*battery / "voltage_min_design");
-    const std::optional<double> ratingMicroVolts = designMicroVolts ? designMicroVolts : microVolts;
-    std::optional<double> watts;
-    if (const std::optional<double> microAmps = number(*battery / "current_now")) {
-        snapshot.amperageMilliAmps = SysfsValues::scaledToInt(microAmps, 1000);
-        if (snapshot.amperageMilliAmps && snapshot.voltageVolts) {
-            watts = std::abs(*snapshot.voltageVolts * *snapshot.amperageMilliAmps) / 1000;
-        }
-    } else if (const std::optional<double> microWatts = number(*battery / "power_now")) {
-        // The current at the rating voltage, so that time estimates come out as energy over power.
-        if (ratingMicroVolts && *ratingMicroVolts >= 1) {
-            snapshot.amperageMilliAmps = SysfsValues::scaledToInt(*microWatts / *ratingMicroVolts * 1000, 1);
-        }
-        watts = std::abs(*microWatts) / 1e6;
+    snapshot.amperageMilliAmps = SysfsValues::scaledToInt(battery.current(), 1000);
+    if (const std::optional<double> microWatts = battery.power()) {
+        const double watts = std::abs(*microWatts) / 1e6;
+        snapshot.powerWatts = watts <= kLargestBatteryWatts ? std::optional(watts) : std::nullopt;
     }
-    if (watts) {
-        snapshot.powerWatts = *watts <= kLargestBatteryWatts ? watts : std::nullopt;
+    snapshot.cycleCount = SysfsValues::scaledToInt(battery.cycleCount, 1);
+    if (battery.temperatureTenths) {
+        snapshot.temperatureCelsius = *battery.temperatureTenths / 10;
     }
-    snapshot.cycleCount = SysfsValues::scaledToInt(number(*battery / "cycle_count"), 1);
-    if (const std::optional<double> tenths = number(*battery / "temp")) {
-        snapshot.temperatureCelsius = *tenths / 10;
-    }
-    snapshot.currentCapacityMAh = capacityMAh(*battery, "now", ratingMicroVolts);
-    snapshot.maxCapacityMAh = capacityMAh(*battery, "full", ratingMicroVolts);
-    snapshot.designCapacityMAh = capacityMAh(*battery, "full_design", ratingMicroVolts);
+    // Each capacity in the unit the battery counts in: charge in mAh, energy in watt-hours.
+    snapshot.currentCapacityMAh = SysfsValues::scaledToInt(battery.chargeNow, 1000);
+    snapshot.maxCapacityMAh = SysfsValues::scaledToInt(battery.chargeFull, 1000);
+    snapshot.designCapacityMAh = SysfsValues::scaledToInt(battery.chargeFullDesign, 1000);
+    snapshot.currentEnergyWattHours = scaled(battery.energyNow, 1e6);
+    snapshot.maxEnergyWattHours = scaled(battery.energyFull, 1e6);
+    snapshot.designEnergyWattHours = scaled(battery.energyFullDesign, 1e6);
 }
 
 void PowerSupplyTree::readPorts(PowerSnapshot& snapshot) const {

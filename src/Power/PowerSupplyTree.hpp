@@ -7,8 +7,8 @@
 namespace orv {
 
 // Reads the battery, the adapters and the USB-C ports from the kernel's power-supply and typec classes under
-// a root folder ("/sys" on a running system, a fixture tree in tests). Missing files and values that do not
-// parse leave their fields as they were, never a guessed number. Main thread only.
+// a root folder ("/sys" on a running system, a fixture tree in tests). Several batteries read as one. Missing
+// files and values that do not parse leave their fields as they were, never a guessed number. Main thread only.
 class PowerSupplyTree {
 public:
     explicit PowerSupplyTree(std::filesystem::path root);

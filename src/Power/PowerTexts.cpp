@@ -99,7 +99,7 @@ std::string batterySymbolName(const PowerSnapshot& snapshot) {
     if (snapshot.state == ChargeState::charging || snapshot.state == ChargeState::charged) {
         return "battery.100.bolt";
     }
-    const std::int64_t percent = snapshot.percentage;
+    const std::int64_t percent = snapshot.percentage.value_or(0);
     const char* level = percent <= 10   ? "0"
                         : percent <= 35 ? "25"
                         : percent <= 60 ? "50"

@@ -18,7 +18,8 @@ std::string title(ChargerAdviceStatus status, const LocalizedBundle& texts);
 std::string badgeLabel(ChargerAdviceStatus status, const LocalizedBundle& texts);
 std::string detail(const ChargerAdvice& advice, const LocalizedBundle& texts);
 
-// The system symbol for menus and panels: a bolt while on charge, else the nearest of five levels.
+// The system symbol for menus and panels: a bolt while on charge, else the nearest of five levels (the empty one
+// without a charge reading).
 std::string batterySymbolName(const PowerSnapshot& snapshot);
 
 // "45 min", "2 h", "2 h 5 min"; absent or negative minutes are still being worked out.

@@ -8,7 +8,7 @@ namespace {
 
 using Status = ChargerAdviceStatus;
 
-PowerSnapshot onAdapter(std::optional<int> watts, ChargeState state, std::int64_t percentage) {
+PowerSnapshot onAdapter(std::optional<int> watts, ChargeState state, std::optional<std::int64_t> percentage) {
     return {.isBatteryPresent = true,
             .percentage = percentage,
             .state = state,
@@ -44,6 +44,11 @@ TEST(ChargerAdvice, TheFirstMatchingRowDecides) {
          Status::chargingPaused},
         {"adapter at the minimum, idle at 95 %", onAdapter(67, ChargeState::acIdle, 95), laptop, Status::adapterOK},
         {"charged at 40 %", onAdapter(67, ChargeState::charged, 40), laptop, Status::adapterOK},
+        // A charge that could not be read is not taken for a low one.
+        {"weak adapter charging, no charge reading", onAdapter(30, ChargeState::charging, std::nullopt), laptop,
+         Status::lowWattage},
+        {"adapter at the minimum, idle, no charge reading", onAdapter(67, ChargeState::acIdle, std::nullopt), laptop,
+         Status::adapterOK},
         {"unknown model, tiny adapter",
          onAdapter(5, ChargeState::charging, 10),
          {std::nullopt, std::nullopt},

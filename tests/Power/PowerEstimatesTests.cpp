@@ -74,6 +74,24 @@ TEST(PowerEstimates, DerivesTimesOnlyWhereTheSystemGaveNone) {
          {},
          {},
          true},
+        // A battery that counts energy: its watt-hours at the power it draws or takes.
+        {"discharging at 8.45 W with 38.52 Wh",
+         {.state = ChargeState::discharging,
+          .powerWatts = 8.45,
+          .isEstimateSettling = true,
+          .currentEnergyWattHours = 38.52},
+         {},
+         274,
+         false},
+        {"charging at 15 W, 30 of 45 Wh",
+         {.state = ChargeState::charging,
+          .powerWatts = 15,
+          .isEstimateSettling = true,
+          .currentEnergyWattHours = 30,
+          .maxEnergyWattHours = 45},
+         60,
+         {},
+         false},
         {"idle on external power",
          {.state = ChargeState::acIdle, .amperageMilliAmps = -1500, .currentCapacityMAh = 3000, .maxCapacityMAh = 4500},
          {},
@@ -106,6 +124,9 @@ TEST(PowerSnapshot, HealthComparesFullWithDesignCapacity) {
         const PowerSnapshot snapshot{.maxCapacityMAh = c.full, .designCapacityMAh = c.design};
         EXPECT_EQ(snapshot.healthPercent(), c.health) << c.full.value_or(-1) << '/' << c.design.value_or(-1);
     }
+    // A battery that counts energy compares its watt-hours.
+    EXPECT_EQ((PowerSnapshot{.maxEnergyWattHours = 45.03, .designEnergyWattHours = 57.02}).healthPercent(), 79);
+    EXPECT_EQ((PowerSnapshot{.maxEnergyWattHours = 45.03, .designEnergyWattHours = 0}).healthPercent(), std::nullopt);
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ TEST(PowerSupplyTree, ReadsEachMachineIntoItsSnapshot) {
           .maxCapacityMAh = 5000,
           .designCapacityMAh = 5400}},
         {"desktop", PowerSnapshot::empty()},
-        // Energy and power at the 11.4 V design voltage: 38.52 Wh over 8.45 W is 274 minutes.
+        // Energy stays in the watt-hours the battery counts: 38.52 Wh over 8.45 W is 274 minutes. The current is
+        // the power at the present voltage.
         {"energy",
          {.isBatteryPresent = true,
           .percentage = 85,
@@ -79,11 +80,37 @@ TEST(PowerSupplyTree, ReadsEachMachineIntoItsSnapshot) {
           .powerWatts = 8.45,
           .timeToEmptyMinutes = 274,
           .voltageVolts = 11.89,
-          .amperageMilliAmps = 741,
+          .amperageMilliAmps = 711,
           .cycleCount = 0,
-          .currentCapacityMAh = 3379,
-          .maxCapacityMAh = 3950,
-          .designCapacityMAh = 5002}},
+          .currentEnergyWattHours = 38.52,
+          .maxEnergyWattHours = 45.03,
+          .designEnergyWattHours = 57.02}},
+        // Two batteries are one reading: 21.6 of 46.96 Wh at 6 W. Voltages, cycles and the capacity files of
+        // each pack do not add up, so none is shown.
+        {"two-batteries",
+         {.isBatteryPresent = true,
+          .percentage = 46,
+          .state = ChargeState::discharging,
+          .powerWatts = 6.0,
+          .timeToEmptyMinutes = 216,
+          .amperageMilliAmps = 492,
+          .currentEnergyWattHours = 21.6,
+          .maxEnergyWattHours = 46.96,
+          .designEnergyWattHours = 49.2}},
+        // A capacity of 250 is no percentage, and a status the kernel never writes claims no state.
+        {"unrecognized-status", {.isBatteryPresent = true}},
+        // Without any adapter entry, a battery that is full or held back is on external power.
+        {"full-without-adapter",
+         {.isBatteryPresent = true, .percentage = 100, .state = ChargeState::charged, .isExternalConnected = true}},
+        {"not-charging-without-adapter",
+         {.isBatteryPresent = true, .percentage = 80, .state = ChargeState::acIdle, .isExternalConnected = true}},
+        // A charge far past the full one counts as full, whatever its size.
+        {"wrapped-charge",
+         {.isBatteryPresent = true,
+          .percentage = 100,
+          .state = ChargeState::discharging,
+          .isEstimateSettling = true,
+          .maxCapacityMAh = 0}},
         // Numbers with spaces, signs, exponents, hex or past 64 bits are no numbers at all.
         {"garbage",
          {.isBatteryPresent = true,
@@ -95,6 +122,8 @@ TEST(PowerSupplyTree, ReadsEachMachineIntoItsSnapshot) {
         const PowerSnapshot read = PowerSupplyTree(kFixtures / c.tree).read();
         EXPECT_EQ(read, c.expected) << c.tree;
         // Doubles computed the same way compare equal; these make a mismatch readable.
+        EXPECT_EQ(read.percentage, c.expected.percentage) << c.tree;
+        EXPECT_EQ(read.state, c.expected.state) << c.tree;
         EXPECT_EQ(read.powerWatts, c.expected.powerWatts) << c.tree;
         EXPECT_EQ(read.timeToFullMinutes, c.expected.timeToFullMinutes) << c.tree;
         EXPECT_EQ(read.timeToEmptyMinutes, c.expected.timeToEmptyMinutes) << c.tree;

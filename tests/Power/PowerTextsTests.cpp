@@ -103,7 +103,7 @@ TEST_F(PowerTextsTest, DetailsCarryTheAdvicesWattsInBothLanguages) {
 TEST(PowerSymbols, BoltOnChargeElseTheNearestLevel) {
     struct Case {
         ChargeState state;
-        std::int64_t percentage;
+        std::optional<std::int64_t> percentage;
         const char* symbol;
     };
     const Case cases[] = {
@@ -113,11 +113,11 @@ TEST(PowerSymbols, BoltOnChargeElseTheNearestLevel) {
         {ChargeState::discharging, 61, "battery.75"},   {ChargeState::discharging, 85, "battery.75"},
         {ChargeState::discharging, 86, "battery.100"},  {ChargeState::acIdle, 100, "battery.100"},
         {ChargeState::unknown, 0, "battery.0"},         {ChargeState::charged, 40, "battery.100.bolt"},
-        {ChargeState::charging, 3, "battery.100.bolt"},
+        {ChargeState::charging, 3, "battery.100.bolt"}, {ChargeState::discharging, std::nullopt, "battery.0"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PowerTexts::batterySymbolName({.percentage = c.percentage, .state = c.state}), c.symbol)
-            << c.percentage;
+            << c.percentage.value_or(-1);
     }
 }
 

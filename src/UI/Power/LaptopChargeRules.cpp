@@ -44,15 +44,18 @@ double keyHeight(int keys) {
     return isSpaceRow(keys) ? 5.0 : 4.8;
 }
 
-KitColor chargeColor(ChargeState state, int percentage) {
+KitColor chargeColor(ChargeState state, std::optional<int> percentage) {
     switch (state) {
         case ChargeState::charging:
         case ChargeState::charged: return OVColor::green;
         case ChargeState::discharging:
-            if (percentage <= 10) {
+            if (!percentage) {
+                return kWhiteColor;
+            }
+            if (*percentage <= 10) {
                 return OVColor::red;
             }
-            return percentage <= 20 ? OVColor::amber : kWhiteColor;
+            return *percentage <= 20 ? OVColor::amber : kWhiteColor;
         case ChargeState::acIdle:
         case ChargeState::unknown: return kWhiteColor;
     }

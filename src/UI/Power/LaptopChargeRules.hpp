@@ -37,8 +37,8 @@ bool isSpaceBar(int keys, int index);
 double keyHeight(int keys);
 
 // The number, its "%" and the gauge's fill share this colour: green while on a charger that charges or has
-// finished, red then amber as the battery runs low, white otherwise.
-KitColor chargeColor(ChargeState state, int percentage);
+// finished, red then amber as the battery runs low, white otherwise (also without a charge reading).
+KitColor chargeColor(ChargeState state, std::optional<int> percentage);
 
 // The English status word (a key of the string tables); nothing for an unknown state, which shows a dash.
 std::optional<std::string_view> chargeStatusWord(ChargeState state);

@@ -182,8 +182,8 @@ LaptopChargeView::LaptopChargeView(const LocalizedBundle& texts, LaptopCharge ch
     : QWidget(parent),
       texts_(texts),
       charge_(std::move(charge)),
-      shownFillPercentage_(charge_.percentage),
-      previousPercentage_(charge_.percentage),
+      shownFillPercentage_(charge_.percentage.value_or(0)),
+      previousPercentage_(charge_.percentage.value_or(0)),
       pulse_(new QSequentialAnimationGroup(this)),
       fill_(new QVariantAnimation(this)),
       roll_(new QVariantAnimation(this)) {
@@ -218,19 +218,20 @@ LaptopChargeView::LaptopChargeView(const LocalizedBundle& texts, LaptopCharge ch
 }
 
 void LaptopChargeView::setCharge(LaptopCharge charge) {
-    const int previous = charge_.percentage;
+    const std::optional<int> previous = charge_.percentage;
     charge_ = std::move(charge);
     if (charge_.percentage != previous) {
         fill_->stop();
         roll_->stop();
-        previousPercentage_ = previous;
-        if (kReduceMotion || !isVisible()) {
-            shownFillPercentage_ = charge_.percentage;
+        // Only a number rolls to a number; a reading that comes or goes changes at once.
+        if (kReduceMotion || !isVisible() || !previous || !charge_.percentage) {
+            shownFillPercentage_ = charge_.percentage.value_or(0);
             rollProgress_ = 1.0;
         } else {
             fill_->setStartValue(shownFillPercentage_);
-            fill_->setEndValue(static_cast<double>(charge_.percentage));
+            fill_->setEndValue(static_cast<double>(*charge_.percentage));
             fill_->start();
+            previousPercentage_ = *previous;
             rollProgress_ = 0.0;
             roll_->start();
         }
@@ -243,7 +244,7 @@ void LaptopChargeView::freeze(double boltPhase) {
     fill_->stop();
     roll_->stop();
     boltPhase_ = boltPhase;
-    shownFillPercentage_ = charge_.percentage;
+    shownFillPercentage_ = charge_.percentage.value_or(0);
     rollProgress_ = 1.0;
     update();
 }
@@ -299,8 +300,8 @@ void LaptopChargeView::paintScreenContent(QPainter& painter, const QRectF& scree
     const QFontMetricsF numberMetrics(numberFont);
     const QFontMetricsF percentMetrics(percentFont);
     const QFontMetricsF statusMetrics(statusFont);
-    const QString number = QString::number(charge_.percentage);
-    const QString percent = QStringLiteral("%");
+    const QString number = charge_.percentage ? QString::number(*charge_.percentage) : QStringLiteral("—");
+    const QString percent = charge_.percentage ? QStringLiteral("%") : QString();
     const QString status = statusLine();
     const bool bolt = showsBolt(charge_.state);
     constexpr double kBoltSize = 12.0;
@@ -356,8 +357,10 @@ void LaptopChargeView::paintScreenContent(QPainter& painter, const QRectF& scree
     const QRectF body(centre.x() - gaugeWidth / 2.0, y, gw, kGaugeHeight);
     painter.fillPath(continuousRoundedRect(body, 4.2), qColor(kWhiteColor.opacity(0.06)));
     innerStroke(painter, body, 4.2, 1.2, kWhiteColor.opacity(0.38));
-    const double fillWidth = gaugeFillWidth(gw, static_cast<int>(std::lround(shownFillPercentage_)));
-    painter.fillPath(continuousRoundedRect(QRectF(body.left() + 2.5, body.top() + 2.5, fillWidth, 9), 2.6), charge);
+    if (charge_.percentage) {
+        const double fillWidth = gaugeFillWidth(gw, static_cast<int>(std::lround(shownFillPercentage_)));
+        painter.fillPath(continuousRoundedRect(QRectF(body.left() + 2.5, body.top() + 2.5, fillWidth, 9), 2.6), charge);
+    }
     const QRectF nub(body.right() + 2, body.center().y() - 3.5, 3, 7);
     painter.fillPath(continuousRoundedRect(nub, 1.2), qColor(kWhiteColor.opacity(0.34)));
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 class QPainter;
@@ -15,11 +16,11 @@ namespace orv {
 
 class LocalizedBundle;
 
-// What the drawing's screen shows: the charge, the state and the live power already written as text
-// (empty when there is no reading).
+// What the drawing's screen shows: the charge (a dash and an empty gauge without one), the state and the live
+// power already written as text (empty when there is no reading).
 struct LaptopCharge {
     ChargeState state = ChargeState::unknown;
-    int percentage = 0;
+    std::optional<int> percentage{};
     std::string wattsText;
 };
 

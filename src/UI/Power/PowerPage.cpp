@@ -23,7 +23,9 @@ OVBadge::Content badgeContent(const PowerSnapshot& snapshot) {
 }
 
 LaptopCharge laptopCharge(const PowerSnapshot& snapshot, const LocalizedBundle& texts, const std::string& separator) {
-    return {snapshot.state, static_cast<int>(snapshot.percentage),
+    const std::optional<int> percentage =
+        snapshot.percentage ? std::optional(static_cast<int>(*snapshot.percentage)) : std::nullopt;
+    return {snapshot.state, percentage,
             snapshot.powerWatts ? PowerTexts::wattsText(snapshot.powerWatts, texts, separator) : std::string()};
 }
 

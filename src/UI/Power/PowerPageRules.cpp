@@ -10,7 +10,11 @@ namespace {
 
 constexpr std::string_view kDash = "—";
 
+// The battery's own watt-hours when it counts energy; else its charge at the present voltage.
 std::optional<double> fullChargeWattHours(const PowerSnapshot& snapshot) {
+    if (snapshot.maxEnergyWattHours) {
+        return snapshot.maxEnergyWattHours;
+    }
     if (!snapshot.voltageVolts || !snapshot.maxCapacityMAh) {
         return std::nullopt;
     }
@@ -36,7 +40,8 @@ PowerBadge chargeStatusBadge(const PowerSnapshot& snapshot) {
         case ChargeState::charged: return {"Charged", OVBadgeTone::green};
         case ChargeState::acIdle: return {"On AC", OVBadgeTone::blue};
         case ChargeState::discharging:
-            return {"On battery", snapshot.percentage < 21 ? OVBadgeTone::red : OVBadgeTone::amber};
+            return {"On battery",
+                    snapshot.percentage && *snapshot.percentage < 21 ? OVBadgeTone::red : OVBadgeTone::amber};
         case ChargeState::unknown: break;
     }
     return {std::string(kDash), OVBadgeTone::neutral};
@@ -118,7 +123,8 @@ std::vector<DetailRow> powerDetailRows(const PowerSnapshot& snapshot, const Loca
     if (const std::optional<int> health = snapshot.healthPercent()) {
         rows.push_back({"Battery health", std::to_string(*health) + " %"});
     }
-    if (const std::optional<double> wattHours = fullChargeWattHours(snapshot)) {
+    const std::optional<double> wattHours = fullChargeWattHours(snapshot);
+    if (wattHours && snapshot.maxCapacityMAh) {
         rows.push_back(
             {"Capacity", PowerTexts::energyText(*snapshot.maxCapacityMAh, *wattHours, texts, decimalSeparator)});
     }

@@ -46,7 +46,7 @@ std::string BatteryRowText::text(const PowerSnapshot& snapshot) {
     if (!moving) {
         smoothedWatts_.reset();
     }
-    std::vector<std::string> parts{std::to_string(snapshot.percentage) + "%"};
+    std::vector<std::string> parts{snapshot.percentage ? std::to_string(*snapshot.percentage) + "%" : "—"};
     const auto adapter = [&]() -> std::optional<std::string> {
         return snapshot.adapterWatts ? std::optional(watts(*snapshot.adapterWatts)) : std::nullopt;
     };

@@ -15,7 +15,8 @@ class BatteryRowText {
 public:
     explicit BatteryRowText(const LocalizedBundle& texts) : texts_(texts) {}
 
-    // "80% · 45 W / 96 W · 1:35", "100% · 96 W · Fully charged", "35% · 12 W · Calculating…".
+    // "80% · 45 W / 96 W · 1:35", "100% · 96 W · Fully charged", "35% · 12 W · Calculating…"; a dash in place
+    // of a charge that could not be read.
     std::string text(const PowerSnapshot& snapshot);
 
     // Smoothed: each reading moves the shown power 40% of the way to it. None without a reading.

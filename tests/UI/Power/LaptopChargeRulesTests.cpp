@@ -56,7 +56,7 @@ TEST(LaptopKeyboardTest, EveryRowFillsTheKeyboardWidth) {
 TEST(LaptopChargeLookTest, ColourStatusWattsAndBoltFollowTheState) {
     struct Case {
         State state;
-        int percentage;
+        std::optional<int> percentage;
         KitColor colour;
         std::optional<std::string_view> status;
         bool watts;
@@ -71,6 +71,7 @@ TEST(LaptopChargeLookTest, ColourStatusWattsAndBoltFollowTheState) {
         {State::discharging, 11, OVColor::amber, "On battery", true, false},
         {State::discharging, 20, OVColor::amber, "On battery", true, false},
         {State::discharging, 21, kWhiteColor, "On battery", true, false},
+        {State::discharging, std::nullopt, kWhiteColor, "On battery", true, false},
         {State::acIdle, 8, kWhiteColor, "On AC", false, false},
         {State::unknown, 8, kWhiteColor, std::nullopt, false, false},
     };

@@ -44,7 +44,7 @@ protected:
 TEST_F(PowerPageRulesTest, BadgeFollowsTheStateAndTurnsRedAtTwentyPercent) {
     struct Case {
         ChargeState state;
-        int percentage;
+        std::optional<int> percentage;
         PowerBadge badge;
     };
     const std::vector<Case> cases = {
@@ -53,13 +53,15 @@ TEST_F(PowerPageRulesTest, BadgeFollowsTheStateAndTurnsRedAtTwentyPercent) {
         {ChargeState::acIdle, 80, {"On AC", OVBadgeTone::blue}},
         {ChargeState::discharging, 21, {"On battery", OVBadgeTone::amber}},
         {ChargeState::discharging, 20, {"On battery", OVBadgeTone::red}},
+        // Without a charge reading the battery is not known to be low.
+        {ChargeState::discharging, std::nullopt, {"On battery", OVBadgeTone::amber}},
         {ChargeState::unknown, 50, {"—", OVBadgeTone::neutral}},
     };
     for (const Case& test : cases) {
         PowerSnapshot snapshot;
         snapshot.state = test.state;
         snapshot.percentage = test.percentage;
-        EXPECT_EQ(chargeStatusBadge(snapshot), test.badge) << test.badge.text << " " << test.percentage;
+        EXPECT_EQ(chargeStatusBadge(snapshot), test.badge) << test.badge.text << " " << test.percentage.value_or(-1);
     }
 }
 
@@ -124,6 +126,19 @@ TEST_F(PowerPageRulesTest, EstimatesShowOnlyWhatTheStateMakesMeaningful) {
         EXPECT_EQ(titles, test.titles) << test.name;
         EXPECT_EQ(values, test.values) << test.name;
     }
+}
+
+// A battery that counts energy shows the watt-hours it reports, whatever the voltage; its capacity has no mAh
+// to pair them with, so that row goes.
+TEST_F(PowerPageRulesTest, AnEnergyBatteryShowsItsOwnWattHours) {
+    PowerSnapshot snapshot = fullReading();
+    snapshot.maxCapacityMAh.reset();
+    snapshot.designCapacityMAh.reset();
+    snapshot.maxEnergyWattHours = 50.89;
+    snapshot.designEnergyWattHours = 57.02;
+    EXPECT_EQ(estimateCells(snapshot, texts("en"), ".").back().value, "51 Wh");
+    const std::vector<DetailRow> rows = powerDetailRows(snapshot, texts("en"), ".");
+    EXPECT_EQ(rows.back(), (DetailRow{"Battery health", "89 %"}));
 }
 
 TEST_F(PowerPageRulesTest, CapacityWithoutAnyReadingIsADash) {

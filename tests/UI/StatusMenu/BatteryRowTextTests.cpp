@@ -15,7 +15,7 @@ struct BatteryDesk {
     BatteryRowText row{texts};
 };
 
-PowerSnapshot reading(ChargeState state, std::int64_t percentage) {
+PowerSnapshot reading(ChargeState state, std::optional<std::int64_t> percentage) {
     return PowerSnapshot{.isBatteryPresent = true, .percentage = percentage, .state = state};
 }
 
@@ -61,6 +61,9 @@ TEST(BatteryRowText, ReadingsByState) {
                   s.isEstimateSettling = true;
               }),
          "50%"},
+        // A battery whose charge could not be read shows a dash, never a made-up number.
+        {with(reading(ChargeState::discharging, std::nullopt), [](auto& s) { s.isEstimateSettling = true; }),
+         "— · Calculating…"},
     };
     for (const auto& c : cases) {
         BatteryDesk desk;
