@@ -71,12 +71,39 @@ std::optional<std::string> encodeArchive(const std::vector<Element>& items, Enco
     return dumped(archive);
 }
 
-template <class Decode>
-auto decodeArchive(const Json& json, Decode decode) {
+// The list of elements of an archive, or of the bare array older history files hold when allowed.
+const Json& archiveItems(const Json& json, bool bareArrayAllowed) {
+    if (bareArrayAllowed && json.is_array()) {
+        return json;
+    }
     const Json& object = StrictJson::object(json);
     StrictJson::requiredField(object, "version", [](const Json& value) { return StrictJson::integer(value, {}); });
-    return StrictJson::requiredField(object, "items",
-                                     [&](const Json& value) { return StrictJson::arrayOf(value, decode); });
+    const Json* items = StrictJson::member(object, "items");
+    if (items == nullptr || !items->is_array()) {
+        StrictJson::fail();
+    }
+    return *items;
+}
+
+// The history file's list of items; none when the parsed text is no history file.
+const Json* historyItems(const Json& json) {
+    if (json.is_discarded()) {
+        return nullptr;
+    }
+    return StrictJson::attempt(json, [](const Json& archive) { return &archiveItems(archive, true); }).value_or(nullptr);
+}
+
+// Every identifier spelled out anywhere in the text: damaged text is searched, since it cannot be parsed.
+std::set<Uuid> identifiersIn(std::string_view text) {
+    constexpr std::size_t kUuidLength = 36;
+    std::set<Uuid> found;
+    for (std::size_t start = 0; start + kUuidLength <= text.size(); ++start) {
+        if (const std::optional<Uuid> uuid = Uuid::parse(text.substr(start, kUuidLength))) {
+            found.insert(*uuid);
+            start += kUuidLength - 1;
+        }
+    }
+    return found;
 }
 
 }  // namespace
@@ -144,17 +171,28 @@ std::optional<std::string> encodeClipboardHistoryArchive(const std::vector<Clipb
     return encodeArchive(items, encodeClipboardHistoryItem);
 }
 
-std::optional<std::vector<ClipboardHistoryItem>> decodeClipboardHistoryFile(std::string_view text) {
+std::optional<DecodedClipboardHistory> decodeClipboardHistoryFile(std::string_view text) {
     const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
+    const Json* items = historyItems(json);
+    if (items == nullptr) {
         return std::nullopt;
     }
-    if (json.is_array()) {
-        return StrictJson::attempt(
-            json, [](const Json& list) { return StrictJson::arrayOf(list, decodeClipboardHistoryItem); });
+    return StrictJson::eachElement(*items, decodeClipboardHistoryItem);
+}
+
+std::set<Uuid> identifiersInUnreadableHistory(std::string_view text) {
+    const Json json = Json::parse(text, nullptr, false);
+    const Json* items = historyItems(json);
+    if (items == nullptr) {
+        return identifiersIn(text);
     }
-    return StrictJson::attempt(json,
-                               [](const Json& archive) { return decodeArchive(archive, decodeClipboardHistoryItem); });
+    std::set<Uuid> found;
+    for (const Json& item : *items) {
+        if (!StrictJson::attempt(item, decodeClipboardHistoryItem)) {
+            found.merge(identifiersIn(item.dump()));
+        }
+    }
+    return found;
 }
 
 std::optional<std::string> encodeClipboardHistoryPayloadArchive(
@@ -168,8 +206,9 @@ std::optional<std::vector<ClipboardHistoryStoredPasteboardItem>> decodeClipboard
     if (json.is_discarded()) {
         return std::nullopt;
     }
-    return StrictJson::attempt(json,
-                               [](const Json& archive) { return decodeArchive(archive, decodeStoredPasteboardItem); });
+    return StrictJson::attempt(json, [](const Json& archive) {
+        return StrictJson::arrayOf(archiveItems(archive, false), decodeStoredPasteboardItem);
+    });
 }
 
 }  // namespace orv

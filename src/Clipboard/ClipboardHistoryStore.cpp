@@ -18,21 +18,23 @@ ClipboardHistoryStore::ClipboardHistoryStore(Dependencies dependencies)
     if (deps_.persistence) {
         files = std::make_unique<ClipboardHistoryFiles>(*deps_.persistence);
     }
-    std::vector<ClipboardHistoryItem> loaded = files ? files->loadHistory() : std::vector<ClipboardHistoryItem>{};
+    LoadedClipboardHistory loaded = files ? files->loadHistory() : LoadedClipboardHistory{};
     // The writer takes the files only after loading: what loading found decides what a write may replace.
     writer_ = std::make_unique<ClipboardHistoryPersistenceWriter>(std::move(files));
 
-    clipboardHistoryLimits::sortForDisplay(loaded);
-    for (ClipboardHistoryItem& item : loaded) {
+    clipboardHistoryLimits::sortForDisplay(loaded.items);
+    for (ClipboardHistoryItem& item : loaded.items) {
         // Older files held payloads inline. Of two entries naming the same payload, the first one's stays.
         if (!item.pasteboardItems.empty()) {
             payloadCache_.try_emplace(item.payloadID, std::make_shared<const Payload>(std::move(item.pasteboardItems)));
             item.pasteboardItems.clear();
         }
     }
-    items_.set(std::move(loaded));
+    items_.set(std::move(loaded.items));
     enforceLimits();
-    if (!payloadCache_.empty()) {
+    // Rewritten at once, so that the next start neither finds the undecodable items again nor copies the
+    // file aside a second time.
+    if (!payloadCache_.empty() || loaded.droppedItems) {
         scheduleSave();
     }
 }

@@ -122,7 +122,6 @@ public:
     void waitForPendingSaves() { writer_->waitForPendingSaves(); }
 
 private:
-    void loadHistory(ClipboardHistoryFiles& files);
     void schedulePoll();
     void handleActivation(const std::string& activatedBundleID);
     bool mayRecord(const std::optional<std::string>& sourceBundleID, std::optional<bool> skip,
