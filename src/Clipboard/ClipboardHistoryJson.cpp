@@ -161,8 +161,9 @@ ClipboardHistoryItem decodeClipboardHistoryItem(const Json& json) {
     item.createdAt = StrictJson::requiredField(object, "createdAt", readDate);
     StrictJson::optionalField(object, "lastUsedAt", item.lastUsedAt, readDate);
     item.isPinned = StrictJson::requiredField(object, "isPinned", StrictJson::boolean);
-    item.byteCount = StrictJson::requiredField(object, "byteCount",
-                                               [](const Json& value) { return StrictJson::integer(value, {}); });
+    // A size below zero would let any number of entries through the limits' byte budget.
+    item.byteCount = StrictJson::requiredField(
+        object, "byteCount", [](const Json& value) { return StrictJson::integer(value, {.minimum = 0}); });
     item.fingerprint = StrictJson::requiredField(object, "fingerprint", StrictJson::string);
     return item;
 }

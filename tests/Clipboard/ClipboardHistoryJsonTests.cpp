@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -122,6 +123,8 @@ TEST(ClipboardHistoryJson, OneBadValueFailsTheItem) {
         {"isPinned a number", set("isPinned", 1)},
         {"byteCount with a fraction", set("byteCount", 1.5)},
         {"byteCount beyond 64 bits", set("byteCount", 18446744073709551615ULL)},
+        {"byteCount negative", set("byteCount", -1)},
+        {"byteCount the least 64-bit number", set("byteCount", std::numeric_limits<std::int64_t>::min())},
         {"preview not Base64", set("imagePreviewData", "not base64!")},
         {"preview unpadded", set("imagePreviewData", "iVBORwD")},
         {"lastUsedAt a string", set("lastUsedAt", "yesterday")},
