@@ -137,8 +137,7 @@ bool ClipboardHistoryFiles::writeArchives(const std::vector<ClipboardHistoryItem
         ensurePrivateDirectory(persistence_.payloadsDirectory) || !writePayloads(payloads)) {
         return false;
     }
-    const std::optional<std::string> archive = encodeClipboardHistoryArchive(items);
-    if (!archive || replaceFileAtomically(persistence_.metadataFile, *archive)) {
+    if (replaceFileAtomically(persistence_.metadataFile, encodeClipboardHistoryArchive(items))) {
         return false;
     }
     std::set<Uuid> referenced;
@@ -157,8 +156,7 @@ bool ClipboardHistoryFiles::writePayloads(const ClipboardHistoryPayloads& payloa
         if (payload.empty()) {
             continue;
         }
-        const std::optional<std::string> archive = encodeClipboardHistoryPayloadArchive(payload);
-        if (!archive || replaceFileAtomically(payloadFile(persistence_, payloadID), *archive)) {
+        if (replaceFileAtomically(payloadFile(persistence_, payloadID), encodeClipboardHistoryPayloadArchive(payload))) {
             return false;
         }
     }

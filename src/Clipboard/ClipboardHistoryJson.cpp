@@ -50,17 +50,14 @@ std::string asIs(const std::string& text) {
     return text;
 }
 
-// Compact text, or none when a string is not UTF-8 and so has no JSON form.
-std::optional<std::string> dumped(const WrittenJson& json) {
-    try {
-        return json.dump();
-    } catch (const WrittenJson::type_error&) {
-        return std::nullopt;
-    }
+// Compact text. A string that is not UTF-8 (a name some other program gave in another encoding) is written
+// with replacement characters for its bad bytes, so that it never stops the rest being saved.
+std::string dumped(const WrittenJson& json) {
+    return json.dump(-1, ' ', false, WrittenJson::error_handler_t::replace);
 }
 
 template <class Element, class Encode>
-std::optional<std::string> encodeArchive(const std::vector<Element>& items, Encode encode) {
+std::string encodeArchive(const std::vector<Element>& items, Encode encode) {
     WrittenJson list = WrittenJson::array();
     for (const Element& item : items) {
         list.push_back(encode(item));
@@ -168,7 +165,7 @@ ClipboardHistoryItem decodeClipboardHistoryItem(const Json& json) {
     return item;
 }
 
-std::optional<std::string> encodeClipboardHistoryArchive(const std::vector<ClipboardHistoryItem>& items) {
+std::string encodeClipboardHistoryArchive(const std::vector<ClipboardHistoryItem>& items) {
     return encodeArchive(items, encodeClipboardHistoryItem);
 }
 
@@ -196,7 +193,7 @@ std::set<Uuid> identifiersInUnreadableHistory(std::string_view text) {
     return found;
 }
 
-std::optional<std::string> encodeClipboardHistoryPayloadArchive(
+std::string encodeClipboardHistoryPayloadArchive(
     const std::vector<ClipboardHistoryStoredPasteboardItem>& items) {
     return encodeArchive(items, encodeStoredPasteboardItem);
 }

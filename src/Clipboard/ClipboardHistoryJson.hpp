@@ -26,8 +26,9 @@ ClipboardHistoryItem decodeClipboardHistoryItem(const nlohmann::json& json);
 WrittenJson encodeStoredPasteboardItem(const ClipboardHistoryStoredPasteboardItem& item);
 ClipboardHistoryStoredPasteboardItem decodeStoredPasteboardItem(const nlohmann::json& json);
 
-// The history file: {"version": 1, "items": [item...]}, the items written without their payloads.
-std::optional<std::string> encodeClipboardHistoryArchive(const std::vector<ClipboardHistoryItem>& items);
+// The history file: {"version": 1, "items": [item...]}, the items written without their payloads. Bytes of a
+// string that are not UTF-8 are written as replacement characters.
+std::string encodeClipboardHistoryArchive(const std::vector<ClipboardHistoryItem>& items);
 
 // The items that decode, and how many did not.
 using DecodedClipboardHistory = StrictJson::Partial<std::vector<ClipboardHistoryItem>>;
@@ -40,7 +41,7 @@ std::set<Uuid> identifiersInUnreadableHistory(std::string_view text);
 
 // A payload file: {"version": 1, "items": [stored pasteboard item...]}, all or nothing, since a payload
 // missing one of its representations would paste something else.
-std::optional<std::string> encodeClipboardHistoryPayloadArchive(
+std::string encodeClipboardHistoryPayloadArchive(
     const std::vector<ClipboardHistoryStoredPasteboardItem>& items);
 std::optional<std::vector<ClipboardHistoryStoredPasteboardItem>> decodeClipboardHistoryPayloadFile(
     std::string_view text);

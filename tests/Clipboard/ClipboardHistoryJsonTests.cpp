@@ -217,18 +217,28 @@ TEST(ClipboardHistoryJson, TheUnreadablePartOfAHistoryFileNamesItsIdentifiers) {
 TEST(ClipboardHistoryJson, ArchivesAreWrittenCompactWithVersionOne) {
     EXPECT_EQ(encodeClipboardHistoryArchive({}), R"({"version":1,"items":[]})");
     const std::vector<ClipboardHistoryStoredPasteboardItem> payload = fullHistoryItem().pasteboardItems;
-    const std::optional<std::string> text = encodeClipboardHistoryPayloadArchive(payload);
-    ASSERT_TRUE(text);
-    EXPECT_EQ(text->find('\n'), std::string::npos);
-    EXPECT_EQ(decodeClipboardHistoryPayloadFile(*text), payload);
+    const std::string text = encodeClipboardHistoryPayloadArchive(payload);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(decodeClipboardHistoryPayloadFile(text), payload);
     EXPECT_FALSE(decodeClipboardHistoryPayloadFile(R"({"version":1,"items":[{"types":[{"rawType":"t"}]}]})"));
     EXPECT_FALSE(decodeClipboardHistoryPayloadFile(R"([{"types":[]}])"));
 }
 
-TEST(ClipboardHistoryJson, TextThatIsNotUtf8IsNotWritten) {
-    ClipboardHistoryItem item = bareHistoryItem();
-    item.title = "\xFF\xFE";
-    EXPECT_FALSE(encodeClipboardHistoryArchive({item}));
+TEST(ClipboardHistoryJson, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+    ClipboardHistoryItem spoiled = bareHistoryItem();
+    spoiled.title = "\xFF\xFE";
+    spoiled.sourceBundleID = "Caf\xE9";
+    const std::optional<DecodedClipboardHistory> read =
+        decodeClipboardHistoryFile(encodeClipboardHistoryArchive({spoiled, fullHistoryItem()}));
+    ASSERT_TRUE(read);
+    ClipboardHistoryItem expected = spoiled;
+    expected.title = "\uFFFD\uFFFD";
+    expected.sourceBundleID = "Caf\uFFFD";
+    EXPECT_EQ(read->values, (std::vector{expected, withoutPayload(fullHistoryItem())}));
+
+    const std::vector<ClipboardHistoryStoredPasteboardItem> payload = {{{{"image/x-\xE9", {1, 2}}}}};
+    EXPECT_EQ(decodeClipboardHistoryPayloadFile(encodeClipboardHistoryPayloadArchive(payload)),
+              (std::vector<ClipboardHistoryStoredPasteboardItem>{{{{"image/x-\uFFFD", {1, 2}}}}}));
 }
 
 }  // namespace

@@ -76,6 +76,20 @@ TEST_F(ClipboardHistoryStoreFilesTest, TheSavedHistoryComesBackWithItsPayloads) 
     EXPECT_EQ(store->payloadItems(alpha), std::vector{storedItem({{std::string(kPlainText), "alpha"}})});
 }
 
+TEST_F(ClipboardHistoryStoreFilesTest, AnApplicationNameThatIsNotUtf8StopsNoSave) {
+    makeStore();
+    copyText("first");
+    store->captureCurrentPasteboard("Caf\xE9");
+    copyText("second");
+    capture();
+    store->waitForPendingSaves();
+
+    const std::optional<std::vector<ClipboardHistoryItem>> saved = savedItems();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->size(), 2u);
+    EXPECT_EQ(saved->back().sourceBundleID, "Caf\uFFFD");
+}
+
 TEST_F(ClipboardHistoryStoreFilesTest, AnOlderSaveReachingTheWriterLateIsDropped) {
     ClipboardHistoryItem newer = legacyItem("newer", Date{2}, "newer");
     ClipboardHistoryItem older = legacyItem("older", Date{1}, "older");
@@ -143,7 +157,7 @@ TEST_F(ClipboardHistoryStoreFilesTest, OneBadItemOfTenCostsOnlyItselfAndNoPayloa
             legacyItem("copy " + std::to_string(number), time.clock().now() - number, "text " + std::to_string(number));
         std::filesystem::create_directories(persistence->payloadsDirectory);
         writeBytes(payloadFile(*persistence, item.payloadID),
-                   *encodeClipboardHistoryPayloadArchive(std::exchange(item.pasteboardItems, {})));
+                   encodeClipboardHistoryPayloadArchive(std::exchange(item.pasteboardItems, {})));
         list.push_back(nlohmann::json::parse(encodeClipboardHistoryItem(item).dump()));
         items.push_back(std::move(item));
     }
@@ -175,7 +189,7 @@ TEST_F(ClipboardHistoryStoreFilesTest, OneBadItemOfTenCostsOnlyItselfAndNoPayloa
 TEST_F(ClipboardHistoryStoreFilesTest, AMissingOrEmptyPayloadFileGivesNothingAndIsLeftAlone) {
     ClipboardHistoryItem missing = legacyItem("missing", time.clock().now(), "missing");
     ClipboardHistoryItem empty = legacyItem("empty", time.clock().now(), "empty");
-    writeHistoryFile(*encodeClipboardHistoryArchive({withoutPayload(missing), withoutPayload(empty)}));
+    writeHistoryFile(encodeClipboardHistoryArchive({withoutPayload(missing), withoutPayload(empty)}));
     std::filesystem::create_directories(persistence->payloadsDirectory);
     writeBytes(payloadFile(*persistence, empty.payloadID), R"({"version":1,"items":[]})");
     makeStore();
