@@ -103,8 +103,9 @@ void captureOfOneMegabyteText(benchmark::State& state) {
 BENCHMARK(captureOfOneMegabyteText)->Unit(benchmark::kMillisecond);
 
 // What the main thread does for a new copy of a large image, as a camera or a scanner makes them: build the
-// entry (its preview among the rest), merge, prune, publish and take the save's snapshot. Each copy differs
-// from the last by a note beside the image, so that each is a new entry.
+// entry, merge, prune, publish, take the save's snapshot and hand the preview over to be made elsewhere. Each
+// copy differs from the last by a note beside the image, so that each is a new entry; the previews are waited
+// for between copies, outside the measured time.
 void captureOfLargeImage(benchmark::State& state, std::int32_t width, std::int32_t height, int format,
                          const char* type) {
     const DecodedClipboardImages decoder;
@@ -114,6 +115,7 @@ void captureOfLargeImage(benchmark::State& state, std::int32_t width, std::int32
     int number = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        history.store.waitForPendingPreviews();
         const std::string note = "copy " + std::to_string(++number);
         ++history.desktop.pasteboard.changeCount;
         history.desktop.pasteboard.items = {{{type, image}, {"public.html", PasteboardData(note.begin(), note.end())}}};
@@ -121,10 +123,13 @@ void captureOfLargeImage(benchmark::State& state, std::int32_t width, std::int32
         benchmark::DoNotOptimize(history.store.captureCurrentPasteboard(std::nullopt));
     }
 }
+// A fixed count: the previews waited for between copies take far longer than the copies themselves.
 BENCHMARK_CAPTURE(captureOfLargeImage, jpeg6000x4000, 6000, 4000, IFF_JFIF_JPEG, "public.jpeg")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(captureOfLargeImage, tiff7000x7000, 7000, 7000, IFF_TIFF_ZIP, "public.tiff")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // Pinning an entry of a full history of long texts: prune, sort, publish and the save's snapshot, on the
 // main thread.
