@@ -1,8 +1,12 @@
 #include "Clipboard/ClipboardHistoryStore.hpp"
+#include "Clipboard/DecodedClipboardImages.hpp"
 #include "Clipboard/SimClipboardHistoryEnvironment.hpp"
 #include "Platform/Foundation/TemporaryFolder.hpp"
 
 #include <benchmark/benchmark.h>
+#include <leptonica/allheaders.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -28,13 +32,37 @@ std::string textNumbered(int number, std::size_t length) {
     return text;
 }
 
-// A store on the simulated desktop, its files (when kept) in a scratch folder.
+// A photo-sized colour image in the format (IFF_JFIF_JPEG, IFF_TIFF_ZIP, ...): smooth gradients, which
+// compress about as well as a photo and decode pixel by pixel all the same.
+PasteboardData photoSizedImage(std::int32_t width, std::int32_t height, int format) {
+    Pix* pix = pixCreate(width, height, 32);
+    l_uint32* pixels = pixGetData(pix);
+    const l_int32 wordsPerLine = pixGetWpl(pix);
+    for (std::int32_t y = 0; y < height; ++y) {
+        for (std::int32_t x = 0; x < width; ++x) {
+            composeRGBPixel(x * 255 / width, y * 255 / height, 128, pixels + y * wordsPerLine + x);
+        }
+    }
+    l_uint8* bytes = nullptr;
+    size_t size = 0;
+    const bool written = pixWriteMem(&bytes, &size, pix, format) == 0;
+    pixDestroy(&pix);
+    if (!written) {
+        throw std::runtime_error("the benchmark's image could not be encoded");
+    }
+    PasteboardData data(bytes, bytes + size);
+    lept_free(bytes);
+    return data;
+}
+
+// A store on the simulated desktop, its files (when kept) in a scratch folder; images are the fake ones
+// unless others are given.
 struct HistoryOnDesktop : SimClipboardHistoryEnvironment {
-    explicit HistoryOnDesktop(bool keepFiles)
+    explicit HistoryOnDesktop(bool keepFiles, const ClipboardImages* decoder = nullptr)
         : store({
               .settings = settings,
               .excludedBundleIDs = [] { return std::set<std::string>{}; },
-              .capture = {pasteboard, images, {texts, false}},
+              .capture = {pasteboard, decoder != nullptr ? *decoder : images, {texts, false}},
               .persistence =
                   keepFiles ? resolveHistoryLocations(folder.path() / "clipboard-history.json") : std::nullopt,
               .deliverPaste = [](auto&&...) {},
@@ -73,6 +101,35 @@ void captureOfOneMegabyteText(benchmark::State& state) {
     }
 }
 BENCHMARK(captureOfOneMegabyteText)->Unit(benchmark::kMillisecond);
+
+// What the main thread does for a new copy of a large image, as a camera or a scanner makes them: build the
+// entry, merge, prune, publish, take the save's snapshot and hand the preview over to be made elsewhere. Each
+// copy differs from the last by a note beside the image, so that each is a new entry; the previews are waited
+// for between copies, outside the measured time.
+void captureOfLargeImage(benchmark::State& state, std::int32_t width, std::int32_t height, int format,
+                         const char* type) {
+    const DecodedClipboardImages decoder;
+    HistoryOnDesktop history(false, &decoder);
+    const PasteboardData image = photoSizedImage(width, height, format);
+    state.counters["imageBytes"] = double(image.size());
+    int number = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        history.store.waitForPendingPreviews();
+        const std::string note = "copy " + std::to_string(++number);
+        ++history.desktop.pasteboard.changeCount;
+        history.desktop.pasteboard.items = {{{type, image}, {"public.html", PasteboardData(note.begin(), note.end())}}};
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(history.store.captureCurrentPasteboard(std::nullopt));
+    }
+}
+// A fixed count: the previews waited for between copies take far longer than the copies themselves.
+BENCHMARK_CAPTURE(captureOfLargeImage, jpeg6000x4000, 6000, 4000, IFF_JFIF_JPEG, "public.jpeg")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(captureOfLargeImage, tiff7000x7000, 7000, 7000, IFF_TIFF_ZIP, "public.tiff")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // Pinning an entry of a full history of long texts: prune, sort, publish and the save's snapshot, on the
 // main thread.

@@ -7,6 +7,11 @@ if(ORVELANDIS_SANITIZE)
   target_compile_options(orv_build_flags INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   target_link_options(orv_build_flags INTERFACE -fsanitize=address,undefined)
+  # clang 14 cannot place the function-type check's data beside a coroutine split into parts ("Cannot represent
+  # a difference across sections"); the check only concerns calls through cast function pointers.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(orv_build_flags INTERFACE -fno-sanitize=function)
+  endif()
 endif()
 
 # orv_add_library(<name> [SOURCES ...] [DEPENDS ...])

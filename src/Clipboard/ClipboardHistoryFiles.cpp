@@ -16,6 +16,30 @@ Log historyLog() {
     return Log(std::string(kBundleIdentifier), "clipboard-history");
 }
 
+// The identifier a payload file's name "<UUID>.json" spells; none for any other name.
+std::optional<Uuid> payloadIDNamingFile(std::string_view name) {
+    const std::string_view extension = kPayloadExtension;
+    if (!name.ends_with(extension)) {
+        return std::nullopt;
+    }
+    return Uuid::parse(name.substr(0, name.size() - extension.size()));
+}
+
+// A folder that cannot be listed has nothing in it for us.
+template <class Visit>
+void forEachFileIn(const std::filesystem::path& folder, Visit visit) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entries(folder, error);
+         !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        visit(entries->path());
+    }
+}
+
+void removeFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
+
 }  // namespace
 
 std::optional<ClipboardHistoryPersistence> resolveHistoryLocations(std::optional<std::filesystem::path> metadataFile) {
@@ -39,7 +63,8 @@ std::filesystem::path payloadFile(const ClipboardHistoryPersistence& persistence
 ClipboardHistoryFiles::ClipboardHistoryFiles(ClipboardHistoryPersistence persistence, WallClock now)
     : persistence_(std::move(persistence)), now_(std::move(now)), log_(historyLog()) {}
 
-std::vector<ClipboardHistoryItem> ClipboardHistoryFiles::loadHistory() {
+LoadedClipboardHistory ClipboardHistoryFiles::loadHistory() {
+    removeStaleTemporaryFiles();
     std::error_code error;
     const std::optional<std::string> contents = readWholeFile(persistence_.metadataFile, error);
     if (error) {
@@ -49,16 +74,18 @@ std::vector<ClipboardHistoryItem> ClipboardHistoryFiles::loadHistory() {
     if (!contents) {
         return {};
     }
-    std::optional<std::vector<ClipboardHistoryItem>> items = decodeClipboardHistoryFile(*contents);
-    if (!items) {
+    std::optional<DecodedClipboardHistory> decoded = decodeClipboardHistoryFile(*contents);
+    if (!decoded) {
         keepUnreadableFileAside("does not decode");
         return {};
     }
-    return std::move(*items);
+    if (decoded->skipped > 0) {
+        keepPartlyReadableFileAside(*contents, decoded->skipped);
+    }
+    return {std::move(decoded->values), decoded->skipped > 0};
 }
 
 void ClipboardHistoryFiles::keepUnreadableFileAside(const char* problem) {
-    mayRemoveOrphans_ = false;
     std::error_code error;
     const std::optional<std::filesystem::path> aside = moveAside(persistence_.metadataFile, utcStamp(now_()), error);
     if (!aside) {
@@ -71,6 +98,24 @@ void ClipboardHistoryFiles::keepUnreadableFileAside(const char* problem) {
     }
     log_.error("the clipboard history file {}; kept it as {} and starting empty", logPublic(problem),
                logPublic(aside->filename().string()));
+}
+
+// The file stays as it is until a copy of it is safely aside; only then may a save rewrite it without the
+// items that do not decode.
+void ClipboardHistoryFiles::keepPartlyReadableFileAside(std::string_view contents, std::size_t dropped) {
+    std::error_code error;
+    const std::optional<std::filesystem::path> aside =
+        copyAside(persistence_.metadataFile, contents, utcStamp(now_()), error);
+    if (!aside) {
+        mayWriteHistory_ = false;
+        log_.error(
+            "the clipboard history file holds {} items that do not decode and cannot be kept aside ({}); "
+            "leaving it alone, the other items stay in memory only",
+            logPublic(dropped), logPublic(error.message()));
+        return;
+    }
+    log_.error("the clipboard history file holds {} items that do not decode; kept it as {} and left them out",
+               logPublic(dropped), logPublic(aside->filename().string()));
 }
 
 std::vector<ClipboardHistoryStoredPasteboardItem> loadPayloadFile(const ClipboardHistoryPersistence& persistence,
@@ -92,17 +137,17 @@ bool ClipboardHistoryFiles::writeArchives(const std::vector<ClipboardHistoryItem
         ensurePrivateDirectory(persistence_.payloadsDirectory) || !writePayloads(payloads)) {
         return false;
     }
-    const std::optional<std::string> archive = encodeClipboardHistoryArchive(items);
-    if (!archive || replaceFileAtomically(persistence_.metadataFile, *archive)) {
+    if (replaceFileAtomically(persistence_.metadataFile, encodeClipboardHistoryArchive(items))) {
         return false;
     }
-    if (mayRemoveOrphans_) {
-        std::set<Uuid> referenced;
-        for (const ClipboardHistoryItem& item : items) {
-            referenced.insert(item.payloadID);
-        }
+    std::set<Uuid> referenced;
+    for (const ClipboardHistoryItem& item : items) {
+        referenced.insert(item.payloadID);
+    }
+    if (addKeptAsideReferences(referenced)) {
         removeOrphanPayloadFiles(referenced);
     }
+    removeStaleTemporaryFiles();
     return true;
 }
 
@@ -111,32 +156,58 @@ bool ClipboardHistoryFiles::writePayloads(const ClipboardHistoryPayloads& payloa
         if (payload.empty()) {
             continue;
         }
-        const std::optional<std::string> archive = encodeClipboardHistoryPayloadArchive(payload);
-        if (!archive || replaceFileAtomically(payloadFile(persistence_, payloadID), *archive)) {
+        if (replaceFileAtomically(payloadFile(persistence_, payloadID), encodeClipboardHistoryPayloadArchive(payload))) {
             return false;
         }
     }
     return true;
 }
 
+// A kept-aside file is all that is left of the items in it that do not decode, and their payload files of
+// what they held; someone may yet recover them, so they are never deleted.
+bool ClipboardHistoryFiles::addKeptAsideReferences(std::set<Uuid>& referenced) const {
+    const std::string historyName = persistence_.metadataFile.filename().string();
+    bool allRead = true;
+    forEachFileIn(persistence_.metadataFile.parent_path(), [&](const std::filesystem::path& file) {
+        if (!isKeptAsideName(file.filename().string(), historyName)) {
+            return;
+        }
+        std::error_code error;
+        const std::optional<std::string> contents = readWholeFile(file, error);
+        if (!contents) {
+            allRead = false;
+            return;
+        }
+        referenced.merge(identifiersInUnreadableHistory(*contents));
+    });
+    return allRead;
+}
+
 // Only files named "<UUID>.json" are ours to delete; anything else in the folder is left alone.
 void ClipboardHistoryFiles::removeOrphanPayloadFiles(const std::set<Uuid>& referenced) {
-    std::error_code error;
-    std::filesystem::directory_iterator entries(persistence_.payloadsDirectory, error);
-    if (error) {
-        return;
-    }
-    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        const std::filesystem::path& file = entries->path();
-        if (file.extension() != kPayloadExtension) {
-            continue;
+    forEachFileIn(persistence_.payloadsDirectory, [&](const std::filesystem::path& file) {
+        if (const std::optional<Uuid> payloadID = payloadIDNamingFile(file.filename().string());
+            payloadID && !referenced.contains(*payloadID)) {
+            removeFile(file);
         }
-        const std::optional<Uuid> payloadID = Uuid::parse(file.stem().string());
-        if (payloadID && !referenced.contains(*payloadID)) {
-            std::error_code ignored;
-            std::filesystem::remove(file, ignored);
+    });
+}
+
+// No write runs meanwhile: loading comes before any, and saves run one at a time.
+void ClipboardHistoryFiles::removeStaleTemporaryFiles() {
+    const std::string historyName = persistence_.metadataFile.filename().string();
+    forEachFileIn(persistence_.metadataFile.parent_path(), [&](const std::filesystem::path& file) {
+        if (fileNameOfTemporaryFile(file.filename().string()) == historyName) {
+            removeFile(file);
         }
-    }
+    });
+    forEachFileIn(persistence_.payloadsDirectory, [](const std::filesystem::path& file) {
+        const std::string name = file.filename().string();
+        const std::optional<std::string_view> target = fileNameOfTemporaryFile(name);
+        if (target && payloadIDNamingFile(*target)) {
+            removeFile(file);
+        }
+    });
 }
 
 }  // namespace orv

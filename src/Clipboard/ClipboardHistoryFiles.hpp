@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace orv {
@@ -37,6 +38,13 @@ using ClipboardHistoryPayloads = std::map<Uuid, std::vector<ClipboardHistoryStor
 std::vector<ClipboardHistoryStoredPasteboardItem> loadPayloadFile(const ClipboardHistoryPersistence& persistence,
                                                                   const Uuid& payloadID);
 
+// What the history file held.
+struct LoadedClipboardHistory {
+    std::vector<ClipboardHistoryItem> items;
+    // The file held items that do not decode: it was kept aside whole, and the next save leaves them out.
+    bool droppedItems = false;
+};
+
 // Reads and writes the history files. Folders are private (0700), files private (0600) and replaced
 // atomically. One instance is used from one thread at a time.
 class ClipboardHistoryFiles {
@@ -47,9 +55,11 @@ public:
         ClipboardHistoryPersistence persistence, WallClock now = [] { return std::chrono::system_clock::now(); });
 
     // The items of the history file, older files' inline payloads included. No file is an empty history. A
-    // file that cannot be read or decoded is kept aside as "<name>.unreadable-<time>" and the history starts
-    // empty; when it cannot be kept aside, it is never overwritten in this run.
-    std::vector<ClipboardHistoryItem> loadHistory();
+    // file that cannot be read or decoded is moved aside as "<name>.unreadable-<time>" and the history starts
+    // empty; one holding items that do not decode is copied there, and the history starts with the others.
+    // When it cannot be kept aside, it is never overwritten in this run. Temporary files a crash left behind
+    // are removed.
+    LoadedClipboardHistory loadHistory();
 
     // The payload of one item; empty when its file is missing or unreadable. No failure changes a file.
     std::vector<ClipboardHistoryStoredPasteboardItem> loadPayload(const Uuid& payloadID) const {
@@ -57,22 +67,25 @@ public:
     }
 
     // Writes every non-empty payload, then the history file with the items' payloads left out, then deletes
-    // payload files no item names. Stops at the first failure, before the history file when a payload failed;
-    // false then.
+    // payload files that neither an item nor the unreadable part of a kept-aside history file names, and
+    // temporary files a crash left behind. Stops at the first failure, before the history file when a payload
+    // failed; false then.
     bool writeArchives(const std::vector<ClipboardHistoryItem>& items, const ClipboardHistoryPayloads& payloads);
 
 private:
     void keepUnreadableFileAside(const char* problem);
+    void keepPartlyReadableFileAside(std::string_view contents, std::size_t dropped);
     bool writePayloads(const ClipboardHistoryPayloads& payloads);
+    // Adds what kept-aside history files name to the referenced identifiers; false when one cannot be read.
+    bool addKeptAsideReferences(std::set<Uuid>& referenced) const;
     void removeOrphanPayloadFiles(const std::set<Uuid>& referenced);
+    void removeStaleTemporaryFiles();
 
     ClipboardHistoryPersistence persistence_;
     WallClock now_;
     Log log_;
     // False while an unreadable history file could not be kept aside: writing would destroy it.
     bool mayWriteHistory_ = true;
-    // False once a history file was kept aside: its payload files are still its items', not orphans.
-    bool mayRemoveOrphans_ = true;
 };
 
 }  // namespace orv

@@ -50,17 +50,14 @@ std::string asIs(const std::string& text) {
     return text;
 }
 
-// Compact text, or none when a string is not UTF-8 and so has no JSON form.
-std::optional<std::string> dumped(const WrittenJson& json) {
-    try {
-        return json.dump();
-    } catch (const WrittenJson::type_error&) {
-        return std::nullopt;
-    }
+// Compact text. A string that is not UTF-8 (a name some other program gave in another encoding) is written
+// with replacement characters for its bad bytes, so that it never stops the rest being saved.
+std::string dumped(const WrittenJson& json) {
+    return json.dump(-1, ' ', false, WrittenJson::error_handler_t::replace);
 }
 
 template <class Element, class Encode>
-std::optional<std::string> encodeArchive(const std::vector<Element>& items, Encode encode) {
+std::string encodeArchive(const std::vector<Element>& items, Encode encode) {
     WrittenJson list = WrittenJson::array();
     for (const Element& item : items) {
         list.push_back(encode(item));
@@ -71,12 +68,39 @@ std::optional<std::string> encodeArchive(const std::vector<Element>& items, Enco
     return dumped(archive);
 }
 
-template <class Decode>
-auto decodeArchive(const Json& json, Decode decode) {
+// The list of elements of an archive, or of the bare array older history files hold when allowed.
+const Json& archiveItems(const Json& json, bool bareArrayAllowed) {
+    if (bareArrayAllowed && json.is_array()) {
+        return json;
+    }
     const Json& object = StrictJson::object(json);
     StrictJson::requiredField(object, "version", [](const Json& value) { return StrictJson::integer(value, {}); });
-    return StrictJson::requiredField(object, "items",
-                                     [&](const Json& value) { return StrictJson::arrayOf(value, decode); });
+    const Json* items = StrictJson::member(object, "items");
+    if (items == nullptr || !items->is_array()) {
+        StrictJson::fail();
+    }
+    return *items;
+}
+
+// The history file's list of items; none when the parsed text is no history file.
+const Json* historyItems(const Json& json) {
+    if (json.is_discarded()) {
+        return nullptr;
+    }
+    return StrictJson::attempt(json, [](const Json& archive) { return &archiveItems(archive, true); }).value_or(nullptr);
+}
+
+// Every identifier spelled out anywhere in the text: damaged text is searched, since it cannot be parsed.
+std::set<Uuid> identifiersIn(std::string_view text) {
+    constexpr std::size_t kUuidLength = 36;
+    std::set<Uuid> found;
+    for (std::size_t start = 0; start + kUuidLength <= text.size(); ++start) {
+        if (const std::optional<Uuid> uuid = Uuid::parse(text.substr(start, kUuidLength))) {
+            found.insert(*uuid);
+            start += kUuidLength - 1;
+        }
+    }
+    return found;
 }
 
 }  // namespace
@@ -134,30 +158,42 @@ ClipboardHistoryItem decodeClipboardHistoryItem(const Json& json) {
     item.createdAt = StrictJson::requiredField(object, "createdAt", readDate);
     StrictJson::optionalField(object, "lastUsedAt", item.lastUsedAt, readDate);
     item.isPinned = StrictJson::requiredField(object, "isPinned", StrictJson::boolean);
-    item.byteCount = StrictJson::requiredField(object, "byteCount",
-                                               [](const Json& value) { return StrictJson::integer(value, {}); });
+    // A size below zero would let any number of entries through the limits' byte budget.
+    item.byteCount = StrictJson::requiredField(
+        object, "byteCount", [](const Json& value) { return StrictJson::integer(value, {.minimum = 0}); });
     item.fingerprint = StrictJson::requiredField(object, "fingerprint", StrictJson::string);
     return item;
 }
 
-std::optional<std::string> encodeClipboardHistoryArchive(const std::vector<ClipboardHistoryItem>& items) {
+std::string encodeClipboardHistoryArchive(const std::vector<ClipboardHistoryItem>& items) {
     return encodeArchive(items, encodeClipboardHistoryItem);
 }
 
-std::optional<std::vector<ClipboardHistoryItem>> decodeClipboardHistoryFile(std::string_view text) {
+std::optional<DecodedClipboardHistory> decodeClipboardHistoryFile(std::string_view text) {
     const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
+    const Json* items = historyItems(json);
+    if (items == nullptr) {
         return std::nullopt;
     }
-    if (json.is_array()) {
-        return StrictJson::attempt(
-            json, [](const Json& list) { return StrictJson::arrayOf(list, decodeClipboardHistoryItem); });
-    }
-    return StrictJson::attempt(json,
-                               [](const Json& archive) { return decodeArchive(archive, decodeClipboardHistoryItem); });
+    return StrictJson::eachElement(*items, decodeClipboardHistoryItem);
 }
 
-std::optional<std::string> encodeClipboardHistoryPayloadArchive(
+std::set<Uuid> identifiersInUnreadableHistory(std::string_view text) {
+    const Json json = Json::parse(text, nullptr, false);
+    const Json* items = historyItems(json);
+    if (items == nullptr) {
+        return identifiersIn(text);
+    }
+    std::set<Uuid> found;
+    for (const Json& item : *items) {
+        if (!StrictJson::attempt(item, decodeClipboardHistoryItem)) {
+            found.merge(identifiersIn(item.dump()));
+        }
+    }
+    return found;
+}
+
+std::string encodeClipboardHistoryPayloadArchive(
     const std::vector<ClipboardHistoryStoredPasteboardItem>& items) {
     return encodeArchive(items, encodeStoredPasteboardItem);
 }
@@ -168,8 +204,9 @@ std::optional<std::vector<ClipboardHistoryStoredPasteboardItem>> decodeClipboard
     if (json.is_discarded()) {
         return std::nullopt;
     }
-    return StrictJson::attempt(json,
-                               [](const Json& archive) { return decodeArchive(archive, decodeStoredPasteboardItem); });
+    return StrictJson::attempt(json, [](const Json& archive) {
+        return StrictJson::arrayOf(archiveItems(archive, false), decodeStoredPasteboardItem);
+    });
 }
 
 }  // namespace orv

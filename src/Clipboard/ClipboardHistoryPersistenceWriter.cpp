@@ -1,6 +1,5 @@
 #include "Clipboard/ClipboardHistoryPersistenceWriter.hpp"
 
-#include <future>
 #include <utility>
 
 namespace orv {
@@ -16,9 +15,7 @@ void ClipboardHistoryPersistenceWriter::save(std::int64_t generation, std::vecto
 }
 
 void ClipboardHistoryPersistenceWriter::waitForPendingSaves() {
-    std::promise<void> done;
-    queue_.async([&done] { done.set_value(); });
-    done.get_future().wait();
+    queue_.waitForSubmittedWork();
 }
 
 void ClipboardHistoryPersistenceWriter::write(std::int64_t generation, const std::vector<ClipboardHistoryItem>& items,

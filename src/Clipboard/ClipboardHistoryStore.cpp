@@ -1,6 +1,7 @@
 #include "Clipboard/ClipboardHistoryStore.hpp"
 
 #include "Clipboard/ClipboardHistoryLimits.hpp"
+#include "Clipboard/PasteboardCaptureRules.hpp"
 #include "Platform/ApplicationActivations.hpp"
 #include "Support/Clock.hpp"
 #include "Support/Scheduler.hpp"
@@ -18,21 +19,23 @@ ClipboardHistoryStore::ClipboardHistoryStore(Dependencies dependencies)
     if (deps_.persistence) {
         files = std::make_unique<ClipboardHistoryFiles>(*deps_.persistence);
     }
-    std::vector<ClipboardHistoryItem> loaded = files ? files->loadHistory() : std::vector<ClipboardHistoryItem>{};
+    LoadedClipboardHistory loaded = files ? files->loadHistory() : LoadedClipboardHistory{};
     // The writer takes the files only after loading: what loading found decides what a write may replace.
     writer_ = std::make_unique<ClipboardHistoryPersistenceWriter>(std::move(files));
 
-    clipboardHistoryLimits::sortForDisplay(loaded);
-    for (ClipboardHistoryItem& item : loaded) {
+    clipboardHistoryLimits::sortForDisplay(loaded.items);
+    for (ClipboardHistoryItem& item : loaded.items) {
         // Older files held payloads inline. Of two entries naming the same payload, the first one's stays.
         if (!item.pasteboardItems.empty()) {
             payloadCache_.try_emplace(item.payloadID, std::make_shared<const Payload>(std::move(item.pasteboardItems)));
             item.pasteboardItems.clear();
         }
     }
-    items_.set(std::move(loaded));
+    items_.set(std::move(loaded.items));
     enforceLimits();
-    if (!payloadCache_.empty()) {
+    // Rewritten at once, so that the next start neither finds the undecodable items again nor copies the
+    // file aside a second time.
+    if (!payloadCache_.empty() || loaded.droppedItems) {
         scheduleSave();
     }
 }
@@ -193,15 +196,47 @@ Uuid ClipboardHistoryStore::insertCapturedItem(ClipboardHistoryItem captured) {
         entry.kind = merged.kind;
         entry.isPinned = merged.isPinned;
         entry.fingerprint = std::move(merged.fingerprint);
+        // Equal content makes an equal preview: the one at hand spares decoding the image again.
+        if (!entry.imagePreviewData && merged.imagePreviewData) {
+            entry = withPreview(std::move(entry), std::move(*merged.imagePreviewData), deps_.capture.images);
+        }
     }
     const Uuid id = entry.id;
+    const Uuid payloadID = entry.payloadID;
+    const bool needsPreview =
+        !entry.imagePreviewData && pasteboardCapture::holdsReadableImage(*payload, deps_.capture.images);
     list.insert(list.begin(), std::move(entry));
     items_.set(prunedAndSorted(std::move(list)));
 
     discardOrphanedState();
     scheduleSave();
     scheduleTextRecognition(id, *payload);
+    if (needsPreview) {
+        renderPreview(payloadID, payload);
+    }
     return id;
+}
+
+void ClipboardHistoryStore::renderPreview(const Uuid& payloadID, std::shared_ptr<const Payload> payload) {
+    previews_.render(std::move(payload),
+                     [this, alive = std::weak_ptr(liveness_), payloadID](std::optional<PasteboardData> preview) {
+                         if (alive.lock() && preview) {
+                             applyPreview(payloadID, std::move(*preview));
+                         }
+                     });
+}
+
+// The payload identifier names this one capture: an entry removed since, or captured again and so previewed
+// anew, is not found.
+void ClipboardHistoryStore::applyPreview(const Uuid& payloadID, PasteboardData preview) {
+    std::vector<ClipboardHistoryItem> list = items();
+    const auto entry = std::ranges::find(list, payloadID, &ClipboardHistoryItem::payloadID);
+    if (entry == list.end()) {
+        return;
+    }
+    *entry = withPreview(std::move(*entry), std::move(preview), deps_.capture.images);
+    items_.set(std::move(list));
+    scheduleSave();
 }
 
 std::vector<ClipboardHistoryItem> ClipboardHistoryStore::prunedAndSorted(

@@ -3,6 +3,7 @@
 #include "Clipboard/ClipboardHistoryFiles.hpp"
 #include "Clipboard/ClipboardHistoryItem.hpp"
 #include "Clipboard/ClipboardHistoryPersistenceWriter.hpp"
+#include "Clipboard/ClipboardPreviewRenderer.hpp"
 #include "Clipboard/RunningApplication.hpp"
 #include "Clipboard/HistoryItemCapture.hpp"
 #include "Settings/ClipboardHistorySettingsProviding.hpp"
@@ -94,7 +95,8 @@ public:
     // What a poll does, but credited to the source: records the pasteboard's content only when it changed
     // since last seen. None when it did not change or may not be recorded.
     std::optional<Uuid> captureIfPasteboardChanged(const std::optional<std::string>& sourceBundleID);
-    // Merges with the entry of equal content, which keeps its identifier, pin and recognised text.
+    // Merges with the entry of equal content, which keeps its identifier, pin and recognised text. An image's
+    // preview is made off the main thread and joins the entry when it is ready.
     Uuid insertCapturedItem(ClipboardHistoryItem item);
 
     // Applies the limits after a change of settings; publishes and saves only when something changed.
@@ -120,15 +122,18 @@ public:
 
     // Blocks until the saves scheduled so far are on disk.
     void waitForPendingSaves() { writer_->waitForPendingSaves(); }
+    // Blocks until the previews asked for so far are on the main queue, which applies them.
+    void waitForPendingPreviews() { previews_.waitForPendingRenders(); }
 
 private:
-    void loadHistory(ClipboardHistoryFiles& files);
     void schedulePoll();
     void handleActivation(const std::string& activatedBundleID);
     bool mayRecord(const std::optional<std::string>& sourceBundleID, std::optional<bool> skip,
                    std::optional<std::string>& creditedBundleID) const;
     std::optional<ClipboardHistoryItem> buildItem(const std::optional<std::string>& creditedBundleID) const;
     std::vector<ClipboardHistoryItem> prunedAndSorted(std::vector<ClipboardHistoryItem> items) const;
+    void renderPreview(const Uuid& payloadID, std::shared_ptr<const Payload> payload);
+    void applyPreview(const Uuid& payloadID, PasteboardData preview);
 
     void scheduleSave();
     void discardOrphanedState();
@@ -148,6 +153,7 @@ private:
     std::int64_t saveGeneration_ = 0;
     SharedClipboardHistoryPayloads payloadCache_;
     std::map<Uuid, TaskHandle> ocrTasks_;
+    ClipboardPreviewRenderer previews_{deps_.capture.images, deps_.mainQueue};
     // Timer firings, activations and recognitions that outlive the store hold this weakly.
     std::shared_ptr<bool> liveness_ = std::make_shared<bool>(true);
 };

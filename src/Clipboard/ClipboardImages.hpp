@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Clipboard/ClipboardHistoryItem.hpp"
 #include "Platform/Pasteboard.hpp"
 
 #include <optional>
@@ -8,7 +9,8 @@
 namespace orv {
 
 // Image decoding as the clipboard history needs it. Pasteboard images come from other programs, so an
-// implementation must decode them within limits on dimensions and bytes before it draws anything.
+// implementation must decode them within limits on dimensions and bytes before it draws anything. Both
+// operations may run on any thread, at the same time.
 class ClipboardImages {
 public:
     struct Size {
@@ -18,9 +20,12 @@ public:
 
     virtual ~ClipboardImages() = default;
 
-    // A small picture of the copy for the history's list, or none when the copy holds no readable image.
-    virtual std::optional<PasteboardData> previewData(const std::vector<PasteboardItem>& items) const = 0;
-    // The size in points of the image the bytes hold, or none when they hold no readable image.
+    // A small picture of the copy for the history's list, or none when it holds no readable image. It decodes
+    // the image whole, which takes long for a large one: never on the main thread.
+    virtual std::optional<PasteboardData> previewData(
+        const std::vector<ClipboardHistoryStoredPasteboardItem>& payload) const = 0;
+    // The size in points of the image the bytes hold, from its header alone; none when they hold no readable
+    // image.
     virtual std::optional<Size> imageSize(const PasteboardData& data) const = 0;
 };
 

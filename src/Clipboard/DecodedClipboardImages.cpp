@@ -4,13 +4,14 @@
 
 namespace orv {
 
-std::optional<PasteboardData> DecodedClipboardImages::previewData(const std::vector<PasteboardItem>& items) const {
-    for (const PasteboardItem& item : items) {
-        for (const PasteboardEntry& entry : item) {
-            if (!entry.data || !pasteboardCapture::conformsToImageType(entry.type)) {
+std::optional<PasteboardData> DecodedClipboardImages::previewData(
+    const std::vector<ClipboardHistoryStoredPasteboardItem>& payload) const {
+    for (const ClipboardHistoryStoredPasteboardItem& item : payload) {
+        for (const ClipboardHistoryTypeData& representation : item.types) {
+            if (!pasteboardCapture::conformsToImageType(representation.rawType)) {
                 continue;
             }
-            const std::optional<DecodedImage> image = decodeImage(*entry.data, limits_);
+            const std::optional<DecodedImage> image = decodeImage(representation.data, limits_);
             if (!image) {
                 continue;
             }
@@ -18,8 +19,9 @@ std::optional<PasteboardData> DecodedClipboardImages::previewData(const std::vec
                 return png;
             }
             // A readable image that cannot be scaled is still better shown at full size than not at all.
-            if (entry.type == pasteboardCapture::kPngType || entry.type == pasteboardCapture::kTiffType) {
-                return entry.data;
+            if (representation.rawType == pasteboardCapture::kPngType ||
+                representation.rawType == pasteboardCapture::kTiffType) {
+                return representation.data;
             }
         }
     }

@@ -14,7 +14,8 @@ public:
     explicit DecodedClipboardImages(ImageDecodingLimits limits = {}) : limits_(limits) {}
 
     // A PNG of the copy's first readable image, fitted into the preview bound.
-    std::optional<PasteboardData> previewData(const std::vector<PasteboardItem>& items) const override;
+    std::optional<PasteboardData> previewData(
+        const std::vector<ClipboardHistoryStoredPasteboardItem>& payload) const override;
     std::optional<Size> imageSize(const PasteboardData& data) const override;
 
 private:

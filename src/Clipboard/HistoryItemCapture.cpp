@@ -137,7 +137,6 @@ std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& captur
         return std::nullopt;
     }
     std::optional<std::string> plainText = extractPlainText(capture.pasteboard, items);
-    std::optional<PasteboardData> preview = capture.images.previewData(items);
     const LocalizedBundle& bundle = capture.texts.bundle;
     Description description{ClipboardHistoryKind::other, bundle.localizedString("Clipboard item"),
                             typeList(payload->items)};
@@ -146,9 +145,10 @@ std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& captur
         description = {
             ClipboardHistoryKind::text, makeTitle(*plainText),
             std::to_string(count) + " " + std::string(PluralNouns::characters(count, capture.texts.russianUI))};
-    } else if (preview) {
+    } else if (holdsReadableImage(payload->items, capture.images)) {
+        // The image's size joins the subtitle once its preview is made.
         description = {ClipboardHistoryKind::image, bundle.localizedString("Image"),
-                       makeImageSubtitle(*preview, payload->byteCount, capture.images)};
+                       formatByteCount(payload->byteCount)};
     } else if (std::optional<std::string> path = linkPath(items)) {
         description = describeLink(*path, bundle);
     }
@@ -159,12 +159,19 @@ std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& captur
     item.title = std::move(description.title);
     item.subtitle = std::move(description.subtitle);
     item.plainText = std::move(plainText);
-    item.imagePreviewData = std::move(preview);
     item.sourceBundleID = sourceBundleID;
     item.createdAt = createdAt;
     item.byteCount = payload->byteCount;
     item.fingerprint = computeFingerprint(payload->items);
     item.pasteboardItems = std::move(payload->items);
+    return item;
+}
+
+ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview, const ClipboardImages& images) {
+    if (item.kind == ClipboardHistoryKind::image) {
+        item.subtitle = makeImageSubtitle(preview, item.byteCount, images);
+    }
+    item.imagePreviewData = std::move(preview);
     return item;
 }
 

@@ -29,10 +29,15 @@ struct HistoryCapture {
 };
 
 // The pasteboard's current content as a new history entry, or none when the copy is marked as not to be
-// kept, holds nothing storable or is larger than the limit.
+// kept, holds nothing storable or is larger than the limit. A copy without text whose image's header reads is
+// an image; its preview is left to withPreview(), since decoding the whole image takes too long for the main
+// thread.
 std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& capture,
                                                     const std::optional<std::string>& sourceBundleID, Date createdAt,
                                                     std::int64_t sizeLimit);
+
+// The entry with the preview made of its payload; an image's subtitle then gives the preview's size.
+ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview, const ClipboardImages& images);
 
 // 64 lower-case hexadecimal digits of the SHA-256 digest of the payload, each representation framed as its
 // type, a zero byte, its data and a zero byte.

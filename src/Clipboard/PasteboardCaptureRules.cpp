@@ -166,6 +166,15 @@ std::string formatByteCount(std::int64_t byteCount) {
     return number + " " + units[index].name;
 }
 
+bool holdsReadableImage(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
+                        const ClipboardImages& images) {
+    return std::ranges::any_of(payload, [&images](const ClipboardHistoryStoredPasteboardItem& item) {
+        return std::ranges::any_of(item.types, [&images](const ClipboardHistoryTypeData& representation) {
+            return conformsToImageType(representation.rawType) && images.imageSize(representation.data);
+        });
+    });
+}
+
 std::string makeImageSubtitle(const PasteboardData& imageData, std::int64_t byteCount, const ClipboardImages& images) {
     const std::string size = formatByteCount(byteCount);
     const std::optional<ClipboardImages::Size> image = images.imageSize(imageData);

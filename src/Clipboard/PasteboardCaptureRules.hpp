@@ -40,6 +40,11 @@ std::string makeTitle(std::string_view text);
 // A byte count the way file sizes are shown: decimal units, "512 bytes", "18 KB", "2.3 MB".
 std::string formatByteCount(std::int64_t byteCount);
 
+// Whether the payload has a representation of an image type whose header reads: what makes a copy without text
+// an image, before its preview is made.
+bool holdsReadableImage(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
+                        const ClipboardImages& images);
+
 // "128×96 · 2.3 MB": the preview's size and the whole copy's; the size alone when the preview is no image.
 std::string makeImageSubtitle(const PasteboardData& imageData, std::int64_t byteCount, const ClipboardImages& images);
 

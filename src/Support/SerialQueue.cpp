@@ -4,6 +4,7 @@
 #include "Support/Log.hpp"
 
 #include <exception>
+#include <future>
 
 namespace orv {
 
@@ -24,6 +25,12 @@ void SerialQueue::async(std::function<void()> work) {
         work_.push_back(std::move(work));
     }
     wake_.notify_one();
+}
+
+void SerialQueue::waitForSubmittedWork() {
+    std::promise<void> done;
+    async([&done] { done.set_value(); });
+    done.get_future().wait();
 }
 
 void SerialQueue::runWorker() {

@@ -19,6 +19,8 @@ public:
     SerialQueue& operator=(const SerialQueue&) = delete;
 
     void async(std::function<void()> work);
+    // Blocks until the work submitted so far has run. Never called from the queue's own work.
+    void waitForSubmittedWork();
     const std::string& label() const { return label_; }
 
 private:

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -55,7 +57,7 @@ TEST_F(ClipboardHistoryFilesTest, SavedHistoryLoadsBackWithPayloadsInTheirOwnPri
     EXPECT_EQ(metadata().find("pasteboardItems"), std::string::npos);
 
     ClipboardHistoryFiles reader = files();
-    EXPECT_EQ(reader.loadHistory(), (std::vector<ClipboardHistoryItem>{withoutPayload(full), bare}));
+    EXPECT_EQ(reader.loadHistory().items, (std::vector<ClipboardHistoryItem>{withoutPayload(full), bare}));
     EXPECT_EQ(reader.loadPayload(full.payloadID), full.pasteboardItems);
     EXPECT_TRUE(reader.loadPayload(bare.payloadID).empty());
 }
@@ -69,7 +71,7 @@ TEST_F(ClipboardHistoryFilesTest, OlderBareListWithInlinePayloadsLoads) {
     }
     writeBytes(persistence().metadataFile, WrittenJson::array({item}).dump());
 
-    EXPECT_EQ(files().loadHistory(), std::vector<ClipboardHistoryItem>{full});
+    EXPECT_EQ(files().loadHistory().items, std::vector<ClipboardHistoryItem>{full});
 }
 
 TEST_F(ClipboardHistoryFilesTest, CleanUpDeletesOnlyUnreferencedPayloadFilesNamedByAnIdentifier) {
@@ -79,7 +81,7 @@ TEST_F(ClipboardHistoryFilesTest, CleanUpDeletesOnlyUnreferencedPayloadFilesName
         writePayloadFileNamed(name);
     }
     ClipboardHistoryFiles writer = files();
-    ASSERT_TRUE(writer.loadHistory().empty());
+    ASSERT_TRUE(writer.loadHistory().items.empty());
     ASSERT_TRUE(writer.writeArchives({bare}, {}));
 
     EXPECT_EQ(namesIn(persistence().payloadsDirectory),
@@ -92,13 +94,15 @@ TEST_F(ClipboardHistoryFilesTest, CleanUpDeletesOnlyUnreferencedPayloadFilesName
               (std::set<std::string>{"notes.txt", "abc.json", "11111111-1111-4111-8111-111111111111.txt"}));
 }
 
-TEST_F(ClipboardHistoryFilesTest, UnreadableHistoryIsKeptAsideAndItsPayloadsOutliveTheFirstSave) {
-    const std::string item = encodeClipboardHistoryItem(bareHistoryItem()).dump();
+TEST_F(ClipboardHistoryFilesTest, UnreadableHistoryIsMovedAsideAndThePayloadsItNamesOutliveEveryLaterStart) {
+    ClipboardHistoryItem named = bareHistoryItem();
+    named.payloadID = kOrphan;
+    const std::string item = encodeClipboardHistoryItem(named).dump();
+    const Uuid unnamed = *Uuid::parse("22222222-2222-4222-8222-222222222222");
     const std::string unreadable[] = {
-        "{\"version\":1,\"items\":[",
+        R"({"version":1,"items":[)" + item.substr(0, item.size() - 10),
         R"({"items":[)" + item + "]}",
-        R"({"version":1,"items":[{"kind":"link"}]})",
-        "\xFF\xFE",
+        "\xFF\xFE" + item,
     };
     for (const std::string& contents : unreadable) {
         TemporaryFolder folder;
@@ -106,10 +110,11 @@ TEST_F(ClipboardHistoryFilesTest, UnreadableHistoryIsKeptAsideAndItsPayloadsOutl
         writeBytes(where.metadataFile, contents);
         std::filesystem::create_directories(where.payloadsDirectory);
         writeBytes(payloadFile(where, kOrphan), "payload of a kept-aside item");
+        writeBytes(payloadFile(where, unnamed), "payload no file names");
         LogCapture capture;
         ClipboardHistoryFiles history(where, fixedNow);
 
-        EXPECT_TRUE(history.loadHistory().empty()) << contents;
+        EXPECT_TRUE(history.loadHistory().items.empty()) << contents;
         const std::filesystem::path aside = folder.path() / "clipboard-history.json.unreadable-20261213T010203Z";
         EXPECT_EQ(readBytes(aside), contents);
         EXPECT_TRUE(capture.contains("clipboard-history.json.unreadable-20261213T010203Z")) << contents;
@@ -118,8 +123,95 @@ TEST_F(ClipboardHistoryFilesTest, UnreadableHistoryIsKeptAsideAndItsPayloadsOutl
         ASSERT_TRUE(history.writeArchives({}, {})) << contents;
         EXPECT_EQ(readBytes(where.metadataFile), R"({"version":1,"items":[]})");
         EXPECT_EQ(readBytes(aside), contents);
-        EXPECT_TRUE(std::filesystem::exists(payloadFile(where, kOrphan))) << contents;
+        EXPECT_FALSE(std::filesystem::exists(payloadFile(where, unnamed))) << contents;
+
+        ClipboardHistoryFiles nextStart(where, fixedNow);
+        EXPECT_TRUE(nextStart.loadHistory().items.empty()) << contents;
+        ASSERT_TRUE(nextStart.writeArchives({}, {})) << contents;
+        EXPECT_EQ(readBytes(payloadFile(where, kOrphan)), "payload of a kept-aside item") << contents;
     }
+}
+
+TEST_F(ClipboardHistoryFilesTest, AnItemThatDoesNotDecodeIsLeftOutAndOnlyItsPayloadIsKeptForIt) {
+    ClipboardHistoryItem good = bareHistoryItem();
+    ClipboardHistoryItem removedLater = bareHistoryItem();
+    removedLater.id = Uuid::random();
+    removedLater.payloadID = Uuid::random();
+    WrittenJson bad = encodeClipboardHistoryItem(fullHistoryItem());
+    bad["byteCount"] = "29";
+    const std::string contents =
+        WrittenJson{{"version", 1},
+                    {"items", {encodeClipboardHistoryItem(good), bad, encodeClipboardHistoryItem(removedLater)}}}
+            .dump();
+    std::filesystem::create_directories(persistence().payloadsDirectory);
+    writeBytes(persistence().metadataFile, contents);
+    for (const Uuid& id : {good.payloadID, fullHistoryItem().payloadID, removedLater.payloadID}) {
+        writeBytes(payloadPath(id), "payload");
+    }
+    LogCapture capture;
+    ClipboardHistoryFiles history = files();
+
+    const LoadedClipboardHistory loaded = history.loadHistory();
+    EXPECT_EQ(loaded.items, (std::vector{good, removedLater}));
+    EXPECT_TRUE(loaded.droppedItems);
+    EXPECT_EQ(readBytes(persistence().metadataFile), contents) << "left as it was until the next save";
+    EXPECT_EQ(readBytes(base() / "clipboard-history.json.unreadable-20261213T010203Z"), contents);
+    EXPECT_TRUE(capture.contains("holds 1 items that do not decode"));
+
+    ASSERT_TRUE(history.writeArchives({good}, {}));
+    EXPECT_TRUE(std::filesystem::exists(payloadPath(fullHistoryItem().payloadID)));
+    EXPECT_FALSE(std::filesystem::exists(payloadPath(removedLater.payloadID)))
+        << "an item that was read lives on in the history, not in the copy kept aside";
+
+    ClipboardHistoryFiles nextStart = files();
+    EXPECT_EQ(nextStart.loadHistory().items, std::vector{good});
+    ASSERT_TRUE(nextStart.writeArchives({}, {}));
+    EXPECT_EQ(namesIn(persistence().payloadsDirectory),
+              std::set<std::string>{fullHistoryItem().payloadID.string() + ".json"});
+    EXPECT_EQ(std::ranges::count_if(namesIn(base()),
+                                    [](const std::string& name) { return name.find(".unreadable-") != name.npos; }),
+              1);
+}
+
+TEST_F(ClipboardHistoryFilesTest, PayloadsAreKeptWhileAKeptAsideFileCannotBeRead) {
+    writePayloadFileNamed(kOrphan.string() + ".json");
+    std::filesystem::create_directories(base() / "clipboard-history.json.unreadable-20260101T000000Z");
+
+    ASSERT_TRUE(files().writeArchives({}, {}));
+    EXPECT_TRUE(std::filesystem::exists(payloadPath(kOrphan)));
+}
+
+TEST_F(ClipboardHistoryFilesTest, TemporaryFilesACrashLeftAreRemovedAtStartAndByEverySave) {
+    const std::set<std::string> stale = {"clipboard-history.json.tmp-Ab12Cd",
+                                         "clipboard-history-payloads/" + kOrphan.string() + ".json.tmp-x1Y2z3"};
+    const std::set<std::string> others = {"notes.json.tmp-Ab12Cd", "clipboard-history.json.tmp-Ab12",
+                                          "clipboard-history.json.bak",
+                                          "clipboard-history-payloads/abc.json.tmp-x1Y2z3"};
+    const auto leaveFiles = [&] {
+        std::filesystem::create_directories(persistence().payloadsDirectory);
+        for (const std::string& name : stale) {
+            writeBytes(base() / name, "partial");
+        }
+        for (const std::string& name : others) {
+            writeBytes(base() / name, "not ours");
+        }
+    };
+    const auto existing = [&](const std::set<std::string>& names) {
+        std::set<std::string> found;
+        std::ranges::copy_if(names, std::inserter(found, found.end()),
+                             [&](const std::string& name) { return std::filesystem::exists(base() / name); });
+        return found;
+    };
+
+    leaveFiles();
+    ClipboardHistoryFiles history = files();
+    EXPECT_TRUE(history.loadHistory().items.empty());
+    EXPECT_EQ(existing(stale), std::set<std::string>{}) << "at start";
+
+    leaveFiles();
+    ASSERT_TRUE(history.writeArchives({}, {}));
+    EXPECT_EQ(existing(stale), std::set<std::string>{}) << "when the history is cleared";
+    EXPECT_EQ(existing(others), others);
 }
 
 TEST_F(ClipboardHistoryFilesTest, SecondUnreadableFileInTheSameSecondGetsItsOwnName) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,8 @@ TEST(ClipboardHistoryJson, OneBadValueFailsTheItem) {
         {"isPinned a number", set("isPinned", 1)},
         {"byteCount with a fraction", set("byteCount", 1.5)},
         {"byteCount beyond 64 bits", set("byteCount", 18446744073709551615ULL)},
+        {"byteCount negative", set("byteCount", -1)},
+        {"byteCount the least 64-bit number", set("byteCount", std::numeric_limits<std::int64_t>::min())},
         {"preview not Base64", set("imagePreviewData", "not base64!")},
         {"preview unpadded", set("imagePreviewData", "iVBORwD")},
         {"lastUsedAt a string", set("lastUsedAt", "yesterday")},
@@ -136,55 +140,105 @@ TEST(ClipboardHistoryJson, OneBadValueFailsTheItem) {
         WrittenJson json = encodeClipboardHistoryItem(fullHistoryItem());
         c.spoil(json);
         EXPECT_FALSE(readItem(json)) << c.what;
-        EXPECT_FALSE(decodeClipboardHistoryFile(WrittenJson{{"version", 1}, {"items", {json}}}.dump())) << c.what;
+        const std::optional<DecodedClipboardHistory> file = decodeClipboardHistoryFile(
+            WrittenJson{{"version", 1}, {"items", {encodeClipboardHistoryItem(bareHistoryItem()), json}}}.dump());
+        ASSERT_TRUE(file) << c.what;
+        EXPECT_EQ(file->values, std::vector{bareHistoryItem()}) << c.what << ": only the bad item is left out";
+        EXPECT_EQ(file->skipped, 1u) << c.what;
     }
 }
 
 TEST(ClipboardHistoryJson, HistoryFileIsTheArchiveOrABareListOfItems) {
     const std::string item = encodeClipboardHistoryItem(bareHistoryItem()).dump();
+    struct Read {
+        std::size_t items;
+        std::size_t skipped;
+    };
     struct Case {
         std::string text;
-        std::optional<std::size_t> itemCount;
+        std::optional<Read> expected;
     };
     const Case cases[] = {
-        {R"({"version":1,"items":[)" + item + "]}", 1},
-        {R"({"items":[)" + item + "," + item + R"(],"version":2})", 2},
-        {R"({"version":1,"items":[]})", 0},
-        {"[" + item + "]", 1},
-        {"[]", 0},
+        {R"({"version":1,"items":[)" + item + "]}", Read{1, 0}},
+        {R"({"items":[)" + item + "," + item + R"(],"version":2})", Read{2, 0}},
+        {R"({"version":1,"items":[]})", Read{0, 0}},
+        {"[" + item + "]", Read{1, 0}},
+        {"[]", Read{0, 0}},
+        {"[" + item + ",7]", Read{1, 1}},
+        {R"({"version":1,"items":[7,)" + item + R"(,{}]})", Read{1, 2}},
         {R"({"items":[)" + item + "]}", std::nullopt},
         {R"({"version":1})", std::nullopt},
         {R"({"version":"1","items":[]})", std::nullopt},
         {R"({"version":1,"items":{}})", std::nullopt},
-        {"[" + item + ",7]", std::nullopt},
         {R"({"version":1,"items":[)", std::nullopt},
         {"", std::nullopt},
         {"null", std::nullopt},
     };
     for (const Case& c : cases) {
-        const auto items = decodeClipboardHistoryFile(c.text);
-        ASSERT_EQ(items.has_value(), c.itemCount.has_value()) << c.text;
-        if (items) {
-            EXPECT_EQ(items->size(), *c.itemCount) << c.text;
+        const std::optional<DecodedClipboardHistory> read = decodeClipboardHistoryFile(c.text);
+        ASSERT_EQ(read.has_value(), c.expected.has_value()) << c.text;
+        if (read) {
+            EXPECT_EQ(read->values.size(), c.expected->items) << c.text;
+            EXPECT_EQ(read->skipped, c.expected->skipped) << c.text;
         }
+    }
+}
+
+TEST(ClipboardHistoryJson, TheUnreadablePartOfAHistoryFileNamesItsIdentifiers) {
+    const ClipboardHistoryItem readable = bareHistoryItem();
+    WrittenJson unreadable = encodeClipboardHistoryItem(fullHistoryItem());
+    unreadable["kind"] = "link";
+    const std::string good = encodeClipboardHistoryItem(readable).dump();
+    const std::string bad = unreadable.dump();
+    const std::set<Uuid> ofTheBadItem = {fullHistoryItem().id, fullHistoryItem().payloadID};
+    const std::set<Uuid> ofBoth = {fullHistoryItem().id, fullHistoryItem().payloadID, readable.id, readable.payloadID};
+    struct Case {
+        const char* what;
+        std::string text;
+        std::set<Uuid> expected;
+    };
+    const Case cases[] = {
+        {"archive with a bad item", R"({"version":1,"items":[)" + good + "," + bad + "]}", ofTheBadItem},
+        {"bare list with a bad item", "[" + bad + "," + good + "]", ofTheBadItem},
+        {"every item readable", "[" + good + "]", {}},
+        {"truncated", R"({"version":1,"items":[)" + good + "," + bad.substr(0, bad.size() / 2), ofBoth},
+        {"no version", R"({"items":[)" + good + "," + bad + "]}", ofBoth},
+        {"not UTF-8", "\xFF" + good + bad, ofBoth},
+        {"lower-case identifier",
+         "\xFF" "00000000-0000-4000-8000-00000000000a",
+         {*Uuid::parse("00000000-0000-4000-8000-00000000000A")}},
+        {"one digit short", "\xFF" "3F2504E0-4F89-11D3-9A0C-0305E82C330", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(identifiersInUnreadableHistory(c.text), c.expected) << c.what;
     }
 }
 
 TEST(ClipboardHistoryJson, ArchivesAreWrittenCompactWithVersionOne) {
     EXPECT_EQ(encodeClipboardHistoryArchive({}), R"({"version":1,"items":[]})");
     const std::vector<ClipboardHistoryStoredPasteboardItem> payload = fullHistoryItem().pasteboardItems;
-    const std::optional<std::string> text = encodeClipboardHistoryPayloadArchive(payload);
-    ASSERT_TRUE(text);
-    EXPECT_EQ(text->find('\n'), std::string::npos);
-    EXPECT_EQ(decodeClipboardHistoryPayloadFile(*text), payload);
+    const std::string text = encodeClipboardHistoryPayloadArchive(payload);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(decodeClipboardHistoryPayloadFile(text), payload);
     EXPECT_FALSE(decodeClipboardHistoryPayloadFile(R"({"version":1,"items":[{"types":[{"rawType":"t"}]}]})"));
     EXPECT_FALSE(decodeClipboardHistoryPayloadFile(R"([{"types":[]}])"));
 }
 
-TEST(ClipboardHistoryJson, TextThatIsNotUtf8IsNotWritten) {
-    ClipboardHistoryItem item = bareHistoryItem();
-    item.title = "\xFF\xFE";
-    EXPECT_FALSE(encodeClipboardHistoryArchive({item}));
+TEST(ClipboardHistoryJson, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+    ClipboardHistoryItem spoiled = bareHistoryItem();
+    spoiled.title = "\xFF\xFE";
+    spoiled.sourceBundleID = "Caf\xE9";
+    const std::optional<DecodedClipboardHistory> read =
+        decodeClipboardHistoryFile(encodeClipboardHistoryArchive({spoiled, fullHistoryItem()}));
+    ASSERT_TRUE(read);
+    ClipboardHistoryItem expected = spoiled;
+    expected.title = "\uFFFD\uFFFD";
+    expected.sourceBundleID = "Caf\uFFFD";
+    EXPECT_EQ(read->values, (std::vector{expected, withoutPayload(fullHistoryItem())}));
+
+    const std::vector<ClipboardHistoryStoredPasteboardItem> payload = {{{{"image/x-\xE9", {1, 2}}}}};
+    EXPECT_EQ(decodeClipboardHistoryPayloadFile(encodeClipboardHistoryPayloadArchive(payload)),
+              (std::vector<ClipboardHistoryStoredPasteboardItem>{{{{"image/x-\uFFFD", {1, 2}}}}}));
 }
 
 }  // namespace

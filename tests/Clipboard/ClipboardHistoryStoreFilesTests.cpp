@@ -48,7 +48,16 @@ protected:
         writeBytes(persistence->metadataFile, contents);
     }
     std::optional<std::vector<ClipboardHistoryItem>> savedItems() const {
-        return decodeClipboardHistoryFile(readBytes(persistence->metadataFile));
+        std::optional<DecodedClipboardHistory> saved = decodeClipboardHistoryFile(readBytes(persistence->metadataFile));
+        if (!saved || saved->skipped > 0) {
+            return std::nullopt;
+        }
+        return std::move(saved->values);
+    }
+    std::vector<std::filesystem::path> keptAsideFiles() const {
+        std::vector<std::filesystem::path> kept = filesIn(persistence->metadataFile.parent_path());
+        std::erase_if(kept, [](const auto& name) { return !name.string().starts_with("clipboard-history.json.unreadable-"); });
+        return kept;
     }
 };
 
@@ -65,6 +74,20 @@ TEST_F(ClipboardHistoryStoreFilesTest, TheSavedHistoryComesBackWithItsPayloads) 
 
     EXPECT_EQ(store->items(), saved);
     EXPECT_EQ(store->payloadItems(alpha), std::vector{storedItem({{std::string(kPlainText), "alpha"}})});
+}
+
+TEST_F(ClipboardHistoryStoreFilesTest, AnApplicationNameThatIsNotUtf8StopsNoSave) {
+    makeStore();
+    copyText("first");
+    store->captureCurrentPasteboard("Caf\xE9");
+    copyText("second");
+    capture();
+    store->waitForPendingSaves();
+
+    const std::optional<std::vector<ClipboardHistoryItem>> saved = savedItems();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->size(), 2u);
+    EXPECT_EQ(saved->back().sourceBundleID, "Caf\uFFFD");
 }
 
 TEST_F(ClipboardHistoryStoreFilesTest, AnOlderSaveReachingTheWriterLateIsDropped) {
@@ -110,11 +133,11 @@ TEST_F(ClipboardHistoryStoreFilesTest, LoadingSortsTheEntriesAndMovesInlinePaylo
     }
 }
 
-TEST_F(ClipboardHistoryStoreFilesTest, AnUnreadableHistoryFileIsKeptAsideAndNoPayloadIsDeleted) {
+TEST_F(ClipboardHistoryStoreFilesTest, AnUnreadableHistoryFileIsKeptAsideAndNoPayloadItNamesIsDeleted) {
     const Uuid payloadID = Uuid::random();
     std::filesystem::create_directories(persistence->payloadsDirectory);
     writeBytes(payloadFile(*persistence, payloadID), R"({"version":1,"items":[]})");
-    writeHistoryFile("{\"version\": 1, \"items\": [truncated");
+    writeHistoryFile("{\"version\": 1, \"items\": [{\"payloadID\": \"" + payloadID.string() + "\", trunc");
 
     makeStore();
     copyText("after the damage");
@@ -123,17 +146,50 @@ TEST_F(ClipboardHistoryStoreFilesTest, AnUnreadableHistoryFileIsKeptAsideAndNoPa
 
     ASSERT_EQ(titles(), std::vector<std::string>{"after the damage"});
     EXPECT_TRUE(std::filesystem::exists(payloadFile(*persistence, payloadID)));
-    const std::vector<std::filesystem::path> kept = filesIn(persistence->metadataFile.parent_path());
-    EXPECT_EQ(
-        std::ranges::count_if(
-            kept, [](const auto& name) { return name.string().starts_with("clipboard-history.json.unreadable-"); }),
-        1);
+    EXPECT_EQ(keptAsideFiles().size(), 1u);
+}
+
+TEST_F(ClipboardHistoryStoreFilesTest, OneBadItemOfTenCostsOnlyItselfAndNoPayloadIsLost) {
+    std::vector<ClipboardHistoryItem> items;
+    nlohmann::json list = nlohmann::json::array();
+    for (int number = 0; number < 10; ++number) {
+        ClipboardHistoryItem item =
+            legacyItem("copy " + std::to_string(number), time.clock().now() - number, "text " + std::to_string(number));
+        std::filesystem::create_directories(persistence->payloadsDirectory);
+        writeBytes(payloadFile(*persistence, item.payloadID),
+                   encodeClipboardHistoryPayloadArchive(std::exchange(item.pasteboardItems, {})));
+        list.push_back(nlohmann::json::parse(encodeClipboardHistoryItem(item).dump()));
+        items.push_back(std::move(item));
+    }
+    list[3]["kind"] = "link";
+    writeHistoryFile(nlohmann::json{{"version", 1}, {"items", list}}.dump());
+    const Uuid badPayloadID = items[3].payloadID;
+    items.erase(items.begin() + 3);
+
+    makeStore().waitForPendingSaves();
+    EXPECT_EQ(store->items(), items);
+    EXPECT_EQ(savedItems(), items) << "rewritten without the bad item";
+
+    for (const char* start : {"first start", "next start"}) {
+        makeStore();
+        copyText(start);
+        capture();
+        store->waitForPendingSaves();
+
+        EXPECT_TRUE(std::filesystem::exists(payloadFile(*persistence, badPayloadID))) << start;
+        EXPECT_TRUE(std::ranges::all_of(items, [&](const ClipboardHistoryItem& item) {
+            return std::filesystem::exists(payloadFile(*persistence, item.payloadID));
+        })) << start;
+        EXPECT_EQ(keptAsideFiles().size(), 1u) << start;
+        ASSERT_GE(store->items().size(), items.size()) << start;
+        EXPECT_EQ(std::vector(store->items().end() - 9, store->items().end()), items) << start;
+    }
 }
 
 TEST_F(ClipboardHistoryStoreFilesTest, AMissingOrEmptyPayloadFileGivesNothingAndIsLeftAlone) {
     ClipboardHistoryItem missing = legacyItem("missing", time.clock().now(), "missing");
     ClipboardHistoryItem empty = legacyItem("empty", time.clock().now(), "empty");
-    writeHistoryFile(*encodeClipboardHistoryArchive({withoutPayload(missing), withoutPayload(empty)}));
+    writeHistoryFile(encodeClipboardHistoryArchive({withoutPayload(missing), withoutPayload(empty)}));
     std::filesystem::create_directories(persistence->payloadsDirectory);
     writeBytes(payloadFile(*persistence, empty.payloadID), R"({"version":1,"items":[]})");
     makeStore();

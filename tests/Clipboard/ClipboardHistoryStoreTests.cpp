@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace orv {
 namespace {
 
@@ -65,6 +67,31 @@ TEST_F(ClipboardHistoryStoreTest, CopyingKnownContentMovesItsEntryUpKeepingIdent
     EXPECT_EQ(merged.lastUsedAt, std::nullopt);
     EXPECT_EQ(recognizer.requests.size(), 1u) << "text already recognised is not recognised again";
     EXPECT_EQ(store->payloadItems(merged), std::vector{storedItem({{"public.png", "img:4x4 scan"}})});
+}
+
+TEST_F(ClipboardHistoryStoreTest, AnImagesPreviewIsMadeOffTheMainThreadAndJoinsItsEntryWhenReady) {
+    makeStore();
+    copy({{{"public.jpeg", bytesOf("img:300x200 photo")}}});
+    const Uuid photo = *capture();
+    EXPECT_EQ(entry(photo).kind, ClipboardHistoryKind::image);
+    EXPECT_EQ(entry(photo).imagePreviewData, std::nullopt);
+    EXPECT_EQ(entry(photo).subtitle, "17 bytes");
+
+    store->waitForPendingPreviews();
+    time.settle();
+    EXPECT_EQ(entry(photo).imagePreviewData, bytesOf("img:300x200 photo"));
+    EXPECT_EQ(entry(photo).subtitle, "300\u00D7200 \u00B7 17 bytes");
+    ASSERT_EQ(images.previewThreads().size(), 1u);
+    EXPECT_NE(images.previewThreads().front(), std::this_thread::get_id());
+
+    copyText("other");
+    capture();
+    copy({{{"public.jpeg", bytesOf("img:300x200 photo")}}});
+    EXPECT_EQ(capture(), photo);
+    EXPECT_EQ(entry(photo).imagePreviewData, bytesOf("img:300x200 photo")) << "equal content, the preview at hand";
+    EXPECT_EQ(entry(photo).subtitle, "300\u00D7200 \u00B7 17 bytes");
+    store->waitForPendingPreviews();
+    EXPECT_EQ(images.previewThreads().size(), 1u) << "not decoded again";
 }
 
 TEST_F(ClipboardHistoryStoreTest, PollingRecordsCopiesOnlyWhileStartedAndTurnedOn) {

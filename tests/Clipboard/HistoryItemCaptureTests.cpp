@@ -33,6 +33,11 @@ protected:
         ++state.changeCount;
         return makeHistoryItem({pasteboard, images, {texts, russianUI}}, "com.example.editor", createdAt, sizeLimit);
     }
+    // The entry as the history shows it once its preview is made.
+    ClipboardHistoryItem previewed(ClipboardHistoryItem item) const {
+        std::optional<PasteboardData> preview = images.previewData(item.pasteboardItems);
+        return preview ? withPreview(std::move(item), std::move(*preview), images) : item;
+    }
 
     SimPasteboardState state;
     SimPasteboard pasteboard{state};
@@ -81,6 +86,8 @@ TEST_F(HistoryItemCaptureTest, KindTitleAndSubtitle) {
         ClipboardHistoryKind kind;
         std::string title;
         std::string subtitle;
+        // Until the preview is made; the same when none is given.
+        std::optional<std::string> subtitleAtCapture = std::nullopt;
     };
     const Case cases[] = {
         {"text",
@@ -102,13 +109,21 @@ TEST_F(HistoryItemCaptureTest, KindTitleAndSubtitle) {
          false,
          ClipboardHistoryKind::image,
          "Image",
-         "128\u00D796 \u00B7 10 bytes"},
+         "128\u00D796 \u00B7 10 bytes",
+         "10 bytes"},
         {"image in Russian",
          {{entry("public.png", "img:64x64")}},
          true,
          ClipboardHistoryKind::image,
          "Изображение",
-         "64\u00D764 \u00B7 9 bytes"},
+         "64\u00D764 \u00B7 9 bytes",
+         "9 bytes"},
+        {"image bytes under another type",
+         {{entry("public.html", "img:64x64")}},
+         false,
+         ClipboardHistoryKind::other,
+         "Clipboard item",
+         "public.html"},
         {"file",
          {{entry("public.file-url", "file:///Users/me/Archive.zip")}},
          false,
@@ -157,9 +172,11 @@ TEST_F(HistoryItemCaptureTest, KindTitleAndSubtitle) {
         russianUI = c.russian;
         const std::optional<ClipboardHistoryItem> item = capture(c.items);
         ASSERT_TRUE(item) << c.name;
-        EXPECT_EQ(item->kind, c.kind) << c.name;
-        EXPECT_EQ(item->title, c.title) << c.name;
-        EXPECT_EQ(item->subtitle, c.subtitle) << c.name;
+        EXPECT_EQ(item->subtitle, c.subtitleAtCapture.value_or(c.subtitle)) << c.name;
+        const ClipboardHistoryItem shown = previewed(*item);
+        EXPECT_EQ(shown.kind, c.kind) << c.name;
+        EXPECT_EQ(shown.title, c.title) << c.name;
+        EXPECT_EQ(shown.subtitle, c.subtitle) << c.name;
     }
 }
 
@@ -169,7 +186,8 @@ TEST_F(HistoryItemCaptureTest, TheItemCarriesTheCopyAndItsOrigin) {
     ASSERT_TRUE(item);
     EXPECT_NE(item->id, item->payloadID);
     EXPECT_EQ(item->plainText, "note");
-    EXPECT_EQ(item->imagePreviewData, bytes("img:4x2"));
+    EXPECT_EQ(item->imagePreviewData, std::nullopt) << "made later, off the main thread";
+    EXPECT_EQ(previewed(*item).imagePreviewData, bytes("img:4x2"));
     EXPECT_EQ(item->ocrText, std::nullopt);
     EXPECT_EQ(item->sourceBundleID, "com.example.editor");
     EXPECT_EQ(item->createdAt, createdAt);

@@ -53,40 +53,40 @@ TEST(ImageDecoding, ReadsTheSizeFromTheHeaderWithinTheLimits) {
     EXPECT_EQ(readImageDimensions(notAnImage()), std::nullopt);
 }
 
-PasteboardItem imageItem(std::string_view type, PasteboardData data) {
-    return {PasteboardEntry{std::string(type), std::move(data)}};
+ClipboardHistoryStoredPasteboardItem storedAs(std::string_view type, PasteboardData data) {
+    return {{{std::string(type), std::move(data)}}};
 }
 
 TEST(DecodedClipboardImages, PreviewFitsTheBoundWithoutEnlarging) {
     const DecodedClipboardImages images;
     struct Case {
         const char* name;
-        std::vector<PasteboardItem> items;
+        std::vector<ClipboardHistoryStoredPasteboardItem> payload;
         std::optional<ClipboardImages::Size> expected;
     };
-    const PasteboardItem text = {{std::string(Pasteboard::kPlainTextType), PasteboardData{'h', 'i'}}};
+    const ClipboardHistoryStoredPasteboardItem text = storedAs(Pasteboard::kPlainTextType, PasteboardData{'h', 'i'});
     const Case cases[] = {
         {"large TIFF",
-         {imageItem(pasteboardCapture::kTiffType, blankImage(4000, 3000, IFF_TIFF))},
+         {storedAs(pasteboardCapture::kTiffType, blankImage(4000, 3000, IFF_TIFF))},
          ClipboardImages::Size{128, 96}},
-        {"tall PNG", {imageItem(pasteboardCapture::kPngType, blankImage(300, 1200))}, ClipboardImages::Size{32, 128}},
-        {"small PNG", {imageItem(pasteboardCapture::kPngType, blankImage(64, 64))}, ClipboardImages::Size{64, 64}},
-        {"thin strip", {imageItem(pasteboardCapture::kPngType, blankImage(5000, 2))}, ClipboardImages::Size{128, 1}},
+        {"tall PNG", {storedAs(pasteboardCapture::kPngType, blankImage(300, 1200))}, ClipboardImages::Size{32, 128}},
+        {"small PNG", {storedAs(pasteboardCapture::kPngType, blankImage(64, 64))}, ClipboardImages::Size{64, 64}},
+        {"thin strip", {storedAs(pasteboardCapture::kPngType, blankImage(5000, 2))}, ClipboardImages::Size{128, 1}},
         {"image after text in another item",
-         {text, imageItem(pasteboardCapture::kPngType, blankImage(256, 128))},
+         {text, storedAs(pasteboardCapture::kPngType, blankImage(256, 128))},
          ClipboardImages::Size{128, 64}},
         {"unreadable image, then a readable one",
-         {imageItem(pasteboardCapture::kPngType, notAnImage()),
-          imageItem(pasteboardCapture::kTiffType, blankImage(20, 10, IFF_TIFF))},
+         {storedAs(pasteboardCapture::kPngType, notAnImage()),
+          storedAs(pasteboardCapture::kTiffType, blankImage(20, 10, IFF_TIFF))},
          ClipboardImages::Size{20, 10}},
         {"image bytes under a text type",
-         {{{std::string(Pasteboard::kPlainTextType), blankImage(20, 10)}}},
+         {storedAs(Pasteboard::kPlainTextType, blankImage(20, 10))},
          std::nullopt},
         {"text only", {text}, std::nullopt},
-        {"image over the limits", {imageItem(pasteboardCapture::kPngType, blankImage(20'000, 1))}, std::nullopt},
+        {"image over the limits", {storedAs(pasteboardCapture::kPngType, blankImage(20'000, 1))}, std::nullopt},
     };
     for (const Case& c : cases) {
-        const std::optional<PasteboardData> preview = images.previewData(c.items);
+        const std::optional<PasteboardData> preview = images.previewData(c.payload);
         ASSERT_EQ(preview.has_value(), c.expected.has_value()) << c.name;
         if (preview) {
             const std::optional<ClipboardImages::Size> size = images.imageSize(*preview);

@@ -135,7 +135,9 @@ TEST(PasteboardCaptureRulesTest, ByteCountsInFileSizeUnits) {
 
 class FixedImages final : public ClipboardImages {
 public:
-    std::optional<PasteboardData> previewData(const std::vector<PasteboardItem>&) const override { return {}; }
+    std::optional<PasteboardData> previewData(const std::vector<ClipboardHistoryStoredPasteboardItem>&) const override {
+        return {};
+    }
     std::optional<Size> imageSize(const PasteboardData& data) const override {
         if (data == PasteboardData{'i', 'm', 'g'}) {
             return Size{127.5, 95.4};

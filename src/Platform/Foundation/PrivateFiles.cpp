@@ -1,5 +1,6 @@
 #include "Platform/Foundation/PrivateFiles.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -13,6 +14,10 @@ namespace {
 constexpr mode_t kFolderMode = 0700;
 constexpr mode_t kFileMode = 0600;
 constexpr int kMaximumAsideAttempts = 100;
+// mkostemp() replaces the six X with letters and digits.
+constexpr std::string_view kTemporarySuffix = ".tmp-";
+constexpr std::string_view kTemporaryUniquePart = "XXXXXX";
+constexpr std::string_view kKeptAsideInfix = ".unreadable-";
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -92,7 +97,7 @@ std::error_code createMissingFolders(const std::filesystem::path& folder) {
 // A new file next to `file`, mode 0600, holding the contents and flushed to disk. Returns its path.
 std::optional<std::string> writeTemporaryFile(const std::filesystem::path& file, std::string_view contents,
                                               std::error_code& error) {
-    std::string temporary = file.string() + ".tmp-XXXXXX";
+    std::string temporary = file.string() + std::string(kTemporarySuffix) + std::string(kTemporaryUniquePart);
     FileDescriptor descriptor(::mkostemp(temporary.data(), O_CLOEXEC));
     if (descriptor.get() < 0) {
         error = lastError();
@@ -123,7 +128,7 @@ std::optional<std::string> writeTemporaryFile(const std::filesystem::path& file,
 std::optional<std::filesystem::path> renameAside(const std::filesystem::path& source, const std::filesystem::path& file,
                                                  std::string_view stamp, std::error_code& error) {
     error.clear();
-    const std::string base = file.filename().string() + ".unreadable-" + std::string(stamp);
+    const std::string base = file.filename().string() + std::string(kKeptAsideInfix) + std::string(stamp);
     for (int attempt = 0; attempt < kMaximumAsideAttempts; ++attempt) {
         const std::string name = attempt == 0 ? base : base + "-" + std::to_string(attempt);
         std::filesystem::path target = folderOf(file) / name;
@@ -140,6 +145,21 @@ std::optional<std::filesystem::path> renameAside(const std::filesystem::path& so
 }
 
 }  // namespace
+
+std::optional<std::string_view> fileNameOfTemporaryFile(std::string_view name) {
+    const std::size_t suffixLength = kTemporarySuffix.size() + kTemporaryUniquePart.size();
+    if (name.size() <= suffixLength) {
+        return std::nullopt;
+    }
+    const std::string_view fileName = name.substr(0, name.size() - suffixLength);
+    const std::string_view suffix = name.substr(fileName.size());
+    if (!suffix.starts_with(kTemporarySuffix) ||
+        !std::ranges::all_of(suffix.substr(kTemporarySuffix.size()),
+                             [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); })) {
+        return std::nullopt;
+    }
+    return fileName;
+}
 
 std::string utcStamp(std::chrono::system_clock::time_point time) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
@@ -236,6 +256,10 @@ std::optional<std::filesystem::path> copyAside(const std::filesystem::path& file
     }
     error = syncFolder(folderOf(file));
     return error ? std::nullopt : aside;
+}
+
+bool isKeptAsideName(std::string_view name, std::string_view fileName) {
+    return name.starts_with(fileName) && name.substr(fileName.size()).starts_with(kKeptAsideInfix);
 }
 
 }  // namespace orv

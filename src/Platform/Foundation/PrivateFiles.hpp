@@ -23,6 +23,10 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file, std:
 // flushes the folder: readers see either the old contents or the new ones.
 std::error_code replaceFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
+// The name of the file a temporary file of replaceFileAtomically() or copyAside() stands for ("notes.json" for
+// "notes.json.tmp-a1B2c3"); none for any other name. One still there after its write was left by a crash.
+std::optional<std::string_view> fileNameOfTemporaryFile(std::string_view name);
+
 // "20261212T174700Z": the UTC time to the second, as the names of files kept aside carry it.
 std::string utcStamp(std::chrono::system_clock::time_point time);
 
@@ -34,5 +38,8 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
 // Keeps the contents, flushed to disk, under the name moveAside() would give, leaving the file itself as it is.
 std::optional<std::filesystem::path> copyAside(const std::filesystem::path& file, std::string_view contents,
                                                std::string_view stamp, std::error_code& error);
+
+// Whether the name is one that moveAside() or copyAside() give a file of that name.
+bool isKeptAsideName(std::string_view name, std::string_view fileName);
 
 }  // namespace orv

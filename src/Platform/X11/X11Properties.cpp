@@ -1,16 +1,20 @@
 #include "Platform/X11/X11Properties.hpp"
 
 #include "Platform/X11/X11ErrorTrap.hpp"
+#include "Support/Unicode.hpp"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <cstddef>
 #include <limits>
+#include <string_view>
 
 namespace orv {
 namespace {
 
-// The property's items when it has the given format, with the trap catching a window that has gone.
+// The property's items and its type when it has the given format, with the trap catching a window that has
+// gone.
 template <class Read>
 void readProperty(Display* display, X11Window window, const char* name, int wantedFormat, Read read) {
     const Atom atom = XInternAtom(display, name, True);
@@ -26,7 +30,7 @@ void readProperty(Display* display, X11Window window, const char* name, int want
     const int status = XGetWindowProperty(display, window, atom, 0, std::numeric_limits<long>::max() / 4, False,
                                           AnyPropertyType, &type, &format, &count, &bytesLeft, &data);
     if (status == Success && data != nullptr && format == wantedFormat) {
-        read(data, count);
+        read(data, count, type);
     }
     if (data != nullptr) {
         XFree(data);
@@ -48,11 +52,20 @@ std::vector<std::string> splitNulSeparated(const char* data, std::size_t length)
     return strings;
 }
 
+// STRING, which WM_CLASS is by convention, is ISO Latin-1: each byte is the code point of its character.
+std::string fromLatin1(std::string_view bytes) {
+    std::string text;
+    for (const char byte : bytes) {
+        unicode::appendUtf8(text, static_cast<unsigned char>(byte));
+    }
+    return text;
+}
+
 }  // namespace
 
 std::vector<unsigned long> x11NumbersProperty(_XDisplay* display, X11Window window, const char* name) {
     std::vector<unsigned long> numbers;
-    readProperty(display, window, name, 32, [&](const unsigned char* data, unsigned long count) {
+    readProperty(display, window, name, 32, [&](const unsigned char* data, unsigned long count, Atom) {
         // Xlib hands 32-bit items over as longs, whatever the size of a long.
         const auto* items = reinterpret_cast<const unsigned long*>(data);
         numbers.assign(items, items + count);
@@ -62,8 +75,15 @@ std::vector<unsigned long> x11NumbersProperty(_XDisplay* display, X11Window wind
 
 std::vector<std::string> x11StringsProperty(_XDisplay* display, X11Window window, const char* name) {
     std::vector<std::string> strings;
-    readProperty(display, window, name, 8, [&](const unsigned char* data, unsigned long count) {
+    readProperty(display, window, name, 8, [&](const unsigned char* data, unsigned long count, Atom type) {
+        const bool latin1 = type == XA_STRING;
+        if (!latin1 && type != XInternAtom(display, "UTF8_STRING", True)) {
+            return;
+        }
         strings = splitNulSeparated(reinterpret_cast<const char*>(data), count);
+        for (std::string& text : strings) {
+            text = latin1 ? fromLatin1(text) : unicode::repairUtf8(text);
+        }
     });
     return strings;
 }

@@ -82,5 +82,31 @@ TEST_F(X11ApplicationWindowsTest, ActivatingBringsTheApplicationsTopmostWindowIn
     EXPECT_FALSE(x11ActivateApplication(*connection, "Editor", 4242));
 }
 
+TEST_F(X11ApplicationWindowsTest, TheClassIsReadInTheEncodingItsPropertyDeclares) {
+    using namespace std::string_literals;
+    const Atom utf8 = XInternAtom(other, "UTF8_STRING", False);
+    struct Case {
+        const char* what;
+        Atom type;
+        std::string bytes;
+        std::optional<std::string> applicationClass;
+    };
+    const Case cases[] = {
+        {"Latin-1, as the convention has it", XA_STRING, "caf\xE9\0Caf\xE9\0"s, "Caf\u00E9"},
+        {"UTF-8", utf8, "\u0440\u0435\u0434\0\u0420\u0435\u0434\0"s, "\u0420\u0435\u0434"},
+        {"bad UTF-8", utf8, "ed\0Ed\xFFit\0"s, "Ed\uFFFDit"},
+        {"neither", XInternAtom(other, "COMPOUND_TEXT", False), "ed\0Ed\0"s, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const Window window = makeWindow(std::nullopt);
+        XChangeProperty(other, window, XA_WM_CLASS, c.type, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(c.bytes.data()), static_cast<int>(c.bytes.size()));
+        focus(window);
+        settle();
+        const std::optional<X11ApplicationWindow> found = x11ActiveApplicationWindow(*connection);
+        EXPECT_EQ(found ? std::optional(found->applicationClass) : std::nullopt, c.applicationClass) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace orv
