@@ -21,6 +21,7 @@
 #include "UI/SettingsWindow/SettingsWindowModel.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,7 @@ private:
     ClipboardPageSamples emptyClipboard_{false, texts_};
     ClipboardPageSamples clipboardInUse_{true, texts_};
     StatusMenuSamples statusMenu_;
-    AppSamples app_{defaults_};
+    std::optional<AppSamples> app_;
     OnboardingSamples onboarding_;
     ClipboardPanelSamples clipboardPanel_;
 };
