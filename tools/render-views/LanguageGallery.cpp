@@ -97,9 +97,12 @@ std::unique_ptr<QWidget> shownEntry(const GalleryEntry& entry) {
         widget->resize(widget->minimumSize());
     }
     widget->show();
-    // A page that fills itself in as it appears asks for a second layout pass once the first one ran.
-    QApplication::processEvents();
-    QApplication::processEvents();
+    // A page that fills itself in as it appears asks for a second layout pass once the first one ran. No timer
+    // fires meanwhile (every Unix event dispatcher, the offscreen one's too, honours the flag), so nothing that
+    // runs on the clock, a spinner, a breathing bolt or a blinking caret, is drawn where the machine's load
+    // happened to leave it.
+    QApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    QApplication::processEvents(QEventLoop::X11ExcludeTimers);
     return widget;
 }
 
