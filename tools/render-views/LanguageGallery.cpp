@@ -33,6 +33,12 @@ std::unique_ptr<QWidget> onPaper(QWidget* component) {
     return canvas;
 }
 
+// Names the interface language in the defaults; true when it is Russian.
+bool chooseLanguage(UserDefaults& defaults, const std::string& language) {
+    defaults.set(kUILanguageKey, language);
+    return language == "ru";
+}
+
 void append(std::vector<GalleryEntry>& entries, std::vector<GalleryEntry> more) {
     for (GalleryEntry& entry : more) {
         entries.push_back(std::move(entry));
@@ -46,10 +52,10 @@ std::string StillModel::uiLanguageRaw() const {
 }
 
 LanguageGallery::LanguageGallery(const std::string& language)
-    : texts_(Bundle::main(), defaults_, [] { return systemLanguages(); }),
-      freshInstall_(false, language == "ru"),
-      inUse_(true, language == "ru") {
-    defaults_.set(kUILanguageKey, language);
+    : russian_(chooseLanguage(defaults_, language)),
+      texts_(Bundle::main(), defaults_, [] { return systemLanguages(); }),
+      freshInstall_(false, russian_),
+      inUse_(true, russian_) {
     // The pages this build has, over the simulated desktop.
     registerPowerPage(pages_, power_);
     registerTypingPages(pages_, inUse_);

@@ -62,6 +62,8 @@ public:
 
 private:
     InMemoryUserDefaults defaults_;
+    // Set with the language in the defaults, before any sample is made and describes itself.
+    bool russian_;
     LocalizedBundle texts_;
     StillModel model_{defaults_};
     SettingsStore settings_{defaults_};
@@ -74,12 +76,12 @@ private:
     TypingSamples freshInstall_;
     TypingSamples inUse_;
     DisplaysSamples displays_;
-    ClipboardPageSamples emptyClipboard_{false, texts_};
-    ClipboardPageSamples clipboardInUse_{true, texts_};
+    ClipboardPageSamples emptyClipboard_{false, {texts_, russian_}};
+    ClipboardPageSamples clipboardInUse_{true, {texts_, russian_}};
     StatusMenuSamples statusMenu_;
     std::optional<AppSamples> app_;
     OnboardingSamples onboarding_;
-    ClipboardPanelSamples clipboardPanel_;
+    ClipboardPanelSamples clipboardPanel_{{texts_, russian_}};
 };
 
 // The entry's widget made, on the settings window's paper unless it is a window, at its size, shown and laid
