@@ -12,11 +12,11 @@ constexpr std::size_t kLongWord = 23;
 constexpr std::size_t kKeptCharacters = 19;
 
 std::string compacted(std::string_view word) {
-    std::string oneLine(word);
-    for (char& character : oneLine) {
-        if (character == '\n') {
-            character = ' ';
-        }
+    // A selected text may break its lines any way (CR LF counts as one break); each break shows as a space.
+    std::string oneLine;
+    for (const std::string& character : unicode::graphemes(word)) {
+        const std::optional<char32_t> first = unicode::firstScalar(character);
+        oneLine += first && unicode::isLineBreak(*first) ? std::string(" ") : character;
     }
     if (unicode::graphemeCount(oneLine) >= kLongWord) {
         return unicode::graphemePrefix(oneLine, kKeptCharacters) + "...";

@@ -583,6 +583,19 @@ bool isWhiteSpace(char32_t scalar) {
     return scalar <= kLastScalar && u_hasBinaryProperty(static_cast<UChar32>(scalar), UCHAR_WHITE_SPACE);
 }
 
+bool isLineBreak(char32_t scalar) {
+    if (scalar > kLastScalar) {
+        return false;
+    }
+    switch (u_getIntPropertyValue(static_cast<UChar32>(scalar), UCHAR_LINE_BREAK)) {
+        case U_LB_MANDATORY_BREAK:
+        case U_LB_CARRIAGE_RETURN:
+        case U_LB_LINE_FEED:
+        case U_LB_NEXT_LINE: return true;
+        default: return false;
+    }
+}
+
 NumericType numericType(char32_t scalar) {
     if (scalar > kLastScalar) {
         return NumericType::none;

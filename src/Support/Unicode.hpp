@@ -59,6 +59,9 @@ bool isAlphabetic(char32_t scalar);
 bool isLowercase(char32_t scalar);
 bool isUppercase(char32_t scalar);
 bool isWhiteSpace(char32_t scalar);
+// A character after which a line must end: line feed, carriage return, vertical tab, form feed, next line
+// (U+0085) and the line and paragraph separators (U+2028, U+2029).
+bool isLineBreak(char32_t scalar);
 NumericType numericType(char32_t scalar);
 
 // UTF-16 code units, as the accessibility interfaces count text. An offset converts only when it lies on a

@@ -330,6 +330,16 @@ TEST(UnicodeProperties, AlphabeticCaseWhiteSpaceAndNumericType) {
     }
 }
 
+TEST(UnicodeProperties, LineBreaksAreTheCharactersThatEndALine) {
+    for (const char32_t scalar : {U'\n', U'\r', U'\v', U'\f', U'\u0085', U'\u2028', U'\u2029'}) {
+        EXPECT_TRUE(isLineBreak(scalar)) << std::hex << static_cast<unsigned long>(scalar);
+    }
+    // Spaces of every width are white space but let the line go on.
+    for (const char32_t scalar : {U' ', U'\t', U'\u00A0', U'\u3000', U'\u200B', U'a', char32_t{0x110000}}) {
+        EXPECT_FALSE(isLineBreak(scalar)) << std::hex << static_cast<unsigned long>(scalar);
+    }
+}
+
 TEST(UnicodeUtf16, OffsetsConvertOnlyAtCharacterBoundaries) {
     struct Case {
         std::string text;

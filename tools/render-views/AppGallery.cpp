@@ -12,11 +12,14 @@ AppSamples::AppSamples(UserDefaults& defaults)
     program_.permissions().grantBoth();
 }
 
-std::vector<GalleryEntry> appGallery(AppSamples& samples) {
+std::vector<GalleryEntry> appGallery(UserDefaults& defaults, std::optional<AppSamples>& samples) {
     return {
         {"simulated-desktop", QSize(600, 420),
-         [&samples] {
-             DesktopApplication& program = samples.program();
+         [&defaults, &samples] {
+             if (!samples) {
+                 samples.emplace(defaults);
+             }
+             DesktopApplication& program = samples->program();
              return static_cast<QWidget*>(new SimulatedDesktopWindow(program.desktop(), program.scene(),
                                                                      program.permissions(), program.texts()));
          }},

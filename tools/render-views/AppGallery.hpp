@@ -4,6 +4,7 @@
 #include "Platform/Qt/QtMainQueue.hpp"
 #include "KitGallery.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace orv {
@@ -20,7 +21,9 @@ private:
     DesktopApplication program_;
 };
 
-// The simulated desktop's window.
-std::vector<GalleryEntry> appGallery(AppSamples& samples);
+// The simulated desktop's window. The program is made with the entry's widget, once: made before any window
+// was shown, its tray icon has Qt warn on the offscreen platform. `defaults` and `samples` must outlive the
+// entries.
+std::vector<GalleryEntry> appGallery(UserDefaults& defaults, std::optional<AppSamples>& samples);
 
 }  // namespace orv

@@ -1,5 +1,7 @@
 #include "ClipboardPageGallery.hpp"
 
+#include "ClipboardSampleCopies.hpp"
+
 #include "UI/ClipboardPanel/ClipboardQuickMenuPresenter.hpp"
 #include "UI/Screens/ClipboardPage.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
@@ -14,10 +16,8 @@ namespace {
 
 constexpr QSize kPageSize{760, 1100};
 
-struct SampleItem {
-    ClipboardHistoryKind kind;
-    const char* title;
-    const char* subtitle;
+struct SampleCopy {
+    PasteboardItem copy;
     bool pinned;
 };
 
@@ -28,11 +28,11 @@ ClipboardPageServices pageServices(ClipboardPageSamples& samples) {
 
 }  // namespace
 
-ClipboardPageSamples::ClipboardPageSamples(bool inUse, const LocalizedBundle& texts)
+ClipboardPageSamples::ClipboardPageSamples(bool inUse, HistoryCaptureTexts texts)
     : history_({
           .settings = settings_,
           .excludedBundleIDs = [this] { return settings_.clipboardExcludedBundleIDs(); },
-          .capture = {pasteboard_, images_, {texts, false}},
+          .capture = {pasteboard_, images_, texts},
           .persistence = std::nullopt,
           .recognizer = nullptr,
           .deliverPaste = [](const auto&, const auto&, const auto&, const auto&, auto) {},
@@ -50,27 +50,22 @@ ClipboardPageSamples::ClipboardPageSamples(bool inUse, const LocalizedBundle& te
     settings_.setClipboardHistoryEnabled(true);
     settings_.setClipboardExcludedBundleIDs({"org.keepassxc.KeePassXC", "org.mozilla.firefox", "com.1password.app"});
     // Oldest first: each later one is newer and listed above it.
-    const SampleItem items[] = {
-        {ClipboardHistoryKind::text, "ssh deploy@build-01.example.org", "31 characters", true},
-        {ClipboardHistoryKind::text, "Meeting notes — Q1 roadmap & hiring", "35 characters", true},
-        {ClipboardHistoryKind::file, "report-2026.pdf", "~/Documents", false},
-        {ClipboardHistoryKind::text, "https://example.org/orders/4821", "31 characters", false},
-        {ClipboardHistoryKind::image, "Image", "640 × 480 · 84 KB", false},
-        {ClipboardHistoryKind::text, "привет, мир", "11 characters", false},
-        {ClipboardHistoryKind::other, "Clipboard item", "", false},
+    const SampleCopy copies[] = {
+        {copiedText("ssh deploy@build-01.example.org"), true},
+        {copiedText("Meeting notes — Q1 roadmap & hiring"), true},
+        {copiedFile("/home/anna/Documents/report-2026.pdf"), false},
+        {copiedText("https://example.org/orders/4821"), false},
+        {copiedPicture(), false},
+        {copiedText("привет, мир"), false},
+        {copiedDocument(), false},
     };
-    for (const SampleItem& sample : items) {
+    for (const SampleCopy& sample : copies) {
         time_.advance(60);
-        ClipboardHistoryItem item;
-        item.id = Uuid::random();
-        item.payloadID = Uuid::random();
-        item.kind = sample.kind;
-        item.title = sample.title;
-        item.subtitle = sample.subtitle;
-        item.createdAt = time_.clock().now();
-        item.isPinned = sample.pinned;
-        item.fingerprint = sample.title;
-        history_.insertCapturedItem(std::move(item));
+        putOn(pasteboard_, sample.copy);
+        const std::optional<Uuid> id = history_.captureCurrentPasteboard(std::nullopt);
+        if (sample.pinned && id) {
+            history_.togglePin(*id);
+        }
     }
 }
 

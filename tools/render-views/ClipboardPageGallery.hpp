@@ -21,10 +21,11 @@ namespace orv {
 class SettingsPageRegistry;
 
 // A clipboard history over the simulated desktop, with its own settings: off and empty as after a fresh
-// install, or on and in use with pinned and recent text, an image, a file and three excluded applications.
+// install, or on and in use with pinned and recent text, an image, a file, a document and three excluded
+// applications, each copy described in `texts` as the history describes it.
 class ClipboardPageSamples {
 public:
-    ClipboardPageSamples(bool inUse, const LocalizedBundle& texts);
+    ClipboardPageSamples(bool inUse, HistoryCaptureTexts texts);
 
     SettingsStore& settings() { return settings_; }
     ClipboardHistoryStore& history() { return history_; }

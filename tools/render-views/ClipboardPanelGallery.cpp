@@ -1,12 +1,8 @@
 #include "ClipboardPanelGallery.hpp"
 
-#include "UI/ClipboardPanel/ClipboardHistoryPanelView.hpp"
-#include "UI/Kit/KitStyle.hpp"
+#include "ClipboardSampleCopies.hpp"
 
-#include <QBuffer>
-#include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
+#include "UI/ClipboardPanel/ClipboardHistoryPanelView.hpp"
 
 namespace orv {
 namespace {
@@ -17,57 +13,23 @@ Uuid sampleID(int number) {
     return id;
 }
 
-// A small landscape: enough for the row's preview to show a decoded picture.
-std::vector<std::uint8_t> previewPNG() {
-    QImage image(128, 80, QImage::Format_ARGB32);
-    QPainter painter(&image);
-    QLinearGradient sky(0, 0, 0, 80);
-    sky.setColorAt(0, qColor(OVColor::blue));
-    sky.setColorAt(1, qColor(OVColor::accentTint));
-    painter.fillRect(image.rect(), sky);
-    painter.setBrush(qColor(OVColor::green));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QPointF(40, 110), 90, 55);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return {bytes.begin(), bytes.end()};
-}
-
-std::vector<ClipboardHistoryItem> sampleItems() {
-    ClipboardHistoryItem note;
-    note.id = sampleID(1);
-    note.kind = ClipboardHistoryKind::text;
-    note.title = "Meeting moved to Thursday 15:00, room 4B — bring the printed agenda and the budget draft";
-    note.subtitle = "92 characters";
-    note.sourceBundleID = "com.example.notes";
-    note.isPinned = true;
-
-    ClipboardHistoryItem picture;
-    picture.id = sampleID(2);
-    picture.kind = ClipboardHistoryKind::image;
-    picture.title = "Image";
-    picture.subtitle = "PNG · 1280×800";
-    picture.imagePreviewData = previewPNG();
-    picture.ocrText = "Quarterly report";
-
-    ClipboardHistoryItem file;
-    file.id = sampleID(3);
-    file.kind = ClipboardHistoryKind::file;
-    file.title = "budget-2027.ods";
-    file.subtitle = "/home/anna/Documents";
-
-    ClipboardHistoryItem link;
-    link.id = sampleID(4);
-    link.kind = ClipboardHistoryKind::text;
-    link.title = "https://example.org/orders/2291";
-    link.subtitle = "31 characters";
-    return {note, picture, file, link};
-}
-
 }  // namespace
+
+ClipboardPanelSamples::ClipboardPanelSamples(HistoryCaptureTexts texts) {
+    CopyRecorder recorder(texts);
+    ClipboardHistoryItem note = recorder.record(
+        copiedText("Meeting moved to Thursday 15:00, room 4B — bring the printed agenda and the budget draft"),
+        "com.example.notes");
+    note.isPinned = true;
+    ClipboardHistoryItem picture = recorder.record(copiedPicture(), std::nullopt);
+    picture.ocrText = "Quarterly report";
+    ClipboardHistoryItem file = recorder.record(copiedFile("/home/anna/Documents/budget-2027.ods"), std::nullopt);
+    ClipboardHistoryItem link = recorder.record(copiedText("https://example.org/orders/2291"), std::nullopt);
+    copies_ = {note, picture, file, link};
+    for (std::size_t index = 0; index < copies_.size(); ++index) {
+        copies_[index].id = sampleID(static_cast<int>(index) + 1);
+    }
+}
 
 std::vector<GalleryEntry> clipboardPanelGallery(const LocalizedBundle& texts, ClipboardPanelSamples& samples) {
     const auto panel = [&texts, &samples](std::vector<ClipboardHistoryItem> items, std::string query) {
@@ -81,9 +43,9 @@ std::vector<GalleryEntry> clipboardPanelGallery(const LocalizedBundle& texts, Cl
     };
     const QSize size(600, 500);
     return {
-        {"clipboard-panel", size, panel(sampleItems(), "")},
+        {"clipboard-panel", size, panel(samples.copies(), "")},
         {"clipboard-panel-empty", size, panel({}, "")},
-        {"clipboard-panel-no-results", size, panel(sampleItems(), "invoice")},
+        {"clipboard-panel-no-results", size, panel(samples.copies(), "invoice")},
     };
 }
 

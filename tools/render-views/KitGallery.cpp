@@ -1,5 +1,7 @@
 #include "KitGallery.hpp"
 
+#include "Settings/Hotkey.hpp"
+#include "Settings/LayoutSwitchTrigger.hpp"
 #include "UI/Kit/KitLabel.hpp"
 #include "UI/Kit/KitStyle.hpp"
 #include "UI/Kit/KitSurface.hpp"
@@ -13,6 +15,7 @@
 #include "UI/Kit/OVSelect.hpp"
 #include "UI/Kit/OVSlider.hpp"
 #include "UI/Kit/OVToggle.hpp"
+#include "UI/Screens/HotkeysPageRules.hpp"
 #include "UI/SettingsWindow/EmptyCard.hpp"
 #include "UI/SettingsWindow/OVSidebar.hpp"
 #include "UI/SettingsWindow/SettingsNavigation.hpp"
@@ -86,8 +89,10 @@ QWidget* sliders(const LocalizedBundle& texts) {
 QWidget* rows(const LocalizedBundle& texts) {
     return new OVRows(
         {new OVSettingsRow(texts, "Normal", std::string("Conservative"), {new OVToggle(fixed(true))}),
-         new OVSettingsRow(texts, "Left Shift", std::nullopt, {new OVKbd("Shift")}),
-         new OVSettingsRow(texts, "System default", std::nullopt, {new OVCombo(texts, {"Command", "K"})})});
+         new OVSettingsRow(texts, "Left Shift", std::nullopt,
+                           {new OVKbd(HotkeysScreenContent::keyLabel(LayoutSwitchTrigger::leftShift, texts))}),
+         new OVSettingsRow(texts, "System default", std::nullopt,
+                           {new OVCombo(texts, HotkeysScreenContent::keys(Hotkey{Hotkey::kVKey, Hotkey::kCommand}))})});
 }
 
 QWidget* notes(const LocalizedBundle& texts) {

@@ -15,6 +15,7 @@ class LocalizedBundle;
 // One component drawn with sample content, on the canvas it is rendered on.
 struct GalleryEntry {
     std::string name;
+    // The canvas's size; none for a window, which is drawn on its own at its minimum size.
     QSize size;
     std::function<QWidget*()> make;
 };

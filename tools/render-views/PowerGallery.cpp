@@ -1,8 +1,11 @@
 #include "PowerGallery.hpp"
 
+#include "Power/PowerTexts.hpp"
 #include "UI/Power/LaptopChargeView.hpp"
 #include "UI/Power/PowerPage.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
+
+#include <QLocale>
 
 #include <fstream>
 #include <map>
@@ -76,6 +79,9 @@ void registerPowerPage(SettingsPageRegistry& pages, PowerSamples& samples) {
 }
 
 std::vector<GalleryEntry> powerGallery(const LocalizedBundle& texts, PowerSamples& samples) {
+    // In the separator of the locale, as the Power page writes them.
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    const auto watts = [&texts, &separator](double value) { return PowerTexts::wattsText(value, texts, separator); };
     const auto laptop = [&texts](LaptopCharge charge, double boltPhase) {
         return [&texts, charge, boltPhase] {
             auto* view = new LaptopChargeView(texts, charge);
@@ -91,15 +97,15 @@ std::vector<GalleryEntry> powerGallery(const LocalizedBundle& texts, PowerSample
     };
     const QSize size(520, 292);
     return {
-        {"laptop-charging-dim", size, laptop({ChargeState::charging, 45, "12.3 W"}, 0.0)},
-        {"laptop-charging-full", size, laptop({ChargeState::charging, 45, "12.3 W"}, 1.0)},
-        {"laptop-charged", size, laptop({ChargeState::charged, 100, "0.4 W"}, 0.0)},
+        {"laptop-charging-dim", size, laptop({ChargeState::charging, 45, watts(12.3)}, 0.0)},
+        {"laptop-charging-full", size, laptop({ChargeState::charging, 45, watts(12.3)}, 1.0)},
+        {"laptop-charged", size, laptop({ChargeState::charged, 100, watts(0.4)}, 0.0)},
         {"laptop-on-ac", size, laptop({ChargeState::acIdle, 80, ""}, 0.0)},
-        {"laptop-battery", size, laptop({ChargeState::discharging, 64, "8.7 W"}, 0.0)},
-        {"laptop-battery-low", size, laptop({ChargeState::discharging, 18, "9.1 W"}, 0.0)},
+        {"laptop-battery", size, laptop({ChargeState::discharging, 64, watts(8.7)}, 0.0)},
+        {"laptop-battery-low", size, laptop({ChargeState::discharging, 18, watts(9.1)}, 0.0)},
         {"laptop-battery-empty", size, laptop({ChargeState::discharging, 4, ""}, 0.0)},
         {"laptop-unknown", size, laptop({ChargeState::unknown, 0, ""}, 0.0)},
-        {"laptop-narrow", QSize(340, 292), laptop({ChargeState::charging, 7, "30.0 W"}, 1.0)},
+        {"laptop-narrow", QSize(340, 292), laptop({ChargeState::charging, 7, watts(30.0)}, 1.0)},
         {"power-page-charging", QSize(640, 1060), page(samples.charging())},
         {"power-page-low-battery", QSize(640, 1000), page(samples.lowBattery())},
         {"power-page-desktop", QSize(640, 360), page(samples.desktop())},

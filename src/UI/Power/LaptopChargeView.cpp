@@ -240,6 +240,7 @@ void LaptopChargeView::setCharge(LaptopCharge charge) {
 }
 
 void LaptopChargeView::freeze(double boltPhase) {
+    frozen_ = true;
     pulse_->stop();
     fill_->stop();
     roll_->stop();
@@ -259,6 +260,9 @@ QSize LaptopChargeView::minimumSizeHint() const {
 
 void LaptopChargeView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (frozen_) {
+        return;
+    }
     boltPhase_ = 0.0;
     if (!kReduceMotion) {
         pulse_->start();

@@ -31,7 +31,8 @@ public:
     LaptopChargeView(const LocalizedBundle& texts, LaptopCharge charge, QWidget* parent = nullptr);
 
     void setCharge(LaptopCharge charge);
-    // Holds the bolt still at a phase of its breathing (0 dim, 1 full) and the gauge at its final width.
+    // Holds the bolt still at a phase of its breathing (0 dim, 1 full) and the gauge at its final width, also
+    // once the view is shown.
     void freeze(double boltPhase);
 
     QSize sizeHint() const override;
@@ -49,6 +50,7 @@ private:
     const LocalizedBundle& texts_;
     LaptopCharge charge_;
     double boltPhase_ = 0.0;
+    bool frozen_ = false;
     double shownFillPercentage_;
     // The number rolls from the previous value to the new one; progress 1 shows only the new one.
     int previousPercentage_;

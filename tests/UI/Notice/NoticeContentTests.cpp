@@ -44,6 +44,12 @@ TEST(CorrectionTextTest, WordsAreKeptOnOneLineAndLongOnesCutByCharacters) {
         {twentyThree, "x", std::string(19, 'b') + "... -> x"},
         {"x", cyrillic, "x -> " + cyrillicKept + "..."},
         {"two\nlines", "one", "two lines -> one"},
+        // Every way a selected text may break its lines keeps the notice on one line.
+        {"a\rb\fc", "d\ve\u0085f", "a b c -> d e f"},
+        {"a\u2028b\u2029c", "x", "a b c -> x"},
+        // CR LF is one break, so one space, and one character when the word is measured.
+        {std::string(10, 'a') + "\r\n" + std::string(11, 'b'), "x",
+         std::string(10, 'a') + " " + std::string(11, 'b') + " -> x"},
         // An accent joined to its letter is one character, so the word stays under the limit.
         {"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301", "x",
          "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301 -> x"},
