@@ -28,10 +28,10 @@ protected:
         item.byteCount = 5;
         item.fingerprint = std::string(64, 'a');
         const ClipboardHistoryStoredPasteboardItem payload{{{"public.utf8-plain-text", {'h', 'e', 'l', 'l', 'o'}}}};
-        ASSERT_FALSE(replaceFileAtomically(history().metadataFile, *encodeClipboardHistoryArchive({item})));
+        ASSERT_FALSE(replaceFileAtomically(history().metadataFile, encodeClipboardHistoryArchive({item})));
         std::filesystem::create_directories(history().payloadsDirectory);
         ASSERT_FALSE(replaceFileAtomically(payloadFile(history(), item.payloadID),
-                                           *encodeClipboardHistoryPayloadArchive({payload})));
+                                           encodeClipboardHistoryPayloadArchive({payload})));
         kept_ = item;
     }
 
@@ -39,8 +39,8 @@ protected:
     bool historyHoldsTheCopiedText() const {
         std::error_code error;
         const auto items = decodeClipboardHistoryFile(readWholeFile(history().metadataFile, error).value_or(""));
-        return items && items->size() == 1 && items->front().id == kept_.id &&
-               std::filesystem::exists(payloadFile(history(), items->front().payloadID));
+        return items && items->skipped == 0 && items->values.size() == 1 && items->values.front().id == kept_.id &&
+               std::filesystem::exists(payloadFile(history(), items->values.front().payloadID));
     }
 
     ClipboardHistoryPersistence history() const {
