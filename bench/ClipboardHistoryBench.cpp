@@ -1,5 +1,6 @@
 #include "Clipboard/ClipboardHistoryStore.hpp"
 #include "Clipboard/DecodedClipboardImages.hpp"
+#include "Clipboard/ImageFixtures.hpp"
 #include "Clipboard/SimClipboardHistoryEnvironment.hpp"
 #include "Platform/Foundation/TemporaryFolder.hpp"
 
@@ -43,16 +44,7 @@ PasteboardData photoSizedImage(std::int32_t width, std::int32_t height, int form
             composeRGBPixel(x * 255 / width, y * 255 / height, 128, pixels + y * wordsPerLine + x);
         }
     }
-    l_uint8* bytes = nullptr;
-    size_t size = 0;
-    const bool written = pixWriteMem(&bytes, &size, pix, format) == 0;
-    pixDestroy(&pix);
-    if (!written) {
-        throw std::runtime_error("the benchmark's image could not be encoded");
-    }
-    PasteboardData data(bytes, bytes + size);
-    lept_free(bytes);
-    return data;
+    return testing::encodedImage(pix, format);
 }
 
 // A store on the simulated desktop, its files (when kept) in a scratch folder; images are the fake ones

@@ -12,13 +12,8 @@
 
 namespace orv::testing {
 
-// A blank (white) image of that size, encoded in the format (IFF_PNG, IFF_TIFF, IFF_JFIF_JPEG, ...). One bit
-// per pixel keeps a large image small in memory and tiny as a file.
-inline PasteboardData blankImage(std::int32_t width, std::int32_t height, int format = IFF_PNG, int depth = 1) {
-    Pix* pix = pixCreate(width, height, depth);
-    if (depth > 1) {
-        pixSetAll(pix);
-    }
+// The image encoded in the format, the image destroyed.
+inline PasteboardData encodedImage(Pix* pix, int format) {
     l_uint8* bytes = nullptr;
     size_t size = 0;
     const bool written = pixWriteMem(&bytes, &size, pix, format) == 0;
@@ -29,6 +24,16 @@ inline PasteboardData blankImage(std::int32_t width, std::int32_t height, int fo
     PasteboardData data(bytes, bytes + size);
     lept_free(bytes);
     return data;
+}
+
+// A blank (white) image of that size, encoded in the format (IFF_PNG, IFF_TIFF, IFF_JFIF_JPEG, ...). One bit
+// per pixel keeps a large image small in memory and tiny as a file.
+inline PasteboardData blankImage(std::int32_t width, std::int32_t height, int format = IFF_PNG, int depth = 1) {
+    Pix* pix = pixCreate(width, height, depth);
+    if (depth > 1) {
+        pixSetAll(pix);
+    }
+    return encodedImage(pix, format);
 }
 
 inline PasteboardData fixtureFile(const std::string& name) {
