@@ -26,7 +26,7 @@ void startToTapInstalled(benchmark::State& state) {
     for (auto _ : state) {
         InMemoryUserDefaults defaults;
         defaults.set("hasOnboarded", PropertyListValue(true));
-        DesktopApplication program(mainQueue, defaults, DesktopApplication::ClipboardStorage::memoryOnly);
+        DesktopApplication program(mainQueue, defaults, DesktopApplication::UserFiles::leftAlone);
         program.permissions().grantBoth();
         program.launch();
         if (!program.controller().isMonitorRunning.get()) {

@@ -5,7 +5,7 @@
 namespace orv {
 
 AppSamples::AppSamples(UserDefaults& defaults)
-    : program_(queue_, defaults, DesktopApplication::ClipboardStorage::memoryOnly) {
+    : program_(queue_, defaults, DesktopApplication::UserFiles::leftAlone) {
     SimDesktop& desktop = program_.desktop();
     desktop.applications.focusedField()->setValue("привет мир ");
     desktop.keyboard.selectLayout(SimInputSource::russian);

@@ -81,7 +81,7 @@ public:
     X11Platform platform;
 };
 
-DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults, ClipboardStorage clipboardStorage,
+DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults, UserFiles userFiles,
                                        X11Connection* x11Session)
     : mainQueue_(mainQueue),
       scheduler_(mainQueue),
@@ -98,7 +98,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
       notices_(makeNoticePresenter(mainQueue, settings_, texts_)),
       textRecognizer_(mainQueue),
       controller_(
-          controllerPlatform(clipboardStorage),
+          controllerPlatform(userFiles),
           {settings_, LearnedCorrectionsStore::shared(), NegativeCorrectionsStore::shared(), AppProfilesStore::shared(),
            UserTermsStore::shared(), AppLayoutDefaultsStore::shared(), CorrectionStatsStore::shared(), texts_,
            UILocale::current(defaults, systemLanguages()).starts_with("ru")},
@@ -108,7 +108,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
           .settings = settings_,
           .texts = texts_,
           // The controller's services; the panels keep no files of their own.
-          .platform = controllerPlatform(ClipboardStorage::memoryOnly),
+          .platform = controllerPlatform(UserFiles::leftAlone),
           .ownProcess = process_,
           .mayShow = [this] { return controller_.clipboardHistoryMayShow(); },
       }),
@@ -150,7 +150,8 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
           .mainQueue = mainQueue,
           .uptime = monotonicClock_,
           .displays = &displays_,
-          .installLaunchAgent = [this] { installLaunchAgent(); },
+          .installLaunchAgent = userFiles == UserFiles::kept ? std::function<void()>([this] { installLaunchAgent(); })
+                                                             : nullptr,
           .warmUpMachineInfo =
               [this] {
                   machineInfo_.computeInBackground(machineInfoQueue_, mainQueue_, [](const MacHardwareInfo&) {});
@@ -195,10 +196,10 @@ std::optional<std::string> DesktopApplication::frontmostBundleIdentifier() const
                 : desktop_.applications.frontmostBundleIdentifier;
 }
 
-MenuBarController::Platform DesktopApplication::controllerPlatform(ClipboardStorage clipboardStorage) {
+MenuBarController::Platform DesktopApplication::controllerPlatform(UserFiles userFiles) {
     MenuBarController::Platform platform = x11_ ? x11_->platform.platform() : simulated_.platform();
     platform.textRecognizer = &textRecognizer_;
-    if (clipboardStorage == ClipboardStorage::userDataFolder) {
+    if (userFiles == UserFiles::kept) {
         platform.clipboardHistoryFiles = resolveHistoryLocations();
     }
     return platform;

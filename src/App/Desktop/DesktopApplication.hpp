@@ -39,14 +39,15 @@ namespace orv {
 // its shell over them. Main thread only, after the Qt application.
 class DesktopApplication {
 public:
-    // Where the clipboard history is kept: in the user's data folder, or only while the program runs (a
-    // demonstration must not touch the user's own).
-    enum class ClipboardStorage { userDataFolder, memoryOnly };
+    // Whether the program keeps its files in the user's folders (the clipboard history, the entry that starts it
+    // at login) or leaves them alone, the history kept only while it runs: a demonstration must not touch the
+    // user's own.
+    enum class UserFiles { kept, leftAlone };
 
     // The defaults, the queue and the X connection outlive the application. Installs the shared stores over
     // the defaults. Given a connection, the typing services are the X session's; otherwise the simulated
     // desktop's.
-    DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults, ClipboardStorage clipboardStorage,
+    DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults, UserFiles userFiles,
                        X11Connection* x11Session = nullptr);
     ~DesktopApplication();
     DesktopApplication(const DesktopApplication&) = delete;
@@ -72,7 +73,7 @@ private:
     std::optional<std::string> frontmostBundleIdentifier() const;
     void registerPages();
     void installLaunchAgent() const;
-    MenuBarController::Platform controllerPlatform(ClipboardStorage clipboardStorage);
+    MenuBarController::Platform controllerPlatform(UserFiles userFiles);
     ApplicationMenuCommands applicationMenuCommands();
     std::unique_ptr<QWidget> makeOnboardingWindow();
 

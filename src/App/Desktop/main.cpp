@@ -36,7 +36,7 @@ int runDemonstration() {
     // A first run that leaves the user's own settings alone.
     InMemoryUserDefaults defaults;
     defaults.set("hasOnboarded", PropertyListValue(true));
-    DesktopApplication program(mainQueue, defaults, DesktopApplication::ClipboardStorage::memoryOnly);
+    DesktopApplication program(mainQueue, defaults, DesktopApplication::UserFiles::leftAlone);
     program.permissions().grantBoth();
     program.launch();
     HeadlessDemo demo(program.desktop(), program.scene(), mainQueue, std::cout);
@@ -64,7 +64,7 @@ int runTrayProgram(const std::string& notice, X11Connection* x11, LaunchRequest 
     QtMainQueue mainQueue;
     FileUserDefaults defaults(std::string(kBundleIdentifier), &mainQueue);
     const FlushAtExit flushAtExit([&defaults] { defaults.flush(); });
-    DesktopApplication program(mainQueue, defaults, DesktopApplication::ClipboardStorage::userDataFolder, x11);
+    DesktopApplication program(mainQueue, defaults, DesktopApplication::UserFiles::kept, x11);
     const auto laterCopies = instance.listen([&program](LaunchRequest later) { program.carryOut(later); });
     std::optional<X11EventPump> pump;
     std::optional<SimulatedDesktopWindow> desktopWindow;

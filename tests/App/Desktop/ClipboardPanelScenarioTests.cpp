@@ -54,7 +54,7 @@ struct ProgramWithHistory {
     InMemoryUserDefaults defaults;
     bool configured = (defaults.set("hasOnboarded", PropertyListValue(true)),
                        defaults.set("clipboardHistoryEnabled", PropertyListValue(true)), true);
-    DesktopApplication program{mainQueue, defaults, DesktopApplication::ClipboardStorage::memoryOnly};
+    DesktopApplication program{mainQueue, defaults, DesktopApplication::UserFiles::leftAlone};
     bool permitted = (program.permissions().grantBoth(), true);
 };
 

@@ -30,7 +30,7 @@ struct RunningProgram {
     QtMainQueue mainQueue;
     InMemoryUserDefaults defaults;
     bool onboarded = (defaults.set("hasOnboarded", PropertyListValue(true)), true);
-    DesktopApplication program{mainQueue, defaults, DesktopApplication::ClipboardStorage::memoryOnly};
+    DesktopApplication program{mainQueue, defaults, DesktopApplication::UserFiles::leftAlone};
     bool permitted = (program.permissions().grantBoth(), true);
     SimulatedDesktopWindow window{program.desktop(), program.scene(), program.permissions(), program.texts()};
 };
@@ -76,7 +76,7 @@ TEST(DesktopApplication, AFirstLaunchOpensTheOnboardingWindow) {
     ensureKitApplication();
     QtMainQueue mainQueue;
     InMemoryUserDefaults defaults;
-    DesktopApplication program{mainQueue, defaults, DesktopApplication::ClipboardStorage::memoryOnly};
+    DesktopApplication program{mainQueue, defaults, DesktopApplication::UserFiles::leftAlone};
     program.launch();
     ASSERT_NE(program.surfaces().onboardingWindow(), nullptr);
     EXPECT_TRUE(program.surfaces().onboardingWindow()->isVisible());
