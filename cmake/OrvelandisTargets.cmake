@@ -3,6 +3,16 @@
 
 add_library(orv_build_flags INTERFACE)
 target_compile_options(orv_build_flags INTERFACE -Wall -Wextra -Wpedantic)
+# Qt's signals/slots/emit keywords are macros that would collide with our own names, in any file that a unity
+# batch puts after a Qt header.
+target_compile_definitions(orv_build_flags INTERFACE QT_NO_KEYWORDS)
+# GCC warns of a file-local type inside a class of a header, where each file would see another class. In a
+# unity batch every source counts as a header, so a coroutine's frame holding a file-local type would warn.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(orv_build_flags INTERFACE -Wno-subobject-linkage)
+endif()
+# lld links the large test programs several times faster than the default linker.
+target_link_options(orv_build_flags INTERFACE -fuse-ld=lld)
 if(ORVELANDIS_SANITIZE)
   target_compile_options(orv_build_flags INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
@@ -25,7 +35,8 @@ function(orv_add_library name)
 endfunction()
 
 # orv_add_test(<name> SOURCES ... DEPENDS ... [LABELS ...])
-# One GoogleTest program; its cases are registered with CTest one by one. All share tests/TestMain.cpp.
+# One GoogleTest program; its cases are registered with CTest one by one, each run in a process of its own,
+# when the tests run rather than when the program is built. All share tests/TestMain.cpp.
 function(orv_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
   if(NOT TARGET orv_test_main)
@@ -37,6 +48,7 @@ function(orv_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} orv_test_main orv_build_flags)
   gtest_discover_tests(${name}
     PROPERTIES LABELS "${ARG_LABELS}"
+    DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -11,13 +11,10 @@ constexpr float kMinimumDim = 0.05F;
 constexpr float kStaleDimPeak = 0.7F;
 constexpr float kWarmGreen = 0.28F;
 constexpr float kWarmBlue = 0.55F;
-constexpr double kWakeDelaySeconds = 1.0;
+constexpr double kGammaWakeDelaySeconds = 1.0;
 
 float clampedDim(float dimFactor) {
     return std::isnan(dimFactor) ? 1.0F : std::clamp(dimFactor, kMinimumDim, 1.0F);
-}
-float clampedWarmth(float warmth) {
-    return std::isnan(warmth) ? 0.0F : std::clamp(warmth, 0.0F, 1.0F);
 }
 
 DisplayGammaState clamped(DisplayGammaState state) {
@@ -25,6 +22,10 @@ DisplayGammaState clamped(DisplayGammaState state) {
 }
 
 }  // namespace
+
+float clampedWarmth(float warmth) {
+    return std::isnan(warmth) ? 0.0F : std::clamp(warmth, 0.0F, 1.0F);
+}
 
 DisplayGammaController::DisplayGammaController(GammaTables& tables, MainQueue& mainQueue)
     : tables_(tables), mainQueue_(mainQueue) {}
@@ -81,7 +82,7 @@ void DisplayGammaController::restoreAll() {
 }
 
 void DisplayGammaController::systemDidWake() {
-    mainQueue_.asyncAfter(kWakeDelaySeconds, [this, alive = std::weak_ptr<int>(alive_)] {
+    mainQueue_.asyncAfter(kGammaWakeDelaySeconds, [this, alive = std::weak_ptr<int>(alive_)] {
         if (alive.lock()) {
             reapplyAll();
         }

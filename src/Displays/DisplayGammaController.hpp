@@ -20,6 +20,9 @@ struct DisplayGammaState {
     bool operator==(const DisplayGammaState&) const = default;
 };
 
+// A warmth within 0...1; NaN is no warmth.
+float clampedWarmth(float warmth);
+
 // Dims, warms and inverts displays through their transfer tables. Every write is the display's baseline,
 // the table it had before the program touched it, transformed by its state. Any thread; one lock.
 class DisplayGammaController {

@@ -2,17 +2,10 @@
 
 #include "Displays/DisplayBrightnessEngine.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 namespace orv {
 namespace {
 
 constexpr double kWakeDelaySeconds = 1.0;
-
-float clampedWarmth(float warmth) {
-    return std::isnan(warmth) ? 0.0F : std::clamp(warmth, 0.0F, 1.0F);
-}
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 namespace orv {
 namespace {
 
-constexpr double kWakeDelaySeconds = 1.0;
+constexpr double kBoostWakeDelaySeconds = 1.0;
 // At full boost the overlay is half transparent.
 constexpr float kAlphaAtFullBoost = 0.5F;
 
@@ -62,7 +62,7 @@ void EDRBoostOverlay::removeAll() {
 }
 
 void EDRBoostOverlay::systemDidWake() {
-    mainQueue_.asyncAfter(kWakeDelaySeconds, [this, alive = std::weak_ptr<int>(alive_)] {
+    mainQueue_.asyncAfter(kBoostWakeDelaySeconds, [this, alive = std::weak_ptr<int>(alive_)] {
         if (alive.lock()) {
             reapply();
         }

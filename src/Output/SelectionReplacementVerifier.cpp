@@ -7,25 +7,25 @@
 namespace orv {
 namespace {
 
-using Verifier = SelectionReplacementVerifier;
+using CaretVerifier = SelectionReplacementVerifier;
 
-std::optional<Verifier::FocusedCaretContext> sameElementContext(Accessibility& accessibility,
-                                                                AccessibilityElement element) {
-    return focusedfield::onElement(Verifier::readFocusedCaretContext(accessibility), element);
+std::optional<CaretVerifier::FocusedCaretContext> sameElementCaretContext(Accessibility& accessibility,
+                                                                          AccessibilityElement element) {
+    return focusedfield::onElement(CaretVerifier::readFocusedCaretContext(accessibility), element);
 }
 
-bool isSelected(const Verifier::FocusedCaretContext& context, std::string_view text) {
+bool isSelected(const CaretVerifier::FocusedCaretContext& context, std::string_view text) {
     return context.selectedText && unicode::isCanonicallyEquivalent(*context.selectedText, text);
 }
 
-bool showsIn(const Verifier::FocusedCaretContext& context, std::string_view replacement,
+bool showsIn(const CaretVerifier::FocusedCaretContext& context, std::string_view replacement,
              std::string_view expectedValue) {
     return unicode::hasGraphemeSuffix(context.prefixBeforeCaret, replacement) || isSelected(context, replacement) ||
            unicode::isCanonicallyEquivalent(context.value, expectedValue);
 }
 
 // What the selection says once the expected value is ruled out.
-ReplacementConfirmation judgeSelection(const Verifier::FocusedCaretContext& context,
+ReplacementConfirmation judgeSelection(const CaretVerifier::FocusedCaretContext& context,
                                        std::string_view expectedSelection) {
     return isSelected(context, expectedSelection) ? ReplacementConfirmation::notConfirmed
                                                   : ReplacementConfirmation::unavailable;
@@ -33,7 +33,8 @@ ReplacementConfirmation judgeSelection(const Verifier::FocusedCaretContext& cont
 
 }  // namespace
 
-std::optional<Verifier::FocusedSelectionContext> Verifier::readFocusedSelectionContext(Accessibility& accessibility) {
+std::optional<CaretVerifier::FocusedSelectionContext> CaretVerifier::readFocusedSelectionContext(
+    Accessibility& accessibility) {
     auto field = focusedfield::readValueAndRange(accessibility);
     if (!field || field->selectedRange.length < 1) {
         return std::nullopt;
@@ -47,7 +48,7 @@ std::optional<Verifier::FocusedSelectionContext> Verifier::readFocusedSelectionC
                                    std::move(*selected)};
 }
 
-std::optional<Verifier::FocusedCaretContext> Verifier::readFocusedCaretContext(Accessibility& accessibility) {
+std::optional<CaretVerifier::FocusedCaretContext> CaretVerifier::readFocusedCaretContext(Accessibility& accessibility) {
     auto field = focusedfield::readValueAndRange(accessibility);
     if (!field) {
         return std::nullopt;
@@ -61,16 +62,17 @@ std::optional<Verifier::FocusedCaretContext> Verifier::readFocusedCaretContext(A
     return FocusedCaretContext{field->element, std::move(field->value), std::move(prefix), std::move(selected)};
 }
 
-bool Verifier::showsReplacement(Accessibility& accessibility, AccessibilityElement element,
-                                std::string_view replacement, std::string_view expectedValue) {
-    const auto context = sameElementContext(accessibility, element);
+bool CaretVerifier::showsReplacement(Accessibility& accessibility, AccessibilityElement element,
+                                     std::string_view replacement, std::string_view expectedValue) {
+    const auto context = sameElementCaretContext(accessibility, element);
     return context && showsIn(*context, replacement, expectedValue);
 }
 
-ReplacementConfirmation Verifier::checkSelectionBeforePaste(Accessibility& accessibility, AccessibilityElement element,
-                                                            std::string_view expectedSelection,
-                                                            std::string_view expectedValue) {
-    const auto context = sameElementContext(accessibility, element);
+ReplacementConfirmation CaretVerifier::checkSelectionBeforePaste(Accessibility& accessibility,
+                                                                 AccessibilityElement element,
+                                                                 std::string_view expectedSelection,
+                                                                 std::string_view expectedValue) {
+    const auto context = sameElementCaretContext(accessibility, element);
     if (!context) {
         return ReplacementConfirmation::unavailable;
     }
@@ -80,10 +82,11 @@ ReplacementConfirmation Verifier::checkSelectionBeforePaste(Accessibility& acces
     return judgeSelection(*context, expectedSelection);
 }
 
-ReplacementConfirmation Verifier::verifyPastedSelection(Accessibility& accessibility, AccessibilityElement element,
-                                                        std::string_view expectedSelection,
-                                                        std::string_view replacement, std::string_view expectedValue) {
-    const auto context = sameElementContext(accessibility, element);
+ReplacementConfirmation CaretVerifier::verifyPastedSelection(Accessibility& accessibility, AccessibilityElement element,
+                                                             std::string_view expectedSelection,
+                                                             std::string_view replacement,
+                                                             std::string_view expectedValue) {
+    const auto context = sameElementCaretContext(accessibility, element);
     if (!context) {
         return ReplacementConfirmation::unavailable;
     }

@@ -8,7 +8,7 @@
 namespace orv {
 namespace {
 
-using Verifier = SelectionReplacementVerifier;
+using CaretVerifier = SelectionReplacementVerifier;
 
 bool showsValue(Accessibility& accessibility, AccessibilityElement element, std::string_view value) {
     const auto field = focusedfield::readValue(accessibility);
@@ -38,7 +38,7 @@ Task<ReplacementConfirmation> mutateSelectionText(Accessibility& accessibility, 
     if (co_await cancellationRequested()) {
         co_return ReplacementConfirmation::notConfirmed;
     }
-    const auto field = Verifier::readFocusedSelectionContext(accessibility);
+    const auto field = CaretVerifier::readFocusedSelectionContext(accessibility);
     if (!field) {
         // Nothing readable to check against: paste blind.
         request.pasteReplacement();
@@ -55,7 +55,9 @@ Task<ReplacementConfirmation> mutateSelectionText(Accessibility& accessibility, 
     }
     const std::string& expectedValue = replaced->value;
     const AccessibilityElement element = field->element;
-    const auto shows = [&] { return Verifier::showsReplacement(accessibility, element, replacement, expectedValue); };
+    const auto shows = [&] {
+        return CaretVerifier::showsReplacement(accessibility, element, replacement, expectedValue);
+    };
 
     if (writeSelectionReplacementDirectly(accessibility, element, *replaced)) {
         const PollOutcome polled = co_await pollField(scheduler, waits.afterDirectSelectionWrite, shows);
@@ -71,7 +73,7 @@ Task<ReplacementConfirmation> mutateSelectionText(Accessibility& accessibility, 
         co_return ReplacementConfirmation::notConfirmed;
     }
     // The direct write may have taken late, or the focus or selection moved: then pasting would do harm.
-    switch (Verifier::checkSelectionBeforePaste(accessibility, element, expected, expectedValue)) {
+    switch (CaretVerifier::checkSelectionBeforePaste(accessibility, element, expected, expectedValue)) {
         case ReplacementConfirmation::confirmed: co_return ReplacementConfirmation::confirmed;
         case ReplacementConfirmation::unavailable: co_return ReplacementConfirmation::notConfirmed;
         case ReplacementConfirmation::notConfirmed: break;
@@ -84,7 +86,7 @@ Task<ReplacementConfirmation> mutateSelectionText(Accessibility& accessibility, 
     if (polled == PollOutcome::cancelled) {
         co_return ReplacementConfirmation::notConfirmed;
     }
-    co_return Verifier::verifyPastedSelection(accessibility, element, expected, replacement, expectedValue);
+    co_return CaretVerifier::verifyPastedSelection(accessibility, element, expected, replacement, expectedValue);
 }
 
 }  // namespace orv

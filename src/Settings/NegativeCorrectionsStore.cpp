@@ -25,27 +25,27 @@ using Entries = std::vector<NegativeCorrectionEntry>;
 constexpr std::string_view kListKey = "negativeCorrectionsJSON";
 
 // Text enters the program as NFC, so comparing bytes compares canonically.
-std::string wordValue(const nlohmann::json& json) {
+std::string blockedWordValue(const nlohmann::json& json) {
     return unicode::nfc(StrictJson::string(json));
 }
 
 // Only a whole number that fits; 1e30 is not a count.
-std::int64_t countValue(const nlohmann::json& json) {
+std::int64_t blockedCountValue(const nlohmann::json& json) {
     return StrictJson::integer(json, {});
 }
 
 // A missing mode is pairOnly.
-Entry entryValue(const nlohmann::json& json) {
+Entry blockedEntryValue(const nlohmann::json& json) {
     const nlohmann::json& object = StrictJson::object(json);
-    Entry entry{StrictJson::requiredField(object, "source", wordValue),
-                StrictJson::requiredField(object, "replacement", wordValue),
-                StrictJson::requiredField(object, "count", countValue),
+    Entry entry{StrictJson::requiredField(object, "source", blockedWordValue),
+                StrictJson::requiredField(object, "replacement", blockedWordValue),
+                StrictJson::requiredField(object, "count", blockedCountValue),
                 StrictJson::requiredField(object, "lastUsed", StrictJson::number), NegativeCorrectionMode::pairOnly};
     StrictJson::optionalField(object, "mode", entry.mode, StrictJson::enumCase<NegativeCorrectionMode>);
     return entry;
 }
 
-nlohmann::json encodeEntries(const Entries& entries) {
+nlohmann::json encodeBlockedEntries(const Entries& entries) {
     nlohmann::json array = nlohmann::json::array();
     for (const Entry& entry : entries) {
         nlohmann::json object = nlohmann::json::object();
@@ -70,7 +70,7 @@ NegativeCorrectionsProviding::CachedKeys keysOf(Entries entries) {
     return keys;
 }
 
-bool comesBefore(const Entry& a, const Entry& b) {
+bool blockedComesBefore(const Entry& a, const Entry& b) {
     return a.count != b.count ? a.count > b.count : a.lastUsed > b.lastUsed;
 }
 
@@ -156,7 +156,7 @@ void NegativeCorrectionsStore::record(std::string_view source, std::string_view 
         entries.push_back(Entry{std::move(trimmedSource), std::move(trimmedReplacement), 1, lastUsed, mode});
     }
 
-    std::stable_sort(entries.begin(), entries.end(), comesBefore);
+    std::stable_sort(entries.begin(), entries.end(), blockedComesBefore);
     if (entries.size() > static_cast<std::size_t>(maxEntries_)) {
         entries.resize(static_cast<std::size_t>(maxEntries_));
     }
@@ -165,7 +165,8 @@ void NegativeCorrectionsStore::record(std::string_view source, std::string_view 
 
 const NegativeCorrectionsProviding::CachedKeys& NegativeCorrectionsStore::cachedKeys() const {
     if (!cached_) {
-        StoredElements<Entries> read = readEachElement(readStoredJson(defaults_, kListKey), kListKey, entryValue);
+        StoredElements<Entries> read =
+            readEachElement(readStoredJson(defaults_, kListKey), kListKey, blockedEntryValue);
         unreadPart_ = std::move(read.problem);
         cached_ = keysOf(std::move(read.values));
     }
@@ -217,7 +218,7 @@ void NegativeCorrectionsStore::save(Entries entries) {
     keepUnreadValueAside(defaults_, kListKey, std::exchange(unreadPart_, std::nullopt));
     // Recorded words went through nfc() and stored ones through the JSON parser, so all are valid UTF-8, and
     // every time is finite: the list always encodes.
-    writeStoredJson(defaults_, kListKey, encodeEntries(entries));
+    writeStoredJson(defaults_, kListKey, encodeBlockedEntries(entries));
     cached_ = keysOf(std::move(entries));
     NotificationCenter::defaultCenter().post(std::string(kNegativeCorrectionsChangedNotification), this);
 }

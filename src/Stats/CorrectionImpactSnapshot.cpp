@@ -12,8 +12,6 @@ namespace orv {
 namespace {
 
 constexpr std::size_t kRecentAchievementCount = 3;
-// Unlocks granted all at once on a document's first evaluation carry this time instead of a real one.
-constexpr TimeInterval kBackfillUnlockTime = 1.0;
 
 // Measured keystrokes cover one correction per two of them; the rest are credited the usual amount.
 std::int64_t creditedKeystrokes(std::int64_t saved, std::int64_t corrections) {
@@ -96,7 +94,7 @@ CorrectionImpactSnapshot CorrectionImpactSnapshot::make(const CorrectionStatsSta
         if (snapshot.recentAchievements.size() == kRecentAchievementCount) {
             break;
         }
-        if (unlock.unlockedAt > kBackfillUnlockTime) {
+        if (unlock.unlockedAt > CorrectionStats::backfillUnlockTime) {
             snapshot.recentAchievements.push_back(unlock);
         }
     }

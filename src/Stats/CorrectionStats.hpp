@@ -21,6 +21,9 @@ struct CorrectionStats {
     static constexpr std::int64_t maxTrackedApps = 50;
     static constexpr std::int64_t maxRecentDirections = 4;
     static constexpr std::int64_t topWordCount = 10;
+    // Unlocks found together on a document's first evaluation were earned at unknown times before it, so they
+    // carry this time, in seconds since 1970, instead of a real one.
+    static constexpr double backfillUnlockTime = 1.0;
 
     // Words per minute, counting five characters a word; none below 25 characters or 5 seconds, where a
     // figure would mean little.

@@ -12,8 +12,6 @@
 namespace orv {
 namespace {
 
-// Unlocks found together on a document's first evaluation were earned at unknown times before it.
-constexpr TimeInterval kBackfillUnlockTime = 1.0;
 constexpr std::size_t kMinimumBackfillCount = 5;
 
 std::int64_t yearOf(const StatsCalendar& calendar, Date date) {
@@ -67,8 +65,9 @@ void CorrectionStatsStore::evaluateAchievements(CorrectionStatsState& state, Dat
     if (newIDs.empty() && !backfillPending) {
         return;
     }
-    const TimeInterval unlockedAt =
-        backfillPending && newIDs.size() >= kMinimumBackfillCount ? kBackfillUnlockTime : now.timeIntervalSince1970();
+    const TimeInterval unlockedAt = backfillPending && newIDs.size() >= kMinimumBackfillCount
+                                        ? CorrectionStats::backfillUnlockTime
+                                        : now.timeIntervalSince1970();
     char year[16];
     std::snprintf(year, sizeof year, "%04d", static_cast<int>(input.currentYear));
     for (const std::string& id : newIDs) {

@@ -14,9 +14,7 @@ namespace {
 using LayoutConverter::AffixSplit;
 using LayoutConverter::LetterCounts;
 
-constexpr LayoutDirection enToRu = LayoutDirection::enToRu;
-constexpr LayoutDirection ruToEn = LayoutDirection::ruToEn;
-constexpr LayoutDirection automatic = LayoutDirection::automatic;
+using enum LayoutDirection;
 
 std::string utf8(char32_t scalar) {
     std::string text;

@@ -7,9 +7,7 @@
 namespace orv {
 namespace {
 
-constexpr LayoutDirection enToRu = LayoutDirection::enToRu;
-constexpr LayoutDirection ruToEn = LayoutDirection::ruToEn;
-constexpr LayoutDirection automatic = LayoutDirection::automatic;
+using enum LayoutDirection;
 
 // Relies on the built-in lists: привет, люблю, ой and б are Russian words, hello and jq English, and приветб, любл,
 // ghbdtn, руддщ and k.,k are words of neither language.

@@ -1,4 +1,5 @@
 #include "Displays/DdcBrightness.hpp"
+#include "Displays/UsualDesk.hpp"
 #include "Platform/Sim/SimDisplayServices.hpp"
 #include "Platform/Sim/SimDisplays.hpp"
 
@@ -12,11 +13,6 @@ namespace orv {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-constexpr DisplayId kPanel = 1;
-constexpr DisplayId kStudio = 2;  // takes only the second check byte
-constexpr DisplayId kOffice = 3;  // answers nothing
-constexpr DisplayId kWall = 4;    // replies after 30 ms
 
 Bytes setFrame(std::uint16_t value) {
     return {0x84,

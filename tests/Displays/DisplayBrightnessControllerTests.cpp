@@ -1,4 +1,5 @@
 #include "Displays/SimDisplayStack.hpp"
+#include "Displays/UsualDesk.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,6 @@ namespace {
 
 using Display = DisplayBrightnessController::Display;
 using ModeOption = DisplayBrightnessController::ModeOption;
-
-constexpr DisplayId kPanel = 1;
-constexpr DisplayId kStudio = 2;
-constexpr DisplayId kOffice = 3;
-constexpr DisplayId kWall = 4;
 
 class DisplayBrightnessControllerTest : public ::testing::Test {
 protected:

@@ -1,14 +1,10 @@
 #include "Displays/SimDisplayStack.hpp"
+#include "Displays/UsualDesk.hpp"
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
-
-constexpr DisplayId kPanel = 1;
-constexpr DisplayId kStudio = 2;
-constexpr DisplayId kOffice = 3;  // answers nothing
-constexpr DisplayId kWall = 4;
 
 TEST(BrightnessPlan, SplitsALevelAtTheDimmingThresholdAndAbove100Percent) {
     struct Case {

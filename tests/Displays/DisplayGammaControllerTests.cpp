@@ -1,4 +1,5 @@
 #include "Displays/DisplayGammaController.hpp"
+#include "Displays/UsualDesk.hpp"
 #include "Platform/Sim/SimDisplayServices.hpp"
 #include "Platform/Sim/SimTime.hpp"
 
@@ -6,9 +7,6 @@
 
 namespace orv {
 namespace {
-
-constexpr DisplayId kPanel = 1;
-constexpr DisplayId kStudio = 2;
 
 GammaTable table(std::vector<float> red, std::vector<float> green, std::vector<float> blue) {
     return {std::move(red), std::move(green), std::move(blue)};

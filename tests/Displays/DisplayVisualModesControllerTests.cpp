@@ -1,5 +1,6 @@
 #include "Displays/DisplayVisualModesController.hpp"
 #include "Displays/SimDisplayStack.hpp"
+#include "Displays/UsualDesk.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 
 #include <gtest/gtest.h>
@@ -7,9 +8,6 @@
 namespace orv {
 namespace {
 
-constexpr DisplayId kPanel = 1;
-constexpr DisplayId kStudio = 2;
-constexpr DisplayId kOffice = 3;
 const std::string kPanelKey = "37D8832A-2D66-02CA-B9F7-8F30A301B230";
 // Vendor 0x10AC, model 0xA002, serial 1002, in decimal.
 const std::string kStudioKey = "4268-40962-1002";

@@ -1,4 +1,5 @@
 #include "Displays/EDRBoostOverlay.hpp"
+#include "Displays/UsualDesk.hpp"
 #include "Platform/Sim/SimDisplayServices.hpp"
 #include "Platform/Sim/SimTime.hpp"
 
@@ -6,9 +7,6 @@
 
 namespace orv {
 namespace {
-
-constexpr DisplayId kPanel = 1;   // potential headroom 2.0, present 1.6
-constexpr DisplayId kStudio = 2;  // no headroom
 
 class EDRBoostOverlayTest : public ::testing::Test {
 protected:

@@ -8,8 +8,8 @@
 namespace orv {
 namespace {
 
-constexpr std::optional<InputSourceLanguage> kEnglish = InputSourceLanguage::english;
-constexpr std::optional<InputSourceLanguage> kRussian = InputSourceLanguage::russian;
+constexpr std::optional<InputSourceLanguage> kEnglishSource = InputSourceLanguage::english;
+constexpr std::optional<InputSourceLanguage> kRussianSource = InputSourceLanguage::russian;
 constexpr std::optional<InputSourceLanguage> kAny = std::nullopt;
 
 TEST(InputSourceChangeSuppressionTest, ConsumesOnlyExpectedChangesBeforeTheDeadline) {
@@ -30,23 +30,24 @@ TEST(InputSourceChangeSuppressionTest, ConsumesOnlyExpectedChangesBeforeTheDeadl
         return Step{false, language, at, consumed};
     };
     const Case cases[] = {
-        {"nothing expected", {notify(kRussian, 0, false)}},
+        {"nothing expected", {notify(kRussianSource, 0, false)}},
         {"two expected, the third is the user's",
-         {expect(kRussian, 0), expect(kRussian, 0.1), notify(kRussian, 0.15, true), notify(kRussian, 0.2, true),
-          notify(kRussian, 0.22, false)}},
+         {expect(kRussianSource, 0), expect(kRussianSource, 0.1), notify(kRussianSource, 0.15, true),
+          notify(kRussianSource, 0.2, true), notify(kRussianSource, 0.22, false)}},
         {"another language is the user's and the expectation stays",
-         {expect(kRussian, 0), notify(kEnglish, 0.1, false), notify(kRussian, 0.2, true)}},
+         {expect(kRussianSource, 0), notify(kEnglishSource, 0.1, false), notify(kRussianSource, 0.2, true)}},
         {"the first matching expectation is used, the older others stay",
-         {expect(kEnglish, 0), expect(kRussian, 0), notify(kRussian, 0.1, true), notify(kEnglish, 0.1, true)}},
+         {expect(kEnglishSource, 0), expect(kRussianSource, 0), notify(kRussianSource, 0.1, true),
+          notify(kEnglishSource, 0.1, true)}},
         {"an expectation of no language matches any, also an unknown one",
-         {expect(kAny, 0), expect(kAny, 0), notify(kAny, 0.1, true), notify(kEnglish, 0.1, true)}},
-        {"an unknown language matches no language expectation", {expect(kRussian, 0), notify(kAny, 0.1, false)}},
-        {"the deadline is inclusive", {expect(kRussian, 0), notify(kRussian, 0.25, true)}},
+         {expect(kAny, 0), expect(kAny, 0), notify(kAny, 0.1, true), notify(kEnglishSource, 0.1, true)}},
+        {"an unknown language matches no language expectation", {expect(kRussianSource, 0), notify(kAny, 0.1, false)}},
+        {"the deadline is inclusive", {expect(kRussianSource, 0), notify(kRussianSource, 0.25, true)}},
         {"every expectation moves the one deadline",
-         {expect(kRussian, 0), expect(kEnglish, 0.2), notify(kRussian, 0.4, true)}},
+         {expect(kRussianSource, 0), expect(kEnglishSource, 0.2), notify(kRussianSource, 0.4, true)}},
         {"late: every expectation is dropped",
-         {expect(kRussian, 0), expect(kEnglish, 0), notify(kRussian, 0.3, false), expect(kAny, 0.3),
-          notify(kEnglish, 0.31, true), notify(kEnglish, 0.32, false)}},
+         {expect(kRussianSource, 0), expect(kEnglishSource, 0), notify(kRussianSource, 0.3, false), expect(kAny, 0.3),
+          notify(kEnglishSource, 0.31, true), notify(kEnglishSource, 0.32, false)}},
     };
     for (const Case& c : cases) {
         InputSourceChangeSuppression suppression;

@@ -11,7 +11,7 @@
 namespace orv {
 namespace {
 
-constexpr std::int64_t kLeftShift = 56;
+constexpr std::int64_t kLeftShiftKeyCode = 56;
 
 // The session's tap feeding the monitor, whose isolated taps go to the gesture handler as the controller wires
 // them; what the monitor types lands in the handler's text buffer.
@@ -24,8 +24,8 @@ struct TappedGestures : KeyboardMonitorDesk {
 
     void tapLeftShift(TimeInterval afterPause) {
         time.advance(afterPause);
-        desktop.eventTap.deliver(SimTapEvent::flagsChanged(kLeftShift, kShiftFlag));
-        desktop.eventTap.deliver(SimTapEvent::flagsChanged(kLeftShift, 0));
+        desktop.eventTap.deliver(SimTapEvent::flagsChanged(kLeftShiftKeyCode, kShiftFlag));
+        desktop.eventTap.deliver(SimTapEvent::flagsChanged(kLeftShiftKeyCode, 0));
         time.settle();
     }
 

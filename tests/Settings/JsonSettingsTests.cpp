@@ -17,7 +17,7 @@ using Identifiers = SettingsStore::IdentifierSet;
 using Modes = SettingsStore::DisplayVisualModes;
 
 constexpr std::string_view kUserKey = "userBlacklistJSON";
-constexpr std::string_view kRemovedKey = "removedDefaultBlacklistJSON";
+constexpr std::string_view kRemovedBlacklistKey = "removedDefaultBlacklistJSON";
 constexpr std::string_view kExcludedKey = "clipboardHistoryExcludedBundleIDs";
 
 // The three application lists behave alike; each is reached through its own members.
@@ -30,7 +30,7 @@ struct List {
 
 const List kLists[] = {
     {"user blacklist", kUserKey, &SettingsStore::userBlacklist, &SettingsStore::setUserBlacklist},
-    {"removed defaults", kRemovedKey, &SettingsStore::removedDefaultBlacklist,
+    {"removed defaults", kRemovedBlacklistKey, &SettingsStore::removedDefaultBlacklist,
      &SettingsStore::setRemovedDefaultBlacklist},
     {"clipboard exclusions", kExcludedKey, &SettingsStore::clipboardExcludedBundleIDs,
      &SettingsStore::setClipboardExcludedBundleIDs},
@@ -121,7 +121,7 @@ TEST(JsonSettings, RemovedDefaultsKeepOnlyBuiltInApplications) {
     InMemoryUserDefaults defaults;
     SettingsStore store(defaults);
     store.setRemovedDefaultBlacklist({"com.example.editor", "com.raycast.macos", "com.apple.Terminal"});
-    EXPECT_EQ(defaults.string(kRemovedKey), R"(["com.apple.Terminal","com.raycast.macos"])");
+    EXPECT_EQ(defaults.string(kRemovedBlacklistKey), R"(["com.apple.Terminal","com.raycast.macos"])");
     EXPECT_EQ(store.removedDefaultBlacklist(), (Identifiers{"com.apple.Terminal", "com.raycast.macos"}));
 }
 
@@ -183,13 +183,13 @@ TEST(JsonSettings, BlacklistEditsKeepBuiltInAndUserListsApart) {
         SCOPED_TRACE(c.name);
         InMemoryUserDefaults defaults;
         defaults.set(kUserKey, c.user);
-        defaults.set(kRemovedKey, c.removed);
+        defaults.set(kRemovedBlacklistKey, c.removed);
         SettingsStore store(defaults);
         int signals = 0;
         const Subscription subscription = store.subscribe([&] { ++signals; });
         c.edit(store);
         EXPECT_EQ(defaults.string(kUserKey), c.expectedUser);
-        EXPECT_EQ(defaults.string(kRemovedKey), c.expectedRemoved);
+        EXPECT_EQ(defaults.string(kRemovedBlacklistKey), c.expectedRemoved);
         EXPECT_EQ(store.effectiveBlacklist().contains(std::string(c.checked)), c.effective);
         EXPECT_EQ(signals, c.signals);
     }

@@ -13,13 +13,13 @@
 namespace orv {
 namespace {
 
-constexpr std::string_view kKey = "negativeCorrectionsJSON";
+constexpr std::string_view kListKey = "negativeCorrectionsJSON";
 
 using Mode = NegativeCorrectionMode;
-using Entry = NegativeCorrectionEntry;
-using Entries = std::vector<NegativeCorrectionEntry>;
+using BlockedEntry = NegativeCorrectionEntry;
+using BlockedEntries = std::vector<NegativeCorrectionEntry>;
 
-Date at(double secondsSince1970) {
+Date since1970(double secondsSince1970) {
     return Date::fromTimeIntervalSince1970(secondsSince1970);
 }
 
@@ -31,7 +31,7 @@ std::string keyOf(std::string_view sourceKey, std::string_view lowerReplacement)
 // A store over fresh defaults that counts the change notifications it posts.
 class NegativeCorrectionsStoreTest : public ::testing::Test {
 protected:
-    const Entries& entries() const { return store.cachedKeys().entries; }
+    const BlockedEntries& entries() const { return store.cachedKeys().entries; }
 
     InMemoryUserDefaults defaults;
     NegativeCorrectionsStore store{defaults, NegativeCorrectionsStore::kSharedMaxEntries};
@@ -49,7 +49,7 @@ TEST_F(NegativeCorrectionsStoreTest, RecordingCountsAnExactPairAndOnlyWidensItsB
         const char* replacement;
         Mode mode;
         double time;
-        Entries expected;
+        BlockedEntries expected;
         StringSet blockedKeys;
         StringSet sourceWideKeys;
     };
@@ -75,7 +75,7 @@ TEST_F(NegativeCorrectionsStoreTest, RecordingCountsAnExactPairAndOnlyWidensItsB
     int step = 0;
     for (const Step& s : steps) {
         ++step;
-        store.record(s.source, s.replacement, s.mode, at(s.time));
+        store.record(s.source, s.replacement, s.mode, since1970(s.time));
         const NegativeCorrectionsProviding::CachedKeys& keys = store.cachedKeys();
         EXPECT_EQ(keys.entries, s.expected) << "step " << step;
         EXPECT_EQ(keys.blockedKeys, s.blockedKeys) << "step " << step;
@@ -87,8 +87,8 @@ TEST_F(NegativeCorrectionsStoreTest, RecordingCountsAnExactPairAndOnlyWidensItsB
 }
 
 TEST_F(NegativeCorrectionsStoreTest, LookupsIgnoreCaseAndShift) {
-    store.record("ghbdtn", "привет", Mode::pairOnly, at(100));
-    store.record("[jhjij", "хорошо", Mode::pairOnly, at(100));
+    store.record("ghbdtn", "привет", Mode::pairOnly, since1970(100));
+    store.record("[jhjij", "хорошо", Mode::pairOnly, since1970(100));
 
     struct Case {
         const char* source;
@@ -105,7 +105,7 @@ TEST_F(NegativeCorrectionsStoreTest, LookupsIgnoreCaseAndShift) {
     }
 
     EXPECT_FALSE(store.isSourceWideBlocked("ghbdtn"));
-    store.record("GHBDTN", "ПРИВЕТ", Mode::sourceWide, at(200));
+    store.record("GHBDTN", "ПРИВЕТ", Mode::sourceWide, since1970(200));
     EXPECT_TRUE(store.isSourceWideBlocked("ghbdtn"));
     EXPECT_TRUE(store.isSourceWideBlocked("Ghbdtn"));
     EXPECT_FALSE(store.isSourceWideBlocked("[jhjij"));
@@ -137,24 +137,24 @@ TEST_F(NegativeCorrectionsStoreTest, PairsThatCannotBeBlockedChangeNothing) {
         {"infinite time", "ghbdtn", "привет", infinity},
     };
     for (const Case& c : cases) {
-        store.record(c.source, c.replacement, Mode::sourceWide, at(c.time));
+        store.record(c.source, c.replacement, Mode::sourceWide, since1970(c.time));
         EXPECT_TRUE(entries().empty()) << c.name;
     }
-    EXPECT_FALSE(defaults.contains(kKey));
+    EXPECT_FALSE(defaults.contains(kListKey));
     EXPECT_EQ(posts, 0);
 }
 
 TEST_F(NegativeCorrectionsStoreTest, OrdersByCountThenLatestUseKeepingTies) {
-    store.record("a", "ф", Mode::pairOnly, at(1));
-    store.record("b", "и", Mode::pairOnly, at(2));
-    store.record("c", "с", Mode::pairOnly, at(3));
-    store.record("a", "ф", Mode::pairOnly, at(4));
-    store.record("d", "в", Mode::pairOnly, at(0));
-    store.record("e", "у", Mode::pairOnly, at(10));
-    store.record("f", "а", Mode::pairOnly, at(10));
+    store.record("a", "ф", Mode::pairOnly, since1970(1));
+    store.record("b", "и", Mode::pairOnly, since1970(2));
+    store.record("c", "с", Mode::pairOnly, since1970(3));
+    store.record("a", "ф", Mode::pairOnly, since1970(4));
+    store.record("d", "в", Mode::pairOnly, since1970(0));
+    store.record("e", "у", Mode::pairOnly, since1970(10));
+    store.record("f", "а", Mode::pairOnly, since1970(10));
 
     std::vector<std::string> sources;
-    for (const Entry& entry : entries()) {
+    for (const BlockedEntry& entry : entries()) {
         sources.push_back(entry.source);
     }
     EXPECT_EQ(sources, (std::vector<std::string>{"a", "e", "f", "c", "b", "d"}));
@@ -169,9 +169,9 @@ TEST(NegativeCorrectionsStoreCap, IsAtLeastThirtyTwoAndDropsTheLeastRecent) {
 
     NegativeCorrectionsStore store(defaults, 0);
     for (int i = 0; i < 33; ++i) {
-        store.record("w" + std::to_string(i), "с" + std::to_string(i), Mode::pairOnly, at(i));
+        store.record("w" + std::to_string(i), "с" + std::to_string(i), Mode::pairOnly, since1970(i));
     }
-    const Entries& entries = store.cachedKeys().entries;
+    const BlockedEntries& entries = store.cachedKeys().entries;
     ASSERT_EQ(entries.size(), 32u);
     EXPECT_EQ(entries.front().source, "w32");
     EXPECT_EQ(entries.back().source, "w1");
@@ -183,26 +183,26 @@ TEST_F(NegativeCorrectionsStoreTest, ANewBlockBelowAFullListIsCutButStillSaved) 
     for (int i = 0; i < 512; ++i) {
         stored.push_back({{"source", "w" + std::to_string(i)}, {"replacement", "с"}, {"count", 2}, {"lastUsed", 1}});
     }
-    defaults.set(kKey, storedText(stored.dump()));
-    const Entries before = entries();
+    defaults.set(kListKey, storedText(stored.dump()));
+    const BlockedEntries before = entries();
     ASSERT_EQ(before.size(), 512u);
 
-    store.record("ghbdtn", "привет", Mode::sourceWide, at(100));
+    store.record("ghbdtn", "привет", Mode::sourceWide, since1970(100));
     EXPECT_EQ(entries(), before);
     EXPECT_FALSE(store.isBlocked("ghbdtn", "привет"));
     EXPECT_FALSE(store.isSourceWideBlocked("ghbdtn"));
     EXPECT_EQ(posts, 1);
     // Saved in the store's own form, which now includes the modes.
-    const nlohmann::json saved = nlohmann::json::parse(*textStoredUnder(defaults, kKey));
+    const nlohmann::json saved = nlohmann::json::parse(*textStoredUnder(defaults, kListKey));
     EXPECT_EQ(saved.size(), 512u);
     EXPECT_EQ(saved.at(0).at("mode"), "pairOnly");
 }
 
 TEST_F(NegativeCorrectionsStoreTest, SavesCompactJsonAsData) {
-    store.record("ghbdtn", "привет", Mode::sourceWide, at(1700000000.25));
+    store.record("ghbdtn", "привет", Mode::sourceWide, since1970(1700000000.25));
 
-    ASSERT_FALSE(defaults.string(kKey));
-    const std::optional<std::string> text = textStoredUnder(defaults, kKey);
+    ASSERT_FALSE(defaults.string(kListKey));
+    const std::optional<std::string> text = textStoredUnder(defaults, kListKey);
     ASSERT_TRUE(text);
     const nlohmann::json json = nlohmann::json::parse(*text);
     EXPECT_EQ(json, nlohmann::json::parse(R"([{"source":"ghbdtn","replacement":"привет","count":1,
@@ -211,23 +211,25 @@ TEST_F(NegativeCorrectionsStoreTest, SavesCompactJsonAsData) {
 }
 
 TEST(NegativeCorrectionsStoreLoading, ReadsOnlyAWellFormedList) {
-    const Entry ghbdtn{"ghbdtn", "привет", 3, 1700000000.5, Mode::sourceWide};
-    const Entry ytn{"ytn", "нет", 1, 1700000000, Mode::pairOnly};
+    const BlockedEntry ghbdtn{"ghbdtn", "привет", 3, 1700000000.5, Mode::sourceWide};
+    const BlockedEntry ytn{"ytn", "нет", 1, 1700000000, Mode::pairOnly};
     const std::string good = R"({"source":"ghbdtn","replacement":"привет","count":3,"lastUsed":1700000000.5,)"
                              R"("mode":"sourceWide"})";
     struct Case {
         const char* name;
         std::optional<PropertyListValue> stored;
-        Entries expected;
+        BlockedEntries expected;
     };
     const Case cases[] = {
         {"absent", std::nullopt, {}},
         {"empty", storedText("[]"), {}},
         {"in stored order, unknown keys ignored",
-         storedText("[" + good + R"(,{"source":"ytn","replacement":"нет","count":1,"lastUsed":1700000000,)"
+         storedText("[" + good +
+                    R"(,{"source":"ytn","replacement":"нет","count":1,"lastUsed":1700000000,)"
                     R"("mode":"pairOnly","note":[1]}])"),
          {ghbdtn, ytn}},
-        {"no mode is pairOnly", storedText(R"([{"source":"ytn","replacement":"нет","count":1,"lastUsed":1700000000}])"),
+        {"no mode is pairOnly",
+         storedText(R"([{"source":"ytn","replacement":"нет","count":1,"lastUsed":1700000000}])"),
          {ytn}},
         {"decomposed words read as NFC",
          storedText(R"([{"source":"cafe\u0301","replacement":"ёж","count":1,"lastUsed":0}])"),
@@ -236,25 +238,29 @@ TEST(NegativeCorrectionsStoreLoading, ReadsOnlyAWellFormedList) {
          storedText(R"([{"source":"ytn","replacement":"нет","count":9223372036854775807,"lastUsed":-5}])"),
          {{"ytn", "нет", std::numeric_limits<std::int64_t>::max(), -5, Mode::pairOnly}}},
         {"count beyond a signed 64-bit integer",
-         storedText(R"([{"source":"ytn","replacement":"нет","count":9223372036854775808,"lastUsed":0}])"), {}},
+         storedText(R"([{"source":"ytn","replacement":"нет","count":9223372036854775808,"lastUsed":0}])"),
+         {}},
         {"count beyond any integer",
-         storedText(R"([{"source":"ytn","replacement":"нет","count":18446744073709551616,"lastUsed":0}])"), {}},
+         storedText(R"([{"source":"ytn","replacement":"нет","count":18446744073709551616,"lastUsed":0}])"),
+         {}},
         {"whole count written with a fraction",
          storedText(R"([{"source":"ytn","replacement":"нет","count":1.0,"lastUsed":0}])"),
-         {Entry{"ytn", "нет", 1, 0, Mode::pairOnly}}},
+         {BlockedEntry{"ytn", "нет", 1, 0, Mode::pairOnly}}},
         {"fractional count", storedText(R"([{"source":"ytn","replacement":"нет","count":1.5,"lastUsed":0}])"), {}},
         {"count as text", storedText(R"([{"source":"ytn","replacement":"нет","count":"1","lastUsed":0}])"), {}},
-        {"time beyond a double", storedText(R"([{"source":"ytn","replacement":"нет","count":1,"lastUsed":1e400}])"),
+        {"time beyond a double",
+         storedText(R"([{"source":"ytn","replacement":"нет","count":1,"lastUsed":1e400}])"),
          {}},
         {"time as text", storedText(R"([{"source":"ytn","replacement":"нет","count":1,"lastUsed":"0"}])"), {}},
         {"no time", storedText(R"([{"source":"ytn","replacement":"нет","count":1}])"), {}},
         {"no source", storedText(R"([{"replacement":"нет","count":1,"lastUsed":0}])"), {}},
         {"replacement not text", storedText(R"([{"source":"ytn","replacement":5,"count":1,"lastUsed":0}])"), {}},
         {"unknown mode",
-         storedText(R"([{"source":"ytn","replacement":"нет","count":1,"lastUsed":0,"mode":"PairOnly"}])"), {}},
+         storedText(R"([{"source":"ytn","replacement":"нет","count":1,"lastUsed":0,"mode":"PairOnly"}])"),
+         {}},
         {"null mode is pairOnly",
          storedText(R"([{"source":"ytn","replacement":"нет","count":1,"lastUsed":0,"mode":null}])"),
-         {Entry{"ytn", "нет", 1, 0, Mode::pairOnly}}},
+         {BlockedEntry{"ytn", "нет", 1, 0, Mode::pairOnly}}},
         {"one bad entry among good ones", storedText("[" + good + R"(,{"source":"ytn"}])"), {ghbdtn}},
         {"an element that is not an object", storedText("[" + good + R"(,"ytn"])"), {ghbdtn}},
         {"object", storedText(good), {}},
@@ -264,22 +270,23 @@ TEST(NegativeCorrectionsStoreLoading, ReadsOnlyAWellFormedList) {
     for (const Case& c : cases) {
         InMemoryUserDefaults defaults;
         if (c.stored) {
-            defaults.set(kKey, *c.stored);
+            defaults.set(kListKey, *c.stored);
         }
         EXPECT_EQ(NegativeCorrectionsStore(defaults, 512).cachedKeys().entries, c.expected) << c.name;
     }
 }
 
 TEST_F(NegativeCorrectionsStoreTest, CountStopsAtTheLargestInteger) {
-    defaults.set(kKey,
+    defaults.set(kListKey,
                  storedText(R"([{"source":"ytn","replacement":"нет","count":9223372036854775807,"lastUsed":0}])"));
-    store.record("ytn", "нет", Mode::pairOnly, at(100));
-    EXPECT_EQ(entries(), (Entries{{"ytn", "нет", std::numeric_limits<std::int64_t>::max(), 100, Mode::pairOnly}}));
+    store.record("ytn", "нет", Mode::pairOnly, since1970(100));
+    EXPECT_EQ(entries(),
+              (BlockedEntries{{"ytn", "нет", std::numeric_limits<std::int64_t>::max(), 100, Mode::pairOnly}}));
 }
 
 TEST_F(NegativeCorrectionsStoreTest, RemovingAPairTakesOnlyTheFirstMatch) {
-    store.record("ghbdtn", "привет", Mode::pairOnly, at(100));
-    store.record("ghbdtn", "Привет", Mode::pairOnly, at(200));
+    store.record("ghbdtn", "привет", Mode::pairOnly, since1970(100));
+    store.record("ghbdtn", "Привет", Mode::pairOnly, since1970(200));
     ASSERT_EQ(posts, 2);
 
     // Not trimmed, and matched by source key and lowercased replacement.
@@ -288,25 +295,25 @@ TEST_F(NegativeCorrectionsStoreTest, RemovingAPairTakesOnlyTheFirstMatch) {
     EXPECT_EQ(posts, 2);
 
     EXPECT_TRUE(store.remove("ghbdtn", "привет"));
-    EXPECT_EQ(entries(), (Entries{{"ghbdtn", "привет", 1, 100, Mode::pairOnly}}));
+    EXPECT_EQ(entries(), (BlockedEntries{{"ghbdtn", "привет", 1, 100, Mode::pairOnly}}));
     EXPECT_TRUE(store.isBlocked("ghbdtn", "привет"));
     EXPECT_EQ(posts, 3);
 
     EXPECT_TRUE(store.remove("GHBDTN", "ПРИВЕТ"));
     EXPECT_TRUE(entries().empty());
     EXPECT_FALSE(store.isBlocked("ghbdtn", "привет"));
-    EXPECT_EQ(NegativeCorrectionsStore(defaults, 512).cachedKeys().entries, Entries{});
+    EXPECT_EQ(NegativeCorrectionsStore(defaults, 512).cachedKeys().entries, BlockedEntries{});
     EXPECT_EQ(posts, 4);
 }
 
 TEST_F(NegativeCorrectionsStoreTest, RemovingASourceTakesEveryBlockOfIt) {
-    store.record("ghbdtn", "привет", Mode::pairOnly, at(100));
-    store.record("GHBDTN", "пока", Mode::sourceWide, at(200));
-    store.record("ytn", "нет", Mode::sourceWide, at(300));
+    store.record("ghbdtn", "привет", Mode::pairOnly, since1970(100));
+    store.record("GHBDTN", "пока", Mode::sourceWide, since1970(200));
+    store.record("ytn", "нет", Mode::sourceWide, since1970(300));
     ASSERT_EQ(posts, 3);
 
     EXPECT_EQ(store.removeAll("Ghbdtn"), 2u);
-    EXPECT_EQ(entries(), (Entries{{"ytn", "нет", 1, 300, Mode::sourceWide}}));
+    EXPECT_EQ(entries(), (BlockedEntries{{"ytn", "нет", 1, 300, Mode::sourceWide}}));
     EXPECT_FALSE(store.isSourceWideBlocked("ghbdtn"));
     EXPECT_FALSE(store.isBlocked("ghbdtn", "привет"));
     EXPECT_EQ(NegativeCorrectionsStore(defaults, 512).cachedKeys(), store.cachedKeys());
@@ -321,19 +328,19 @@ TEST_F(NegativeCorrectionsStoreTest, RemovingASourceTakesEveryBlockOfIt) {
 TEST_F(NegativeCorrectionsStoreTest, RemoveAllErasesTheListAndRereadsWhatIsStoredAfterwards) {
     const std::string other = R"([{"source":"ytn","replacement":"нет","count":1,"lastUsed":0}])";
     defaults.set("customTermsJSON", storedText("[]"));
-    store.record("ghbdtn", "привет", Mode::sourceWide, at(100));
+    store.record("ghbdtn", "привет", Mode::sourceWide, since1970(100));
 
     // Written by someone else: not seen while the list is cached.
-    defaults.set(kKey, storedText(other));
+    defaults.set(kListKey, storedText(other));
     EXPECT_TRUE(store.isBlocked("ghbdtn", "привет"));
     EXPECT_FALSE(store.isBlocked("ytn", "нет"));
 
     store.removeAll();
-    EXPECT_FALSE(defaults.contains(kKey));
+    EXPECT_FALSE(defaults.contains(kListKey));
     EXPECT_TRUE(defaults.contains("customTermsJSON"));
     EXPECT_EQ(posts, 2);
 
-    defaults.set(kKey, storedText(other));
+    defaults.set(kListKey, storedText(other));
     EXPECT_TRUE(store.isBlocked("ytn", "нет"));
     EXPECT_FALSE(store.isBlocked("ghbdtn", "привет"));
 }
@@ -341,7 +348,7 @@ TEST_F(NegativeCorrectionsStoreTest, RemoveAllErasesTheListAndRereadsWhatIsStore
 TEST(NegativeCorrectionsStoreShared, UsesTheInstalledDefaults) {
     static InMemoryUserDefaults first;
     static InMemoryUserDefaults second;
-    first.set(kKey, storedText(R"([{"source":"ghbdtn","replacement":"привет","count":1,"lastUsed":0}])"));
+    first.set(kListKey, storedText(R"([{"source":"ghbdtn","replacement":"привет","count":1,"lastUsed":0}])"));
 
     NegativeCorrectionsStore::installShared(first);
     EXPECT_TRUE(NegativeCorrectionsStore::shared().isBlocked("ghbdtn", "привет"));
@@ -349,8 +356,8 @@ TEST(NegativeCorrectionsStoreShared, UsesTheInstalledDefaults) {
 
     NegativeCorrectionsStore::installShared(second);
     EXPECT_FALSE(NegativeCorrectionsStore::shared().isBlocked("ghbdtn", "привет"));
-    NegativeCorrectionsStore::shared().record("ytn", "нет", Mode::pairOnly, at(0));
-    EXPECT_TRUE(second.contains(kKey));
+    NegativeCorrectionsStore::shared().record("ytn", "нет", Mode::pairOnly, since1970(0));
+    EXPECT_TRUE(second.contains(kListKey));
 }
 
 }  // namespace

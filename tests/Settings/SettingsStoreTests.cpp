@@ -23,7 +23,7 @@
 namespace orv {
 namespace {
 
-constexpr std::string_view kOptInKey = "learnedWordsOptIn";
+constexpr std::string_view kLearnedWordsOptInKey = "learnedWordsOptIn";
 constexpr std::string_view kManualKey = "learnFromManualHotkey";
 constexpr std::string_view kOptInFlag = "learnedWordsMigratedV2";
 constexpr std::string_view kManualFlag = "learnFromManualHotkeyMigratedV1";
@@ -199,16 +199,30 @@ TEST(SettingsStore, MigrationsTellEarlierInstallationsFromNewOnes) {
     const Case cases[] = {
         {"new installation", {}, std::nullopt, std::nullopt},
         {"onboarded earlier: learning stays off", {{"hasOnboarded", true}}, false, std::nullopt},
-        {"a marker of any type counts", {{"systemCopyHotkey", PropertyListValue(std::int64_t{3})}}, false,
+        {"a marker of any type counts",
+         {{"systemCopyHotkey", PropertyListValue(std::int64_t{3})}},
+         false,
          std::nullopt},
-        {"earlier installation that learns", {{"customTermsJSON", "[]"}, {kOptInKey, true}}, true, true},
-        {"an opt-in of another type counts as learning", {{"hasOnboarded", false}, {kOptInKey, "no"}}, "no", true},
-        {"an opt-in of false keeps manual learning off", {{"appProfilesJSON", "{}"}, {kOptInKey, false}}, false,
+        {"earlier installation that learns", {{"customTermsJSON", "[]"}, {kLearnedWordsOptInKey, true}}, true, true},
+        {"an opt-in of another type counts as learning",
+         {{"hasOnboarded", false}, {kLearnedWordsOptInKey, "no"}},
+         "no",
+         true},
+        {"an opt-in of false keeps manual learning off",
+         {{"appProfilesJSON", "{}"}, {kLearnedWordsOptInKey, false}},
+         false,
          std::nullopt},
-        {"the undo hotkey is no marker", {{"undoLastCorrectionHotkey", R"({"keyCode":6,"modifiers":6144})"}},
-         std::nullopt, std::nullopt},
-        {"a manual choice is kept", {{"hasOnboarded", true}, {kOptInKey, true}, {kManualKey, false}}, true, false},
-        {"both migrated already", {{"hasOnboarded", true}, {kOptInFlag, true}, {kManualFlag, true}}, std::nullopt,
+        {"the undo hotkey is no marker",
+         {{"undoLastCorrectionHotkey", R"({"keyCode":6,"modifiers":6144})"}},
+         std::nullopt,
+         std::nullopt},
+        {"a manual choice is kept",
+         {{"hasOnboarded", true}, {kLearnedWordsOptInKey, true}, {kManualKey, false}},
+         true,
+         false},
+        {"both migrated already",
+         {{"hasOnboarded", true}, {kOptInFlag, true}, {kManualFlag, true}},
+         std::nullopt,
          std::nullopt},
         {"only the opt-in migrated: manual learning follows the absent opt-in",
          {{"hasOnboarded", true}, {kOptInFlag, true}},
@@ -223,7 +237,7 @@ TEST(SettingsStore, MigrationsTellEarlierInstallationsFromNewOnes) {
             defaults.set(key, value);
         }
         const SettingsStore store(defaults);
-        EXPECT_EQ(defaults.object(kOptInKey), c.optIn);
+        EXPECT_EQ(defaults.object(kLearnedWordsOptInKey), c.optIn);
         EXPECT_EQ(defaults.object(kManualKey), c.manual);
         EXPECT_EQ(defaults.boolValue(kOptInFlag), true);
         EXPECT_EQ(defaults.boolValue(kManualFlag), true);
@@ -238,7 +252,7 @@ TEST(SettingsStore, MigrationsRunOnlyOnce) {
     defaults.set("hasOnboarded", true);
     defaults.set("customTermsJSON", "[]");
     const SettingsStore secondLaunch(defaults);
-    EXPECT_FALSE(defaults.contains(kOptInKey));
+    EXPECT_FALSE(defaults.contains(kLearnedWordsOptInKey));
     EXPECT_FALSE(defaults.contains(kManualKey));
     EXPECT_TRUE(secondLaunch.learnedWordsOptIn());
 }

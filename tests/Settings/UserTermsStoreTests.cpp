@@ -8,7 +8,7 @@
 namespace orv {
 namespace {
 
-constexpr std::string_view kKey = "customTermsJSON";
+constexpr std::string_view kTermsKey = "customTermsJSON";
 
 TEST(UserTermsStore, ReadsOnlyAStoredArrayOfStrings) {
     struct Case {
@@ -31,7 +31,7 @@ TEST(UserTermsStore, ReadsOnlyAStoredArrayOfStrings) {
     for (const Case& c : cases) {
         InMemoryUserDefaults defaults;
         if (c.stored) {
-            defaults.set(kKey, *c.stored);
+            defaults.set(kTermsKey, *c.stored);
         }
         const UserTermsStore store(defaults, UserTermsStore::kSharedMaxTerms);
         EXPECT_EQ(store.terms(), c.expected) << c.name;
@@ -41,7 +41,7 @@ TEST(UserTermsStore, ReadsOnlyAStoredArrayOfStrings) {
 
 TEST(UserTermsStore, ContainsIgnoresCaseAndCanonicalForm) {
     InMemoryUserDefaults defaults;
-    defaults.set(kKey, storedText(R"(["GitHub","Привет","Cafe\u0301","Stra\u00dfe"])"));
+    defaults.set(kTermsKey, storedText(R"(["GitHub","Привет","Cafe\u0301","Stra\u00dfe"])"));
     const UserTermsStore store(defaults, UserTermsStore::kSharedMaxTerms);
 
     struct Case {
@@ -61,21 +61,21 @@ TEST(UserTermsStore, ContainsIgnoresCaseAndCanonicalForm) {
 
 TEST(UserTermsStore, KeepsWhatItReadUntilRemoveAll) {
     InMemoryUserDefaults defaults;
-    defaults.set(kKey, storedText(R"(["GitHub"])"));
+    defaults.set(kTermsKey, storedText(R"(["GitHub"])"));
     defaults.set("appProfilesJSON", storedText("{}"));
     UserTermsStore store(defaults, UserTermsStore::kSharedMaxTerms);
     ASSERT_TRUE(store.contains("github"));
 
-    defaults.set(kKey, storedText(R"(["Kubernetes"])"));
+    defaults.set(kTermsKey, storedText(R"(["Kubernetes"])"));
     EXPECT_EQ(store.terms(), std::vector<std::string>{"GitHub"});
     EXPECT_FALSE(store.contains("kubernetes"));
 
     store.removeAll();
-    EXPECT_FALSE(defaults.contains(kKey));
+    EXPECT_FALSE(defaults.contains(kTermsKey));
     EXPECT_TRUE(defaults.contains("appProfilesJSON"));
 
     // The reset dropped the cache too, so the next read sees what is stored by then.
-    defaults.set(kKey, storedText(R"(["Kubernetes"])"));
+    defaults.set(kTermsKey, storedText(R"(["Kubernetes"])"));
     EXPECT_TRUE(store.contains("KUBERNETES"));
     EXPECT_EQ(store.terms(), std::vector<std::string>{"Kubernetes"});
 }
@@ -91,8 +91,8 @@ TEST(UserTermsStore, CapIsAtLeastThirtyTwo) {
 TEST(UserTermsStore, SharedStoreReadsTheInstalledDefaults) {
     static InMemoryUserDefaults first;
     static InMemoryUserDefaults second;
-    first.set(kKey, storedText(R"(["GitHub"])"));
-    second.set(kKey, storedText(R"(["Kubernetes"])"));
+    first.set(kTermsKey, storedText(R"(["GitHub"])"));
+    second.set(kTermsKey, storedText(R"(["Kubernetes"])"));
 
     UserTermsStore::installShared(first);
     EXPECT_TRUE(UserTermsStore::shared().contains("github"));

@@ -1,5 +1,7 @@
 #include "Stats/CorrectionStatsJson.hpp"
 
+#include "StatsTestSupport.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -11,7 +13,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::int64_t kMaxCount = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMinCount = std::numeric_limits<std::int64_t>::min();
 
 // Every field and record holds a value, so that a round trip shows any field that is lost.

@@ -1,5 +1,6 @@
 #include "Stats/CorrectionStats.hpp"
 #include "Stats/CorrectionStatsRecords.hpp"
+#include "StatsTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,6 @@
 
 namespace orv {
 namespace {
-
-constexpr std::int64_t kMaxCount = std::numeric_limits<std::int64_t>::max();
 
 TEST(DailyCorrectionBucket, TypingSpeedAndSecondsSaved) {
     struct Case {

@@ -16,8 +16,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr std::int64_t kMaxCount = std::numeric_limits<std::int64_t>::max();
-
 // A document already in the current month with an install date, so that loading it changes nothing.
 CorrectionStatsState currentDocument() {
     CorrectionStatsState state;

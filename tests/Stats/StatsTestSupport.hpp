@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -43,6 +45,9 @@ public:
 private:
     std::optional<std::string> previous_;
 };
+
+// The largest count a 64-bit field holds.
+inline constexpr std::int64_t kMaxCount = std::numeric_limits<std::int64_t>::max();
 
 inline constexpr int kSunday = 1;
 inline constexpr int kMonday = 2;

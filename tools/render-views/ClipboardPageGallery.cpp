@@ -14,7 +14,7 @@
 namespace orv {
 namespace {
 
-constexpr QSize kPageSize{760, 1100};
+constexpr QSize kClipboardPageSize{760, 1100};
 
 struct SampleCopy {
     PasteboardItem copy;
@@ -80,7 +80,7 @@ std::vector<GalleryEntry> clipboardPageGallery(const LocalizedBundle& texts, Cli
     std::vector<GalleryEntry> entries;
     for (auto [samples, state] : {std::pair{&empty, "empty"}, std::pair{&inUse, "in-use"}}) {
         ClipboardPageSamples& chosen = *samples;
-        entries.push_back({std::string("clipboard-page-") + state, kPageSize, [&texts, &chosen] {
+        entries.push_back({std::string("clipboard-page-") + state, kClipboardPageSize, [&texts, &chosen] {
                                return static_cast<QWidget*>(
                                    new ClipboardHistoryScreenView(texts, pageServices(chosen)));
                            }});

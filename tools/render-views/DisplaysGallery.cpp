@@ -15,8 +15,8 @@ constexpr DisplayId kOffice = 3;
 
 using Display = DisplayBrightnessController::Display;
 
-Display row(DisplayId id, std::string name, bool builtin, bool controllable, float value, bool known, float maxBoost,
-            float headroom) {
+Display sampleDisplay(DisplayId id, std::string name, bool builtin, bool controllable, float value, bool known,
+                      float maxBoost, float headroom) {
     Display display;
     display.id = id;
     display.name = std::move(name);
@@ -90,13 +90,14 @@ std::vector<GalleryEntry> displaysGallery(const LocalizedBundle& texts, Displays
         {"brightness-page-detecting", QSize(640, 220), page(false)},
         {"brightness-page", QSize(640, 1100), page(true)},
         {"brightness-page-narrow", QSize(420, 1300), page(true)},
-        {"display-row-builtin-boosted", rowSize, displayRow(row(kPanel, macBook, true, true, 1.5F, true, 1.0F, 1.04F))},
+        {"display-row-builtin-boosted", rowSize,
+         displayRow(sampleDisplay(kPanel, macBook, true, true, 1.5F, true, 1.0F, 1.04F))},
         {"display-row-external", rowSize,
-         displayRow(row(kStudio, external + " · Studio 27", false, true, 0.7F, true, 0.0F, 1.0F))},
+         displayRow(sampleDisplay(kStudio, external + " · Studio 27", false, true, 0.7F, true, 0.0F, 1.0F))},
         {"display-row-external-unreadable", rowSize,
-         displayRow(row(kOffice, external + " · Office 24", false, true, 0.5F, false, 0.0F, 1.0F))},
+         displayRow(sampleDisplay(kOffice, external + " · Office 24", false, true, 0.5F, false, 0.0F, 1.0F))},
         {"display-row-no-ddc", rowSize,
-         displayRow(row(kOffice, external + " · Office 24", false, false, 0.5F, false, 0.0F, 1.0F))},
+         displayRow(sampleDisplay(kOffice, external + " · Office 24", false, false, 0.5F, false, 0.0F, 1.0F))},
     };
 }
 

@@ -33,7 +33,7 @@ Binding<T> fixed(T value) {
     return {[value] { return value; }, [](const T&) {}};
 }
 
-QWidget* row(const std::vector<QWidget*>& widgets) {
+QWidget* inRow(const std::vector<QWidget*>& widgets) {
     auto* box = new QWidget;
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -56,7 +56,7 @@ QWidget* badges(const LocalizedBundle& texts) {
                                                           {"System default", OVBadgeTone::blue}}) {
         all.push_back(new OVBadge(texts, {.text = text, .tone = tone, .dot = true}));
     }
-    return row(all);
+    return inRow(all);
 }
 
 QWidget* buttons(const LocalizedBundle& texts) {
@@ -66,13 +66,13 @@ QWidget* buttons(const LocalizedBundle& texts) {
         all.push_back(new OVButton(texts, {.title = "Normal", .icon = "keyboard", .style = style}));
     }
     all.push_back(new OVButton(texts, {.title = "Off", .small = true, .disabled = true}));
-    return row(all);
+    return inRow(all);
 }
 
 QWidget* controls(const LocalizedBundle& texts) {
     const std::vector<OVOption<int>> modes{{0, "Off"}, {1, "Conservative"}, {2, "Normal"}, {3, "Aggressive"}};
-    return row({new OVToggle(fixed(true)), new OVToggle(fixed(false)), new OVSegmented<int>(texts, fixed(2), modes),
-                new OVSelect<int>(texts, fixed(1), modes)});
+    return inRow({new OVToggle(fixed(true)), new OVToggle(fixed(false)), new OVSegmented<int>(texts, fixed(2), modes),
+                  new OVSelect<int>(texts, fixed(1), modes)});
 }
 
 QWidget* sliders(const LocalizedBundle& texts) {

@@ -13,7 +13,7 @@ constexpr double kHeight = 22.0;
 constexpr double kKnobSize = 16.0;
 // Fine enough that no two pointer positions on a wide slider give the same level.
 constexpr double kStep = 0.0001;
-constexpr double kDisabledOpacity = 0.45;
+constexpr double kDisabledSliderOpacity = 0.45;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ QSize BrightnessSlider::minimumSizeHint() const {
 void BrightnessSlider::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(isEnabled() ? 1.0 : kDisabledOpacity);
+    painter.setOpacity(isEnabled() ? 1.0 : kDisabledSliderOpacity);
     paintSliderTrack(painter, sliderFraction(value_.get(), 0.0, upper_), width(), kKnobSize, 0.0, height());
 }
 

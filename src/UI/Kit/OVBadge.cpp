@@ -11,10 +11,10 @@
 namespace orv {
 namespace {
 
-constexpr double kPadding = 6.0;
-constexpr double kHeight = 18.0;
+constexpr double kBadgePadding = 6.0;
+constexpr double kBadgeHeight = 18.0;
 constexpr double kDot = 6.0;
-constexpr double kSpacing = 4.0;
+constexpr double kBadgeSpacing = 4.0;
 
 }  // namespace
 
@@ -39,11 +39,11 @@ QFont OVBadge::textFont() const {
 }
 
 QSize OVBadge::sizeHint() const {
-    double width = 2 * kPadding + QFontMetricsF(textFont()).horizontalAdvance(shownText());
+    double width = 2 * kBadgePadding + QFontMetricsF(textFont()).horizontalAdvance(shownText());
     if (content_.dot) {
-        width += kDot + kSpacing;
+        width += kDot + kBadgeSpacing;
     }
-    return {static_cast<int>(std::ceil(width)), static_cast<int>(kHeight)};
+    return {static_cast<int>(std::ceil(width)), static_cast<int>(kBadgeHeight)};
 }
 
 QSize OVBadge::minimumSizeHint() const { return sizeHint(); }
@@ -51,18 +51,18 @@ QSize OVBadge::minimumSizeHint() const { return sizeHint(); }
 void OVBadge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box(0, 0, width(), kHeight);
+    const QRectF box(0, 0, width(), kBadgeHeight);
     paintSurface(painter, box, 4, fill(content_.tone), border(content_.tone));
-    double x = kPadding;
+    double x = kBadgePadding;
     if (content_.dot) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(qColor(foreground(content_.tone).opacity(0.75)));
-        painter.drawEllipse(QRectF(x, (kHeight - kDot) / 2.0, kDot, kDot));
-        x += kDot + kSpacing;
+        painter.drawEllipse(QRectF(x, (kBadgeHeight - kDot) / 2.0, kDot, kDot));
+        x += kDot + kBadgeSpacing;
     }
     painter.setFont(textFont());
     painter.setPen(qColor(foreground(content_.tone)));
-    painter.drawText(QRectF(x, 0, width() - x, kHeight), Qt::AlignLeft | Qt::AlignVCenter, shownText());
+    painter.drawText(QRectF(x, 0, width() - x, kBadgeHeight), Qt::AlignLeft | Qt::AlignVCenter, shownText());
 }
 
 }  // namespace orv

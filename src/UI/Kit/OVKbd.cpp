@@ -17,7 +17,7 @@ namespace orv {
 namespace {
 
 constexpr double kMinHeight = 22.0;
-constexpr double kPadding = 6.0;
+constexpr double kKeyCapPadding = 6.0;
 // The cap's lower edge: a warm off-white that reads as the key's side.
 constexpr KitColor kCapBottom{0xF5, 0xEF, 0xE1};
 
@@ -32,7 +32,7 @@ OVKbd::OVKbd(const std::string& text, double minWidth, QWidget* parent)
 
 QSize OVKbd::sizeHint() const {
     const QFontMetricsF metrics(capFont());
-    const double width = std::max(minWidth_, 2 * kPadding + metrics.horizontalAdvance(text_));
+    const double width = std::max(minWidth_, 2 * kKeyCapPadding + metrics.horizontalAdvance(text_));
     const double height = std::max(kMinHeight, metrics.height());
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }

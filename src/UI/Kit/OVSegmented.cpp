@@ -14,7 +14,7 @@ namespace orv {
 namespace {
 
 constexpr double kInset = 2.0;
-constexpr double kSpacing = 2.0;
+constexpr double kSegmentSpacing = 2.0;
 constexpr double kTextPadding = 10.0;
 constexpr double kMinSegmentHeight = 18.0;
 
@@ -35,7 +35,7 @@ SegmentedControl::SegmentedControl(std::vector<QString> labels, Selected selecte
 QRectF SegmentedControl::segmentRect(std::size_t index) const {
     double x = kInset;
     for (std::size_t before = 0; before < index; ++before) {
-        x += widths_[before] + kSpacing;
+        x += widths_[before] + kSegmentSpacing;
     }
     return {x, kInset, widths_[index], segmentHeight_};
 }
@@ -46,7 +46,7 @@ QSize SegmentedControl::sizeHint() const {
         width += segment;
     }
     if (!widths_.empty()) {
-        width += kSpacing * static_cast<double>(widths_.size() - 1);
+        width += kSegmentSpacing * static_cast<double>(widths_.size() - 1);
     }
     // An empty control is just its well.
     const double height = 2 * kInset + (widths_.empty() ? 0.0 : segmentHeight_);

@@ -17,14 +17,16 @@ namespace orv {
 namespace {
 
 constexpr double kMinWidth = 140.0;
-constexpr double kHeight = 26.0;
-constexpr double kPadding = 8.0;
+constexpr double kSelectHeight = 26.0;
+constexpr double kSelectPadding = 8.0;
 constexpr double kChevron = 8.0;
 constexpr double kRowMinWidth = 170.0;
 constexpr double kCheck = 9.0;
 constexpr double kCheckColumn = 12.0;
 
-QFont labelFont() { return kitFont(12, KitWeight::regular); }
+QFont selectFont() {
+    return kitFont(12, KitWeight::regular);
+}
 
 // One choice in the open list: a check column, the label, and the accent-soft fill when selected.
 class SelectRow : public QWidget {
@@ -35,8 +37,9 @@ public:
     }
 
     QSize sizeHint() const override {
-        const QFontMetricsF metrics(labelFont());
-        const double width = kPadding + kCheckColumn + 8 + metrics.horizontalAdvance(label_) + 12 + kPadding;
+        const QFontMetricsF metrics(selectFont());
+        const double width =
+            kSelectPadding + kCheckColumn + 8 + metrics.horizontalAdvance(label_) + 12 + kSelectPadding;
         return {static_cast<int>(std::ceil(std::max(kRowMinWidth, width))),
                 static_cast<int>(std::ceil(metrics.height() + 12))};
     }
@@ -47,14 +50,14 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         if (selected_) {
             painter.fillPath(continuousRoundedRect(QRectF(rect()), 4), qColor(OVColor::accentSoft));
-            painter.drawImage(QPointF(kPadding + (kCheckColumn - kCheck) / 2.0, (height() - kCheck) / 2.0),
+            painter.drawImage(QPointF(kSelectPadding + (kCheckColumn - kCheck) / 2.0, (height() - kCheck) / 2.0),
                               symbolImage("checkmark", kCheck, qColor(OVColor::accent), devicePixelRatioF()));
         }
-        painter.setFont(labelFont());
+        painter.setFont(selectFont());
         painter.setPen(qColor(OVColor::ink));
-        const double x = kPadding + kCheckColumn + 8;
-        painter.drawText(QRectF(x, 0, width() - x - kPadding, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(label_, Qt::ElideRight, width() - x - kPadding));
+        const double x = kSelectPadding + kCheckColumn + 8;
+        painter.drawText(QRectF(x, 0, width() - x - kSelectPadding, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(label_, Qt::ElideRight, width() - x - kSelectPadding));
     }
 
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
@@ -105,10 +108,11 @@ void SelectControl::refresh() {
 }
 
 QSize SelectControl::sizeHint() const {
-    const QFontMetricsF metrics(labelFont());
-    const double width = kPadding + metrics.horizontalAdvance(currentLabel()) + 6 + 4 + 6 + kChevron + kPadding;
+    const QFontMetricsF metrics(selectFont());
+    const double width =
+        kSelectPadding + metrics.horizontalAdvance(currentLabel()) + 6 + 4 + 6 + kChevron + kSelectPadding;
     return {static_cast<int>(std::ceil(std::max(kMinWidth, width))),
-            static_cast<int>(std::max(kHeight, std::ceil(metrics.height())))};
+            static_cast<int>(std::max(kSelectHeight, std::ceil(metrics.height())))};
 }
 
 QSize SelectControl::minimumSizeHint() const { return sizeHint(); }
@@ -117,11 +121,11 @@ void SelectControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     paintSurface(painter, QRectF(rect()), 5, OVColor::card, OVColor::lineStrong);
-    const double chevronX = width() - kPadding - kChevron;
-    painter.setFont(labelFont());
+    const double chevronX = width() - kSelectPadding - kChevron;
+    painter.setFont(selectFont());
     painter.setPen(qColor(OVColor::ink));
-    const double textWidth = chevronX - 10 - kPadding;
-    painter.drawText(QRectF(kPadding, 0, textWidth, height()), Qt::AlignLeft | Qt::AlignVCenter,
+    const double textWidth = chevronX - 10 - kSelectPadding;
+    painter.drawText(QRectF(kSelectPadding, 0, textWidth, height()), Qt::AlignLeft | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(currentLabel(), Qt::ElideRight, static_cast<int>(textWidth)));
     painter.drawImage(QPointF(chevronX, (height() - kChevron) / 2.0),
                       symbolImage("chevron.down", kChevron, qColor(OVColor::ink3), devicePixelRatioF()));

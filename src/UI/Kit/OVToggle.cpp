@@ -11,7 +11,7 @@ namespace orv {
 namespace {
 
 constexpr int kWidth = 32;
-constexpr int kHeight = 19;
+constexpr int kToggleHeight = 19;
 constexpr double kKnob = 15.0;
 constexpr double kKnobInset = 2.0;
 constexpr int kSlideMilliseconds = 150;
@@ -57,17 +57,19 @@ void OVToggle::refresh() {
     animation_->start();
 }
 
-QSize OVToggle::sizeHint() const { return {kWidth, kHeight}; }
+QSize OVToggle::sizeHint() const {
+    return {kWidth, kToggleHeight};
+}
 
 QSize OVToggle::minimumSizeHint() const { return sizeHint(); }
 
 void OVToggle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF track(0, 0, kWidth, kHeight);
+    const QRectF track(0, 0, kWidth, kToggleHeight);
     painter.setPen(Qt::NoPen);
     painter.setBrush(blended(qColor(OVColor::lineStrong), qColor(OVColor::accent), position_));
-    painter.drawPath(continuousRoundedRect(track, kHeight / 2.0));
+    painter.drawPath(continuousRoundedRect(track, kToggleHeight / 2.0));
     const double x = kKnobInset + position_ * (kWidth - kKnob - 2 * kKnobInset);
     const QRectF knob(x, kKnobInset, kKnob, kKnob);
     // A soft shadow half a point below the knob.

@@ -15,7 +15,7 @@ namespace orv {
 namespace {
 
 constexpr double kCornerRadius = 7.0;
-constexpr int kMinimumHeight = 132;
+constexpr int kMinimumCardHeight = 132;
 constexpr int kPadding = 14;
 constexpr double kSymbolPoints = 15.0;
 constexpr int kMarkSide = 11;
@@ -74,7 +74,7 @@ OnboardingModuleCard::OnboardingModuleCard(const LocalizedBundle& texts, Onboard
     setObjectName(QString::fromUtf8(toString(module).data(), static_cast<int>(toString(module).size())));
     setCheckable(true);
     setAttribute(Qt::WA_Hover);
-    setMinimumHeight(kMinimumHeight);
+    setMinimumHeight(kMinimumCardHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     const QString title = kitText(texts, content.title);
     const QString detail = kitText(texts, content.detail);

@@ -14,6 +14,7 @@
 #include "UI/Kit/OVSelect.hpp"
 #include "UI/Screens/AppsTable.hpp"
 #include "UI/Screens/ListCard.hpp"
+#include "UI/Screens/PageSpacing.hpp"
 #include "UI/Screens/SymbolLabel.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 
@@ -27,8 +28,6 @@ namespace orv {
 namespace {
 
 using namespace AppsScreenContent;
-
-constexpr int kSectionGap = 22;
 
 // A section's title and subtitle with its buttons at the trailing end.
 QWidget* sectionHeader(const LocalizedBundle& texts, const std::string& title, const std::string& subtitle,

@@ -12,6 +12,7 @@
 #include "UI/Kit/OVSelect.hpp"
 #include "UI/Kit/OVToggle.hpp"
 #include "UI/Screens/ConfirmationDialog.hpp"
+#include "UI/Screens/PageSpacing.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 
 #include <QLabel>
@@ -24,8 +25,6 @@ namespace orv {
 namespace {
 
 using namespace ClipboardScreenContent;
-
-constexpr int kSectionGap = 22;
 
 OVBadge::Content badgeContent(const ServiceBadge& badge) {
     return {badge.text, badge.tone, false, false};

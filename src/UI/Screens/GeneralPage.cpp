@@ -11,6 +11,7 @@
 #include "UI/Kit/OVToggle.hpp"
 #include "UI/Screens/ConfirmationDialog.hpp"
 #include "UI/Screens/GeneralPageRules.hpp"
+#include "UI/Screens/PageSpacing.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 
 #include <QDir>
@@ -22,7 +23,6 @@
 namespace orv {
 namespace {
 
-constexpr int kSectionGap = 22;
 constexpr int kResetGap = 18;
 
 OVBadge::Content badgeContent(const GeneralPageServices& services) {

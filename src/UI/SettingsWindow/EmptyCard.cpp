@@ -17,7 +17,7 @@ namespace orv {
 namespace {
 
 constexpr double kTileSide = 38.0;
-constexpr double kSymbolPoints = 14.0;
+constexpr double kEmptySymbolPoints = 14.0;
 constexpr int kMessageWidth = 360;
 
 class IconTile : public QWidget {
@@ -30,18 +30,14 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         paintSurface(painter, QRectF(0, 0, kTileSide, kTileSide), 8.0, OVColor::paperSunken, OVColor::lineStrong);
-        const QImage symbol = symbolImage(icon_, kSymbolPoints, qColor(OVColor::ink4), devicePixelRatioF());
-        const double offset = (kTileSide - kSymbolPoints) / 2.0;
+        const QImage symbol = symbolImage(icon_, kEmptySymbolPoints, qColor(OVColor::ink4), devicePixelRatioF());
+        const double offset = (kTileSide - kEmptySymbolPoints) / 2.0;
         painter.drawImage(QPointF(offset, offset), symbol);
     }
 
 private:
     std::string icon_;
 };
-
-QString translated(const LocalizedBundle& texts, const std::string& english) {
-    return QString::fromStdString(texts.localizedString(english, english));
-}
 
 }  // namespace
 
@@ -55,11 +51,10 @@ EmptyCard::EmptyCard(const std::string& icon, const std::string& title, const st
 
     auto* text = new QVBoxLayout;
     text->setSpacing(4);
-    QLabel* titleLabel = kitLabel(translated(texts, title), kitFont(13, KitWeight::semibold), OVColor::ink, this);
+    QLabel* titleLabel = kitLabel(kitText(texts, title), kitFont(13, KitWeight::semibold), OVColor::ink, this);
     titleLabel->setAlignment(Qt::AlignHCenter);
     text->addWidget(titleLabel, 0, Qt::AlignHCenter);
-    QLabel* messageLabel =
-        kitLabel(translated(texts, message), kitFont(12.5, KitWeight::regular), OVColor::ink3, this);
+    QLabel* messageLabel = kitLabel(kitText(texts, message), kitFont(12.5, KitWeight::regular), OVColor::ink3, this);
     messageLabel->setAlignment(Qt::AlignHCenter);
     messageLabel->setWordWrap(true);
     // A centred item gets its size hint, never a height for its width, so the wrapped size is fixed here.

@@ -21,10 +21,6 @@ constexpr double kMonogramSide = 22.0;
 constexpr std::string_view kProductName = "Orvelandis";
 constexpr std::string_view kMonogram = "O";
 
-QString translated(const LocalizedBundle& texts, std::string_view english) {
-    return QString::fromStdString(texts.localizedString(english, english));
-}
-
 class MonogramTile : public QWidget {
 public:
     MonogramTile(QString letter, QWidget* parent) : QWidget(parent), letter_(std::move(letter)) {
@@ -70,9 +66,9 @@ QWidget* OVSidebar::header() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(14, 0, 14, 14);
     layout->setSpacing(8);
-    layout->addWidget(new MonogramTile(translated(texts_, kMonogram), row), 0, Qt::AlignVCenter);
-    layout->addWidget(kitLabel(translated(texts_, kProductName), kitFont(13, KitWeight::semibold), OVColor::ink, row),
-                      0, Qt::AlignVCenter);
+    layout->addWidget(new MonogramTile(kitText(texts_, kMonogram), row), 0, Qt::AlignVCenter);
+    layout->addWidget(kitLabel(kitText(texts_, kProductName), kitFont(13, KitWeight::semibold), OVColor::ink, row), 0,
+                      Qt::AlignVCenter);
     layout->addStretch(1);
     return row;
 }

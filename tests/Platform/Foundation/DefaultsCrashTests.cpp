@@ -16,7 +16,7 @@
 namespace orv {
 namespace {
 
-constexpr const char* kDomain = "com.orvelandis.test";
+constexpr const char* kCrashDomain = "com.orvelandis.test";
 constexpr int kKeysInTurn = 8;
 // Large enough that a kill often lands while the file is being written, not only between writes.
 constexpr std::size_t kPaddingSize = 64 * 1024;
@@ -29,7 +29,7 @@ std::string roundKey(std::int64_t round) {
 [[noreturn]] void writeUntilKilled(const std::filesystem::path& folder, int report) {
     ManualMainQueue neverDrained;
     FileUserDefaults defaults(
-        kDomain, folder, [] { return std::chrono::system_clock::now(); }, &neverDrained);
+        kCrashDomain, folder, [] { return std::chrono::system_clock::now(); }, &neverDrained);
     defaults.set("padding", std::string(kPaddingSize, 'x'));
     for (std::int64_t round = 1;; ++round) {
         defaults.set("round", round);
@@ -106,7 +106,7 @@ TEST(DefaultsCrashTest, AKilledWriterLeavesACompleteFileWithEveryFlushedValue) {
             flushed = *report;
         }
 
-        const std::string bytes = readBytes(folder.path() / (std::string(kDomain) + ".json"));
+        const std::string bytes = readBytes(folder.path() / (std::string(kCrashDomain) + ".json"));
         const auto decoded = decodeDefaultsFile(bytes);
         const auto* document = std::get_if<DecodedDefaults>(&decoded);
         ASSERT_NE(document, nullptr) << bytes.substr(0, 200);
