@@ -1,12 +1,11 @@
 #include "App/Launch/LaunchAgent.hpp"
 
+#include "App/Launch/DesktopEntry.hpp"
 #include "Platform/Foundation/ConfigDirectory.hpp"
 #include "Platform/Foundation/PrivateFiles.hpp"
 #include "Support/AppIdentity.hpp"
 #include "Support/Log.hpp"
-#include "Support/Unicode.hpp"
 
-#include <algorithm>
 #include <system_error>
 
 namespace orv {
@@ -14,28 +13,8 @@ namespace {
 
 constexpr std::string_view kExecutableName = "orvelandis";
 
-// Characters that make the launcher read an argument differently unless it is quoted.
-constexpr std::string_view kReservedInExec = " \t\n\"'\\><~|&;$*?#()`";
-// Inside quotes these still need a backslash.
-constexpr std::string_view kEscapedInQuotes = "\"`$\\";
-
 Log launchLog() {
     return Log(std::string(kBundleIdentifier), "launch-at-login");
-}
-
-// Entry values are read with their own escapes, a layer below the Exec quoting.
-std::string escapedValue(std::string_view value) {
-    std::string escaped;
-    for (char c : value) {
-        switch (c) {
-            case '\\': escaped += "\\\\"; break;
-            case '\n': escaped += "\\n"; break;
-            case '\t': escaped += "\\t"; break;
-            case '\r': escaped += "\\r"; break;
-            default: escaped += c;
-        }
-    }
-    return escaped;
 }
 
 LaunchAgent::Outcome writeEntry(const std::filesystem::path& folder, const std::filesystem::path& executable,
@@ -97,45 +76,11 @@ bool LaunchAgent::isInstalledExecutable(const std::filesystem::path& executable,
     return folder == "/usr/bin" || folder == "/usr/local/bin" || folder == (home / ".local/bin").lexically_normal();
 }
 
-std::string LaunchAgent::execArgument(std::string_view argument) {
-    const bool needsQuotes = argument.empty() || argument.find_first_of(kReservedInExec) != std::string_view::npos;
-    std::string quoted = needsQuotes ? "\"" : "";
-    for (char c : argument) {
-        if (c == '%') {
-            // A single percent sign would start a field code.
-            quoted += "%%";
-            continue;
-        }
-        if (needsQuotes && kEscapedInQuotes.find(c) != std::string_view::npos) {
-            quoted += '\\';
-        }
-        quoted += c;
-    }
-    if (needsQuotes) {
-        quoted += '"';
-    }
-    return quoted;
-}
-
 std::optional<std::string> LaunchAgent::entryText(const std::filesystem::path& executable) {
-    const std::string path = executable.lexically_normal().string();
-    // Entry values are UTF-8 without control characters; tab and line breaks have escapes.
-    const bool holdsControl = std::ranges::any_of(path, [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7f;
-    });
-    if (holdsControl || !unicode::isValidUtf8(path)) {
-        return std::nullopt;
-    }
-    return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=Orvelandis\n"
-           "Exec=" +
-           escapedValue(execArgument(path) + " " + std::string(kAtLoginArgument)) +
-           "\n"
-           "Terminal=false\n"
-           "Hidden=false\n"
-           "X-GNOME-Autostart-enabled=true\n";
+    return DesktopEntry::text(executable, kAtLoginArgument,
+                              "Terminal=false\n"
+                              "Hidden=false\n"
+                              "X-GNOME-Autostart-enabled=true\n");
 }
 
 LaunchAgent::Outcome LaunchAgent::refresh(const Request& request) {

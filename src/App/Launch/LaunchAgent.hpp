@@ -34,12 +34,8 @@ struct LaunchAgent {
     // user's "~/.local/bin/orvelandis". A copy in a build folder or anywhere else never does.
     static bool isInstalledExecutable(const std::filesystem::path& executable, const std::filesystem::path& home);
 
-    // The entry's text; nothing for an executable path that an entry cannot hold (not UTF-8, or with control
-    // characters other than tab and line breaks).
+    // The entry's text; nothing for an executable path that an entry cannot hold (see DesktopEntry::text).
     static std::optional<std::string> entryText(const std::filesystem::path& executable);
-    // One argument of the entry's Exec line, quoted and escaped so that the session's launcher splits it
-    // back into exactly this argument.
-    static std::string execArgument(std::string_view argument);
 
     // Brings the entry in line with the request: written (folder 0700, file 0600, atomically) only when its
     // bytes would change, removed when the user does not want it. A copy that is not installed leaves the

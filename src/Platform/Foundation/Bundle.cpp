@@ -68,7 +68,7 @@ std::filesystem::path mainResourcePath() {
         bundleLog().error("cannot locate the running executable: {}", logPublic(error.message()));
         return {};
     }
-    return executable.parent_path().parent_path() / "resources";
+    return Bundle::programResourceRoot(executable);
 }
 
 }  // namespace
@@ -87,6 +87,18 @@ Bundle::Bundle(std::filesystem::path resourceRoot, std::vector<std::string> pref
 const Bundle& Bundle::main() {
     static const Bundle bundle(mainResourcePath());
     return bundle;
+}
+
+std::filesystem::path Bundle::programResourceRoot(const std::filesystem::path& executable) {
+    const std::filesystem::path prefix = executable.parent_path().parent_path();
+    for (std::filesystem::path root : {prefix / "share/orvelandis", prefix / "resources"}) {
+        std::error_code error;
+        if (std::filesystem::is_directory(root, error)) {
+            return root;
+        }
+    }
+    bundleLog().error("no resources found for {}", logPublic(executable.string()));
+    return {};
 }
 
 std::optional<std::filesystem::path> Bundle::pathForResource(std::string_view name, std::string_view type) const {

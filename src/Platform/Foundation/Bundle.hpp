@@ -20,9 +20,12 @@ public:
     // language code can never lead the lookups out of the folder.
     explicit Bundle(std::filesystem::path resourceRoot, std::vector<std::string> preferredLocalizations = {"en"});
 
-    // The program's own resources: the "resources" folder beside the "bin" folder of the running
-    // executable, where the build copies them.
+    // The program's own resources: those of the running executable, as programResourceRoot() finds them.
     static const Bundle& main();
+    // Where the resources of the program at this path are: "share/orvelandis" under the prefix an installed
+    // copy's "bin" folder is in, else the "resources" folder the build copies beside its "bin" folder. Empty
+    // (and logged) when neither is there.
+    static std::filesystem::path programResourceRoot(const std::filesystem::path& executable);
 
     const std::filesystem::path& resourcePath() const { return root_; }
     const std::vector<std::string>& preferredLocalizations() const { return localizations_; }

@@ -159,15 +159,31 @@ void ProgramOnX11Session::startProgram(const std::string& settings,
     std::filesystem::create_directories(settingsFile().parent_path());
     std::ofstream(settingsFile()) << R"({"hasOnboarded": true)" << (settings.empty() ? "" : ", " + settings) << "}";
     std::string whyNot;
-    auto program = ChildProcess::start({ORV_PROGRAM}, programEnvironment(more), whyNot);
+    auto program = ChildProcess::start({programPath_}, programEnvironment(more), whyNot);
     ASSERT_TRUE(program) << whyNot;
     program_.emplace(std::move(*program));
     ASSERT_TRUE(waitForLine(*program_, "Running on the X display " + xvfb_->displayName() + ".", 15s))
         << "the program did not start on the X display";
 }
 
+void ProgramOnX11Session::installProgram() {
+    const std::filesystem::path prefix = home_.path() / ".local";
+    std::string whyNot;
+    // A component of its own keeps the build's install_manifest.txt listing the user's own install.
+    auto install = ChildProcess::start(
+        {ORV_CMAKE_COMMAND, "--install", ORV_BUILD_FOLDER, "--prefix", prefix, "--component", "Unspecified"},
+        {{"DESTDIR", std::nullopt}}, whyNot);
+    ASSERT_TRUE(install) << whyNot;
+    const auto deadline = Clock::now() + 30s;
+    // Read to its end, so that it never waits on a full pipe.
+    while (install->readLine(deadline)) {
+    }
+    ASSERT_EQ(install->exitStatus(deadline), 0) << "the install failed";
+    programPath_ = prefix / "bin/orvelandis";
+}
+
 std::optional<ChildProcess> ProgramOnX11Session::startAnotherCopy(const std::vector<std::string>& arguments) {
-    std::vector<std::string> command{ORV_PROGRAM};
+    std::vector<std::string> command{programPath_};
     command.insert(command.end(), arguments.begin(), arguments.end());
     std::string whyNot;
     auto copy = ChildProcess::start(command, programEnvironment({}), whyNot, ChildProcess::Stream::errors);
@@ -210,6 +226,10 @@ bool ProgramOnX11Session::windowShows(const std::string& title, Clock::duration 
 
 std::filesystem::path ProgramOnX11Session::dataFolder() const {
     return home_.path() / "data" / "orvelandis";
+}
+
+std::filesystem::path ProgramOnX11Session::autostartFolder() const {
+    return home_.path() / "config" / "autostart";
 }
 
 std::filesystem::path ProgramOnX11Session::settingsFile() const {

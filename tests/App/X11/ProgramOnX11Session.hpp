@@ -53,6 +53,10 @@ protected:
     // session's. Waits until it runs on the display; its keyboard tap and hotkeys are in place by then.
     void startProgram(const std::string& settings = "",
                       const std::map<std::string, std::optional<std::string>>& environment = {});
+    // Installs the program into the home's ~/.local as a user would, and has the programs started from then on be
+    // that copy, found at program().
+    void installProgram();
+    const std::filesystem::path& program() const { return programPath_; }
     // Starts another copy of the program as the same user, with its standard error to read.
     std::optional<ChildProcess> startAnotherCopy(const std::vector<std::string>& arguments);
     // Stops the program as the session does at logout, so that it writes what it keeps.
@@ -61,6 +65,8 @@ protected:
     bool windowShows(const std::string& title, Clock::duration within);
     // Where the program keeps its clipboard history.
     std::filesystem::path dataFolder() const;
+    // Where the session reads the entries of the programs it starts at login.
+    std::filesystem::path autostartFolder() const;
     // Where the program keeps its settings, statistics and learned words, and what that file holds.
     std::filesystem::path settingsFile() const;
     std::string settingsText() const;
@@ -95,6 +101,7 @@ private:
     Display* display_ = nullptr;
     TemporaryFolder home_;
     std::optional<ChildProcess> application_;
+    std::filesystem::path programPath_ = ORV_PROGRAM;
     std::optional<ChildProcess> program_;
     std::string fieldText_;
     std::filesystem::path terminalOutput_;

@@ -175,6 +175,34 @@ TEST_F(BundleTest, TablesAreReadOncePerBundle) {
     EXPECT_EQ(Bundle(root_, {"ru"}).localizedString("Hello", "", ""), "Здравствуйте");
 }
 
+TEST_F(BundleTest, ProgramResourcesAreUnderItsInstallPrefixOrBesideItsBuild) {
+    write(base_ / "prefix/bin/orvelandis", "");
+    write(base_ / "prefix/share/orvelandis/en.lproj/Localizable.strings", "");
+    write(base_ / "build/bin/orvelandis", "");
+    write(base_ / "build/resources/en.lproj/Localizable.strings", "");
+    write(base_ / "copied/bin/orvelandis", "");
+    struct Case {
+        const char* executable;
+        const char* root;  // empty: none found
+    };
+    const Case cases[] = {
+        {"prefix/bin/orvelandis", "prefix/share/orvelandis"},
+        {"build/bin/orvelandis", "build/resources"},
+        {"copied/bin/orvelandis", ""},
+    };
+    for (const Case& c : cases) {
+        const LogCapture logs;
+        const fs::path root = Bundle::programResourceRoot(base_ / c.executable);
+        if (*c.root == '\0') {
+            EXPECT_EQ(root, fs::path()) << c.executable;
+            EXPECT_TRUE(logs.contains("no resources found for " + (base_ / c.executable).string())) << c.executable;
+        } else {
+            EXPECT_EQ(root, base_ / c.root) << c.executable;
+            EXPECT_TRUE(logs.entries().empty()) << c.executable;
+        }
+    }
+}
+
 TEST(Bundle, MainBundleIsTheBuildsResourcesFolder) {
     const fs::path resources = Bundle::main().resourcePath();
     EXPECT_TRUE(fs::is_directory(resources)) << resources;
