@@ -34,11 +34,11 @@ function(orv_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE orv_build_flags)
 endfunction()
 
-# orv_add_test(<name> SOURCES ... DEPENDS ... [LABELS ...])
+# orv_add_test(<name> SOURCES ... DEPENDS ... [LABELS ...] [RUN_ALONE])
 # One GoogleTest program; its cases are registered with CTest one by one, each run in a process of its own,
 # when the tests run rather than when the program is built. All share tests/TestMain.cpp.
 function(orv_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_ALONE" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
   if(NOT TARGET orv_test_main)
     add_library(orv_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
     target_link_libraries(orv_test_main PUBLIC GTest::gmock GTest::gtest PRIVATE orv_build_flags)
@@ -46,8 +46,14 @@ function(orv_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} orv_test_main orv_build_flags)
+  # Cases that type at a user's speed into real applications measure time as a user would: they run while no
+  # other test competes for the processor.
+  set(alone "")
+  if(ARG_RUN_ALONE)
+    set(alone RUN_SERIAL TRUE)
+  endif()
   gtest_discover_tests(${name}
-    PROPERTIES LABELS "${ARG_LABELS}"
+    PROPERTIES LABELS "${ARG_LABELS}" ${alone}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60)
 endfunction()
