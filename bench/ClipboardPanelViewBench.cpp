@@ -1,3 +1,4 @@
+#include "FixedPanelHistory.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryPanelView.hpp"
 #include "UI/ClipboardPanel/ClipboardPanelCaches.hpp"
 #include "UI/Kit/KitApplication.hpp"
@@ -10,8 +11,7 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <unistd.h>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -91,21 +91,6 @@ std::vector<ClipboardHistoryItem> realisticHistory() {
     return items;
 }
 
-class RealisticHistory final : public ClipboardPanelHistory {
-public:
-    RealisticHistory() : items_(realisticHistory()) {}
-    const std::vector<ClipboardHistoryItem>& items() const override { return items_; }
-    Subscription subscribe(std::function<void()>) override { return {}; }
-    void recognizeMissingText() override {}
-    std::optional<Uuid> refreshFromPasteboard(const std::optional<std::string>&) override { return std::nullopt; }
-    void paste(const ClipboardHistoryItem&, const std::optional<RunningApplication>&) override {}
-    void togglePin(const Uuid&) override {}
-    void remove(const ClipboardHistoryItem&) override {}
-
-private:
-    std::vector<ClipboardHistoryItem> items_;
-};
-
 struct PanelParts {
     PanelParts() { selection.selectedID.set(history.items()[3].id); }
     std::unique_ptr<ClipboardHistoryPanelView> open() {
@@ -117,7 +102,7 @@ struct PanelParts {
         return view;
     }
     bool applicationReady = (ensureKitApplication(), true);
-    RealisticHistory history;
+    FixedPanelHistory history{realisticHistory()};
     ClipboardHistoryPanelSelection selection;
     ClipboardPanelCaches caches;
 };
@@ -127,12 +112,11 @@ PanelParts& parts() {
     return *shared;
 }
 
-double residentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    double size = 0;
-    double resident = 0;
-    statm >> size >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+// What the program holds on its heap, big blocks included: what a panel keeps while it is open, whatever the
+// allocator had kept of earlier ones.
+double heapMiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 void settle(std::unique_ptr<ClipboardHistoryPanelView> view) {
@@ -205,16 +189,16 @@ void memoryOfOpenPanel(benchmark::State& state) {
     PanelParts& panel = parts();
     settle(panel.open());
     for (auto _ : state) {
-        const double before = residentMiB();
+        const double before = heapMiB();
         auto view = panel.open();
         QApplication::processEvents();
-        const double opened = residentMiB();
+        const double opened = heapMiB();
         for (const std::string& query : typedQueries()) {
             panel.selection.searchQuery.set(query);
             view->repaint();
         }
         state.counters["openMiB"] = opened - before;
-        state.counters["searchedMiB"] = residentMiB() - before;
+        state.counters["searchedMiB"] = heapMiB() - before;
         settle(std::move(view));
     }
 }
