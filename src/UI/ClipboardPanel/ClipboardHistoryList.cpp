@@ -77,8 +77,10 @@ void ClipboardHistoryList::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton ? targetAt(event->position().toPoint()) : std::nullopt;
 }
 
+// Rows are not dragged or selected by sweeping over them.
 void ClipboardHistoryList::mouseMoveEvent(QMouseEvent*) {}
 
+// Rows have no double-click of their own: the second click of a pair is one more click.
 void ClipboardHistoryList::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
