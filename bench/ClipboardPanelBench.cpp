@@ -1,3 +1,4 @@
+#include "FixedPanelHistory.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Settings/InterfaceBundle.hpp"
@@ -25,43 +26,32 @@ std::string textNumbered(int number, std::string_view phrase, std::size_t length
 
 // A full history of long texts: every fourth in Russian, every tenth pinned, every fifth an image with
 // recognised text.
-class FullHistory final : public ClipboardPanelHistory {
-public:
-    FullHistory() {
-        for (int number = 0; number < kFullHistory; ++number) {
-            ClipboardHistoryItem item;
-            item.id = Uuid::random();
-            item.isPinned = number % 10 == 0;
-            const std::string_view phrase = number % 4 == 0 ? "съешь же ещё этих мягких французских булок "
-                                                            : "the quick brown fox jumps over the lazy dog ";
-            if (number % 5 == 0) {
-                item.kind = ClipboardHistoryKind::image;
-                item.title = "Image";
-                item.subtitle = "PNG, 1280 × 800";
-                item.ocrText = textNumbered(number, phrase, kLongText);
-            } else {
-                item.kind = ClipboardHistoryKind::text;
-                item.plainText = textNumbered(number, phrase, kLongText);
-                item.title = item.plainText->substr(0, 60);
-                item.subtitle = "10 000 characters";
-            }
-            items_.push_back(std::move(item));
+std::vector<ClipboardHistoryItem> fullHistory() {
+    std::vector<ClipboardHistoryItem> items;
+    for (int number = 0; number < kFullHistory; ++number) {
+        ClipboardHistoryItem item;
+        item.id = Uuid::random();
+        item.isPinned = number % 10 == 0;
+        const std::string_view phrase = number % 4 == 0 ? "съешь же ещё этих мягких французских булок "
+                                                        : "the quick brown fox jumps over the lazy dog ";
+        if (number % 5 == 0) {
+            item.kind = ClipboardHistoryKind::image;
+            item.title = "Image";
+            item.subtitle = "PNG, 1280 × 800";
+            item.ocrText = textNumbered(number, phrase, kLongText);
+        } else {
+            item.kind = ClipboardHistoryKind::text;
+            item.plainText = textNumbered(number, phrase, kLongText);
+            item.title = item.plainText->substr(0, 60);
+            item.subtitle = "10 000 characters";
         }
+        items.push_back(std::move(item));
     }
-    const std::vector<ClipboardHistoryItem>& items() const override { return items_; }
-    Subscription subscribe(std::function<void()>) override { return {}; }
-    void recognizeMissingText() override {}
-    std::optional<Uuid> refreshFromPasteboard(const std::optional<std::string>&) override { return std::nullopt; }
-    void paste(const ClipboardHistoryItem&, const std::optional<RunningApplication>&) override {}
-    void togglePin(const Uuid&) override {}
-    void remove(const ClipboardHistoryItem&) override {}
-
-private:
-    std::vector<ClipboardHistoryItem> items_;
-};
+    return items;
+}
 
 struct FullPanel {
-    FullHistory history;
+    FixedPanelHistory history{fullHistory()};
     ClipboardHistoryPanelSelection selection;
     InMemoryUserDefaults defaults;
     LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; }};

@@ -38,7 +38,7 @@ std::vector<GalleryEntry> clipboardPanelGallery(const LocalizedBundle& texts, Cl
             samples.selection.searchQuery.set(query);
             samples.selection.selectedID.set(items.empty() ? std::nullopt : std::optional(items[1].id));
             return static_cast<QWidget*>(
-                new ClipboardHistoryPanelView(samples, samples.selection, samples.previews, texts, {}));
+                new ClipboardHistoryPanelView(samples, samples.selection, samples.caches, texts, {}));
         };
     };
     const QSize size(600, 500);

@@ -5,7 +5,7 @@
 #include "Clipboard/HistoryItemCapture.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryPanelSelection.hpp"
 #include "UI/ClipboardPanel/ClipboardPanelHistory.hpp"
-#include "UI/ClipboardPanel/ClipboardPreviewCache.hpp"
+#include "UI/ClipboardPanel/ClipboardPanelCaches.hpp"
 
 #include <vector>
 
@@ -31,7 +31,7 @@ public:
     const std::vector<ClipboardHistoryItem>& copies() const { return copies_; }
 
     ClipboardHistoryPanelSelection selection;
-    ClipboardPreviewCache previews;
+    ClipboardPanelCaches caches;
 
 private:
     std::vector<ClipboardHistoryItem> copies_;

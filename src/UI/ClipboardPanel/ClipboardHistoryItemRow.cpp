@@ -8,20 +8,43 @@
 #include "UI/Kit/KitStyle.hpp"
 #include "UI/Kit/SymbolIcon.hpp"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QContextMenuEvent>
-#include <QHBoxLayout>
-#include <QImage>
-#include <QMenu>
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QVBoxLayout>
+
+#include <cmath>
 
 namespace orv {
 namespace {
 
+constexpr int kPaddingX = 10;
+constexpr int kPaddingY = 8;
+constexpr int kSpacing = 10;
 constexpr int kThumbnailSide = 42;
+constexpr int kButtonSide = 26;
+constexpr int kTitleGap = 4;
+constexpr int kDetailSpacing = 6;
 constexpr double kSymbolPoints = 15;
+// The text column starts after the thumbnail and ends before the two buttons.
+constexpr int kColumnInset = kPaddingX + kThumbnailSide + kSpacing;
+constexpr int kColumnOutset = kSpacing + kButtonSide + kSpacing + kButtonSide + kPaddingX;
+
+const QFont& titleFont() {
+    static const QFont font = kitFont(12.5, KitWeight::medium);
+    return font;
+}
+
+const QFont& detailFont() {
+    static const QFont font = kitFont(11, KitWeight::regular);
+    return font;
+}
+
+int lineHeight(const QFont& font) {
+    return static_cast<int>(std::ceil(QFontMetricsF(font).lineSpacing()));
+}
+
+int detailHeight() {
+    return static_cast<int>(std::ceil(QFontMetricsF(detailFont()).height()));
+}
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -47,210 +70,162 @@ KindSymbol kindSymbol(ClipboardHistoryKind kind) {
     return {"square.stack.3d.up", OVColor::ink3};
 }
 
+int columnWidth(int rowWidth) {
+    return std::max(0, rowWidth - kColumnInset - kColumnOutset);
+}
+
 // The item's picture: its preview when it is an image that decodes, else the symbol of its kind.
-class Thumbnail : public QWidget {
-public:
-    Thumbnail(const ClipboardHistoryItem& item, ClipboardPreviewCache& previews, QWidget* parent)
-        : QWidget(parent), symbol_(kindSymbol(item.kind)) {
-        setFixedSize(kThumbnailSide, kThumbnailSide);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        preview_ = previews.preview(item, kThumbnailSide, devicePixelRatioF());
+void paintThumbnail(QPainter& painter, const QPointF& at, const QImage& preview, ClipboardHistoryKind kind,
+                    double devicePixelRatio) {
+    const QRectF box(at, QSizeF(kThumbnailSide, kThumbnailSide));
+    const QPainterPath shape = continuousRoundedRect(box, 5);
+    painter.fillPath(shape, qColor(OVColor::paperSunken));
+    painter.save();
+    painter.setClipPath(shape);
+    if (!preview.isNull()) {
+        // Fills the tile, keeping the aspect ratio; the overflow is cut by the shape.
+        const QSizeF scaled = preview.deviceIndependentSize().scaled(box.size(), Qt::KeepAspectRatioByExpanding);
+        painter.drawImage(QRectF(box.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled), preview);
+    } else {
+        const KindSymbol symbol = kindSymbol(kind);
+        const double offset = (kThumbnailSide - kSymbolPoints) / 2;
+        painter.drawImage(at + QPointF(offset, offset),
+                          symbolImage(symbol.name, kSymbolPoints, qColor(symbol.color), devicePixelRatio));
     }
+    painter.restore();
+    paintSurface(painter, box, 5, kClearColor, OVColor::line);
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRectF box(0, 0, kThumbnailSide, kThumbnailSide);
-        const QPainterPath shape = continuousRoundedRect(box, 5);
-        painter.fillPath(shape, qColor(OVColor::paperSunken));
-        painter.save();
-        painter.setClipPath(shape);
-        if (!preview_.isNull()) {
-            // Fills the tile, keeping the aspect ratio; the overflow is cut by the shape.
-            const QSizeF scaled = preview_.deviceIndependentSize().scaled(box.size(), Qt::KeepAspectRatioByExpanding);
-            painter.drawImage(
-                QRectF(QPointF((box.width() - scaled.width()) / 2, (box.height() - scaled.height()) / 2), scaled),
-                preview_);
-        } else {
-            const QImage symbol = symbolImage(symbol_.name, kSymbolPoints, qColor(symbol_.color), devicePixelRatioF());
-            const double offset = (kThumbnailSide - kSymbolPoints) / 2;
-            painter.drawImage(QPointF(offset, offset), symbol);
-        }
-        painter.restore();
-        paintSurface(painter, box, 5, kClearColor, OVColor::line);
-    }
-
-private:
-    KindSymbol symbol_;
-    QImage preview_;
-};
-
-// The row's main button: the whole label area uses the item. Spoken as one element with the item's title, its
-// summary as the value and a hint.
-class UseItemButton : public QAbstractButton {
-public:
-    UseItemButton(QString summary, QString hint, QWidget* parent)
-        : QAbstractButton(parent), summary_(std::move(summary)), hint_(std::move(hint)) {
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-    const QString& summary() const { return summary_; }
-    const QString& hint() const { return hint_; }
-    bool selected = false;
-
-protected:
-    void paintEvent(QPaintEvent*) override {}
-
-private:
-    QString summary_;
-    QString hint_;
-};
-
-class UseItemAccessible : public QAccessibleWidget {
-public:
-    explicit UseItemAccessible(UseItemButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
-
-    QString text(QAccessible::Text role) const override {
-        const auto* button = static_cast<const UseItemButton*>(widget());
-        switch (role) {
-            case QAccessible::Value: return button->summary();
-            case QAccessible::Help: return button->hint();
-            default: return QAccessibleWidget::text(role);
-        }
-    }
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.selectable = true;
-        state.selected = static_cast<const UseItemButton*>(widget())->selected;
-        return state;
-    }
-    int childCount() const override { return 0; }
-};
-
-QAccessibleInterface* useItemAccessible(const QString&, QObject* object) {
-    if (auto* button = dynamic_cast<UseItemButton*>(object)) {
-        return new UseItemAccessible(button);
-    }
-    return nullptr;
+void paintLine(QPainter& painter, const QRect& box, const QString& text, const QFont& font, const KitColor& color) {
+    painter.setFont(font);
+    painter.setPen(qColor(color));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QFontMetrics(font).elidedText(text, Qt::ElideRight, box.width()));
 }
 
 }  // namespace
 
-ClipboardHistoryItemRow::ClipboardHistoryItemRow(const ClipboardHistoryItem& item, bool isSelected, Actions actions,
-                                                 ClipboardPreviewCache& previews, const LocalizedBundle& texts,
-                                                 QWidget* parent)
-    : QWidget(parent), itemID_(item.id), actions_(std::move(actions)), sourceBundleID_(item.sourceBundleID) {
-    static const bool accessibleInstalled = (QAccessible::installFactory(useItemAccessible), true);
-    (void)accessibleInstalled;
+ClipboardHistoryItemRow::ClipboardHistoryItemRow(const ClipboardHistoryItem& item, const LocalizedBundle& texts)
+    : item_(item), texts_(texts) {}
 
-    const std::string summary = ClipboardItemText::accessibilitySummary(item, texts);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(10, 8, 10, 8);
-    row->setSpacing(10);
-
-    auto* useButton = new UseItemButton(fromUtf8(summary), kitText(texts, "Paste from clipboard"), this);
-    useButton->selected = isSelected;
-    useButton->setAccessibleName(fromUtf8(item.title));
-    mainButton_ = useButton;
-    auto* label = new QHBoxLayout(useButton);
-    label->setContentsMargins(0, 0, 0, 0);
-    label->setSpacing(10);
-    label->addWidget(new Thumbnail(item, previews, useButton));
-
-    auto* column = new QVBoxLayout;
-    column->setSpacing(4);
-    column->addWidget(
-        new PanelElidedText(fromUtf8(item.title), kitFont(12.5, KitWeight::medium), OVColor::ink, 2, useButton));
-    auto* details = new QHBoxLayout;
-    details->setSpacing(6);
-    const QFont detailFont = kitFont(11, KitWeight::regular);
-    const auto detail = [&](const QString& text, int stretch) {
-        auto* part = new PanelElidedText(text, detailFont, OVColor::ink3, 1, useButton);
-        if (stretch == 0) {
-            part->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        }
-        details->addWidget(part, stretch);
-    };
-    detail(kitText(texts, ClipboardItemText::kindName(item.kind)), 0);
-    detail(QStringLiteral("·"), 0);
-    const bool showsRecognizedText = item.kind == ClipboardHistoryKind::image && item.ocrText && !item.ocrText->empty();
-    detail(fromUtf8(item.subtitle), showsRecognizedText ? 0 : 1);
-    if (showsRecognizedText) {
-        detail(QStringLiteral("·"), 0);
-        detail(fromUtf8(*item.ocrText), 1);
-    }
-    column->addLayout(details);
-    label->addLayout(column, 1);
-    label->setAlignment(column, Qt::AlignVCenter);
-    for (QWidget* child : useButton->findChildren<QWidget*>()) {
-        child->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    row->addWidget(useButton, 1);
-
-    pinButton_ = new PanelSymbolButton(
-        {.symbol = item.isPinned ? "pin.fill" : "pin", .color = item.isPinned ? OVColor::amber : OVColor::ink4}, this);
-    pinButton_->setToolTip(kitText(texts, item.isPinned ? "Unpin" : "Pin"));
-    pinButton_->setAccessibleName(
-        filled(texts, item.isPinned ? "Unpin clipboard item %@" : "Pin clipboard item %@", summary));
-    row->addWidget(pinButton_);
-
-    removeButton_ = new PanelSymbolButton({.symbol = "trash"}, this);
-    removeButton_->setToolTip(kitText(texts, "Remove"));
-    removeButton_->setAccessibleName(filled(texts, "Remove clipboard item %@", summary));
-    row->addWidget(removeButton_);
-
-    if (sourceBundleID_) {
-        excludeTitle_ = filled(texts, "Don't save from %@", shortAppName(*sourceBundleID_));
-    }
-    // Each action may rebuild the list and delete this row: it is the last thing the row does.
-    QObject::connect(mainButton_, &QAbstractButton::clicked, this, [this] { actions_.select(); });
-    QObject::connect(pinButton_, &QAbstractButton::clicked, this, [this] { actions_.togglePin(); });
-    QObject::connect(removeButton_, &QAbstractButton::clicked, this, [this] { actions_.remove(); });
+int ClipboardHistoryItemRow::height(int width) const {
+    const int lines = wrappedLineCount(title(), titleFont(), columnWidth(width), 2);
+    const int column = lines * lineHeight(titleFont()) + kTitleGap + detailHeight();
+    return std::max(kThumbnailSide, column) + 2 * kPaddingY;
 }
 
-bool ClipboardHistoryItemRow::isSelected() const {
-    return static_cast<const UseItemButton*>(mainButton_)->selected;
+QRect ClipboardHistoryItemRow::pinButton(const QRect& row) {
+    const int inner = row.height() - 2 * kPaddingY;
+    return {row.right() + 1 - kPaddingX - kButtonSide - kSpacing - kButtonSide, row.y() + kPaddingY + (inner - kButtonSide) / 2,
+            kButtonSide, kButtonSide};
 }
 
-void ClipboardHistoryItemRow::setSelected(bool selected) {
-    if (selected == isSelected()) {
-        return;
+QRect ClipboardHistoryItemRow::removeButton(const QRect& row) {
+    return pinButton(row).translated(kButtonSide + kSpacing, 0);
+}
+
+ClipboardHistoryItemRow::Part ClipboardHistoryItemRow::partAt(const QRect& row, const QPoint& point) {
+    if (pinButton(row).contains(point)) {
+        return Part::pin;
     }
-    static_cast<UseItemButton*>(mainButton_)->selected = selected;
-    update();
-}
-
-void ClipboardHistoryItemRow::chooseExclude() {
-    if (sourceBundleID_) {
-        actions_.excludeApp(*sourceBundleID_);
+    if (removeButton(row).contains(point)) {
+        return Part::remove;
     }
+    const QRect use(row.x() + kPaddingX, row.y() + kPaddingY, row.width() - kPaddingX - kColumnOutset,
+                    row.height() - 2 * kPaddingY);
+    return use.contains(point) ? Part::use : Part::none;
 }
 
-void ClipboardHistoryItemRow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void ClipboardHistoryItemRow::paint(QPainter& painter, const QRect& row, bool selected,
+                                    ClipboardPreviewCache& previews, double devicePixelRatio) const {
+    painter.save();
+    // Nothing the row draws reaches past it, its border's antialiasing included.
+    painter.setClipRect(row, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect());
-    const QPainterPath shape = continuousRoundedRect(box, 6);
-    const bool selected = isSelected();
-    painter.fillPath(shape, qColor(selected ? OVColor::accentSoft : OVColor::card));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF box(row);
+    painter.fillPath(continuousRoundedRect(box, 6), qColor(selected ? OVColor::accentSoft : OVColor::card));
     const double border = selected ? 1.0 : 0.5;
     painter.setPen(QPen(qColor(selected ? OVColor::accent : OVColor::lineStrong), border));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(continuousRoundedRect(box.adjusted(border / 2, border / 2, -border / 2, -border / 2), 6));
+
+    const int inner = row.height() - 2 * kPaddingY;
+    const int top = row.y() + kPaddingY;
+    paintThumbnail(painter, QPointF(row.x() + kPaddingX, top + (inner - kThumbnailSide) / 2),
+                   previews.preview(item_, kThumbnailSide, devicePixelRatio), item_.kind, devicePixelRatio);
+
+    const int width = columnWidth(row.width());
+    const int titleLine = lineHeight(titleFont());
+    const QStringList lines = wrappedLines(title(), titleFont(), width, 2);
+    const int column = static_cast<int>(lines.size()) * titleLine + kTitleGap + detailHeight();
+    const int x = row.x() + kColumnInset;
+    int y = top + (inner - column) / 2;
+    for (const QString& line : lines) {
+        paintLine(painter, QRect(x, y, width, titleLine), line, titleFont(), OVColor::ink);
+        y += titleLine;
+    }
+    y += kTitleGap;
+
+    // The kind and the separators keep their width; the subtitle, or the recognised text after it, takes the rest.
+    const bool showsRecognizedText = item_.kind == ClipboardHistoryKind::image && item_.ocrText && !item_.ocrText->empty();
+    std::vector<std::pair<QString, bool>> parts = {{kitText(texts_, ClipboardItemText::kindName(item_.kind)), false},
+                                                   {QStringLiteral("·"), false},
+                                                   {fromUtf8(item_.subtitle), !showsRecognizedText}};
+    if (showsRecognizedText) {
+        parts.emplace_back(QStringLiteral("·"), false);
+        parts.emplace_back(fromUtf8(*item_.ocrText), true);
+    }
+    const QFontMetricsF metrics(detailFont());
+    int fixed = kDetailSpacing * static_cast<int>(parts.size() - 1);
+    for (const auto& [text, stretches] : parts) {
+        fixed += stretches ? 0 : static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
+    }
+    int left = x;
+    for (const auto& [text, stretches] : parts) {
+        const int partWidth =
+            stretches ? std::max(0, width - fixed) : static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
+        paintLine(painter, QRect(left, y, partWidth, detailHeight()), text, detailFont(), OVColor::ink3);
+        left += partWidth + kDetailSpacing;
+    }
+
+    paintPanelSymbol(painter, pinButton(row), item_.isPinned ? "pin.fill" : "pin", 11,
+                     item_.isPinned ? OVColor::amber : OVColor::ink4, devicePixelRatio);
+    paintPanelSymbol(painter, removeButton(row), "trash", 11, OVColor::ink4, devicePixelRatio);
+    painter.restore();
 }
 
-void ClipboardHistoryItemRow::contextMenuEvent(QContextMenuEvent* event) {
-    if (!sourceBundleID_) {
-        return;
-    }
-    // No nested event loop: a rebuild of the list may delete this row while the menu is open.
-    auto* menu = new QMenu;
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(menu->addAction(excludeTitle_), &QAction::triggered, this, [this] { chooseExclude(); });
-    QObject::connect(this, &QObject::destroyed, menu, &QMenu::close);
-    menu->popup(event->globalPos());
+QString ClipboardHistoryItemRow::title() const {
+    return fromUtf8(item_.title);
+}
+
+QString ClipboardHistoryItemRow::summary() const {
+    return fromUtf8(ClipboardItemText::accessibilitySummary(item_, texts_));
+}
+
+QString ClipboardHistoryItemRow::hint() const {
+    return kitText(texts_, "Paste from clipboard");
+}
+
+QString ClipboardHistoryItemRow::pinLabel() const {
+    return filled(texts_, item_.isPinned ? "Unpin clipboard item %@" : "Pin clipboard item %@",
+                  ClipboardItemText::accessibilitySummary(item_, texts_));
+}
+
+QString ClipboardHistoryItemRow::removeLabel() const {
+    return filled(texts_, "Remove clipboard item %@", ClipboardItemText::accessibilitySummary(item_, texts_));
+}
+
+QString ClipboardHistoryItemRow::pinToolTip() const {
+    return kitText(texts_, item_.isPinned ? "Unpin" : "Pin");
+}
+
+QString ClipboardHistoryItemRow::removeToolTip() const {
+    return kitText(texts_, "Remove");
+}
+
+QString ClipboardHistoryItemRow::excludeTitle() const {
+    return item_.sourceBundleID ? filled(texts_, "Don't save from %@", shortAppName(*item_.sourceBundleID)) : QString();
 }
 
 }  // namespace orv

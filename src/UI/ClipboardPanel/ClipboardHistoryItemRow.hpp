@@ -1,57 +1,50 @@
 #pragma once
 
-#include "UI/ClipboardPanel/ClipboardPanelHistory.hpp"
+#include "Clipboard/ClipboardHistoryItem.hpp"
 
-#include <QAbstractButton>
-#include <QWidget>
+#include <QRect>
+#include <QString>
 
-#include <functional>
-#include <string>
+class QPainter;
 
 namespace orv {
 
 class ClipboardPreviewCache;
 class LocalizedBundle;
 
-// One history item in the panel's list: a thumbnail by kind, the title and a line of details, all one button
-// that uses the item; then pin and remove buttons; a context menu to stop recording the item's application.
-// It keeps no state of its own beyond whether it is shown as selected.
-class ClipboardHistoryItemRow : public QWidget {
+// One history item as the panel's list lays it out and paints it: a thumbnail by kind, the title and a line of
+// details, which together use the item; then pin and remove buttons. The list makes one for the rows it
+// draws or is asked about, never one per item.
+class ClipboardHistoryItemRow {
 public:
-    struct Actions {
-        std::function<void()> select;
-        std::function<void()> togglePin;
-        std::function<void()> remove;
-        std::function<void(const std::string& bundleID)> excludeApp;
-    };
+    enum class Part { none, use, pin, remove };
 
-    // The texts outlive the row.
-    ClipboardHistoryItemRow(const ClipboardHistoryItem& item, bool isSelected, Actions actions,
-                            ClipboardPreviewCache& previews, const LocalizedBundle& texts, QWidget* parent = nullptr);
+    // The item and the texts outlive the row.
+    ClipboardHistoryItemRow(const ClipboardHistoryItem& item, const LocalizedBundle& texts);
 
-    const Uuid& itemID() const { return itemID_; }
-    bool isSelected() const;
-    void setSelected(bool selected);
+    // The row's height at that width, padding included.
+    int height(int width) const;
+    void paint(QPainter& painter, const QRect& row, bool selected, ClipboardPreviewCache& previews,
+               double devicePixelRatio) const;
 
-    QAbstractButton* mainButton() const { return mainButton_; }
-    QAbstractButton* pinButton() const { return pinButton_; }
-    QAbstractButton* removeButton() const { return removeButton_; }
+    static QRect pinButton(const QRect& row);
+    static QRect removeButton(const QRect& row);
+    static Part partAt(const QRect& row, const QPoint& point);
+
+    QString title() const;
+    // The spoken summary, the hint and the labels of the small buttons.
+    QString summary() const;
+    QString hint() const;
+    QString pinLabel() const;
+    QString removeLabel() const;
+    QString pinToolTip() const;
+    QString removeToolTip() const;
     // The context menu's one entry, or empty for an item without a source application.
-    const QString& excludeTitle() const { return excludeTitle_; }
-    void chooseExclude();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    QString excludeTitle() const;
 
 private:
-    Uuid itemID_;
-    Actions actions_;
-    std::optional<std::string> sourceBundleID_;
-    QString excludeTitle_;
-    QAbstractButton* mainButton_;
-    QAbstractButton* pinButton_;
-    QAbstractButton* removeButton_;
+    const ClipboardHistoryItem& item_;
+    const LocalizedBundle& texts_;
 };
 
 }  // namespace orv

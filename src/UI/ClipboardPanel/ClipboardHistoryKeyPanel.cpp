@@ -25,7 +25,7 @@ void ClipboardHistoryKeyPanel::replaceContent() {
         content_->hide();
         content_->deleteLater();
     }
-    content_ = new ClipboardHistoryPanelView(history_, selection_, previews_, texts_,
+    content_ = new ClipboardHistoryPanelView(history_, selection_, caches_, texts_,
                                              {
                                                  .onSelect = events_.select,
                                                  .onExcludeApp = events_.excludeApp,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/ClipboardPanel/ClipboardHistoryPresenter.hpp"
-#include "UI/ClipboardPanel/ClipboardPreviewCache.hpp"
+#include "UI/ClipboardPanel/ClipboardPanelCaches.hpp"
 #include "UI/SettingsWindow/EscapeClosablePanel.hpp"
 
 namespace orv {
@@ -38,7 +38,7 @@ private:
     const LocalizedBundle& texts_;
     Events events_;
     // Lives across openings, unlike the content.
-    ClipboardPreviewCache previews_;
+    ClipboardPanelCaches caches_;
     ClipboardHistoryPanelView* content_ = nullptr;
 };
 

@@ -8,6 +8,7 @@ namespace orv {
 namespace {
 
 using Items = std::vector<ClipboardHistoryItem>;
+using Listed = std::vector<const ClipboardHistoryItem*>;
 
 std::string withCount(std::string format, std::size_t count) {
     if (const std::size_t at = format.find("%d"); at != std::string::npos) {
@@ -16,18 +17,35 @@ std::string withCount(std::string format, std::size_t count) {
     return format;
 }
 
-std::vector<Uuid> idsOf(const Items& items) {
+std::vector<Uuid> idsOf(const Listed& items) {
     std::vector<Uuid> ids;
     ids.reserve(items.size());
-    std::ranges::transform(items, std::back_inserter(ids), &ClipboardHistoryItem::id);
+    std::ranges::transform(items, std::back_inserter(ids), [](const ClipboardHistoryItem* item) { return item->id; });
     return ids;
 }
 
-Items withPinned(const Items& items, bool pinned) {
+Items copiesOf(const Listed& items, std::optional<bool> pinned = std::nullopt) {
     Items kept;
-    std::ranges::copy_if(items, std::back_inserter(kept),
-                         [pinned](const ClipboardHistoryItem& item) { return item.isPinned == pinned; });
+    for (const ClipboardHistoryItem* item : items) {
+        if (!pinned || item->isPinned == *pinned) {
+            kept.push_back(*item);
+        }
+    }
     return kept;
+}
+
+// The history's items, pins first, where the history keeps them.
+Listed pinnedFirstInPlace(const Items& items) {
+    Listed listed;
+    listed.reserve(items.size());
+    for (const bool pinned : {true, false}) {
+        for (const ClipboardHistoryItem& item : items) {
+            if (item.isPinned == pinned) {
+                listed.push_back(&item);
+            }
+        }
+    }
+    return listed;
 }
 
 }  // namespace
@@ -35,10 +53,28 @@ Items withPinned(const Items& items, bool pinned) {
 ClipboardHistoryPanelModel::ClipboardHistoryPanelModel(ClipboardPanelHistory& history,
                                                        ClipboardHistoryPanelSelection& selection,
                                                        const LocalizedBundle& texts)
-    : history_(history), selection_(selection), texts_(texts) {
+    : history_(history),
+      selection_(selection),
+      texts_(texts),
+      ownSearch_(std::make_unique<ClipboardHistorySearch>()),
+      search_(*ownSearch_) {
+    follow();
+}
+
+ClipboardHistoryPanelModel::ClipboardHistoryPanelModel(ClipboardPanelHistory& history,
+                                                       ClipboardHistoryPanelSelection& selection,
+                                                       const LocalizedBundle& texts, ClipboardHistorySearch& search)
+    : history_(history), selection_(selection), texts_(texts), search_(search) {
+    // The history may have changed while the panel was closed.
+    search_.historyChanged();
+    follow();
+}
+
+void ClipboardHistoryPanelModel::follow() {
     visibleIDs_ = idsOf(visible());
     historyChanges_ = history_.subscribe([this] {
         visible_.reset();
+        search_.historyChanged();
         reconcileWhenVisibleItemsChanged();
     });
     queryChanges_ = selection_.searchQuery.subscribe([this](const std::string& query) {
@@ -49,24 +85,28 @@ ClipboardHistoryPanelModel::ClipboardHistoryPanelModel(ClipboardPanelHistory& hi
     });
 }
 
-const Items& ClipboardHistoryPanelModel::visible() const {
+const Listed& ClipboardHistoryPanelModel::visible() const {
     const std::string& query = selection_.searchQuery.get();
     if (!visible_ || visible_->query != query) {
-        visible_ = VisibleList{query, search_.filtered(pinnedFirst(history_.items()), query)};
+        visible_ = VisibleList{query, search_.matching(pinnedFirstInPlace(history_.items()), query)};
     }
     return visible_->items;
 }
 
-const Items& ClipboardHistoryPanelModel::visibleItems() const {
+const Listed& ClipboardHistoryPanelModel::listedItems() const {
     return visible();
 }
 
+Items ClipboardHistoryPanelModel::visibleItems() const {
+    return copiesOf(visible());
+}
+
 Items ClipboardHistoryPanelModel::visiblePinnedItems() const {
-    return withPinned(visible(), true);
+    return copiesOf(visible(), true);
 }
 
 Items ClipboardHistoryPanelModel::visibleRecentItems() const {
-    return withPinned(visible(), false);
+    return copiesOf(visible(), false);
 }
 
 std::string ClipboardHistoryPanelModel::countLine() const {
@@ -95,17 +135,17 @@ std::optional<ClipboardPanelEmptyState> ClipboardHistoryPanelModel::emptyState()
 }
 
 void ClipboardHistoryPanelModel::appear() {
-    selection_.reconcile(visible());
+    selection_.reconcileListed(visible());
 }
 
 bool ClipboardHistoryPanelModel::moveSelection(int offset) {
     const std::optional<Uuid> before = selection_.selectedID.get();
-    selection_.moveSelection(offset, visible());
+    selection_.moveSelectionInListed(offset, visible());
     return selection_.selectedID.get() != before;
 }
 
 std::optional<ClipboardHistoryItem> ClipboardHistoryPanelModel::itemToPaste() {
-    return selection_.selectedItem(visible());
+    return selection_.selectedListedItem(visible());
 }
 
 ClipboardPanelExit ClipboardHistoryPanelModel::exit() {
@@ -122,7 +162,7 @@ void ClipboardHistoryPanelModel::reconcileWhenVisibleItemsChanged() {
         return;
     }
     visibleIDs_ = std::move(ids);
-    selection_.reconcile(visible());
+    selection_.reconcileListed(visible());
 }
 
 }  // namespace orv

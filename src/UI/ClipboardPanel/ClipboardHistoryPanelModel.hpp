@@ -4,6 +4,7 @@
 #include "UI/ClipboardPanel/ClipboardHistorySearch.hpp"
 #include "UI/ClipboardPanel/ClipboardPanelHistory.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,9 +33,13 @@ public:
     // The history, the selection and the texts must outlive the model.
     ClipboardHistoryPanelModel(ClipboardPanelHistory& history, ClipboardHistoryPanelSelection& selection,
                                const LocalizedBundle& texts);
+    // Searching with what an earlier opening already lower-cased; the search outlives the model.
+    ClipboardHistoryPanelModel(ClipboardPanelHistory& history, ClipboardHistoryPanelSelection& selection,
+                               const LocalizedBundle& texts, ClipboardHistorySearch& search);
 
-    // Valid until the history or the query changes.
-    const std::vector<ClipboardHistoryItem>& visibleItems() const;
+    // The visible list where the history keeps it, valid until the history or the query changes.
+    const std::vector<const ClipboardHistoryItem*>& listedItems() const;
+    std::vector<ClipboardHistoryItem> visibleItems() const;
     std::vector<ClipboardHistoryItem> visiblePinnedItems() const;
     std::vector<ClipboardHistoryItem> visibleRecentItems() const;
 
@@ -56,7 +61,9 @@ public:
     void clearSearch() { selection_.searchQuery.set(""); }
 
 private:
-    const std::vector<ClipboardHistoryItem>& visible() const;
+    // Keeps the selection on a listed item and asks for missing image texts as the list changes.
+    void follow();
+    const std::vector<const ClipboardHistoryItem*>& visible() const;
     void reconcileWhenVisibleItemsChanged();
 
     ClipboardPanelHistory& history_;
@@ -67,10 +74,11 @@ private:
     // times per keystroke, and searching a full history of long texts is the costly part.
     struct VisibleList {
         std::string query;
-        std::vector<ClipboardHistoryItem> items;
+        std::vector<const ClipboardHistoryItem*> items;
     };
     mutable std::optional<VisibleList> visible_;
-    mutable ClipboardHistorySearch search_;
+    std::unique_ptr<ClipboardHistorySearch> ownSearch_;
+    ClipboardHistorySearch& search_;
     Subscription historyChanges_;
     Subscription queryChanges_;
 };

@@ -22,6 +22,11 @@ public:
     void moveSelection(int offset, const std::vector<ClipboardHistoryItem>& items);
     // Reconciles first, so that Return always pastes what is shown as selected.
     std::optional<ClipboardHistoryItem> selectedItem(const std::vector<ClipboardHistoryItem>& items);
+
+    // The same over items listed where they are kept, which a keystroke must not copy.
+    void reconcileListed(const std::vector<const ClipboardHistoryItem*>& items);
+    void moveSelectionInListed(int offset, const std::vector<const ClipboardHistoryItem*>& items);
+    std::optional<ClipboardHistoryItem> selectedListedItem(const std::vector<const ClipboardHistoryItem*>& items);
 };
 
 // The item to select when the panel opens: the preferred one when listed, else the newest unpinned copy (not

@@ -1,8 +1,9 @@
 #include "UI/ClipboardPanel/ClipboardHistoryPanelView.hpp"
 
 #include "Settings/InterfaceBundle.hpp"
-#include "UI/ClipboardPanel/ClipboardHistoryPanelSection.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryList.hpp"
 #include "UI/ClipboardPanel/ClipboardItemText.hpp"
+#include "UI/ClipboardPanel/ClipboardPanelCaches.hpp"
 #include "UI/ClipboardPanel/ClipboardPanelPlacement.hpp"
 #include "UI/ClipboardPanel/ClipboardPanelWidgets.hpp"
 #include "UI/Kit/KitLabel.hpp"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -64,15 +64,19 @@ protected:
 
 ClipboardHistoryPanelView::ClipboardHistoryPanelView(ClipboardPanelHistory& history,
                                                      ClipboardHistoryPanelSelection& selection,
-                                                     ClipboardPreviewCache& previews, const LocalizedBundle& texts,
+                                                     ClipboardPanelCaches& caches, const LocalizedBundle& texts,
                                                      Actions actions, QWidget* parent)
     : QWidget(parent),
       history_(history),
       selection_(selection),
-      previews_(previews),
+      caches_(caches),
       texts_(texts),
       actions_(std::move(actions)),
-      model_(history, selection, texts),
+      historyReplaced_(history.subscribe([this] {
+          listedItems_.clear();
+          list_->rows().setItems({});
+      })),
+      model_(history, selection, texts, caches.search),
       scrolledTo_(selection.selectedID.get()) {
     setFixedSize(static_cast<int>(kClipboardPanelWidth), static_cast<int>(kClipboardPanelHeight));
     auto* inner = new QWidget;
@@ -93,12 +97,18 @@ ClipboardHistoryPanelView::ClipboardHistoryPanelView(ClipboardPanelHistory& hist
     column->addWidget(top_);
     column->addWidget(new OVHairline(OVColor::line, inner));
 
-    scroll_ = new QScrollArea(inner);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->viewport()->setAutoFillBackground(false);
-    column->addWidget(scroll_, 1);
+    list_ = new ClipboardHistoryList(
+        caches_.previews, texts_,
+        {
+            .use = [this](const Uuid& id) { onCurrentItem(id, actions_.onSelect); },
+            .togglePin = [this](const Uuid& id) { history_.togglePin(id); },
+            .remove = [this](const Uuid& id) {
+                onCurrentItem(id, [this](const ClipboardHistoryItem& item) { history_.remove(item); });
+            },
+            .excludeApp = [this](const std::string& bundleID) { actions_.onExcludeApp(bundleID); },
+        },
+        inner);
+    column->addWidget(list_, 1);
 
     emptyState_ = new QWidget(inner);
     auto* empty = new QVBoxLayout(emptyState_);
@@ -211,12 +221,18 @@ QAbstractButton* ClipboardHistoryPanelView::clearButton() const {
     return clearButton_;
 }
 
-std::vector<ClipboardHistoryItemRow*> ClipboardHistoryPanelView::rows() const {
-    std::vector<ClipboardHistoryItemRow*> rows;
-    for (const ClipboardHistoryPanelSection* section : sections_) {
-        std::ranges::copy(section->rows(), std::back_inserter(rows));
+std::vector<Uuid> ClipboardHistoryPanelView::rows() const {
+    return list_->isHidden() ? std::vector<Uuid>() : list_->rows().itemIDs();
+}
+
+void ClipboardHistoryPanelView::onCurrentItem(const Uuid& id,
+                                              const std::function<void(const ClipboardHistoryItem&)>& action) {
+    // A copy: the action may change the history.
+    const std::vector<ClipboardHistoryItem>& items = history_.items();
+    if (const auto item = std::ranges::find(items, id, &ClipboardHistoryItem::id); item != items.end()) {
+        const ClipboardHistoryItem current = *item;
+        action(current);
     }
-    return rows;
 }
 
 QString ClipboardHistoryPanelView::emptyStateTitle() const {
@@ -240,63 +256,30 @@ void ClipboardHistoryPanelView::refreshHeader() {
 
 void ClipboardHistoryPanelView::refreshContent() {
     const std::optional<ClipboardPanelEmptyState> empty = model_.emptyState();
-    // Typing that keeps the same items listed leaves the rows alone: rebuilding a full list per key is slow.
-    if (!empty && !sections_.empty() && model_.visibleItems() == listedItems_) {
-        return;
-    }
-    listedItems_ = empty ? std::vector<ClipboardHistoryItem>() : model_.visibleItems();
-    // The old list may hold the row whose button is reporting right now: it goes once that is done.
-    if (QWidget* old = scroll_->takeWidget()) {
-        old->hide();
-        old->deleteLater();
-    }
-    sections_.clear();
     emptyState_->setVisible(empty.has_value());
-    scroll_->setVisible(!empty.has_value());
+    list_->setVisible(!empty.has_value());
     if (empty) {
+        listedItems_.clear();
+        list_->rows().setItems({});
         emptySymbol_->setPixmap(
             QPixmap::fromImage(symbolImage(empty->symbol, 26, qColor(OVColor::ink4), devicePixelRatioF())));
         emptyTitle_->setText(QString::fromStdString(empty->title));
         emptyText_->setText(QString::fromStdString(empty->text));
         return;
     }
-    const int scrolled = scroll_->verticalScrollBar()->value();
-    auto* list = new QWidget;
-    auto* sections = new QVBoxLayout(list);
-    sections->setContentsMargins(12, 12, 12, 12);
-    sections->setSpacing(12);
-    const auto addSection = [&](const char* title, std::vector<ClipboardHistoryItem> items) {
-        if (items.empty()) {
-            return;
-        }
-        auto* section = new ClipboardHistoryPanelSection(
-            {
-                .title = title,
-                .items = std::move(items),
-                .history = history_,
-                .previews = previews_,
-                .selectedID = selection_.selectedID.get(),
-                .onSelect = actions_.onSelect,
-                .onExcludeApp = actions_.onExcludeApp,
-            },
-            texts_, list);
-        sections->addWidget(section);
-        sections_.push_back(section);
-    };
-    addSection("Pinned", model_.visiblePinnedItems());
-    addSection("Recent", model_.visibleRecentItems());
-    sections->addStretch(1);
-    scroll_->setWidget(list);
-    scroll_->verticalScrollBar()->setValue(scrolled);
+    // Typing that keeps the same items listed leaves the list as it is.
+    if (model_.listedItems() != listedItems_ || listedItems_.empty()) {
+        listedItems_ = model_.listedItems();
+        list_->rows().setItems(listedItems_);
+    }
+    list_->rows().setSelectedID(selection_.selectedID.get());
     if (selection_.selectedID.get() != scrolledTo_) {
         scrollToSelection();
     }
 }
 
 void ClipboardHistoryPanelView::showSelection() {
-    for (ClipboardHistoryPanelSection* section : sections_) {
-        section->setSelectedID(selection_.selectedID.get());
-    }
+    list_->rows().setSelectedID(selection_.selectedID.get());
     // The selection is published again whenever the list is checked, also unchanged.
     if (selection_.selectedID.get() != scrolledTo_) {
         scrollToSelection();
@@ -305,31 +288,23 @@ void ClipboardHistoryPanelView::showSelection() {
 
 void ClipboardHistoryPanelView::scrollToSelection() {
     const std::optional<Uuid>& id = selection_.selectedID.get();
-    if (!id) {
-        return;
-    }
-    const std::vector<ClipboardHistoryItemRow*> shown = rows();
-    const auto row =
-        std::ranges::find_if(shown, [&id](const ClipboardHistoryItemRow* r) { return r->itemID() == *id; });
-    if (row == shown.end()) {
+    if (!id || !list_->rows().rowOf(*id)) {
         return;
     }
     scrolledTo_ = id;
-    QWidget* list = scroll_->widget();
-    list->layout()->activate();
-    const int centre = (*row)->mapTo(list, QPoint(0, (*row)->height() / 2)).y();
-    scroll_->verticalScrollBar()->setValue(centre - scroll_->viewport()->height() / 2);
+    list_->centreOn(*id);
 }
 
 void ClipboardHistoryPanelView::announceSelection() {
     const std::optional<Uuid>& id = selection_.selectedID.get();
-    const std::vector<ClipboardHistoryItem>& visible = model_.visibleItems();
-    const auto item = std::ranges::find(visible, id, [](const ClipboardHistoryItem& i) { return std::optional(i.id); });
+    const std::vector<const ClipboardHistoryItem*>& visible = model_.listedItems();
+    const auto item =
+        std::ranges::find(visible, id, [](const ClipboardHistoryItem* i) { return std::optional(i->id); });
     if (!id || item == visible.end()) {
         return;
     }
     lastAnnouncement_ = QString::fromStdString(ClipboardItemText::selectionAnnouncement(
-        *item, static_cast<std::size_t>(item - visible.begin()) + 1, visible.size(), texts_));
+        **item, static_cast<std::size_t>(item - visible.begin()) + 1, visible.size(), texts_));
     if (QAccessible::isActive()) {
         announcer_->setAccessibleName(lastAnnouncement_);
         QAccessibleEvent alert(announcer_, QAccessible::Alert);

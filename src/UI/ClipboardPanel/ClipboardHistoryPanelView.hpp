@@ -11,13 +11,11 @@
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
-class QScrollArea;
 
 namespace orv {
 
-class ClipboardHistoryPanelSection;
-class ClipboardHistoryItemRow;
-class ClipboardPreviewCache;
+class ClipboardHistoryList;
+struct ClipboardPanelCaches;
 class OVBadge;
 
 // The history panel's whole content, 560 by 460 points: a header with the counts and a close button, the
@@ -31,18 +29,18 @@ public:
         std::function<void()> onClose;
     };
 
-    // The history, the selection, the previews and the texts outlive the view.
+    // The history, the selection, the caches and the texts outlive the view.
     ClipboardHistoryPanelView(ClipboardPanelHistory& history, ClipboardHistoryPanelSelection& selection,
-                              ClipboardPreviewCache& previews, const LocalizedBundle& texts, Actions actions,
+                              ClipboardPanelCaches& caches, const LocalizedBundle& texts, Actions actions,
                               QWidget* parent = nullptr);
     ~ClipboardHistoryPanelView() override;
 
     QLineEdit* searchField() const { return search_; }
     QAbstractButton* clearButton() const;
     QAbstractButton* closeButton() const { return closeButton_; }
-    QScrollArea* list() const { return scroll_; }
-    // The rows on show, pinned first; none while an empty state shows.
-    std::vector<ClipboardHistoryItemRow*> rows() const;
+    ClipboardHistoryList* list() const { return list_; }
+    // The items listed, pinned first; none while an empty state shows.
+    std::vector<Uuid> rows() const;
     // The empty state's title, or empty while the list shows.
     QString emptyStateTitle() const;
     QString countLine() const;
@@ -62,13 +60,17 @@ private:
     void refreshContent();
     void showSelection();
     void scrollToSelection();
+    // Runs the action on the history's current copy of the item, if it is still there.
+    void onCurrentItem(const Uuid& id, const std::function<void(const ClipboardHistoryItem&)>& action);
     void announceSelection();
 
     ClipboardPanelHistory& history_;
     ClipboardHistoryPanelSelection& selection_;
-    ClipboardPreviewCache& previews_;
+    ClipboardPanelCaches& caches_;
     const LocalizedBundle& texts_;
     Actions actions_;
+    // Before the model's: the list lets go of the items of a history that changed before anything reads it.
+    Subscription historyReplaced_;
     ClipboardHistoryPanelModel model_;
 
     QWidget* top_ = nullptr;
@@ -77,10 +79,9 @@ private:
     QAbstractButton* closeButton_ = nullptr;
     QLineEdit* search_ = nullptr;
     QAbstractButton* clearButton_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
-    std::vector<ClipboardHistoryPanelSection*> sections_;
-    // The items the sections show, in order.
-    std::vector<ClipboardHistoryItem> listedItems_;
+    ClipboardHistoryList* list_ = nullptr;
+    // The items the list shows, in order, where the history keeps them.
+    std::vector<const ClipboardHistoryItem*> listedItems_;
     QWidget* emptyState_ = nullptr;
     QLabel* emptySymbol_ = nullptr;
     QLabel* emptyTitle_ = nullptr;

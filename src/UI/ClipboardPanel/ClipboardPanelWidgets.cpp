@@ -4,10 +4,11 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace orv {
 
@@ -20,58 +21,51 @@ PanelSymbolButton::PanelSymbolButton(Look look, QWidget* parent) : QAbstractButt
 void PanelSymbolButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box(0, 0, look_.side, look_.side);
+    const QRect box(0, 0, look_.side, look_.side);
     if (look_.tile) {
-        paintSurface(painter, box, look_.radius, *look_.tile, OVColor::lineStrong);
+        paintSurface(painter, QRectF(box), look_.radius, *look_.tile, OVColor::lineStrong);
     }
-    const QImage symbol = symbolImage(look_.symbol, look_.points, qColor(look_.color), devicePixelRatioF());
-    const double offset = (look_.side - look_.points) / 2.0;
-    painter.drawImage(QPointF(offset, offset), symbol);
+    paintPanelSymbol(painter, box, look_.symbol, look_.points, look_.color, devicePixelRatioF());
 }
 
-PanelElidedText::PanelElidedText(const QString& text, const QFont& font, const KitColor& color, int maxLines,
-                                 QWidget* parent)
-    : QWidget(parent), text_(text), color_(color), maxLines_(maxLines) {
-    setFont(font);
-    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    policy.setHeightForWidth(maxLines_ > 1);
-    setSizePolicy(policy);
-}
-
-QSize PanelElidedText::sizeHint() const {
-    const QFontMetricsF metrics(font());
-    // Laid out once, the height is what the text needs at the width it got.
-    const int height =
-        maxLines_ > 1 && width() > 0 ? heightForWidth(width()) : static_cast<int>(std::ceil(metrics.height()));
-    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text_))), height};
-}
-
-QSize PanelElidedText::minimumSizeHint() const {
-    return {0, sizeHint().height()};
-}
-
-void PanelElidedText::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (maxLines_ > 1 && heightForWidth(event->size().width()) != heightForWidth(event->oldSize().width())) {
-        updateGeometry();
+void paintPanelSymbol(QPainter& painter, const QRect& box, const std::string& symbol, double points,
+                      const KitColor& color, double devicePixelRatio) {
+    // The panel draws a handful of symbols over and over: each is rendered once per size and colour.
+    using Key = std::tuple<std::string, double, QRgb, double>;
+    static std::map<Key, QImage> rendered;
+    const QColor shade = qColor(color);
+    const Key key{symbol, points, shade.rgba(), devicePixelRatio};
+    auto found = rendered.find(key);
+    if (found == rendered.end()) {
+        found = rendered.emplace(key, symbolImage(symbol, points, shade, devicePixelRatio)).first;
     }
+    const double offset = (box.width() - points) / 2.0;
+    painter.drawImage(QPointF(box.x() + offset, box.y() + offset), found->second);
 }
 
-int PanelElidedText::heightForWidth(int width) const {
-    const auto lines = static_cast<int>(std::max<qsizetype>(1, shownLines(width).size()));
-    return lines * static_cast<int>(std::ceil(QFontMetricsF(font()).lineSpacing()));
+int wrappedLineCount(const QString& text, const QFont& font, int width, int maxLines) {
+    QString flat = text;
+    flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // Every line but the last is full, so only a text wider than one line needs the breaking.
+    if (flat.isEmpty() || maxLines <= 1 || QFontMetrics(font).horizontalAdvance(flat) <= width) {
+        return 1;
+    }
+    return static_cast<int>(wrappedLines(text, font, width, maxLines).size());
 }
 
-QStringList PanelElidedText::shownLines(int width) const {
-    const QFontMetrics metrics(font());
-    QString rest = text_;
+QStringList wrappedLines(const QString& text, const QFont& font, int width, int maxLines) {
+    const QFontMetrics metrics(font);
+    QString rest = text;
     rest.replace(QLatin1Char('\n'), QLatin1Char(' '));
     QStringList lines;
-    while (!rest.isEmpty() && lines.size() + 1 < maxLines_ && metrics.horizontalAdvance(rest) > width) {
-        // Break after the last space that fits, else wherever the line is full.
-        int fits = 1;
-        while (fits < rest.size() && metrics.horizontalAdvance(rest.left(fits + 1)) <= width) {
-            ++fits;
+    while (!rest.isEmpty() && lines.size() + 1 < maxLines && metrics.horizontalAdvance(rest) > width) {
+        // Break after the last space that fits, else wherever the line is full. A longer start is never
+        // narrower, so the longest start that fits is found by halving.
+        qsizetype fits = 1;
+        qsizetype tooLong = rest.size() + 1;
+        while (tooLong - fits > 1) {
+            const qsizetype middle = fits + (tooLong - fits) / 2;
+            (metrics.horizontalAdvance(rest.left(middle)) <= width ? fits : tooLong) = middle;
         }
         const qsizetype space = rest.left(fits + 1).lastIndexOf(QLatin1Char(' '));
         const qsizetype cut = space > 0 ? space : fits;
@@ -80,18 +74,6 @@ QStringList PanelElidedText::shownLines(int width) const {
     }
     lines.append(metrics.elidedText(rest, Qt::ElideRight, width));
     return lines;
-}
-
-void PanelElidedText::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setPen(qColor(color_));
-    const QStringList lines = shownLines(width());
-    const int lineHeight = static_cast<int>(std::ceil(QFontMetricsF(font()).lineSpacing()));
-    const bool centred = lines.size() == 1 && height() < 2 * lineHeight;
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        const QRect line = centred ? rect() : QRect(0, static_cast<int>(index) * lineHeight, width(), lineHeight);
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines[index]);
-    }
 }
 
 }  // namespace orv

@@ -4,10 +4,13 @@
 #include "UI/Kit/OVColor.hpp"
 
 #include <QAbstractButton>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
 #include <string>
+
+class QPainter;
 
 namespace orv {
 
@@ -35,30 +38,14 @@ private:
     Look look_;
 };
 
-// Text wrapped onto at most `maxLines` lines, the last one cut with an ellipsis where the rest does not fit, so
-// a long copy never widens its row.
-class PanelElidedText : public QWidget {
-public:
-    PanelElidedText(const QString& text, const QFont& font, const KitColor& color, int maxLines = 1,
-                    QWidget* parent = nullptr);
+// One symbol centred in the square `box`.
+void paintPanelSymbol(QPainter& painter, const QRect& box, const std::string& symbol, double points,
+                      const KitColor& color, double devicePixelRatio);
 
-    const QString& text() const { return text_; }
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return maxLines_ > 1; }
-    int heightForWidth(int width) const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    // The lines shown at this width, the last one elided.
-    QStringList shownLines(int width) const;
-
-    QString text_;
-    KitColor color_;
-    int maxLines_;
-};
+// Text wrapped onto at most `maxLines` lines of `width`, the last one cut with an ellipsis where the rest does
+// not fit, so a long copy never widens its row. Line breaks count as spaces.
+QStringList wrappedLines(const QString& text, const QFont& font, int width, int maxLines);
+// How many lines `wrappedLines` gives, measured without breaking a text that fits on one.
+int wrappedLineCount(const QString& text, const QFont& font, int width, int maxLines);
 
 }  // namespace orv

@@ -1,12 +1,10 @@
 #include "UI/ClipboardPanel/ClipboardPreviewCache.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orv {
 namespace {
-
-// Beyond a full history's worth of previews, the ones of removed items are let go all at once.
-constexpr std::size_t kCapacity = 256;
 
 QImage scaledPreview(const std::vector<std::uint8_t>& data, int side, double devicePixelRatio) {
     QImage decoded;
@@ -21,21 +19,31 @@ QImage scaledPreview(const std::vector<std::uint8_t>& data, int side, double dev
 
 }  // namespace
 
+std::size_t ClipboardPreviewCache::cost(const Entry& entry) {
+    return sizeof(Entry) + static_cast<std::size_t>(entry.image.sizeInBytes());
+}
+
 const QImage& ClipboardPreviewCache::preview(const ClipboardHistoryItem& item, int side, double devicePixelRatio) {
     static const QImage none;
     if (item.kind != ClipboardHistoryKind::image || !item.imagePreviewData) {
         return none;
     }
-    if (const auto found = entries_.find(item.payloadID);
-        found != entries_.end() && found->second.side == side && found->second.devicePixelRatio == devicePixelRatio) {
-        return found->second.image;
+    const auto found = std::ranges::find_if(entries_, [&](const Entry& entry) {
+        return entry.payloadID == item.payloadID && entry.side == side && entry.devicePixelRatio == devicePixelRatio;
+    });
+    if (found != entries_.end()) {
+        entries_.splice(entries_.begin(), entries_, found);
+        return entries_.front().image;
     }
-    if (entries_.size() >= kCapacity) {
-        entries_.clear();
+    entries_.push_front({item.payloadID, side, devicePixelRatio,
+                         scaledPreview(*item.imagePreviewData, side, devicePixelRatio)});
+    bytes_ += cost(entries_.front());
+    // The least recently drawn go first; the one just made stays, whatever it takes.
+    while (bytes_ > byteLimit_ && entries_.size() > 1) {
+        bytes_ -= cost(entries_.back());
+        entries_.pop_back();
     }
-    Entry& entry = entries_[item.payloadID];
-    entry = {side, devicePixelRatio, scaledPreview(*item.imagePreviewData, side, devicePixelRatio)};
-    return entry.image;
+    return entries_.front().image;
 }
 
 }  // namespace orv

@@ -1,11 +1,14 @@
 #include "ClipboardPanelFixture.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryItemRow.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryList.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryPanelView.hpp"
-#include "UI/ClipboardPanel/ClipboardPreviewCache.hpp"
+#include "UI/ClipboardPanel/ClipboardPanelCaches.hpp"
 #include "UI/Kit/KitApplication.hpp"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,7 +30,7 @@ struct ShownPanel {
             selection.selectedID.set(itemID(*selected));
         }
         view = std::make_unique<ClipboardHistoryPanelView>(
-            history, selection, previews, englishTexts(),
+            history, selection, caches, englishTexts(),
             ClipboardHistoryPanelView::Actions{
                 .onSelect = [this](const ClipboardHistoryItem& item) { used.push_back(item.id.bytes[15]); },
                 .onExcludeApp = [this](const std::string& bundleID) { excluded.push_back(bundleID); },
@@ -39,27 +42,30 @@ struct ShownPanel {
 
     std::vector<int> rowNumbers() const {
         std::vector<int> numbers;
-        for (const ClipboardHistoryItemRow* row : view->rows()) {
-            numbers.push_back(row->itemID().bytes[15]);
+        for (const Uuid& id : view->rows()) {
+            numbers.push_back(id.bytes[15]);
         }
         return numbers;
     }
     std::vector<int> selectedRows() const {
         std::vector<int> numbers;
-        for (const ClipboardHistoryItemRow* row : view->rows()) {
-            if (row->isSelected()) {
-                numbers.push_back(row->itemID().bytes[15]);
+        for (const Uuid& id : view->rows()) {
+            if (view->list()->rows().selectedID() == id) {
+                numbers.push_back(id.bytes[15]);
             }
         }
         return numbers;
     }
-    ClipboardHistoryItemRow* row(int number) const {
-        for (ClipboardHistoryItemRow* shown : view->rows()) {
-            if (shown->itemID() == itemID(number)) {
-                return shown;
-            }
-        }
-        return nullptr;
+    // Where the item's row lies in the list's viewport.
+    QRect box(int number) const { return view->list()->itemBox(itemID(number)).value_or(QRect()); }
+    QWidget* viewport() const { return view->list()->viewport(); }
+    // A click where a person would click that part of the item's row.
+    void click(int number, ClipboardHistoryItemRow::Part part) {
+        const QRect row = box(number);
+        const QPoint at = part == ClipboardHistoryItemRow::Part::pin      ? ClipboardHistoryItemRow::pinButton(row).center()
+                          : part == ClipboardHistoryItemRow::Part::remove ? ClipboardHistoryItemRow::removeButton(row).center()
+                                                                          : QPoint(row.x() + 30, row.center().y());
+        QTest::mouseClick(viewport(), Qt::LeftButton, {}, at);
     }
     void type(const char* text) { QTest::keyClicks(view->searchField(), text); }
     void key(Qt::Key key) { QTest::keyClick(view->searchField(), key); }
@@ -67,7 +73,7 @@ struct ShownPanel {
     bool ready = (ensureKitApplication(), true);
     FakePanelHistory history;
     ClipboardHistoryPanelSelection selection;
-    ClipboardPreviewCache previews;
+    ClipboardPanelCaches caches;
     std::vector<int> used;
     std::vector<std::string> excluded;
     int closes = 0;
@@ -99,7 +105,7 @@ TEST(ClipboardHistoryPanelView, ListsPinsFirstAndCountsTheWholeHistory) {
     panel.type("alpha p");
     EXPECT_EQ(panel.rowNumbers(), (std::vector<int>{2}));
     EXPECT_EQ(panel.selectedRows(), (std::vector<int>{2}));
-    panel.row(2)->pinButton()->click();
+    panel.click(2, ClipboardHistoryItemRow::Part::pin);
     EXPECT_EQ(panel.view->pinnedCount(), "");
 }
 
@@ -148,21 +154,43 @@ TEST(ClipboardHistoryPanelView, UpDownAndReturnInTheSearchFieldChooseAndUseAnIte
 
 TEST(ClipboardHistoryPanelView, ARowsSmallButtonsActOnThatItemAndPasteNothing) {
     ShownPanel panel(kHistory, 3);
-    panel.row(1)->pinButton()->click();
+    panel.click(1, ClipboardHistoryItemRow::Part::pin);
     QApplication::processEvents();
     EXPECT_EQ(panel.rowNumbers(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(panel.selectedRows(), (std::vector<int>{3}));
     EXPECT_TRUE(panel.used.empty());
 
     // Removing the selected item selects the first listed one.
-    panel.row(3)->removeButton()->click();
+    panel.click(3, ClipboardHistoryItemRow::Part::remove);
     QApplication::processEvents();
     EXPECT_EQ(panel.rowNumbers(), (std::vector<int>{1, 2}));
     EXPECT_EQ(panel.selectedRows(), (std::vector<int>{1}));
     EXPECT_TRUE(panel.used.empty());
 
-    panel.row(2)->mainButton()->click();
+    // Outside a row, and from a press that ends on another row, nothing is used.
+    QTest::mouseClick(panel.viewport(), Qt::LeftButton, {}, QPoint(4, panel.box(2).center().y()));
+    QTest::mousePress(panel.viewport(), Qt::LeftButton, {}, panel.box(1).center());
+    QTest::mouseRelease(panel.viewport(), Qt::LeftButton, {}, panel.box(2).center());
+    EXPECT_TRUE(panel.used.empty());
+
+    panel.click(2, ClipboardHistoryItemRow::Part::use);
     EXPECT_EQ(panel.used, (std::vector<int>{2}));
+}
+
+// The context menu the row has open, if any.
+QMenu* openMenu() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
+void openContextMenu(const ShownPanel& panel, int number) {
+    const QPoint at = panel.box(number).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, panel.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(panel.viewport(), &event);
 }
 
 TEST(ClipboardHistoryPanelView, TheContextMenuStopsRecordingTheItemsApplication) {
@@ -177,42 +205,32 @@ TEST(ClipboardHistoryPanelView, TheContextMenuStopsRecordingTheItemsApplication)
     };
     for (const Case& c : cases) {
         ShownPanel panel({{.number = 1, .source = c.source}});
-        ClipboardHistoryItemRow* row = panel.row(1);
-        EXPECT_EQ(row->excludeTitle(), c.title);
-        row->chooseExclude();
+        openContextMenu(panel, 1);
+        const QPointer<QMenu> menu = openMenu();
+        ASSERT_EQ(menu != nullptr, c.source.has_value()) << c.title.toStdString();
+        if (menu) {
+            ASSERT_EQ(menu->actions().size(), 1);
+            EXPECT_EQ(menu->actions().front()->text(), c.title);
+            menu->actions().front()->trigger();
+            menu->close();
+            QApplication::processEvents();
+        }
         EXPECT_EQ(panel.excluded, c.source ? std::vector<std::string>{*c.source} : std::vector<std::string>{});
         EXPECT_TRUE(panel.used.empty());
     }
 }
 
-// The context menu the row has open, if any.
-QMenu* openMenu() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) {
-            return menu;
-        }
-    }
-    return nullptr;
-}
-
-void openContextMenu(QWidget* row) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), row->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(row, &event);
-}
-
 TEST(ClipboardHistoryPanelView, TheContextMenuOutlivesARebuildOfTheList) {
     for (const bool rebuildFirst : {false, true}) {
         ShownPanel panel({{.number = 1, .source = "com.example.mail"}});
-        openContextMenu(panel.row(1));
+        openContextMenu(panel, 1);
         const QPointer<QMenu> menu = openMenu();
         ASSERT_NE(menu, nullptr);
         ASSERT_EQ(menu->actions().size(), 1);
         const QPointer<QAction> exclude = menu->actions().front();
         if (rebuildFirst) {
             panel.history.set({{.number = 2, .source = "com.example.mail"}});
-            // The old list goes on the next turn of the event loop.
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            ASSERT_EQ(panel.row(1), nullptr);
+            ASSERT_EQ(panel.rowNumbers(), std::vector<int>{2});
         }
         if (exclude) {
             exclude->trigger();
@@ -238,9 +256,8 @@ TEST(ClipboardHistoryPanelView, TheListScrollsOnlyWhenTheSelectionMoves) {
     EXPECT_EQ(scroll->value(), 0);
 
     panel.key(Qt::Key_Up);
-    QWidget* row = panel.row(19);
-    const QRect shown = QRect(row->mapTo(panel.view->list()->viewport(), QPoint()), row->size());
-    EXPECT_TRUE(panel.view->list()->viewport()->rect().contains(shown)) << shown.y();
+    const QRect shown = panel.box(19);
+    EXPECT_TRUE(panel.viewport()->rect().contains(shown)) << shown.y();
 }
 
 TEST(ClipboardHistoryPanelView, AListNarrowedBySearchShowsTheSelection) {
@@ -257,9 +274,8 @@ TEST(ClipboardHistoryPanelView, AListNarrowedBySearchShowsTheSelection) {
     QApplication::processEvents();
 
     ASSERT_EQ(panel.selectedRows(), (std::vector<int>{10}));
-    QWidget* row = panel.row(10);
-    const QRect shown = QRect(row->mapTo(panel.view->list()->viewport(), QPoint()), row->size());
-    EXPECT_TRUE(panel.view->list()->viewport()->rect().contains(shown)) << shown.y();
+    const QRect shown = panel.box(10);
+    EXPECT_TRUE(panel.viewport()->rect().contains(shown)) << shown.y();
 }
 
 TEST(ClipboardHistoryPanelView, TheClearButtonEmptiesTheSearchAndKeepsTheKeyboardThere) {
@@ -273,6 +289,84 @@ TEST(ClipboardHistoryPanelView, TheClearButtonEmptiesTheSearchAndKeepsTheKeyboar
     EXPECT_FALSE(panel.view->clearButton()->isVisible());
     EXPECT_EQ(panel.rowNumbers(), (std::vector<int>{2, 1, 3}));
     EXPECT_TRUE(panel.view->searchField()->hasFocus());
+}
+
+std::vector<TestItem> numbered(int count) {
+    std::vector<TestItem> items;
+    for (int number = 1; number <= count; ++number) {
+        items.push_back({.number = number, .pinned = number % 7 == 0, .source = "com.example.mail"});
+    }
+    return items;
+}
+
+// A full history costs the panel no more widgets than a single copy: rows are drawn, not built.
+TEST(ClipboardHistoryPanelView, AFullHistoryMakesNoWidgetPerItem) {
+    ShownPanel one(numbered(1));
+    ShownPanel full(numbered(120));
+    EXPECT_EQ(full.view->findChildren<QWidget*>().size(), one.view->findChildren<QWidget*>().size());
+    EXPECT_EQ(full.rowNumbers().size(), 120u);
+}
+
+TEST(ClipboardHistoryPanelView, EachRowIsSpokenWithItsLabelValueHintAndSelection) {
+    ShownPanel panel({{.number = 1, .title = "alpha notes", .subtitle = "11 chars", .kind = ClipboardHistoryKind::text},
+                      {.number = 2, .pinned = true, .title = "beta"}},
+                     1);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(panel.view->list());
+    ASSERT_NE(list, nullptr);
+    // PINNED, beta, RECENT, alpha notes.
+    ASSERT_EQ(list->childCount(), 4);
+    EXPECT_EQ(list->child(0)->role(), QAccessible::StaticText);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), "PINNED");
+
+    QAccessibleInterface* alpha = list->child(3);
+    EXPECT_EQ(alpha->role(), QAccessible::ListItem);
+    EXPECT_EQ(alpha->text(QAccessible::Name), "alpha notes");
+    EXPECT_EQ(alpha->text(QAccessible::Value), "Text · alpha notes · 11 chars");
+    EXPECT_EQ(alpha->text(QAccessible::Help), "Paste from clipboard");
+    EXPECT_TRUE(alpha->state().selected);
+    EXPECT_FALSE(list->child(1)->state().selected);
+    EXPECT_EQ(list->indexOfChild(alpha), 3);
+
+    QAccessibleActionInterface* actions = alpha->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->localizedActionDescription("pin"), "Pin clipboard item Text · alpha notes · 11 chars");
+    EXPECT_EQ(actions->localizedActionDescription("remove"), "Remove clipboard item Text · alpha notes · 11 chars");
+    actions->doAction("pin");
+    EXPECT_EQ(panel.rowNumbers(), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(panel.used.empty());
+    list->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(panel.used, std::vector<int>{1});
+}
+
+std::vector<std::uint8_t> pngOf(QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(ClipboardPreviewCache, KeepsTheRecentlyDrawnPreviewsWithinItsBudget) {
+    ensureKitApplication();
+    ClipboardPreviewCache previews(32 << 10);
+    std::vector<ClipboardHistoryItem> items;
+    for (int number = 1; number <= 12; ++number) {
+        ClipboardHistoryItem item = makeItem({.number = number, .kind = ClipboardHistoryKind::image});
+        item.payloadID = itemID(number);
+        item.imagePreviewData = pngOf({160, 100});
+        items.push_back(std::move(item));
+    }
+    for (const ClipboardHistoryItem& item : items) {
+        // Covers the square, aspect ratio kept.
+        EXPECT_EQ(previews.preview(item, 42, 1).size(), QSize(67, 42));
+        EXPECT_GT(previews.bytes(), 0u);
+        EXPECT_LE(previews.bytes(), std::size_t{32 << 10});
+    }
+    ClipboardHistoryItem broken = items[0];
+    broken.imagePreviewData = std::vector<std::uint8_t>{1, 2, 3};
+    EXPECT_TRUE(previews.preview(broken, 42, 2).isNull());
 }
 
 }  // namespace

@@ -85,5 +85,45 @@ TEST(ClipboardHistorySearch, FindsWhatAnItemSaysNowNotWhatItSaidBefore) {
     }
 }
 
+// Typing on searches only what the shorter query matched; each answer must still be what a fresh search of the
+// same items gives, whatever came before it.
+TEST(ClipboardHistorySearch, TypingOnFindsWhatAFreshSearchFinds) {
+    const auto items = makeItems({{.number = 1, .title = "Report March", .plainText = "quarterly report"},
+                                  {.number = 2, .title = "repo link", .subtitle = "github.com/example/repo"},
+                                  {.number = 3, .plainText = "Préparé"},
+                                  {.number = 4, .title = "notes", .ocrText = "REPORT draft"}});
+    std::vector<const ClipboardHistoryItem*> listed;
+    for (const auto& item : items) {
+        listed.push_back(&item);
+    }
+    const std::vector<std::vector<std::string>> typings = {
+        {"r", "re", "rep", "repo", "repor", "report", "report "},
+        {"report", "repo", "rep", "re"},
+        {"zz", "z", "", "p", "pr", "pré"},
+        {"e", "", "ep", " ep", "rep "},
+    };
+    for (const auto& typing : typings) {
+        ClipboardHistorySearch search;
+        for (const std::string& query : typing) {
+            std::vector<ClipboardHistoryItem> found;
+            for (const ClipboardHistoryItem* item : search.matching(listed, query)) {
+                found.push_back(*item);
+            }
+            EXPECT_EQ(numbersOf(found), numbersOf(ClipboardHistorySearch().filtered(items, query))) << query;
+        }
+    }
+}
+
+// A changed history is searched whole again, though the query only grew.
+TEST(ClipboardHistorySearch, AChangedHistoryIsSearchedAgainWhole) {
+    auto items = makeItems({{.number = 1, .title = "alpha"}, {.number = 2, .title = "beta"}});
+    std::vector<const ClipboardHistoryItem*> listed = {&items[0], &items[1]};
+    ClipboardHistorySearch search;
+    EXPECT_EQ(search.matching(listed, "al").size(), 1u);
+    items[1].title = "beta, also alpha";
+    search.historyChanged();
+    EXPECT_EQ(search.matching(listed, "alp").size(), 2u);
+}
+
 }  // namespace
 }  // namespace orv

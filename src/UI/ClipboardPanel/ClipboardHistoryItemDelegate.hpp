@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Clipboard/Uuid.hpp"
+
+#include <QAbstractItemDelegate>
+
+#include <map>
+#include <string>
+
+namespace orv {
+
+class ClipboardHistoryListModel;
+class ClipboardPreviewCache;
+class LocalizedBundle;
+struct ClipboardHistoryListRow;
+
+// Paints the history list's lines: a section's title in capitals, or an item's row, with the gaps the list
+// keeps between them (12 points around the list and between sections, 7 under a title, 6 between rows).
+class ClipboardHistoryItemDelegate : public QAbstractItemDelegate {
+public:
+    // The list, the previews and the texts outlive the delegate.
+    ClipboardHistoryItemDelegate(const ClipboardHistoryListModel& rows, ClipboardPreviewCache& previews,
+                                 const LocalizedBundle& texts, QWidget& list);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    // Where an item's row lies in its line, or an empty rectangle for a title.
+    QRect itemBox(const QRect& line, int row) const;
+
+private:
+    const ClipboardHistoryListModel& rows_;
+    ClipboardPreviewCache& previews_;
+    const LocalizedBundle& texts_;
+    QWidget& list_;
+    // Each item's row height at the width it was measured at, for the title it had: setting the list anew at
+    // every keystroke measures only the items not seen yet.
+    struct Measured {
+        int width;
+        std::string title;
+        int height;
+    };
+    mutable std::map<Uuid, Measured> heights_;
+};
+
+}  // namespace orv
