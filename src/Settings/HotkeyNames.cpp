@@ -1,4 +1,5 @@
 #include "Settings/Hotkey.hpp"
+#include "Settings/HotkeyText.hpp"
 
 #include <algorithm>
 #include <array>
@@ -61,19 +62,7 @@ std::string Hotkey::keyName(std::uint32_t keyCode) {
 }
 
 std::string Hotkey::displayString() const {
-    constexpr std::array<std::pair<std::uint32_t, std::string_view>, 4> kGlyphs = {{
-        {kControl, "⌃"},
-        {kOption, "⌥"},
-        {kShift, "⇧"},
-        {kCommand, "⌘"},
-    }};
-    std::string text;
-    for (const auto& [modifier, glyph] : kGlyphs) {
-        if ((modifiers & modifier) != 0) {
-            text.append(glyph).append(" ");
-        }
-    }
-    return text + keyName(keyCode);
+    return shortcutText(*this, DesktopVocabulary::mac);
 }
 
 }  // namespace orv

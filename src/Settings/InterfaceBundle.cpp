@@ -1,5 +1,6 @@
 #include "Settings/InterfaceBundle.hpp"
 
+#include "Settings/DesktopTexts.hpp"
 #include "Settings/UILocale.hpp"
 #include "Support/Unicode.hpp"
 
@@ -25,11 +26,16 @@ std::optional<std::string> languageCode(std::string_view identifier) {
 }  // namespace
 
 LocalizedBundle::LocalizedBundle(const Bundle& main, const UserDefaults& defaults,
-                                 SystemLanguagesSource systemLanguages)
-    : main_(main), defaults_(defaults), systemLanguages_(std::move(systemLanguages)) {}
+                                 SystemLanguagesSource systemLanguages, DesktopVocabulary vocabulary)
+    : main_(main), defaults_(defaults), systemLanguages_(std::move(systemLanguages)), vocabulary_(vocabulary) {}
 
 std::string LocalizedBundle::localizedString(std::string_view key, std::string_view value,
                                              std::string_view table) const {
+    if (const std::string_view desktopKey = desktopTextKey(key, vocabulary_); desktopKey != key) {
+        // The given value is the original platform's wording; the key is the English one of this desktop.
+        key = desktopKey;
+        value = {};
+    }
     if (const Bundle* chosen = chosenLanguageBundle()) {
         // Without a value of its own, a bundle answers a missing key with the key itself.
         std::string text = chosen->localizedString(key, {}, table);

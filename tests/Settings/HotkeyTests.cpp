@@ -1,5 +1,6 @@
 #include "Settings/Hotkey.hpp"
 #include "Settings/HotkeyAction.hpp"
+#include "Settings/HotkeyText.hpp"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,33 @@ TEST(Hotkey, DisplayStringPutsGlyphsInTheSystemsOrderBeforeTheKeyName) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.hotkey.displayString(), c.expected) << c.hotkey.keyCode;
+    }
+}
+
+TEST(Hotkey, OnTheXSessionAShortcutNamesTheKeysItIsGrabbedWith) {
+    struct Case {
+        Hotkey hotkey;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{9, Hotkey::kControl | Hotkey::kOption}, "Super+Alt+V"},
+        {{6, Hotkey::kControl | Hotkey::kOption}, "Super+Alt+Z"},
+        {{49, Hotkey::kOption}, "Alt+Space"},
+        {{49, Hotkey::kOption | Hotkey::kShift}, "Alt+Shift+Space"},
+        {{8, Hotkey::kCommand}, "Ctrl+C"},
+        {{43, Hotkey::kCommand}, "Ctrl+,"},
+        {{12, Hotkey::kCommand}, "Ctrl+Q"},
+        {{49, Hotkey::kCommand | Hotkey::kShift | Hotkey::kOption | Hotkey::kControl}, "Super+Ctrl+Alt+Shift+Space"},
+        // The original platform's Delete and Forward Delete are Backspace and Delete on a PC keyboard.
+        {{51, Hotkey::kCommand}, "Ctrl+Backspace"},
+        {{117, Hotkey::kOption}, "Alt+Delete"},
+        {{122, Hotkey::kCommand}, "Ctrl+Key 122"},
+        {{48, 0}, "Tab"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shortcutText(c.hotkey, DesktopVocabulary::x11), c.expected) << c.hotkey.displayString();
+        // The simulated desktop keeps the original platform's glyphs.
+        EXPECT_EQ(shortcutText(c.hotkey, DesktopVocabulary::mac), c.hotkey.displayString());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Settings/AutoMode.hpp"
+#include "Settings/DesktopTexts.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "Settings/LayoutSwitchTrigger.hpp"
 #include "Settings/PluralNouns.hpp"
@@ -260,6 +261,69 @@ TEST(ProgramStringTables, ParseAndTranslateEveryTitleIntoRussian) {
         } else {
             EXPECT_NE(russian[i], english[i]);
         }
+    }
+}
+
+TEST(ProgramStringTables, TextsNamingTheOriginalPlatformReadAsTheXSessionsOnIt) {
+    InMemoryUserDefaults defaults;
+    const auto english = [] { return SystemLanguages{{"en"}, "en_US"}; };
+    const auto textsOn = [&](DesktopVocabulary vocabulary) {
+        return LocalizedBundle(Bundle::main(), defaults, english, vocabulary);
+    };
+    const LocalizedBundle simulated = textsOn(DesktopVocabulary::mac);
+    const LocalizedBundle x11 = textsOn(DesktopVocabulary::x11);
+    struct Case {
+        std::string key;
+        std::string simulatedEnglish, simulatedRussian, x11English, x11Russian;
+    };
+    const std::vector<Case> cases = {
+        {"Reveal in Finder", "Reveal in Finder", "Показать в файлах", "Show in File Manager",
+         "Показать в файловом менеджере"},
+        {"Data on this Mac", "Data on this Mac", "Данные на этом Mac", "Data on this computer",
+         "Данные на этом компьютере"},
+        {"macOS 13.0+ · local-only", "macOS 13.0+ · local-only", "macOS 13.0+ · только локально",
+         "Linux (X11) · local-only", "Linux (X11) · только локально"},
+        {"Left Command", "Left Command", "Левый Command", "Left Ctrl", "Левый Ctrl"},
+        {"Right Control", "Right Control", "Правый Control", "Right Super", "Правый Super"},
+        // Texts that name nothing of the original platform read the same on both.
+        {"Left Shift", "Left Shift", "Левый Shift", "Left Shift", "Левый Shift"},
+    };
+    for (const Case& c : cases) {
+        defaults.set("uiLanguage", std::string("en"));
+        EXPECT_EQ(simulated.localizedString(c.key), c.simulatedEnglish);
+        EXPECT_EQ(x11.localizedString(c.key), c.x11English);
+        defaults.set("uiLanguage", std::string("ru"));
+        EXPECT_EQ(simulated.localizedString(c.key), c.simulatedRussian);
+        EXPECT_EQ(x11.localizedString(c.key), c.x11Russian);
+    }
+    // The value given beside the key is the original platform's wording, and not the X session's.
+    defaults.set("uiLanguage", std::string("en"));
+    EXPECT_EQ(x11.localizedString("Mac", "Mac"), "Computer");
+    EXPECT_EQ(simulated.localizedString("Mac", "Mac"), "Mac");
+}
+
+TEST(ProgramStringTables, EveryXSessionWordingIsTranslatedAndNamesNothingOfTheOriginalPlatform) {
+    const std::optional<fs::path> folder = Bundle::main().pathForResource("ru", "lproj");
+    ASSERT_TRUE(folder);
+    const std::optional<StringsTable> russian = StringsTable::parse(readBytes(*folder / "Localizable.strings"), "ru");
+    ASSERT_TRUE(russian);
+    const auto namesTheOriginalPlatform = [](std::string_view text) {
+        for (const std::string_view name : {"Mac", "Finder", "Apple", "Option", "Command", "Control"}) {
+            if (text.find(name) != std::string_view::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const DesktopWording& wording : x11Wordings()) {
+        SCOPED_TRACE(wording.macKey);
+        // A key the program's texts use, as the Russian table knows them.
+        EXPECT_TRUE(russian->lookup(wording.macKey));
+        const std::optional<std::string_view> translated = russian->lookup(wording.x11Key);
+        ASSERT_TRUE(translated);
+        EXPECT_NE(*translated, wording.x11Key);
+        EXPECT_FALSE(namesTheOriginalPlatform(wording.x11Key));
+        EXPECT_FALSE(namesTheOriginalPlatform(*translated));
     }
 }
 

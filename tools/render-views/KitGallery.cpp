@@ -92,7 +92,8 @@ QWidget* rows(const LocalizedBundle& texts) {
          new OVSettingsRow(texts, "Left Shift", std::nullopt,
                            {new OVKbd(HotkeysScreenContent::keyLabel(LayoutSwitchTrigger::leftShift, texts))}),
          new OVSettingsRow(texts, "System default", std::nullopt,
-                           {new OVCombo(texts, HotkeysScreenContent::keys(Hotkey{Hotkey::kVKey, Hotkey::kCommand}))})});
+                           {new OVCombo(texts, HotkeysScreenContent::keys(Hotkey{Hotkey::kVKey, Hotkey::kCommand},
+                                                                          texts.vocabulary()))})});
 }
 
 QWidget* notes(const LocalizedBundle& texts) {

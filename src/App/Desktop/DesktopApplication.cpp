@@ -87,7 +87,10 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
       scheduler_(mainQueue),
       defaults_(defaults),
       settings_(installSharedStores(defaults, clock_)),
-      texts_(Bundle::main(), defaults, [] { return systemLanguages(); }),
+      // Named as the X session's keys and places, or as those of the platform the simulated desktop mimics.
+      texts_(
+          Bundle::main(), defaults, [] { return systemLanguages(); },
+          x11Session ? DesktopVocabulary::x11 : DesktopVocabulary::mac),
       machineInfo_(MachineFirmware("/"), texts_.localizedString("Mac")),
       scene_(desktop_),
       simulated_(desktop_, {mainQueue, scheduler_, clock_, monotonicClock_, sleepFor},

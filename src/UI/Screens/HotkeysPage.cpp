@@ -192,9 +192,10 @@ QWidget* HotkeysScreenView::shortcutGroup(const std::string& title, const std::s
 
 std::vector<Shortcut> HotkeysScreenView::shortcuts() const {
     const RegistrationErrors& errors = services_.registrationErrors.get();
-    std::vector<Shortcut> all = globalShortcuts(services_.settings, errors);
-    for (Shortcut& system : systemShortcuts(services_.settings.hotkey(HotkeyAction::systemCopy),
-                                            services_.settings.hotkey(HotkeyAction::systemPaste), errors)) {
+    std::vector<Shortcut> all = globalShortcuts(services_.settings, errors, texts_.vocabulary());
+    for (Shortcut& system :
+         systemShortcuts(services_.settings.hotkey(HotkeyAction::systemCopy),
+                         services_.settings.hotkey(HotkeyAction::systemPaste), errors, texts_.vocabulary())) {
         all.push_back(std::move(system));
     }
     return all;

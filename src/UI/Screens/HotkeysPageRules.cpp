@@ -1,5 +1,6 @@
 #include "UI/Screens/HotkeysPageRules.hpp"
 
+#include "Settings/HotkeyText.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "Settings/Keys/HotkeySettingsKeys.hpp"
 #include "Settings/SettingsStore.hpp"
@@ -31,13 +32,15 @@ constexpr std::array<CatalogueRow, 6> kCatalogue = {{
      "Insert replacement text through the focused app's paste command."},
 }};
 
-Shortcut shortcut(HotkeyAction action, const Hotkey& chord, const RegistrationErrors& errors) {
+Shortcut shortcut(HotkeyAction action, const Hotkey& chord, const RegistrationErrors& errors,
+                  DesktopVocabulary vocabulary) {
     const CatalogueRow& row = kCatalogue[static_cast<std::size_t>(action)];
     std::optional<RegistrationIssue> issue;
     if (const auto error = errors.find(action); error != errors.end()) {
         issue = registrationIssue(action, error->second);
     }
-    return {std::string(row.id), action, std::string(row.title), std::string(row.detail), keys(chord), issue};
+    return {std::string(row.id),     action, std::string(row.title), std::string(row.detail),
+            keys(chord, vocabulary), issue};
 }
 
 }  // namespace
@@ -67,26 +70,32 @@ Hotkey defaultHotkey(HotkeyAction action) {
     return hotkeySettingKey(action).builtIn;
 }
 
-std::vector<std::string> keys(const Hotkey& hotkey) {
+std::vector<std::string> keys(const Hotkey& hotkey, DesktopVocabulary vocabulary) {
     std::vector<std::string> caps;
-    std::istringstream words(hotkey.displayString());
+    for (const std::string_view name : modifierNames(hotkey.modifiers, vocabulary)) {
+        caps.emplace_back(name);
+    }
+    std::istringstream words(keyName(hotkey.keyCode, vocabulary));
     for (std::string word; words >> word;) {
         caps.push_back(word);
     }
     return caps;
 }
 
-std::vector<Shortcut> globalShortcuts(const SettingsStore& settings, const RegistrationErrors& errors) {
+std::vector<Shortcut> globalShortcuts(const SettingsStore& settings, const RegistrationErrors& errors,
+                                      DesktopVocabulary vocabulary) {
     std::vector<Shortcut> rows;
     for (const HotkeyAction action : {HotkeyAction::fixLastWord, HotkeyAction::fixSelection,
                                       HotkeyAction::undoLastCorrection, HotkeyAction::clipboardHistory}) {
-        rows.push_back(shortcut(action, settings.hotkey(action), errors));
+        rows.push_back(shortcut(action, settings.hotkey(action), errors, vocabulary));
     }
     return rows;
 }
 
-std::vector<Shortcut> systemShortcuts(const Hotkey& copy, const Hotkey& paste, const RegistrationErrors& errors) {
-    return {shortcut(HotkeyAction::systemCopy, copy, errors), shortcut(HotkeyAction::systemPaste, paste, errors)};
+std::vector<Shortcut> systemShortcuts(const Hotkey& copy, const Hotkey& paste, const RegistrationErrors& errors,
+                                      DesktopVocabulary vocabulary) {
+    return {shortcut(HotkeyAction::systemCopy, copy, errors, vocabulary),
+            shortcut(HotkeyAction::systemPaste, paste, errors, vocabulary)};
 }
 
 std::string actionTitle(HotkeyAction action, const LocalizedBundle& texts) {
@@ -105,17 +114,18 @@ std::vector<std::string> failureLines(const RegistrationErrors& errors, const Lo
 }
 
 std::string keyLabel(LayoutSwitchTrigger trigger, const LocalizedBundle& texts) {
+    const bool x11 = texts.vocabulary() == DesktopVocabulary::x11;
     switch (trigger) {
         case LayoutSwitchTrigger::off: return texts.localizedString("Off");
-        case LayoutSwitchTrigger::leftShift: return "L ⇧";
-        case LayoutSwitchTrigger::rightShift: return "R ⇧";
-        case LayoutSwitchTrigger::capsLock: return "⇪";
-        case LayoutSwitchTrigger::leftOption: return "L ⌥";
-        case LayoutSwitchTrigger::rightOption: return "R ⌥";
-        case LayoutSwitchTrigger::leftControl: return "L ⌃";
-        case LayoutSwitchTrigger::rightControl: return "R ⌃";
-        case LayoutSwitchTrigger::leftCommand: return "L ⌘";
-        case LayoutSwitchTrigger::rightCommand: return "R ⌘";
+        case LayoutSwitchTrigger::leftShift: return x11 ? "L Shift" : "L ⇧";
+        case LayoutSwitchTrigger::rightShift: return x11 ? "R Shift" : "R ⇧";
+        case LayoutSwitchTrigger::capsLock: return x11 ? "Caps Lock" : "⇪";
+        case LayoutSwitchTrigger::leftOption: return x11 ? "L Alt" : "L ⌥";
+        case LayoutSwitchTrigger::rightOption: return x11 ? "R Alt" : "R ⌥";
+        case LayoutSwitchTrigger::leftControl: return x11 ? "L Super" : "L ⌃";
+        case LayoutSwitchTrigger::rightControl: return x11 ? "R Super" : "R ⌃";
+        case LayoutSwitchTrigger::leftCommand: return x11 ? "L Ctrl" : "L ⌘";
+        case LayoutSwitchTrigger::rightCommand: return x11 ? "R Ctrl" : "R ⌘";
     }
     return {};
 }

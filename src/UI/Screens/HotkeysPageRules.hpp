@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Settings/DesktopVocabulary.hpp"
 #include "Settings/Hotkey.hpp"
 #include "Settings/HotkeyAction.hpp"
 #include "Settings/LayoutSwitchTrigger.hpp"
@@ -56,20 +57,23 @@ struct Shortcut {
 
 Hotkey defaultHotkey(HotkeyAction action);
 
-// The key caps of a chord: its modifier glyphs, then the key's name split into words.
-std::vector<std::string> keys(const Hotkey& hotkey);
+// The key caps of a chord: its modifiers as the desktop names them, then the key's name split into words.
+std::vector<std::string> keys(const Hotkey& hotkey, DesktopVocabulary vocabulary);
 
 // Fix last word, fix selection, undo and clipboard history, in that order.
-std::vector<Shortcut> globalShortcuts(const SettingsStore& settings, const RegistrationErrors& errors);
+std::vector<Shortcut> globalShortcuts(const SettingsStore& settings, const RegistrationErrors& errors,
+                                      DesktopVocabulary vocabulary);
 // Copy, then paste.
-std::vector<Shortcut> systemShortcuts(const Hotkey& copy, const Hotkey& paste, const RegistrationErrors& errors);
+std::vector<Shortcut> systemShortcuts(const Hotkey& copy, const Hotkey& paste, const RegistrationErrors& errors,
+                                      DesktopVocabulary vocabulary);
 
 std::string actionTitle(HotkeyAction action, const LocalizedBundle& texts);
 
 // One red line per failed action, in action order: "Fix last word failed to register (OSStatus -9878)".
 std::vector<std::string> failureLines(const RegistrationErrors& errors, const LocalizedBundle& texts);
 
-// The tap key's short cap label: "L ⇧", "⇪", ...; the localized "Off" for no key.
+// The tap key's short cap label: "L ⇧", "⇪", ..., on the X session "L Shift", "Caps Lock", ...; the localized
+// "Off" for no key.
 std::string keyLabel(LayoutSwitchTrigger trigger, const LocalizedBundle& texts);
 
 struct TapFlowBadge {

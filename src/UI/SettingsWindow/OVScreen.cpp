@@ -1,8 +1,10 @@
 #include "UI/SettingsWindow/OVScreen.hpp"
 
+#include "Settings/HotkeyText.hpp"
 #include "Settings/InterfaceBundle.hpp"
 
 #include <array>
+#include <cctype>
 
 namespace orv {
 namespace {
@@ -13,22 +15,21 @@ struct ScreenTraits {
     std::string_view title;
     std::string_view systemImage;
     char shortcutKey;
-    std::string_view shortcutLabel;
 };
 
 constexpr std::array<ScreenTraits, 12> kScreens{{
-    {OVScreen::impact, "impact", "Impact", "chart.bar.xaxis", '1', "⌘1"},
-    {OVScreen::typingSpeed, "typingSpeed", "Typing speed", "speedometer", '2', "⌘2"},
-    {OVScreen::general, "general", "General", "gearshape", '3', "⌘3"},
-    {OVScreen::hotkeys, "hotkeys", "Hotkeys", "command", '4', "⌘4"},
-    {OVScreen::clipboard, "clipboard", "Clipboard", "clipboard", 'k', "⌘K"},
-    {OVScreen::apps, "apps", "Apps", "square.grid.2x2", '5', "⌘5"},
-    {OVScreen::terms, "terms", "My Terms", "text.badge.plus", '6', "⌘6"},
-    {OVScreen::permissions, "permissions", "Permissions", "checkmark.shield", '7', "⌘7"},
-    {OVScreen::achievements, "achievements", "Achievements", "rosette", '9', "⌘9"},
-    {OVScreen::battery, "battery", "Power", "battery.100.bolt", '0', "⌘0"},
-    {OVScreen::brightness, "brightness", "Brightness", "sun.max", 'b', "⌘B"},
-    {OVScreen::dock, "dock", "Dock", "dock.rectangle", 'd', "⌘D"},
+    {OVScreen::impact, "impact", "Impact", "chart.bar.xaxis", '1'},
+    {OVScreen::typingSpeed, "typingSpeed", "Typing speed", "speedometer", '2'},
+    {OVScreen::general, "general", "General", "gearshape", '3'},
+    {OVScreen::hotkeys, "hotkeys", "Hotkeys", "command", '4'},
+    {OVScreen::clipboard, "clipboard", "Clipboard", "clipboard", 'k'},
+    {OVScreen::apps, "apps", "Apps", "square.grid.2x2", '5'},
+    {OVScreen::terms, "terms", "My Terms", "text.badge.plus", '6'},
+    {OVScreen::permissions, "permissions", "Permissions", "checkmark.shield", '7'},
+    {OVScreen::achievements, "achievements", "Achievements", "rosette", '9'},
+    {OVScreen::battery, "battery", "Power", "battery.100.bolt", '0'},
+    {OVScreen::brightness, "brightness", "Brightness", "sun.max", 'b'},
+    {OVScreen::dock, "dock", "Dock", "dock.rectangle", 'd'},
 }};
 
 const ScreenTraits& traits(OVScreen screen) { return kScreens[static_cast<std::size_t>(screen)]; }
@@ -67,6 +68,12 @@ std::string_view systemImage(OVScreen screen) { return traits(screen).systemImag
 
 char shortcutKey(OVScreen screen) { return traits(screen).shortcutKey; }
 
-std::string_view shortcutLabel(OVScreen screen) { return traits(screen).shortcutLabel; }
+std::string shortcutLabel(OVScreen screen, DesktopVocabulary vocabulary) {
+    // The window takes its shortcuts with Ctrl, which is the Command key as the stored shortcuts name it.
+    const std::string_view command = modifierNames(Hotkey::kCommand, vocabulary).front();
+    const std::string_view joiner = vocabulary == DesktopVocabulary::x11 ? "+" : "";
+    const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(shortcutKey(screen))));
+    return std::string(command).append(joiner) + key;
+}
 
 }  // namespace orv

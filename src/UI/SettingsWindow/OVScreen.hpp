@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Settings/DesktopVocabulary.hpp"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +44,8 @@ std::string title(OVScreen screen, const LocalizedBundle& texts);
 std::string_view systemImage(OVScreen screen);
 // The key that shows the page together with Command: a digit or a lower-case letter.
 char shortcutKey(OVScreen screen);
-// The shortcut as the sidebar prints it: the Command sign and the key, letters in upper case.
-std::string_view shortcutLabel(OVScreen screen);
+// The shortcut as the sidebar prints it, letters in upper case: the Command sign and the key ("⌘K"), or on the
+// X session "Ctrl+K".
+std::string shortcutLabel(OVScreen screen, DesktopVocabulary vocabulary);
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #include "UI/SettingsWindow/OVSidebarItem.hpp"
 
+#include "Settings/InterfaceBundle.hpp"
 #include "UI/Kit/KitStyle.hpp"
 #include "UI/Kit/SymbolIcon.hpp"
 
@@ -42,7 +43,7 @@ OVSidebarItem::OVSidebarItem(OVScreen item, bool isActive, const LocalizedBundle
     : QAbstractButton(parent),
       item_(item),
       title_(QString::fromStdString(title(item, texts))),
-      shortcut_(QString::fromUtf8(shortcutLabel(item).data(), static_cast<qsizetype>(shortcutLabel(item).size()))),
+      shortcut_(QString::fromStdString(shortcutLabel(item, texts.vocabulary()))),
       hover_(this) {
     setCheckable(true);
     setChecked(isActive);

@@ -18,7 +18,8 @@ StatusFallbackPanel::StatusFallbackPanel(DisplayID display, QIcon image, PressHa
       image_(std::move(image)),
       pressed_(std::move(pressed)),
       tint_(palette().color(QPalette::WindowText)) {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Opaque: without a compositor an X server shows a translucent window's clear pixels as black.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setToolTip(QStringLiteral("Orvelandis"));
     setAccessibleName(QStringLiteral("Orvelandis"));
@@ -47,6 +48,10 @@ void StatusFallbackPanel::setShowsMenuBarHighlight(bool shows) {
 
 void StatusFallbackPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // A face of its own, edged so that it stands out on any desktop.
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setRenderHint(QPainter::Antialiasing);
     if (showsHighlight_) {
         const QRectF capsule =

@@ -11,7 +11,7 @@
 namespace orv {
 
 // A small frameless button standing in for the status item on one screen's top bar, drawn like it: the
-// program's symbol, and a capsule behind it while its popover or menu is open.
+// program's symbol on an opaque face, and a capsule behind it while its popover or menu is open.
 class StatusFallbackPanel final : public QWidget {
 public:
     // A press on the panel with the mouse button, its modifiers and its event time in seconds.

@@ -1,5 +1,7 @@
 #include "UI/StatusMenu/StatusMenuContent.hpp"
 
+#include "Settings/HotkeyText.hpp"
+#include "Settings/InterfaceBundle.hpp"
 #include "Settings/SettingsStore.hpp"
 
 namespace orv::StatusMenuContent {
@@ -22,8 +24,8 @@ std::vector<ManualAction> manualActions(const SettingsStore& settings, const Loc
         const Hotkey hotkey = settings.hotkey(action);
         const std::optional<std::string> gesture =
             gestureTaps ? gestureShortcutText(trigger, *gestureTaps, texts) : std::nullopt;
-        return ManualAction{action, std::move(title), hotkey, gesture.value_or(hotkey.displayString()),
-                            std::move(iconName)};
+        return ManualAction{action, std::move(title), hotkey,
+                            gesture.value_or(shortcutText(hotkey, texts.vocabulary())), std::move(iconName)};
     };
     return {
         row(HotkeyAction::fixLastWord, "Fix last word", 2, "text.cursor"),

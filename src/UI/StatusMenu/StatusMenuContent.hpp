@@ -21,7 +21,8 @@ struct ManualAction {
     // English; looked up in the string tables when shown.
     std::string title;
     Hotkey hotkey;
-    // A modifier-tap gesture when one is configured for the command, else the hotkey's own text.
+    // A modifier-tap gesture when one is configured for the command, else the hotkey's own text in the names
+    // of the desktop's keys.
     std::string displayShortcut;
     std::string iconName;
 

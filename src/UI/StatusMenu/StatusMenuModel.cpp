@@ -1,6 +1,7 @@
 #include "UI/StatusMenu/StatusMenuModel.hpp"
 
 #include "Settings/BuiltInAppRules.hpp"
+#include "Settings/HotkeyText.hpp"
 #include "Settings/SettingsStore.hpp"
 #include "Support/Unicode.hpp"
 #include "UI/StatusMenu/StatusMenuContent.hpp"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr std::size_t kLongestDiagnostic = 82;
 constexpr std::size_t kShortenedDiagnostic = 81;
+constexpr std::uint32_t kCommaKey = 43;
+constexpr std::uint32_t kQKey = 12;
 
 StatusMenuItem separator() {
     return StatusMenuItem{.kind = StatusMenuItem::Kind::separator};
@@ -50,15 +53,28 @@ StatusMenuCommand commandFor(HotkeyAction action) {
     return StatusMenuCommand::none;
 }
 
-// A hotkey shown as itself becomes the item's key equivalent; a tap gesture follows the title after a tab.
+// A hotkey shown as itself becomes the item's key equivalent; a tap gesture follows the title after a tab. So
+// does every shortcut on the X session, whose Super key Qt's menu would print as Meta.
+void showShortcut(StatusMenuItem& item, const Hotkey& hotkey, const std::string& displayShortcut,
+                  DesktopVocabulary vocabulary) {
+    if (vocabulary == DesktopVocabulary::mac && displayShortcut == hotkey.displayString()) {
+        item.keyEquivalent = keyEquivalent(hotkey);
+    } else {
+        item.title += "\t" + displayShortcut;
+    }
+}
+
 StatusMenuItem manualActionItem(const StatusMenuContent::ManualAction& action, const LocalizedBundle& texts) {
     StatusMenuItem item =
         command(texts.localizedString(action.title, action.title), commandFor(action.action), action.iconName);
-    if (action.displayShortcut == action.hotkey.displayString()) {
-        item.keyEquivalent = keyEquivalent(action.hotkey);
-    } else {
-        item.title += "\t" + action.displayShortcut;
-    }
+    showShortcut(item, action.hotkey, action.displayShortcut, texts.vocabulary());
+    return item;
+}
+
+StatusMenuItem commandWithShortcut(std::string title, StatusMenuCommand action, std::string iconName,
+                                   const Hotkey& hotkey, DesktopVocabulary vocabulary) {
+    StatusMenuItem item = command(std::move(title), action, std::move(iconName));
+    showShortcut(item, hotkey, shortcutText(hotkey, vocabulary), vocabulary);
     return item;
 }
 
@@ -153,7 +169,7 @@ void appendCommandItems(std::vector<StatusMenuItem>& items, const StatusMenuSour
     const LocalizedBundle& texts = sources.texts;
     const Hotkey clipboardHotkey = settings.hotkey(HotkeyAction::clipboardHistory);
     StatusMenuItem clipboard = manualActionItem({HotkeyAction::clipboardHistory, "Clipboard History", clipboardHotkey,
-                                                 clipboardHotkey.displayString(), "clipboard"},
+                                                 shortcutText(clipboardHotkey, texts.vocabulary()), "clipboard"},
                                                 texts);
     clipboard.enabled = settings.clipboardHistoryEnabled();
     items.push_back(std::move(clipboard));
@@ -188,10 +204,9 @@ void appendCommandItems(std::vector<StatusMenuItem>& items, const StatusMenuSour
 void appendApplicationItems(std::vector<StatusMenuItem>& items, const LocalizedBundle& texts,
                             const StatusMenuState& state) {
     items.push_back(separator());
-    StatusMenuItem settingsItem =
-        command(texts.localizedString("Settings...", "Settings..."), StatusMenuCommand::openSettings, "gearshape");
-    settingsItem.keyEquivalent = StatusMenuKeyEquivalent{.key = ",", .command = true};
-    items.push_back(std::move(settingsItem));
+    items.push_back(commandWithShortcut(texts.localizedString("Settings...", "Settings..."),
+                                        StatusMenuCommand::openSettings, "gearshape",
+                                        Hotkey{kCommaKey, Hotkey::kCommand}, texts.vocabulary()));
     StatusMenuItem updates = command(texts.localizedString("update.check_menu"), StatusMenuCommand::checkForUpdates,
                                      "arrow.triangle.2.circlepath");
     updates.enabled = state.canCheckForUpdates;
@@ -201,10 +216,9 @@ void appendApplicationItems(std::vector<StatusMenuItem>& items, const LocalizedB
     items.push_back(separator());
     items.push_back(command(texts.localizedString("Quit & Relaunch", "Quit & Relaunch"), StatusMenuCommand::relaunch,
                             "arrow.clockwise"));
-    StatusMenuItem quit =
-        command(texts.localizedString("Quit Orvelandis", "Quit Orvelandis"), StatusMenuCommand::quit, "xmark.circle");
-    quit.keyEquivalent = StatusMenuKeyEquivalent{.key = "q", .command = true};
-    items.push_back(std::move(quit));
+    items.push_back(commandWithShortcut(texts.localizedString("Quit Orvelandis", "Quit Orvelandis"),
+                                        StatusMenuCommand::quit, "xmark.circle", Hotkey{kQKey, Hotkey::kCommand},
+                                        texts.vocabulary()));
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 #include "Platform/X11/X11KeyCodes.hpp"
 #include "Platform/X11/XvfbServer.hpp"
 #include "Settings/Hotkey.hpp"
+#include "Settings/HotkeyText.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -129,6 +133,17 @@ TEST(X11KeyCodes, TranslatesHotkeyMasks) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.hotkeyModifiers);
         EXPECT_EQ(X11KeyCodes::xHotkeyModifiers(each.hotkeyModifiers), each.xState);
+    }
+}
+
+// What the interface calls each modifier is the key its grab holds.
+TEST(X11KeyCodes, ShortcutsShowTheModifiersTheirGrabsHold) {
+    const std::map<unsigned, std::string_view> printedOnTheKey = {
+        {ShiftMask, "Shift"}, {ControlMask, "Ctrl"}, {Mod1Mask, "Alt"}, {Mod4Mask, "Super"}};
+    for (const std::uint32_t modifier : {Hotkey::kCommand, Hotkey::kShift, Hotkey::kOption, Hotkey::kControl}) {
+        SCOPED_TRACE(modifier);
+        EXPECT_EQ(modifierNames(modifier, DesktopVocabulary::x11),
+                  std::vector<std::string_view>{printedOnTheKey.at(X11KeyCodes::xHotkeyModifiers(modifier))});
     }
 }
 

@@ -18,10 +18,11 @@ using Keys = std::vector<std::string>;
 
 class HotkeysPageRulesTest : public ::testing::Test {
 protected:
-    std::vector<Shortcut> allShortcuts(const RegistrationErrors& errors = {}) const {
-        std::vector<Shortcut> rows = globalShortcuts(settings_, errors);
+    std::vector<Shortcut> allShortcuts(const RegistrationErrors& errors = {},
+                                       DesktopVocabulary vocabulary = DesktopVocabulary::mac) const {
+        std::vector<Shortcut> rows = globalShortcuts(settings_, errors, vocabulary);
         for (const Shortcut& row : systemShortcuts(settings_.hotkey(HotkeyAction::systemCopy),
-                                                   settings_.hotkey(HotkeyAction::systemPaste), errors)) {
+                                                   settings_.hotkey(HotkeyAction::systemPaste), errors, vocabulary)) {
             rows.push_back(row);
         }
         return rows;
@@ -59,20 +60,23 @@ TEST_F(HotkeysPageRulesTest, ConflictIsOnlyTheHotKeyExistsStatus) {
     }
 }
 
-TEST_F(HotkeysPageRulesTest, KeyCapsAreTheModifierGlyphsThenEachWordOfTheKeyName) {
+TEST_F(HotkeysPageRulesTest, KeyCapsAreTheModifiersThenEachWordOfTheKeyName) {
     struct Case {
         Hotkey hotkey;
-        Keys keys;
+        Keys simulated;
+        Keys x11;
     };
     const std::vector<Case> cases = {
-        {{49, 0x800}, {"⌥", "Space"}},
-        {{6, 0x1800}, {"⌃", "⌥", "Z"}},
-        {{40, 0x300}, {"⇧", "⌘", "K"}},
-        {{122, 0x100}, {"⌘", "Key", "122"}},
-        {{117, 0x800}, {"⌥", "Forward", "Delete"}},
+        {{49, 0x800}, {"⌥", "Space"}, {"Alt", "Space"}},
+        {{6, 0x1800}, {"⌃", "⌥", "Z"}, {"Super", "Alt", "Z"}},
+        {{40, 0x300}, {"⇧", "⌘", "K"}, {"Ctrl", "Shift", "K"}},
+        {{122, 0x100}, {"⌘", "Key", "122"}, {"Ctrl", "Key", "122"}},
+        {{117, 0x800}, {"⌥", "Forward", "Delete"}, {"Alt", "Delete"}},
+        {{51, 0x100}, {"⌘", "Delete"}, {"Ctrl", "Backspace"}},
     };
     for (const Case& test : cases) {
-        EXPECT_EQ(keys(test.hotkey), test.keys) << test.hotkey.displayString();
+        EXPECT_EQ(keys(test.hotkey, DesktopVocabulary::mac), test.simulated) << test.hotkey.displayString();
+        EXPECT_EQ(keys(test.hotkey, DesktopVocabulary::x11), test.x11) << test.hotkey.displayString();
     }
 }
 
@@ -94,6 +98,15 @@ TEST_F(HotkeysPageRulesTest, UnsetOrUnusableChordsShowTheDefaultsAndReadingWrite
     }
     EXPECT_EQ(defaults_.string("fixLastWordHotkey"), std::nullopt);
     EXPECT_EQ(defaults_.string("undoLastCorrectionHotkey"), "not json");
+
+    // On the X session the same rows name the keys their grabs hold.
+    const std::vector<Keys> x11 = {{"Alt", "Space"},      {"Alt", "Shift", "Space"}, {"Super", "Alt", "Z"},
+                                   {"Super", "Alt", "V"}, {"Super", "Ctrl", "C"},    {"Ctrl", "V"}};
+    const std::vector<Shortcut> x11Rows = allShortcuts({}, DesktopVocabulary::x11);
+    ASSERT_EQ(x11Rows.size(), x11.size());
+    for (std::size_t index = 0; index < x11Rows.size(); ++index) {
+        EXPECT_EQ(x11Rows[index].keys, x11[index]) << x11Rows[index].id;
+    }
 }
 
 TEST_F(HotkeysPageRulesTest, FailuresMarkTheirRowsAndAreListedInActionOrder) {
@@ -147,6 +160,23 @@ TEST_F(HotkeysPageRulesTest, TapKeyNamesTheBadgeTipAndGestures) {
         EXPECT_EQ(gestures[2].tapCount, "3×");
         EXPECT_EQ(settings_.layoutSwitchTriggerRaw(), test.stored);
     }
+}
+
+TEST_F(HotkeysPageRulesTest, OnTheXSessionTapKeysAreNamedAsPrintedOnThem) {
+    const auto english = [] { return SystemLanguages{{"en"}, "en_US"}; };
+    const LocalizedBundle x11{Bundle::main(), defaults_, english, DesktopVocabulary::x11};
+    const std::vector<std::pair<LayoutSwitchTrigger, std::string>> cases = {
+        {LayoutSwitchTrigger::leftShift, "L Shift"},    {LayoutSwitchTrigger::rightShift, "R Shift"},
+        {LayoutSwitchTrigger::capsLock, "Caps Lock"},   {LayoutSwitchTrigger::leftOption, "L Alt"},
+        {LayoutSwitchTrigger::rightOption, "R Alt"},    {LayoutSwitchTrigger::leftControl, "L Super"},
+        {LayoutSwitchTrigger::rightControl, "R Super"}, {LayoutSwitchTrigger::leftCommand, "L Ctrl"},
+        {LayoutSwitchTrigger::rightCommand, "R Ctrl"},  {LayoutSwitchTrigger::off, "Off"},
+    };
+    for (const auto& [trigger, label] : cases) {
+        EXPECT_EQ(keyLabel(trigger, x11), label) << toString(trigger);
+    }
+    EXPECT_EQ(tip(LayoutSwitchTrigger::rightCommand, x11),
+              (Tip{"Tip: double-tap", "R Ctrl", "to fix and remember the last word."}));
 }
 
 TEST_F(HotkeysPageRulesTest, RussianInterfaceTranslatesWordsButNotCaps) {

@@ -36,7 +36,9 @@ TEST(OVScreenTest, ShortcutsAreDistinctAndTheirLabelsPrintTheKey) {
         EXPECT_TRUE(keys.insert(key).second) << "shared key " << key;
         EXPECT_EQ(screenForShortcut(key), screen);
         const std::string printed(1, key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key);
-        EXPECT_EQ(shortcutLabel(screen), "\u2318" + printed);
+        EXPECT_EQ(shortcutLabel(screen, DesktopVocabulary::mac), "\u2318" + printed);
+        // The X session's Ctrl, which the window's shortcuts take there.
+        EXPECT_EQ(shortcutLabel(screen, DesktopVocabulary::x11), "Ctrl+" + printed);
     }
     EXPECT_EQ(screenForShortcut('0'), OVScreen::battery);
     EXPECT_EQ(screenForShortcut('b'), OVScreen::brightness);

@@ -2,6 +2,8 @@
 #include "UI/StatusMenu/StatusFallbackPanels.hpp"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
@@ -64,6 +66,36 @@ TEST(StatusFallbackPanels, ClicksRouteLikeTheStatusItemAndCountOncePerPress) {
     QTest::mousePress(&panel, Qt::LeftButton);
     QTest::mouseRelease(&panel, Qt::LeftButton);
     EXPECT_EQ(desk.clicks, (std::vector<bool>{true, true, false}));
+}
+
+// Without a compositor an X server shows a translucent window's clear pixels as black, and the symbol drawn
+// in the text colour with them.
+TEST(StatusFallbackPanel, IsOpaqueWithItsSymbolStandingOut) {
+    ensureKitApplication();
+    QPixmap arrows(36, 36);
+    arrows.fill(Qt::transparent);
+    QPainter painter(&arrows);
+    painter.setPen(QPen(Qt::black, 4));
+    painter.drawLine(6, 12, 30, 12);
+    painter.drawLine(6, 24, 30, 24);
+    painter.end();
+    StatusFallbackPanel panel(1, QIcon(arrows),
+                              [](StatusFallbackPanel&, Qt::MouseButton, Qt::KeyboardModifiers, double) {});
+    panel.resize(24, 24);
+    const QImage drawn = panel.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            ASSERT_EQ(pixel.alpha(), 255) << "at " << x << ", " << y;
+            darkest = std::min(darkest, qGray(pixel.rgb()));
+            lightest = std::max(lightest, qGray(pixel.rgb()));
+        }
+    }
+    // A light face with the dark symbol on it: neither a black square nor an empty one.
+    EXPECT_GT(lightest, 160);
+    EXPECT_LT(darkest, 100);
 }
 
 }  // namespace

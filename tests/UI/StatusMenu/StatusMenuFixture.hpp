@@ -40,12 +40,16 @@ struct FixedDockMirror final : StatusMenuDockMirror {
     std::vector<DockDisplayChoice> displayChoices() const override { return choices; }
 };
 
-// A first run's settings in English, with no application in front.
+// A first run's settings in English, with no application in front, named as on the simulated desktop unless
+// asked otherwise.
 struct StatusMenuDesk {
+    explicit StatusMenuDesk(DesktopVocabulary vocabulary = DesktopVocabulary::mac) : vocabulary(vocabulary) {}
+
+    DesktopVocabulary vocabulary;
     InMemoryUserDefaults defaults;
     SettingsStore settings{defaults};
     AppProfilesStore profiles{defaults};
-    LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; }};
+    LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; }, vocabulary};
     FixedDockMirror dock;
     StatusMenuState state;
 

@@ -25,6 +25,9 @@ TEST(StatusMenuModel, ManualRowsShowGesturesAfterATabAndHotkeysAsKeyEquivalents)
         {"leftShift", StatusMenuCommand::fixSelection, "Fix selection", keys(" ", false, true, true)},
         {"leftShift", StatusMenuCommand::undoLastCorrection, "Undo last correction\tLeft Shift 3×", std::nullopt},
         {"leftShift", StatusMenuCommand::showClipboardHistory, "Clipboard History", keys("v", true, true, false)},
+        {"leftShift", StatusMenuCommand::openSettings, "Settings...",
+         StatusMenuKeyEquivalent{.key = ",", .command = true}},
+        {"leftShift", StatusMenuCommand::quit, "Quit Orvelandis", StatusMenuKeyEquivalent{.key = "q", .command = true}},
         // A stored trigger that names no key counts as Left Shift.
         {"middleShift", StatusMenuCommand::fixLastWord, "Fix last word\tLeft Shift 2×", std::nullopt},
         {"off", StatusMenuCommand::switchLanguage, "Switch RU ⇄ EN", std::nullopt},
@@ -38,6 +41,33 @@ TEST(StatusMenuModel, ManualRowsShowGesturesAfterATabAndHotkeysAsKeyEquivalents)
         ASSERT_TRUE(item) << c.title;
         EXPECT_EQ(item->title, c.title) << c.trigger;
         EXPECT_EQ(item->keyEquivalent, c.keyEquivalent) << c.title;
+    }
+}
+
+// Qt's menu would print the Super key as Meta and the Command key's Ctrl as Meta, so on the X session every
+// shortcut is text after the title.
+TEST(StatusMenuModel, OnTheXSessionShortcutsNameTheKeysTheProgramGrabs) {
+    const struct {
+        const char* trigger;
+        StatusMenuCommand command;
+        const char* title;
+    } cases[] = {
+        {"leftShift", StatusMenuCommand::showClipboardHistory, "Clipboard History\tSuper+Alt+V"},
+        {"leftShift", StatusMenuCommand::fixSelection, "Fix selection\tAlt+Shift+Space"},
+        {"leftShift", StatusMenuCommand::openSettings, "Settings...\tCtrl+,"},
+        {"leftShift", StatusMenuCommand::quit, "Quit Orvelandis\tCtrl+Q"},
+        {"leftCommand", StatusMenuCommand::fixLastWord, "Fix last word\tLeft Ctrl 2×"},
+        {"rightControl", StatusMenuCommand::switchLanguage, "Switch RU ⇄ EN\tRight Super"},
+        {"off", StatusMenuCommand::fixLastWord, "Fix last word\tAlt+Space"},
+        {"off", StatusMenuCommand::undoLastCorrection, "Undo last correction\tSuper+Alt+Z"},
+    };
+    for (const auto& c : cases) {
+        StatusMenuDesk desk(DesktopVocabulary::x11);
+        desk.settings.setLayoutSwitchTriggerRaw(c.trigger);
+        const std::optional<StatusMenuItem> item = desk.item(c.command);
+        ASSERT_TRUE(item) << c.title;
+        EXPECT_EQ(item->title, c.title) << c.trigger;
+        EXPECT_EQ(item->keyEquivalent, std::nullopt) << c.title;
     }
 }
 

@@ -18,6 +18,8 @@ constexpr DisplayID kExternal = 2;
 // The menu over a first run's settings, with a recording stand-in for the controller and the application,
 // and a MacBook with an external monitor.
 struct MenuDesk {
+    explicit MenuDesk(DesktopVocabulary vocabulary = DesktopVocabulary::mac) : desk(vocabulary) { make(); }
+
     StatusMenuDesk desk;
     RecordingStatusMenuCommands commands;
     SimulatedStatusMenuDisplays displays;
@@ -25,7 +27,7 @@ struct MenuDesk {
     std::unique_ptr<StatusMenuFiller> filler;
     std::unique_ptr<QMenu> menu;
 
-    MenuDesk() {
+    void make() {
         ensureKitApplication();
         displays.displays = {
             {{kBuiltIn, "Built-in Retina Display", true, false}, true, 0.5F, {{1512, 982, 3024, 1964, 120}}, {}},
@@ -112,6 +114,35 @@ TEST(StatusMenu, ItemsShowTheStateOfTheMomentTheMenuOpens) {
     menu.action("Aggressive")->trigger();
     EXPECT_EQ(menu.desk.settings.autoModeRaw(), "aggressive");
     EXPECT_TRUE(menu.commands.calls.empty());
+}
+
+// What the menu prints beside an item: the text after a tab, or else the key sequence as Qt prints it.
+QString shownShortcut(const QAction& action) {
+    const qsizetype tab = action.text().indexOf('\t');
+    return tab >= 0 ? action.text().mid(tab + 1) : action.shortcut().toString(QKeySequence::NativeText);
+}
+
+TEST(StatusMenu, ShortcutsReadAsTheDesktopNamesTheirKeys) {
+    const struct {
+        const char* title;
+        const char* simulated;
+        const char* x11;
+    } cases[] = {
+        {"Clipboard History", "Ctrl+Alt+V", "Super+Alt+V"},
+        {"Fix selection", "Alt+Shift+Space", "Alt+Shift+Space"},
+        {"Settings...", "Meta+,", "Ctrl+,"},
+        {"Quit Orvelandis", "Meta+Q", "Ctrl+Q"},
+    };
+    MenuDesk simulated;
+    MenuDesk x11(DesktopVocabulary::x11);
+    for (const auto& c : cases) {
+        const QAction* onSimulated = simulated.action(QString::fromUtf8(c.title));
+        const QAction* onX11 = x11.action(QString::fromUtf8(c.title) + "\t" + c.x11);
+        ASSERT_NE(onSimulated, nullptr) << c.title;
+        ASSERT_NE(onX11, nullptr) << c.title;
+        EXPECT_EQ(shownShortcut(*onSimulated), c.simulated);
+        EXPECT_EQ(shownShortcut(*onX11), c.x11);
+    }
 }
 
 TEST(StatusMenu, DisplayRowsActOnTheirDisplays) {
