@@ -34,14 +34,13 @@ void DesktopWorkspace::openUrl(std::string_view url) {
 
 void DesktopWorkspace::revealInFileViewer(const std::filesystem::path& item) {
     const std::filesystem::path shown = absolutePath(item);
-    collaborators_.showItems({fileUri(shown)},
-                             [this, alive = std::weak_ptr(liveness_), folder = fileUri(shown.parent_path())] {
-                                 if (alive.lock()) {
-                                     workspaceLog().info("No file manager answered on the session bus; opening the "
-                                                         "folder instead");
-                                     openWithDesktop(folder);
-                                 }
-                             });
+    auto openFolder = [this, alive = std::weak_ptr(liveness_), folder = fileUri(shown.parent_path())] {
+        if (alive.lock()) {
+            workspaceLog().info("No file manager answered on the session bus; opening the folder instead");
+            openWithDesktop(folder);
+        }
+    };
+    collaborators_.showItems({fileUri(shown)}, std::move(openFolder));
 }
 
 std::string DesktopWorkspace::fileUri(const std::filesystem::path& path) {

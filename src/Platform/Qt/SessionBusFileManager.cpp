@@ -17,10 +17,9 @@ void SessionBusFileManager::showItems(const std::vector<std::string>& uris, std:
     for (const std::string& uri : uris) {
         items.append(QString::fromStdString(uri));
     }
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
-                                       QStringLiteral("/org/freedesktop/FileManager1"),
-                                       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     // The second argument is a startup notification identifier, which the program has none of to hand over.
     call << items << QString();
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), &replies_);

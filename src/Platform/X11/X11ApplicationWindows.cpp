@@ -114,7 +114,8 @@ std::optional<X11ApplicationWindow> x11ActiveApplicationWindow(X11Connection& co
 bool x11IsFullScreen(X11Connection& connection, X11Window window) {
     Display* display = connection.display();
     const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
-    return fullScreen != None && std::ranges::count(x11NumbersProperty(display, window, "_NET_WM_STATE"), fullScreen) > 0;
+    return fullScreen != None &&
+           std::ranges::count(x11NumbersProperty(display, window, "_NET_WM_STATE"), fullScreen) > 0;
 }
 
 std::vector<X11ApplicationWindow> x11ApplicationWindows(X11Connection& connection) {

@@ -74,29 +74,24 @@ TEST_F(DesktopEntries, TheUsersEntryHidesTheSystemsEvenWhenItHidesTheApplication
 // A rule picked in the list is matched against the class of the application's windows.
 struct IdentityCase {
     const char* entry;
-    const char* text;
+    // The keys of an application's entry besides its type.
+    const char* keys;
     const char* language;
     InstalledApplication expected;
 };
 
 TEST_F(DesktopEntries, NamesAnApplicationAsItsWindowsAreNamedInTheLanguageAskedFor) {
     const IdentityCase cases[] = {
-        {"code.desktop", "[Desktop Entry]\nType=Application\nName=Visual Studio Code\nStartupWMClass=Code\n", "",
-         {"Code", "Visual Studio Code", ""}},
-        {"org.gnome.TextEditor.desktop", "[Desktop Entry]\nType=Application\nName=Text Editor\n", "",
-         {"org.gnome.TextEditor", "Text Editor", ""}},
-        {"blank-class.desktop", "[Desktop Entry]\nType=Application\nName=Blank\nStartupWMClass=\n", "",
-         {"blank-class", "Blank", ""}},
-        {"kde/okular.desktop", "[Desktop Entry]\nType=Application\nName=Okular\nStartupWMClass=okular\n", "",
-         {"okular", "Okular", ""}},
-        {"xterm.desktop", "[Desktop Entry]\nType=Application\nName=XTerm\nName[ru]=\nStartupWMClass=XTerm\n", "ru",
-         {"XTerm", "XTerm", ""}},
-        {"ru.desktop", "[Desktop Entry]\nType=Application\nName=Notes\nName[ru]=Заметки\n", "ru",
-         {"ru", "Заметки", ""}},
+        {"code.desktop", "Name=Visual Studio Code\nStartupWMClass=Code\n", "", {"Code", "Visual Studio Code", ""}},
+        {"org.gnome.TextEditor.desktop", "Name=Text Editor\n", "", {"org.gnome.TextEditor", "Text Editor", ""}},
+        {"blank-class.desktop", "Name=Blank\nStartupWMClass=\n", "", {"blank-class", "Blank", ""}},
+        {"kde/okular.desktop", "Name=Okular\nStartupWMClass=okular\n", "", {"okular", "Okular", ""}},
+        {"xterm.desktop", "Name=XTerm\nName[ru]=\nStartupWMClass=XTerm\n", "ru", {"XTerm", "XTerm", ""}},
+        {"notes.desktop", "Name=Notes\nName[ru]=Заметки\n", "ru", {"notes", "Заметки", ""}},
     };
     for (const IdentityCase& example : cases) {
         std::filesystem::remove_all(root_);
-        write("system", example.entry, example.text);
+        write("system", example.entry, std::string("[Desktop Entry]\nType=Application\n") + example.keys);
         EXPECT_EQ(read(example.language), std::vector<InstalledApplication>{example.expected}) << example.entry;
     }
 }
