@@ -2,7 +2,10 @@
 
 #include "App/Desktop/QtSessionServices.hpp"
 #include "App/X11/X11Platform.hpp"
+#include "Platform/Linux/DesktopWorkspace.hpp"
+#include "Platform/Qt/DetachedProgram.hpp"
 #include "Platform/Qt/QtPasteboard.hpp"
+#include "Platform/Qt/SessionBusFileManager.hpp"
 
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
@@ -32,6 +35,7 @@
 #include "UI/SettingsWindow/SettingsToolbar.hpp"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -63,7 +67,7 @@ void sleepFor(TimeInterval seconds) {
 }  // namespace
 
 // The typing services of the user's X session, with the clipboard, alert sound and double-click interval as Qt
-// has them there.
+// has them there, and the desktop's file manager.
 class DesktopApplication::X11Session {
 public:
     // Takes the program's clocks and queues, made before it.
@@ -79,6 +83,12 @@ public:
     QtPointerSettings pointer;
     QtSystemAlert alert;
     X11Platform platform;
+    SessionBusFileManager fileManager{QDBusConnection::sessionBus()};
+    DesktopWorkspace workspace{{
+        .showItems = [this](const std::vector<std::string>& uris,
+                            std::function<void()> unanswered) { fileManager.showItems(uris, std::move(unanswered)); },
+        .open = [](const std::string& uri) { return startDetachedProgram("xdg-open", {uri}); },
+    }};
 };
 
 DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults, UserFiles userFiles,
@@ -229,7 +239,7 @@ void DesktopApplication::registerPages() {
                                     .learnedCorrections = LearnedCorrectionsStore::shared(),
                                     .isMonitorRunning = controller_.isMonitorRunning,
                                     .updates = updates_,
-                                    .workspace = workspace_,
+                                    .workspace = x11_ ? x11_->workspace : static_cast<Workspace&>(workspace_),
                                     .settingsFile = userDefaultsDirectory().value_or(std::filesystem::path()) /
                                                     (std::string(kBundleIdentifier) + ".json"),
                                     .resetAllSettings = [this] { controller_.resetSettingsToDefaults(); },

@@ -94,6 +94,8 @@ private:
     SimulatedDisplayServices displays_;
     // The battery and adapters are the real ones.
     PowerSupplyTree powerSupplies_{"/sys"};
+    // The System Settings panes the permission pages open exist only on macOS; on an X session the General
+    // page's file manager is the desktop's.
     SimWorkspace workspace_;
     // The program's own process is real: relaunching starts it anew.
     PosixProcessLauncher launcher_;

@@ -13,6 +13,7 @@ X11Platform::X11Platform(X11Connection& connection, Services services)
       activeApplication_(connection, services_.mainQueue),
       secureInput_(connection, services_.monotonicClock),
       accessibleFocus_(services_.mainQueue),
+      accessibility_(connection, activeApplication_, accessibleFocus_),
       keyEvents_(connection, rawInputs_, keyCodes_, services_.scheduler, services_.observeClipboardTaken),
       hotkeys_(connection, keyCodes_, rawInputs_),
       pasteTargets_(connection) {}

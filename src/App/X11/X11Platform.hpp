@@ -21,8 +21,8 @@ namespace orv {
 
 // One adapter of the user's X session for each system service the controller uses, all over one connection
 // (the secure-input probe has one of its own). What X has no equivalent for answers as the controller's
-// fallbacks expect: of Accessibility only the password fields the accessibility bus tells of, so text is
-// replaced by keys; both permissions granted.
+// fallbacks expect: of Accessibility only the password fields the accessibility bus tells of and the front
+// window's full-screen state, so text is replaced by keys; both permissions granted.
 class X11Platform {
 public:
     // What the session's adapters need besides the connection, and the services Qt gives the program on
@@ -62,7 +62,7 @@ private:
     X11ActiveApplication activeApplication_;
     X11SecureEventInput secureInput_;
     AtSpiFocus accessibleFocus_;
-    X11Accessibility accessibility_{activeApplication_, accessibleFocus_};
+    X11Accessibility accessibility_;
     X11KeyPoster keyEvents_;
     X11HotkeyRegistrar hotkeys_;
     GrabbedHotkeyKeys typingKeys_{eventTap_, hotkeys_};

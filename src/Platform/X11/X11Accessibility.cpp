@@ -1,5 +1,7 @@
 #include "Platform/X11/X11Accessibility.hpp"
 
+#include "Platform/X11/X11ApplicationWindows.hpp"
+
 #include <chrono>
 
 namespace orv {
@@ -8,8 +10,15 @@ namespace {
 constexpr std::string_view kFocusedElement = "AXFocusedUIElement";
 constexpr std::string_view kSubrole = "AXSubrole";
 constexpr std::string_view kSecureTextField = "AXSecureTextField";
+constexpr std::string_view kFocusedWindow = "AXFocusedWindow";
+constexpr std::string_view kFullScreen = "AXFullScreen";
 
 }  // namespace
+
+std::optional<AccessibilityElement> X11Accessibility::frontmostApplication() {
+    const X11Window window = front_.frontWindow();
+    return window == 0 ? std::nullopt : std::optional(AccessibilityElement{kApplicationOfWindow | window});
+}
 
 void X11Accessibility::setMessagingTimeout(AccessibilityElement element, TimeInterval seconds) {
     if (element == kSystemWide) {
@@ -26,6 +35,11 @@ std::optional<AccessibilityValue> X11Accessibility::attribute(AccessibilityEleme
         if (std::optional<std::string> found = subrole(element)) {
             return *std::move(found);
         }
+    } else if (name == kFocusedWindow && isApplication(element)) {
+        // The window the application was in front by, whichever is in front now.
+        return AccessibilityElement{kWindow | windowOf(element)};
+    } else if (name == kFullScreen && isWindow(element)) {
+        return x11IsFullScreen(connection_, windowOf(element));
     }
     return std::nullopt;
 }
@@ -63,6 +77,18 @@ std::optional<std::string> X11Accessibility::subrole(AccessibilityElement elemen
         return std::nullopt;
     }
     return std::string(kSecureTextField);
+}
+
+bool X11Accessibility::isApplication(AccessibilityElement element) {
+    return (element.id & (kWindow | kApplicationOfWindow)) == kApplicationOfWindow;
+}
+
+bool X11Accessibility::isWindow(AccessibilityElement element) {
+    return (element.id & kWindow) != 0;
+}
+
+X11Window X11Accessibility::windowOf(AccessibilityElement element) {
+    return element.id & ~(kWindow | kApplicationOfWindow);
 }
 
 AccessibilityElement X11Accessibility::elementOf(const AtSpiFocusedObject& object) {

@@ -6,16 +6,19 @@
 
 namespace orv {
 
-// Of other applications' Accessibility, X11 offers only what the accessibility bus tells of the focus: the
-// focused element of the front window's application, and whether it is a password field (its subrole). Their
-// text can be neither read nor written, and no other attribute or action answers, so every such request
-// fails at once and the program takes its keystroke paths. Main thread only.
+// Of other applications' Accessibility, X11 offers only what the accessibility bus tells of the focus and
+// what the front window's state says: the focused element of the front window's application, whether it is a
+// password field (its subrole), and whether the application's window is full screen. Their text can be neither
+// read nor written, and no other attribute or action answers, so every such request fails at once and the
+// program takes its keystroke paths. Main thread only.
 class X11Accessibility final : public Accessibility {
 public:
-    X11Accessibility(const X11ActiveApplication& front, AtSpiFocus& focus) : front_(front), focus_(focus) {}
+    X11Accessibility(X11Connection& connection, const X11ActiveApplication& front, AtSpiFocus& focus)
+        : connection_(connection), front_(front), focus_(focus) {}
 
     AccessibilityElement systemWide() override { return kSystemWide; }
-    std::optional<AccessibilityElement> frontmostApplication() override { return std::nullopt; }
+    // The application of the front window; none while no window names one.
+    std::optional<AccessibilityElement> frontmostApplication() override;
     // The system-wide element's time-out bounds the wait for a focus being looked up; no other request waits.
     void setMessagingTimeout(AccessibilityElement element, TimeInterval seconds) override;
 
@@ -31,11 +34,19 @@ private:
     static constexpr AccessibilityElement kFocusLookedUp{2};
     // A focused object is the first plus the number it was known by.
     static constexpr std::uint64_t kFirstObject = 3;
+    // A window, and the application it stood for in front, are its identifier in a range of their own, far
+    // above any focused object's number.
+    static constexpr std::uint64_t kApplicationOfWindow = std::uint64_t{1} << 62;
+    static constexpr std::uint64_t kWindow = std::uint64_t{1} << 63;
 
     std::optional<AccessibilityElement> focusedElement();
     std::optional<std::string> subrole(AccessibilityElement element);
     static AccessibilityElement elementOf(const AtSpiFocusedObject& object);
+    static bool isApplication(AccessibilityElement element);
+    static bool isWindow(AccessibilityElement element);
+    static X11Window windowOf(AccessibilityElement element);
 
+    X11Connection& connection_;
     const X11ActiveApplication& front_;
     AtSpiFocus& focus_;
     TimeInterval timeout_ = 0;

@@ -26,6 +26,8 @@ public:
     Subscription observeActivations(std::function<void(const std::string&)> onActivate) override;
     // The process of the front window, as its _NET_WM_PID tells; 0 when it tells none or nothing is in front.
     ProcessId processIdentifier() const { return front_ ? front_->processIdentifier : 0; }
+    // The front window, the one that names the application; 0 when nothing is in front.
+    X11Window frontWindow() const { return front_ ? front_->window : 0; }
 
 private:
     void watchFocusOf(std::span<const unsigned long> windows);

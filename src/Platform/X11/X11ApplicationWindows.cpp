@@ -111,6 +111,13 @@ std::optional<X11ApplicationWindow> x11ActiveApplicationWindow(X11Connection& co
     return owningApplicationWindow(connection, focus);
 }
 
+bool x11IsFullScreen(X11Connection& connection, X11Window window) {
+    Display* display = connection.display();
+    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+    return fullScreen != None &&
+           std::ranges::count(x11NumbersProperty(display, window, "_NET_WM_STATE"), fullScreen) > 0;
+}
+
 std::vector<X11ApplicationWindow> x11ApplicationWindows(X11Connection& connection) {
     Display* display = connection.display();
     std::vector<unsigned long> clients = x11NumbersProperty(display, connection.root(), "_NET_CLIENT_LIST_STACKING");

@@ -25,6 +25,10 @@ struct X11ApplicationWindow {
 // None when nothing has the focus or no window on the way names an application.
 std::optional<X11ApplicationWindow> x11ActiveApplicationWindow(X11Connection& connection);
 
+// Whether the window's _NET_WM_STATE holds _NET_WM_STATE_FULLSCREEN: the window manager sets it on the windows
+// it shows full screen, and a client sets it itself where none runs. False for a window that has gone.
+bool x11IsFullScreen(X11Connection& connection, X11Window window);
+
 // The applications' top-level windows, from the bottom of the stack up where the window manager tells the
 // order: its client list where it keeps one, otherwise the root's mapped children with a WM_CLASS.
 std::vector<X11ApplicationWindow> x11ApplicationWindows(X11Connection& connection);

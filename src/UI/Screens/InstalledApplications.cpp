@@ -67,7 +67,7 @@ std::string unescaped(std::string_view value) {
     return text;
 }
 
-std::optional<InstalledApplication> application(const std::filesystem::path& file, std::string identifier,
+std::optional<InstalledApplication> application(const std::filesystem::path& file, std::string entryName,
                                                 const std::string& language) {
     const std::map<std::string, std::string> keys = desktopEntryKeys(file);
     const auto value = [&keys](const std::string& key) -> std::optional<std::string> {
@@ -77,22 +77,26 @@ std::optional<InstalledApplication> application(const std::filesystem::path& fil
     if (value("Type") != "Application" || value("NoDisplay") == "true" || value("Hidden") == "true") {
         return std::nullopt;
     }
+    // An empty translation is a translation nobody wrote.
     std::optional<std::string> name = language.empty() ? std::nullopt : value("Name[" + language + "]");
-    if (!name) {
+    if (!name || name->empty()) {
         name = value("Name");
     }
     if (!name || name->empty()) {
         return std::nullopt;
     }
+    // The rules match the class of the front window, which the entry names where it differs from the entry's own.
+    const std::optional<std::string> windowClass = value("StartupWMClass");
+    std::string identifier = windowClass && !windowClass->empty() ? unescaped(*windowClass) : std::move(entryName);
     return InstalledApplication{std::move(identifier), unescaped(*name), unescaped(value("Icon").value_or(""))};
 }
 
 // "kde/konsole.desktop" is "kde-konsole".
-std::string identifierOf(const std::filesystem::path& relative) {
-    std::string identifier = relative.generic_string();
-    identifier.resize(identifier.size() - kSuffix.size());
-    std::replace(identifier.begin(), identifier.end(), '/', '-');
-    return identifier;
+std::string entryNameOf(const std::filesystem::path& relative) {
+    std::string name = relative.generic_string();
+    name.resize(name.size() - kSuffix.size());
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name;
 }
 
 }  // namespace
@@ -135,12 +139,12 @@ std::vector<InstalledApplication> DesktopEntryApplications::applications() const
         }
         std::sort(files.begin(), files.end());
         for (const std::filesystem::path& file : files) {
-            std::string identifier = identifierOf(file.lexically_relative(folder));
+            std::string entryName = entryNameOf(file.lexically_relative(folder));
             // An earlier folder's entry hides this one, even when that entry is hidden itself.
-            if (!seen.insert(identifier).second) {
+            if (!seen.insert(entryName).second) {
                 continue;
             }
-            if (std::optional<InstalledApplication> app = application(file, std::move(identifier), language_)) {
+            if (std::optional<InstalledApplication> app = application(file, std::move(entryName), language_)) {
                 found.push_back(std::move(*app));
             }
         }

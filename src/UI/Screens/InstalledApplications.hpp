@@ -6,8 +6,9 @@
 
 namespace orv {
 
-// An application the user can pick: its identifier (the desktop entry's name without ".desktop"), its
-// name and the name of its icon.
+// An application the user can pick: its identifier, which the per-application rules match against the class
+// of its windows (the desktop entry's StartupWMClass, else the entry's name without ".desktop"), its name and
+// the name of its icon.
 struct InstalledApplication {
     std::string identifier;
     std::string name;
@@ -26,9 +27,9 @@ public:
 };
 
 // The applications of the desktop entries in the "applications" folders of the data folders, the user's
-// first: an entry found in an earlier folder hides one with the same identifier in a later one. Entries
+// first: an entry found in an earlier folder hides one with the same entry name in a later one. Entries
 // that are hidden, not shown in menus, or not applications are left out, and an entry in a subfolder has
-// the subfolder in its identifier ("kde/konsole.desktop" is "kde-konsole").
+// the subfolder in its name ("kde/konsole.desktop" is "kde-konsole").
 class DesktopEntryApplications final : public InstalledApplications {
 public:
     // `dataFolders` in the order they are searched; `language` picks a localized name ("ru"), "" none.

@@ -23,6 +23,7 @@
 #include <ostream>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -101,7 +102,7 @@ protected:
     void startProgramSide() {
         focus_.emplace(mainQueue);
         front_.emplace(*connection, mainQueue);
-        accessibility_.emplace(*front_, *focus_);
+        accessibility_.emplace(*connection, *front_, *focus_);
         rules_.emplace(AppRules::Collaborators{
             .userBlacklist = [] { return std::set<std::string>{}; },
             .removedDefaultBlacklist = [] { return std::set<std::string>{}; },
@@ -155,6 +156,16 @@ protected:
                                               &X11ApplicationWindow::applicationClass);
         EXPECT_NE(newest, windows.rend()) << "no GTK entry has a window";
         return newest == windows.rend() ? X11ApplicationWindow{} : *newest;
+    }
+
+    // As a client sets its window's state where no window manager runs, and as one sets it where one does.
+    void setWindowStates(Window window, const std::vector<const char*>& names) {
+        std::vector<Atom> states;
+        for (const char* name : names) {
+            states.push_back(XInternAtom(other, name, False));
+        }
+        XChangeProperty(other, window, XInternAtom(other, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
     }
 
     void makeWindowInFront(const char* applicationClass, long process) {
@@ -269,7 +280,39 @@ TEST_F(X11AccessibilityTest, AFocusedPasswordEntryLeavesEveryOtherRequestFailing
     EXPECT_EQ(accessibility.isAttributeSettable(element, "AXValue"), std::nullopt);
     EXPECT_FALSE(accessibility.setAttribute(element, "AXValue", std::string("x")));
     EXPECT_FALSE(accessibility.performAction(element, "AXPress"));
-    EXPECT_EQ(accessibility.frontmostApplication(), std::nullopt);
+    // Nor has the application a menu to press, so copy and paste go out as keys.
+    const std::optional<AccessibilityElement> application = accessibility.frontmostApplication();
+    ASSERT_TRUE(application);
+    EXPECT_EQ(accessibility.attribute(*application, "AXMenuBar"), std::nullopt);
+    EXPECT_EQ(accessibility.attribute(*application, "AXFocusedUIElement"), std::nullopt);
+}
+
+// One moment of a window that goes full screen and back while another takes the front for a while.
+struct FullScreenStep {
+    const char* what;
+    bool playerInFront;
+    std::vector<const char*> playerStates;
+    bool fullScreen;
+};
+
+TEST_F(X11AccessibilityTest, AnswersFullScreenWhileTheFrontWindowsStateSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(startProgramSide());
+    const Window player = makeWindow("Player", 5151);
+    const Window editor = makeWindow(kEditorClass, kEditorProcess);
+    const FullScreenStep steps[] = {
+        {"a window without a state", true, {}, false},
+        {"a window kept above others", true, {"_NET_WM_STATE_ABOVE"}, false},
+        {"a full-screen window", true, {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_FULLSCREEN"}, true},
+        {"another window in front of it", false, {"_NET_WM_STATE_FULLSCREEN"}, false},
+        {"the full-screen window in front again", true, {"_NET_WM_STATE_FULLSCREEN"}, true},
+        {"the window out of full screen", true, {}, false},
+    };
+    for (const FullScreenStep& step : steps) {
+        setWindowStates(player, step.playerStates);
+        focus(step.playerInFront ? player : editor);
+        settle();
+        EXPECT_EQ(rules_->isFocusedWindowFullScreen(), step.fullScreen) << step.what;
+    }
 }
 
 // A socket that takes connections and never answers, as a bus whose daemon hangs.

@@ -5,10 +5,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace orv {
+
+void PrintTo(const InstalledApplication& application, std::ostream* stream) {
+    *stream << "{\"" << application.identifier << "\", \"" << application.name << "\", \"" << application.icon << "\"}";
+}
+
 namespace {
 
 // Two data folders, the user's and the system's, each with an "applications" folder of entries.
@@ -63,6 +69,31 @@ TEST_F(DesktopEntries, TheUsersEntryHidesTheSystemsEvenWhenItHidesTheApplication
     write("user", "org.gnome.Calculator.desktop", "[Desktop Entry]\nType=Application\nName=Calculator\nHidden=true\n");
     write("system", "org.gnome.Calculator.desktop", "[Desktop Entry]\nType=Application\nName=Calculator\n");
     EXPECT_EQ(read(), (std::vector<InstalledApplication>{{"org.gnome.gedit", "My Editor", ""}}));
+}
+
+// A rule picked in the list is matched against the class of the application's windows.
+struct IdentityCase {
+    const char* entry;
+    // The keys of an application's entry besides its type.
+    const char* keys;
+    const char* language;
+    InstalledApplication expected;
+};
+
+TEST_F(DesktopEntries, NamesAnApplicationAsItsWindowsAreNamedInTheLanguageAskedFor) {
+    const IdentityCase cases[] = {
+        {"code.desktop", "Name=Visual Studio Code\nStartupWMClass=Code\n", "", {"Code", "Visual Studio Code", ""}},
+        {"org.gnome.TextEditor.desktop", "Name=Text Editor\n", "", {"org.gnome.TextEditor", "Text Editor", ""}},
+        {"blank-class.desktop", "Name=Blank\nStartupWMClass=\n", "", {"blank-class", "Blank", ""}},
+        {"kde/okular.desktop", "Name=Okular\nStartupWMClass=okular\n", "", {"okular", "Okular", ""}},
+        {"xterm.desktop", "Name=XTerm\nName[ru]=\nStartupWMClass=XTerm\n", "ru", {"XTerm", "XTerm", ""}},
+        {"notes.desktop", "Name=Notes\nName[ru]=Заметки\n", "ru", {"notes", "Заметки", ""}},
+    };
+    for (const IdentityCase& example : cases) {
+        std::filesystem::remove_all(root_);
+        write("system", example.entry, std::string("[Desktop Entry]\nType=Application\n") + example.keys);
+        EXPECT_EQ(read(example.language), std::vector<InstalledApplication>{example.expected}) << example.entry;
+    }
 }
 
 TEST_F(DesktopEntries, MissingFoldersListNothing) {
