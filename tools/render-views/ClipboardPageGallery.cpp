@@ -67,6 +67,9 @@ ClipboardPageSamples::ClipboardPageSamples(bool inUse, HistoryCaptureTexts texts
             history_.togglePin(*id);
         }
     }
+    // The picture's preview is made on a thread of its own; a render must not depend on whether it was ready.
+    history_.waitForPendingPreviews();
+    time_.settle();
 }
 
 void registerClipboardSamplePage(SettingsPageRegistry& pages, ClipboardPageSamples& samples) {
