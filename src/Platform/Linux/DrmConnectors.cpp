@@ -70,15 +70,21 @@ std::vector<DrmConnector> DrmConnectors::connected() const {
         if (!id || *id > std::numeric_limits<DisplayId>::max()) {
             continue;
         }
-        const auto edid = SysfsFiles::bytes(folder / "edid", kLongestEdid);
-        connectors.push_back({.id = static_cast<DisplayId>(*id),
-                              .name = name,
-                              .isBuiltin = builtinKind(name),
-                              .productName = edid ? edidProductName(*edid) : std::nullopt,
-                              .i2cBus = ddcBus(folder)});
+        DrmConnector connector;
+        connector.id = static_cast<DisplayId>(*id);
+        connector.name = name;
+        connector.isBuiltin = builtinKind(name);
+        const auto bytes = edid(connector);
+        connector.productName = bytes ? edidProductName(*bytes) : std::nullopt;
+        connector.i2cBus = ddcBus(folder);
+        connectors.push_back(std::move(connector));
     }
     std::ranges::sort(connectors, {}, &DrmConnector::name);
     return connectors;
+}
+
+std::optional<std::vector<std::uint8_t>> DrmConnectors::edid(const DrmConnector& connector) const {
+    return SysfsFiles::bytes(drm_ / connector.name / "edid", kLongestEdid);
 }
 
 }  // namespace orv

@@ -2,6 +2,7 @@
 
 #include "Platform/DisplayId.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ public:
 
     // Connected connectors that have a connector id, by folder name.
     std::vector<DrmConnector> connected() const;
+    // The whole EDID the connector's monitor gave; none when it cannot be read.
+    std::optional<std::vector<std::uint8_t>> edid(const DrmConnector& connector) const;
 
 private:
     std::filesystem::path drm_;
