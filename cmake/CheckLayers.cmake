@@ -18,7 +18,7 @@ set(rules
   "Platform/Foundation:  Support"
   "Platform/Linux:       Support Platform Platform/Foundation"
   "Platform/AtSpi:       Support Platform"
-  "Platform/X11:         Support Platform Platform/Foundation Platform/AtSpi"
+  "Platform/X11:         Support Platform Platform/Foundation Platform/Linux Platform/AtSpi"
   "Vocabulary:           Support"
   "Detection:            Support Vocabulary"
   "Settings:             Support Platform/Foundation Vocabulary Detection"

@@ -30,8 +30,8 @@ bool bearsName(const DrmConnector& connector, std::string_view outputName) {
     }
     const std::string_view kernelName = std::string_view(connector.name).substr(dash + 1);
     constexpr std::string_view hdmiTypeA = "HDMI-A-";
-    return kernelName == outputName ||
-           (kernelName.starts_with(hdmiTypeA) && outputName == "HDMI-" + std::string(kernelName.substr(hdmiTypeA.size())));
+    return kernelName == outputName || (kernelName.starts_with(hdmiTypeA) &&
+                                        outputName == "HDMI-" + std::string(kernelName.substr(hdmiTypeA.size())));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orv {
@@ -23,6 +24,10 @@ struct DrmConnector {
 
     bool operator==(const DrmConnector&) const = default;
 };
+
+// Whether a connector's name, as the kernel ("eDP-1") or a display server ("eDP1", "LVDS-1") gives it without
+// its card, is a panel wired inside the machine.
+bool isPanelConnector(std::string_view name);
 
 // Reads the connected connectors under a root folder ("/sys" on a running system, a fixture tree in tests).
 class DrmConnectors {

@@ -77,8 +77,8 @@ TEST(DrmConnectorMatch, FindsAnOutputsConnectorByItsMonitorsEdidElseByItsName) {
         std::optional<std::string> connector;
     };
     const Case cases[] = {
-        {"DisplayPort-0", edidOf("card0-HDMI-A-1"), "card0-HDMI-A-1"},  // the driver's own name, the same EDID
-        {"HDMI-1", {}, "card0-HDMI-A-1"},                                // the modesetting driver's name
+        {"HDMI-A-0", edidOf("card0-HDMI-A-1"), "card0-HDMI-A-1"},  // a driver's own numbering: the EDID tells
+        {"HDMI-1", {}, "card0-HDMI-A-1"},                          // the modesetting driver's name
         {"HDMI-A-1", {}, "card0-HDMI-A-1"},
         {"DP-3", edidOf("card0-DP-1"), "card0-DP-3"},  // two monitors give that EDID: the name tells
         {"DP-1", {0x00, 0xFF}, "card0-DP-1"},          // an EDID no connector has: the name tells

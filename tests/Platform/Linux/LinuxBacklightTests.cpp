@@ -55,8 +55,8 @@ TEST(LinuxBacklight, WhereTheSystemRefusesTheWriteItNeedsPermissionAndWritesNoth
     const auto brightnessFile = folder.path() / "sys/class/backlight/acpi_video0/brightness";
     using std::filesystem::perms;
     std::filesystem::permissions(brightnessFile, perms::owner_read | perms::group_read | perms::others_read);
-    std::filesystem::permissions(folder.path(), perms::group_read | perms::group_exec | perms::others_read |
-                                                    perms::others_exec,
+    std::filesystem::permissions(folder.path(),
+                                 perms::group_read | perms::group_exec | perms::others_read | perms::others_exec,
                                  std::filesystem::perm_options::add);
     EXPECT_EXIT(
         {
