@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Support/Geometry.hpp"
 #include "Support/Signal.hpp"
 
 #include <cstdint>
@@ -27,16 +28,6 @@ struct RandrMode {
     bool operator==(const RandrMode&) const = default;
 };
 
-// Where the output's picture sits on the screen, in pixels.
-struct RandrFrame {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const RandrFrame&) const = default;
-};
-
 // A connected output that shows a part of the screen: it has a CRTC and that CRTC a mode.
 struct RandrOutput {
     RandrXid id = 0;
@@ -45,7 +36,8 @@ struct RandrOutput {
     // The monitor's EDID; empty when the output gives none.
     std::vector<std::uint8_t> edid;
     RandrXid crtc = 0;
-    RandrFrame frame;
+    // Where the output's picture sits on the screen, in pixels, which are its points on X.
+    Rect frame;
     bool primary = false;
     // The modes the output offers, in the server's order.
     std::vector<RandrMode> modes;

@@ -136,7 +136,7 @@ TEST_F(X11RandrTest, ReadsTheOutputWithItsFramePrimaryFlagModesAndMonitorName) {
     EXPECT_EQ(shown.name, "screen");
     EXPECT_EQ(shown.edid, edid);
     EXPECT_EQ(shown.crtc, crtc);
-    EXPECT_EQ(shown.frame, (RandrFrame{0, 0, 1280, 800}));
+    EXPECT_EQ(shown.frame, (Rect{0, 0, 1280, 800}));
     EXPECT_TRUE(shown.primary);
     EXPECT_EQ(shown.gammaSize, kXvfbRampLength);
     ASSERT_EQ(shown.modes.size(), 2U);
