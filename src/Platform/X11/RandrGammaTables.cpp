@@ -62,10 +62,19 @@ void RandrGammaTables::writeTable(DisplayId display, const GammaTable& table) {
     if (!output || !fits(table, output->gammaSize)) {
         return;
     }
+    const GammaRamps ramps{ramp(table.red), ramp(table.green), ramp(table.blue)};
+    if (const auto kept = originals_.find(output->crtc); kept != originals_.end() && kept->second.ramps == ramps) {
+        // Back as they were found: nothing of the program's is left on them to give back.
+        if (session_.setGamma(output->crtc, ramps)) {
+            originals_.erase(kept);
+            saveOriginals();
+        }
+        return;
+    }
     keepOriginal(*output);
     // Ramps that could not be kept are never changed: nothing could give them back.
     if (originals_.contains(output->crtc)) {
-        session_.setGamma(output->crtc, {ramp(table.red), ramp(table.green), ramp(table.blue)});
+        session_.setGamma(output->crtc, ramps);
     }
 }
 
@@ -86,6 +95,14 @@ void RandrGammaTables::keepOriginal(const RandrOutput& output) {
         return;
     }
     originals_.emplace(output.crtc, SavedGammaRamps::Entry{output.name, std::move(*found)});
+    saveOriginals();
+}
+
+void RandrGammaTables::saveOriginals() {
+    if (originals_.empty()) {
+        saved_.clear();
+        return;
+    }
     std::vector<SavedGammaRamps::Entry> entries;
     for (const auto& [crtc, original] : originals_) {
         entries.push_back(original);

@@ -22,7 +22,8 @@ public:
     RandrGammaTables& operator=(const RandrGammaTables&) = delete;
 
     std::optional<GammaTable> readTable(DisplayId display) override;
-    // A table of another length than the CRTC's ramps is not written.
+    // A table of another length than the CRTC's ramps is not written. One that gives the CRTC back the ramps it
+    // was found with leaves nothing to give back.
     void writeTable(DisplayId display, const GammaTable& table) override;
     // Writes back every CRTC's ramps as the program found them, and forgets them.
     void restoreColorProfiles() override;
@@ -30,6 +31,7 @@ public:
 private:
     void restoreLeftBehind();
     void keepOriginal(const RandrOutput& output);
+    void saveOriginals();
 
     RandrSession& session_;
     RandrDisplays& displays_;

@@ -149,6 +149,23 @@ TEST_F(RandrGammaTablesTest, KeepsTheRampsItFoundBeforeItsFirstChangeAndGivesThe
     EXPECT_EQ(tables.readTable(kPanel)->red, read->red);
 }
 
+TEST_F(RandrGammaTablesTest, RampsWrittenBackAsTheyWereFoundLeaveNothingToGiveBack) {
+    RandrDisplays displays(session, notifications);
+    RandrGammaTables tables(session, displays, saved);
+    const GammaTable found = *tables.readTable(kPanel);
+    tables.writeTable(kPanel, halved());
+    tables.writeTable(kMonitor, halved());
+
+    tables.writeTable(kPanel, found);
+
+    EXPECT_EQ(session.ramps[kPanelCrtc], test::risingRamps(kRampLength));
+    EXPECT_EQ(saved.load(), (std::vector<SavedGammaRamps::Entry>{{"HDMI-1", test::risingRamps(kRampLength)}}));
+    const std::size_t writes = session.gammaWrites.size();
+    tables.restoreColorProfiles();
+    ASSERT_EQ(session.gammaWrites.size(), writes + 1) << "only the monitor's ramps are given back";
+    EXPECT_EQ(session.gammaWrites.back().first, kMonitorCrtc);
+}
+
 TEST_F(RandrGammaTablesTest, GivesBackWhatARunThatDidNotQuitLeftChanged) {
     const GammaRamps found = test::risingRamps(kRampLength);
     saved.store({{"eDP-1", found}, {"DP-3", found}});
