@@ -3,9 +3,9 @@
 #include "App/Desktop/QtSessionServices.hpp"
 #include "App/X11/X11DisplayPlatform.hpp"
 #include "App/X11/X11Platform.hpp"
-#include "Platform/X11/X11Randr.hpp"
 #include "Platform/Foundation/FileUserDefaults.hpp"
 #include "Platform/Qt/QtPasteboard.hpp"
+#include "Platform/X11/X11Randr.hpp"
 
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
