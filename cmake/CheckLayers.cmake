@@ -18,7 +18,7 @@ set(rules
   "Platform/Foundation:  Support"
   "Platform/Linux:       Support Platform Platform/Foundation"
   "Platform/AtSpi:       Support Platform"
-  "Platform/X11:         Support Platform Platform/Foundation Platform/AtSpi"
+  "Platform/X11:         Support Platform Platform/Foundation Platform/Linux Platform/AtSpi"
   "Vocabulary:           Support"
   "Detection:            Support Vocabulary"
   "Settings:             Support Platform/Foundation Vocabulary Detection"
@@ -39,8 +39,8 @@ set(rules
                          App/Simulated App/X11 UI UI/Onboarding UI/StatusMenu Qt"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
                          Permissions Input Output Clipboard Notice Displays App UI/StatusMenu"
-  "App/X11:              Support Platform Platform/Foundation Platform/AtSpi Platform/X11 Vocabulary Detection Settings
-                         Stats Engine Permissions Input Output Clipboard Notice App"
+  "App/X11:              Support Platform Platform/Foundation Platform/Linux Platform/AtSpi Platform/X11 Vocabulary
+                         Detection Settings Stats Engine Permissions Input Output Clipboard Notice App"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
   "Platform/Qt:          Support Platform Platform/Foundation Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine

@@ -96,6 +96,7 @@ DisplayBrightnessController::Built DisplayBrightnessController::build(const std:
         const auto level = engine.brightness(id);
         display.controllable = row.screen.isBuiltin ? builtin.canSetBrightness()
                                                     : engine.ddc().sync([&] { return engine.ddc().supportsDDC(id); });
+        display.needsPermission = row.screen.isBuiltin && builtin.needsPermission();
         display.value = level ? std::min(display.maxBoost + 1.0F, *level) : kAssumedLevel;
         display.brightnessKnown = level.has_value();
         display.currentModeIndex = DisplayModeEngine::currentModeIndex(displayModes.currentMode(id), infos);

@@ -49,6 +49,8 @@ public:
         float liveHeadroom = 1;
         std::vector<ModeOption> modes;
         int currentModeIndex = 0;
+        // Not controllable because the system does not let the program set the built-in panel's level.
+        bool needsPermission = false;
 
         bool operator==(const Display&) const = default;
     };

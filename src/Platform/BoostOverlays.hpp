@@ -12,6 +12,8 @@ namespace orv {
 struct ScreenHeadroom {
     float potential = 1.0F;
     float present = 1.0F;
+
+    bool operator==(const ScreenHeadroom&) const = default;
 };
 
 // A borderless, click-through window covering one screen on every space, cleared to one extended-range grey.

@@ -12,6 +12,8 @@ public:
     virtual ~BuiltinBrightness() = default;
     // False when the system offers no way to set it; reads may still work.
     virtual bool canSetBrightness() const = 0;
+    // True when the panel's level could be set but the system does not let this program.
+    virtual bool needsPermission() const = 0;
     virtual std::optional<float> brightness(DisplayId display) = 0;
     // Does nothing when it cannot be set.
     virtual void setBrightness(DisplayId display, float level) = 0;

@@ -55,13 +55,30 @@ TEST_F(DisplayBrightnessControllerTest, LoadsFirstThenPublishesEveryDisplayInScr
          1.0F,
          1.6F,
          {{0, 1512, 982, true, 120}, {1, 1728, 1117, true, 120}},
-         0},
-        {kStudio, "External display · Studio 27", false, true, 0.7F, true, false, 0.0F, 1.0F, monitorModes, 1},
+         0,
+         false},
+        {kStudio, "External display · Studio 27", false, true, 0.7F, true, false, 0.0F, 1.0F, monitorModes, 1, false},
         // Its channel takes nothing, but it has one: writes are still tried.
-        {kOffice, "External display · Office 24", false, true, 0.5F, false, false, 0.0F, 1.0F, monitorModes, 1},
-        {kWall, "External display · Wall 32", false, false, 0.5F, false, false, 0.0F, 1.0F, monitorModes, 1},
+        {kOffice, "External display · Office 24", false, true, 0.5F, false, false, 0.0F, 1.0F, monitorModes, 1, false},
+        {kWall, "External display · Wall 32", false, false, 0.5F, false, false, 0.0F, 1.0F, monitorModes, 1, false},
     };
     EXPECT_EQ(controller->displays.get(), expected);
+}
+
+TEST_F(DisplayBrightnessControllerTest, APanelTheSystemLetsNoOneSetIsReadButNeedsPermission) {
+    stack.builtin.permissionRefused = true;
+    const auto controller = makeController();
+    time.settle();
+    const Display& panel = row(*controller, kPanel);
+    EXPECT_FALSE(panel.controllable);
+    EXPECT_TRUE(panel.needsPermission);
+    EXPECT_EQ(panel.value, 0.8F);
+    EXPECT_TRUE(panel.brightnessKnown);
+    EXPECT_FALSE(row(*controller, kWall).needsPermission) << "a monitor is driven over DDC/CI";
+
+    controller->setBrightness(0.3F, kPanel);
+    time.settle();
+    EXPECT_EQ(displays.find(kPanel)->builtinBrightness, 0.8F);
 }
 
 TEST_F(DisplayBrightnessControllerTest, WithoutTheBoostSettingNoRowMayBoostAndOverlaysEnd) {

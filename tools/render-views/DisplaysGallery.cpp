@@ -62,8 +62,8 @@ std::unique_ptr<DisplayBrightnessController> DisplaysSamples::makeController(con
 
 void registerBrightnessPage(SettingsPageRegistry& pages, DisplaysSamples& samples) {
     pages.registerPage(OVScreen::brightness, [&samples](const LocalizedBundle& texts) -> QWidget* {
-        auto* page =
-            new BrightnessScreenView(texts, samples.makeController(texts), samples.visualModes(), samples.settings());
+        auto* page = new BrightnessScreenView(texts, samples.makeController(texts), samples.visualModes(),
+                                              samples.settings(), true);
         samples.settle();
         return page;
     });
@@ -73,7 +73,7 @@ std::vector<GalleryEntry> displaysGallery(const LocalizedBundle& texts, Displays
     const auto page = [&texts, &samples](bool detected) {
         return [&texts, &samples, detected] {
             auto* view = new BrightnessScreenView(texts, samples.makeController(texts), samples.visualModes(),
-                                                  samples.settings());
+                                                  samples.settings(), true);
             if (detected) {
                 samples.settle();
             }

@@ -2,7 +2,8 @@
 
 #include "KitGallery.hpp"
 
-#include "App/Simulated/SimulatedDisplayServices.hpp"
+#include "App/DisplayServices.hpp"
+#include "App/Simulated/SimulatedDisplayPlatform.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Sim/SimTime.hpp"
 
@@ -31,7 +32,8 @@ private:
     NotificationCenter notifications_;
     InMemoryUserDefaults defaults_;
     SettingsStore settings_{defaults_};
-    SimulatedDisplayServices services_{displays_, settings_, notifications_, time_.mainQueue()};
+    SimulatedDisplayPlatform platform_{displays_};
+    DisplayServices services_{platform_.platform(), settings_, notifications_, time_.mainQueue()};
 };
 
 // The Brightness page over the sample desk, as the settings window shows it.

@@ -9,6 +9,7 @@
 #include "PowerGallery.hpp"
 #include "ScreensGallery.hpp"
 #include "StatusMenuGallery.hpp"
+#include "X11DisplaysGallery.hpp"
 
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Sim/SimApplicationProcess.hpp"
@@ -79,6 +80,8 @@ private:
     ClipboardPageSamples emptyClipboard_{false, {texts_, russian_}};
     ClipboardPageSamples clipboardInUse_{true, {texts_, russian_}};
     StatusMenuSamples statusMenu_;
+    X11DisplaysSamples xvfbDisplays_{X11DisplaysSamples::Machine::xvfb};
+    X11DisplaysSamples laptopDisplays_{X11DisplaysSamples::Machine::laptop};
     std::optional<AppSamples> app_;
     OnboardingSamples onboarding_;
     ClipboardPanelSamples clipboardPanel_{{texts_, russian_}};

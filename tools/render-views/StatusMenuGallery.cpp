@@ -15,16 +15,14 @@ StatusMenuFiller& StatusMenuSamples::filler(const LocalizedBundle& texts) {
     if (!filler_) {
         filler_ = std::make_unique<StatusMenuFiller>(StatusMenuFiller::Parts{
             settings_, profiles_, texts, commands_, [this] { return state_; }, &dock_,
-            StatusMenuFiller::Displays{displays_,
-                                       [] {
-                                           return StatusMenuMachine{"MacBook Air", "Mac14,2", "MacBook Air"};
-                                       },
-                                       [] { return 0.0; }, [this] { return power_; }}});
+            StatusMenuFiller::Displays{displays_, [this] { return machine_; }, [] { return 0.0; },
+                                       [this] { return power_; }}});
     }
     return *filler_;
 }
 
-StatusMenuSamples::StatusMenuSamples() {
+StatusMenuSamples::StatusMenuSamples(StatusMenuDisplays& displays, StatusMenuMachine machine, PowerSnapshot power)
+    : displays_(displays), machine_(std::move(machine)), power_(std::move(power)) {
     settings_.setClipboardHistoryEnabled(true);
     settings_.setDockMirrorBehaviorRaw("autoHide");
     state_ = StatusMenuState{.permissionsNeeded = true,
@@ -33,7 +31,16 @@ StatusMenuSamples::StatusMenuSamples() {
                              .hasReversibleCorrection = true,
                              .frontmostBundleID = "com.apple.Notes",
                              .canCheckForUpdates = false};
-    displays_.displays = {
+}
+
+StatusMenuSamples::StatusMenuSamples()
+    : StatusMenuSamples(simulatedDisplays_, {"MacBook Air", "Mac14,2", "MacBook Air"},
+                        PowerSnapshot{.isBatteryPresent = true,
+                                      .percentage = 64,
+                                      .state = ChargeState::discharging,
+                                      .powerWatts = 11.6,
+                                      .timeToEmptyMinutes = 248}) {
+    simulatedDisplays_.displays = {
         {{1, "Built-in Retina Display", true, true},
          true,
          0.72F,
@@ -45,22 +52,20 @@ StatusMenuSamples::StatusMenuSamples() {
          {{2560, 1440, 2560, 1440, 60}},
          StatusMenuDisplayMode{2560, 1440, 2560, 1440, 60}},
     };
-    displays_.mainDisplay = 1;
-    power_ = PowerSnapshot{.isBatteryPresent = true,
-                           .percentage = 64,
-                           .state = ChargeState::discharging,
-                           .powerWatts = 11.6,
-                           .timeToEmptyMinutes = 248};
+    simulatedDisplays_.mainDisplay = 1;
+}
+
+GalleryEntry statusMenuEntry(std::string name, const LocalizedBundle& texts, StatusMenuSamples& samples) {
+    return {std::move(name), QSize(720, 700), [&texts, &samples] {
+                auto* view = new QMenu;
+                samples.filler(texts).fill(*view);
+                // As it pops up: at its own size, not stretched to the canvas.
+                view->setFixedSize(view->sizeHint());
+                return static_cast<QWidget*>(view);
+            }};
 }
 
 std::vector<GalleryEntry> statusMenuGallery(const LocalizedBundle& texts, StatusMenuSamples& samples) {
-    const auto menu = [&texts, &samples] {
-        auto* view = new QMenu;
-        samples.filler(texts).fill(*view);
-        // As it pops up: at its own size, not stretched to the canvas.
-        view->setFixedSize(view->sizeHint());
-        return static_cast<QWidget*>(view);
-    };
     const auto panels = [] {
         auto* row = new QWidget;
         auto* layout = new QHBoxLayout(row);
@@ -83,7 +88,7 @@ std::vector<GalleryEntry> statusMenuGallery(const LocalizedBundle& texts, Status
         return row;
     };
     return {
-        {"status-menu", QSize(720, 700), menu},
+        statusMenuEntry("status-menu", texts, samples),
         {"status-fallback-panels", QSize(200, 80), panels},
     };
 }

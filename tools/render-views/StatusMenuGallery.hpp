@@ -21,6 +21,8 @@ namespace orv {
 class StatusMenuSamples {
 public:
     StatusMenuSamples();
+    // The same menu over other displays, machine and power, which outlive the samples.
+    StatusMenuSamples(StatusMenuDisplays& displays, StatusMenuMachine machine, PowerSnapshot power);
 
     // Made on first use, in the language of these texts, which must outlive the samples.
     StatusMenuFiller& filler(const LocalizedBundle& texts);
@@ -54,7 +56,9 @@ private:
     SettingsStore settings_{defaults_};
     AppProfilesStore profiles_{defaults_};
     NoCommands commands_;
-    SimulatedStatusMenuDisplays displays_;
+    SimulatedStatusMenuDisplays simulatedDisplays_;
+    StatusMenuDisplays& displays_;
+    StatusMenuMachine machine_;
     TwoScreens dock_;
     StatusMenuState state_;
     PowerSnapshot power_;
@@ -64,5 +68,7 @@ private:
 // The status menu over the samples, and the fallback panel as plain, on a screen without the front window
 // and highlighted. `texts` and `samples` must outlive the entries.
 std::vector<GalleryEntry> statusMenuGallery(const LocalizedBundle& texts, StatusMenuSamples& samples);
+// The status menu alone, as it pops up.
+GalleryEntry statusMenuEntry(std::string name, const LocalizedBundle& texts, StatusMenuSamples& samples);
 
 }  // namespace orv

@@ -1,11 +1,14 @@
 #include "App/Desktop/DesktopApplication.hpp"
 
 #include "App/Desktop/QtSessionServices.hpp"
+#include "App/X11/X11DisplayPlatform.hpp"
 #include "App/X11/X11Platform.hpp"
+#include "Platform/Foundation/FileUserDefaults.hpp"
 #include "Platform/Linux/DesktopWorkspace.hpp"
 #include "Platform/Qt/DetachedProgram.hpp"
 #include "Platform/Qt/QtPasteboard.hpp"
 #include "Platform/Qt/SessionBusFileManager.hpp"
+#include "Platform/X11/X11Randr.hpp"
 
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
@@ -64,10 +67,19 @@ void sleepFor(TimeInterval seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+// The four made-up displays of the simulated desktop, for a run without the X session.
+std::unique_ptr<SimulatedDisplayPlatform> simulatedDisplays(bool onX11, SimDisplays& displays) {
+    if (onX11) {
+        return nullptr;
+    }
+    displays.addUsualDesk();
+    return std::make_unique<SimulatedDisplayPlatform>(displays);
+}
+
 }  // namespace
 
-// The typing services of the user's X session, with the clipboard, alert sound and double-click interval as Qt
-// has them there, and the desktop's file manager.
+// The typing services and the displays of the user's X session, with the clipboard, alert sound and
+// double-click interval as Qt has them there, and the desktop's file manager.
 class DesktopApplication::X11Session {
 public:
     // Takes the program's clocks and queues, made before it.
@@ -77,7 +89,9 @@ public:
                                 [this](std::function<void()> observer) {
                                     return clipboard.observeTakenByOthers(std::move(observer));
                                 },
-                                pointer, alert}) {}
+                                pointer, alert}),
+          randr(connection),
+          displays(randr, {.notifications = NotificationCenter::defaultCenter(), .savedRamps = savedRamps}) {}
 
     QtPasteboard clipboard;
     QtPointerSettings pointer;
@@ -89,6 +103,10 @@ public:
                             std::function<void()> unanswered) { fileManager.showItems(uris, std::move(unanswered)); },
         .open = [](const std::string& uri) { return startDetachedProgram("xdg-open", {uri}); },
     }};
+    // Written at once, so that a run that ends without quitting leaves the ramps it changed for the next.
+    FileUserDefaults savedRamps{std::string(kBundleIdentifier) + ".gamma"};
+    X11Randr randr;
+    X11DisplayPlatform displays;
 };
 
 DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults, UserFiles userFiles,
@@ -106,8 +124,8 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
       simulated_(desktop_, {mainQueue, scheduler_, clock_, monotonicClock_, sleepFor},
                  NotificationCenter::defaultCenter()),
       x11_(x11Session ? std::make_unique<X11Session>(*x11Session, *this) : nullptr),
-      displays_((desktop_.displays.addUsualDesk(), desktop_.displays), settings_, NotificationCenter::defaultCenter(),
-                mainQueue),
+      simulatedDisplays_(simulatedDisplays(x11_ != nullptr, desktop_.displays)),
+      displays_(displayPlatform(), settings_, NotificationCenter::defaultCenter(), mainQueue),
       notices_(makeNoticePresenter(mainQueue, settings_, texts_)),
       textRecognizer_(mainQueue),
       controller_(
@@ -204,6 +222,10 @@ PrivacyPermissions& DesktopApplication::privacy() {
     return x11_ ? x11_->platform.permissions() : simulated_.permissions;
 }
 
+DisplayPlatform DesktopApplication::displayPlatform() {
+    return x11_ ? x11_->displays.platform() : simulatedDisplays_->platform();
+}
+
 std::optional<std::string> DesktopApplication::frontmostBundleIdentifier() const {
     return x11_ ? x11_->platform.frontmostApplication().bundleIdentifier()
                 : desktop_.applications.frontmostBundleIdentifier;
@@ -269,7 +291,7 @@ void DesktopApplication::registerPages() {
     pages_.registerPage(OVScreen::brightness, [this](const LocalizedBundle& pageTexts) -> QWidget* {
         return new BrightnessScreenView(
             pageTexts, displays_.makeBrightnessController(pageTexts, clock_, machineInfo_.value().model()),
-            displays_.visualModes(), settings_);
+            displays_.visualModes(), settings_, displays_.hasGrayscaleMode());
     });
     pages_.registerPage(OVScreen::battery, [this](const LocalizedBundle& pageTexts) -> QWidget* {
         return new BatteryScreenView(pageTexts, std::make_unique<PowerMonitor>(mainQueue_, powerSupplies_),

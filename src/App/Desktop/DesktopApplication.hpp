@@ -7,7 +7,8 @@
 #include "App/Machine/CurrentMacHardwareInfo.hpp"
 #include "App/MenuBarController.hpp"
 #include "App/Shell/AppDelegate.hpp"
-#include "App/Simulated/SimulatedDisplayServices.hpp"
+#include "App/DisplayServices.hpp"
+#include "App/Simulated/SimulatedDisplayPlatform.hpp"
 #include "App/Simulated/SimulatedPlatform.hpp"
 #include "App/ControllerStatusMenu.hpp"
 #include "Clipboard/TesseractClipboardTextRecognizer.hpp"
@@ -34,9 +35,9 @@
 namespace orv {
 
 // The program on this desktop: the composition root that picks the implementations (the Qt main loop and
-// windows, the real clocks, the user's X session or the simulated desktop for the typing services, the
-// simulated desktop for what only macOS has) and builds the central controller, the application delegate and
-// its shell over them. Main thread only, after the Qt application.
+// windows, the real clocks, the user's X session or the simulated desktop for the typing services and the
+// displays, the simulated desktop for what only macOS has) and builds the central controller, the application
+// delegate and its shell over them. Main thread only, after the Qt application.
 class DesktopApplication {
 public:
     // Whether the program keeps its files in the user's folders (the clipboard history, the entry that starts it
@@ -45,8 +46,8 @@ public:
     enum class UserFiles { kept, leftAlone };
 
     // The defaults, the queue and the X connection outlive the application. Installs the shared stores over
-    // the defaults. Given a connection, the typing services are the X session's; otherwise the simulated
-    // desktop's.
+    // the defaults. Given a connection, the typing services and the displays are the X session's; otherwise the
+    // simulated desktop's.
     DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults, UserFiles userFiles,
                        X11Connection* x11Session = nullptr);
     ~DesktopApplication();
@@ -70,6 +71,7 @@ private:
     class X11Session;
 
     PrivacyPermissions& privacy();
+    DisplayPlatform displayPlatform();
     std::optional<std::string> frontmostBundleIdentifier() const;
     void registerPages();
     void installLaunchAgent() const;
@@ -91,7 +93,9 @@ private:
     SimulatedScene scene_;
     SimulatedPlatform simulated_;
     std::unique_ptr<X11Session> x11_;
-    SimulatedDisplayServices displays_;
+    // The simulated desktop's displays, where the X session's are not used.
+    std::unique_ptr<SimulatedDisplayPlatform> simulatedDisplays_;
+    DisplayServices displays_;
     // The battery and adapters are the real ones.
     PowerSupplyTree powerSupplies_{"/sys"};
     // The System Settings panes the permission pages open exist only on macOS; on an X session the General

@@ -23,13 +23,7 @@ bool isBusName(const std::string& name) {
 // The connector's kind follows the card's name: "card0-eDP-1" is an eDP panel.
 bool builtinKind(const std::string& name) {
     const auto dash = name.find('-');
-    if (dash == std::string::npos) {
-        return false;
-    }
-    const std::string_view rest = std::string_view(name).substr(dash + 1);
-    return std::ranges::any_of(kBuiltinKinds, [rest](std::string_view kind) {
-        return rest.starts_with(kind) && rest.size() > kind.size() && rest[kind.size()] == '-';
-    });
+    return dash != std::string::npos && isPanelConnector(std::string_view(name).substr(dash + 1));
 }
 
 // The bus the connector names as its DDC line: the "ddc" link most drivers give, else a bus folder of its
@@ -54,6 +48,13 @@ std::optional<std::string> ddcBus(const std::filesystem::path& connector) {
 
 }  // namespace
 
+bool isPanelConnector(std::string_view name) {
+    return std::ranges::any_of(kBuiltinKinds, [name](std::string_view kind) {
+        return name.starts_with(kind) && (name.size() == kind.size() || name[kind.size()] == '-' ||
+                                          (name[kind.size()] >= '0' && name[kind.size()] <= '9'));
+    });
+}
+
 DrmConnectors::DrmConnectors(const std::filesystem::path& sysRoot) : drm_(sysRoot / "class" / "drm") {}
 
 std::vector<DrmConnector> DrmConnectors::connected() const {
@@ -70,15 +71,21 @@ std::vector<DrmConnector> DrmConnectors::connected() const {
         if (!id || *id > std::numeric_limits<DisplayId>::max()) {
             continue;
         }
-        const auto edid = SysfsFiles::bytes(folder / "edid", kLongestEdid);
-        connectors.push_back({.id = static_cast<DisplayId>(*id),
-                              .name = name,
-                              .isBuiltin = builtinKind(name),
-                              .productName = edid ? edidProductName(*edid) : std::nullopt,
-                              .i2cBus = ddcBus(folder)});
+        DrmConnector connector;
+        connector.id = static_cast<DisplayId>(*id);
+        connector.name = name;
+        connector.isBuiltin = builtinKind(name);
+        const auto bytes = edid(connector);
+        connector.productName = bytes ? edidProductName(*bytes) : std::nullopt;
+        connector.i2cBus = ddcBus(folder);
+        connectors.push_back(std::move(connector));
     }
     std::ranges::sort(connectors, {}, &DrmConnector::name);
     return connectors;
+}
+
+std::optional<std::vector<std::uint8_t>> DrmConnectors::edid(const DrmConnector& connector) const {
+    return SysfsFiles::bytes(drm_ / connector.name / "edid", kLongestEdid);
 }
 
 }  // namespace orv

@@ -2,9 +2,11 @@
 
 #include "Platform/DisplayId.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orv {
@@ -23,6 +25,10 @@ struct DrmConnector {
     bool operator==(const DrmConnector&) const = default;
 };
 
+// Whether a connector's name, as the kernel ("eDP-1") or a display server ("eDP1", "LVDS-1") gives it without
+// its card, is a panel wired inside the machine.
+bool isPanelConnector(std::string_view name);
+
 // Reads the connected connectors under a root folder ("/sys" on a running system, a fixture tree in tests).
 class DrmConnectors {
 public:
@@ -30,6 +36,8 @@ public:
 
     // Connected connectors that have a connector id, by folder name.
     std::vector<DrmConnector> connected() const;
+    // The whole EDID the connector's monitor gave; none when it cannot be read.
+    std::optional<std::vector<std::uint8_t>> edid(const DrmConnector& connector) const;
 
 private:
     std::filesystem::path drm_;

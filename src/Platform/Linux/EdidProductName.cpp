@@ -16,12 +16,14 @@ constexpr std::uint8_t kProductNameTag = 0xFC;
 
 }  // namespace
 
+bool isEdidBaseBlock(std::span<const std::uint8_t> edid) {
+    // A base block whose bytes do not add up to a multiple of 256 was read wrong; what it says would be noise.
+    return edid.size() >= kBaseBlock && std::equal(kHeader.begin(), kHeader.end(), edid.begin()) &&
+           std::accumulate(edid.begin(), edid.begin() + kBaseBlock, 0U) % 256 == 0;
+}
+
 std::optional<std::string> edidProductName(std::span<const std::uint8_t> edid) {
-    if (edid.size() < kBaseBlock || !std::equal(kHeader.begin(), kHeader.end(), edid.begin())) {
-        return std::nullopt;
-    }
-    // A base block whose bytes do not add up to a multiple of 256 was read wrong; its text would be noise.
-    if (std::accumulate(edid.begin(), edid.begin() + kBaseBlock, 0U) % 256 != 0) {
+    if (!isEdidBaseBlock(edid)) {
         return std::nullopt;
     }
     for (const std::size_t offset : kDescriptors) {

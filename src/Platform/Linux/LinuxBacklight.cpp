@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace orv {
@@ -61,8 +62,15 @@ void LinuxBacklight::setBrightness(DisplayId, float level) {
         return;
     }
     const float clamped = std::isnan(level) ? 0.0F : std::clamp(level, 0.0F, 1.0F);
-    const auto raw = std::llround(static_cast<double>(clamped) * static_cast<double>(*top));
+    // A maximum near 2^64 rounds up to 2^64 as a double, which no 64-bit step can hold: the top step is written
+    // as the maximum itself.
+    const double step = std::round(static_cast<double>(clamped) * static_cast<double>(*top));
+    const std::uint64_t raw = step >= static_cast<double>(*top) ? *top : static_cast<std::uint64_t>(step);
     SysfsFiles::write(*device_ / "brightness", std::to_string(raw));
+}
+
+bool LinuxBacklight::writable() const {
+    return ::access((*device_ / "brightness").c_str(), W_OK) == 0;
 }
 
 }  // namespace orv

@@ -8,12 +8,14 @@
 namespace orv {
 
 // The built-in panel's backlight from the kernel's backlight class under a root folder ("/sys" on a running
-// system). A machine has one panel, so every built-in display is that one backlight.
+// system). A machine has one panel, so every built-in display is that one backlight. Its level can be set
+// where the system lets this process write the device's brightness (root, or a group a rule grants it to).
 class LinuxBacklight final : public BuiltinBrightness {
 public:
     explicit LinuxBacklight(const std::filesystem::path& sysRoot);
 
-    bool canSetBrightness() const override { return device_.has_value(); }
+    bool canSetBrightness() const override { return device_ && writable(); }
+    bool needsPermission() const override { return device_ && !writable(); }
     std::optional<float> brightness(DisplayId display) override;
     void setBrightness(DisplayId display, float level) override;
 
@@ -21,6 +23,9 @@ public:
     const std::optional<std::filesystem::path>& device() const { return device_; }
 
 private:
+    // Asked each time: a rule or a group given meanwhile grants it without a restart.
+    bool writable() const;
+
     std::optional<std::filesystem::path> device_;
 };
 

@@ -1,5 +1,7 @@
 #include "Platform/Linux/LinuxDisplayI2C.hpp"
 
+#include "Platform/Linux/DrmConnectorMatch.hpp"
+
 #include <algorithm>
 #include <fcntl.h>
 #include <linux/i2c-dev.h>
@@ -41,8 +43,9 @@ private:
 
 }  // namespace
 
-LinuxDisplayI2CChannels::LinuxDisplayI2CChannels(std::filesystem::path sysRoot, std::filesystem::path devRoot)
-    : connectors_(sysRoot), devRoot_(std::move(devRoot)) {}
+LinuxDisplayI2CChannels::LinuxDisplayI2CChannels(std::filesystem::path sysRoot, std::filesystem::path devRoot,
+                                                 ConnectorOf connectorOf)
+    : connectors_(sysRoot), connectorOf_(std::move(connectorOf)), devRoot_(std::move(devRoot)) {}
 
 std::shared_ptr<DisplayI2CChannel> LinuxDisplayI2CChannels::channel(DisplayId display) {
     const auto device = busDevice(display);
@@ -57,12 +60,15 @@ std::shared_ptr<DisplayI2CChannel> LinuxDisplayI2CChannels::channel(DisplayId di
 }
 
 std::optional<std::filesystem::path> LinuxDisplayI2CChannels::busDevice(DisplayId display) const {
-    const auto connectors = connectors_.connected();
-    const auto found = std::ranges::find(connectors, display, &DrmConnector::id);
-    if (found == connectors.end() || found->isBuiltin || !found->i2cBus) {
+    const auto connector = connectorOf_(display, connectors_);
+    if (!connector || connector->isBuiltin || !connector->i2cBus) {
         return std::nullopt;
     }
-    return devRoot_ / *found->i2cBus;
+    return devRoot_ / *connector->i2cBus;
+}
+
+std::optional<DrmConnector> LinuxDisplayI2CChannels::byConnectorId(DisplayId display, const DrmConnectors& connectors) {
+    return connectorWithId(connectors.connected(), display);
 }
 
 }  // namespace orv

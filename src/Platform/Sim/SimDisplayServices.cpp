@@ -102,7 +102,7 @@ std::optional<float> SimBuiltinBrightness::brightness(DisplayId display) {
 void SimBuiltinBrightness::setBrightness(DisplayId display, float level) {
     const std::lock_guard guard(displays_.lock());
     SimDisplay* found = displays_.find(display);
-    if (available && found != nullptr && found->screen.isBuiltin) {
+    if (canSetBrightness() && found != nullptr && found->screen.isBuiltin) {
         found->builtinBrightness = level;
     }
 }

@@ -41,12 +41,15 @@ private:
 class SimBuiltinBrightness final : public BuiltinBrightness {
 public:
     explicit SimBuiltinBrightness(SimDisplays& displays) : displays_(displays) {}
-    bool canSetBrightness() const override { return available; }
+    bool canSetBrightness() const override { return available && !permissionRefused; }
+    bool needsPermission() const override { return available && permissionRefused; }
     std::optional<float> brightness(DisplayId display) override;
     void setBrightness(DisplayId display, float level) override;
 
     // False as on a system without the display services.
     bool available = true;
+    // True as where the system does not let the program set the level; it can still be read.
+    bool permissionRefused = false;
 
 private:
     SimDisplays& displays_;

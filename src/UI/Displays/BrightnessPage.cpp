@@ -76,12 +76,13 @@ std::vector<DisplayId> idsOf(const std::vector<DisplayBrightnessController::Disp
 BrightnessScreenView::BrightnessScreenView(const LocalizedBundle& texts,
                                            std::unique_ptr<DisplayBrightnessController> controller,
                                            DisplayVisualModesController& visualModes, SettingsStore& settings,
-                                           QWidget* parent)
+                                           bool hasGrayscaleMode, QWidget* parent)
     : QWidget(parent),
       texts_(texts),
       controller_(std::move(controller)),
       visualModes_(visualModes),
       settings_(settings),
+      hasGrayscaleMode_(hasGrayscaleMode),
       boostEnabled_(settings.edrBoostEnabled()),
       contentColumn_(new QVBoxLayout) {
     auto* page = new QVBoxLayout(this);
@@ -194,6 +195,9 @@ QWidget* BrightnessScreenView::listContent(const std::vector<DisplayBrightnessCo
     boostSection_->setVisible(BrightnessRules::showsBoostSection(displays));
     blocks->addWidget(boostSection_);
 
+    if (!hasGrayscaleMode_) {
+        return content;
+    }
     blocks->addWidget(new OVSectionTitle(texts_, "All displays"));
     const bool available = visualModes_.grayscaleAvailable.get();
     grayscaleShownAvailable_ = available;

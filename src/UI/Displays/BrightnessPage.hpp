@@ -22,10 +22,12 @@ class OVToggle;
 
 // The settings window's Brightness page: every display's brightness, warm tone and inversion, the switch
 // that allows the boost above 100 % and the grayscale switch. It owns its display list, made with the page.
+// On a system without a grayscale mode the grayscale switch is left out.
 class BrightnessScreenView : public QWidget {
 public:
     BrightnessScreenView(const LocalizedBundle& texts, std::unique_ptr<DisplayBrightnessController> controller,
-                         DisplayVisualModesController& visualModes, SettingsStore& settings, QWidget* parent = nullptr);
+                         DisplayVisualModesController& visualModes, SettingsStore& settings, bool hasGrayscaleMode,
+                         QWidget* parent = nullptr);
     ~BrightnessScreenView() override;
 
     DisplayBrightnessController& controller() { return *controller_; }
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<DisplayBrightnessController> controller_;
     DisplayVisualModesController& visualModes_;
     SettingsStore& settings_;
+    const bool hasGrayscaleMode_;
     bool boostEnabled_;
     QVBoxLayout* contentColumn_;
     QWidget* content_ = nullptr;

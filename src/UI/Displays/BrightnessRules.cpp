@@ -46,7 +46,8 @@ PercentTone percentTone(float value, bool controllable) {
 
 std::optional<std::string> stateNote(const DisplayBrightnessController::Display& display) {
     if (!display.controllable) {
-        return "This display doesn't respond to DDC/CI brightness control.";
+        return display.needsPermission ? "Setting this panel's brightness needs permission to write to its backlight."
+                                       : "This display doesn't respond to DDC/CI brightness control.";
     }
     if (!display.brightnessKnown) {
         return "Current brightness couldn't be read. Drag the slider knob to set it.";

@@ -89,15 +89,24 @@ ChildProcess::ChildProcess(ChildProcess&& other) noexcept
 
 ChildProcess::~ChildProcess() {
     if (pid_ > 0) {
-        kill(pid_, SIGTERM);
+        ::kill(pid_, SIGTERM);
         if (!reapedBy(pid_, std::chrono::steady_clock::now() + std::chrono::seconds(2))) {
-            kill(pid_, SIGKILL);
+            ::kill(pid_, SIGKILL);
             int status = 0;
             waitpid(pid_, &status, 0);
         }
     }
     if (output_ >= 0) {
         close(output_);
+    }
+}
+
+void ChildProcess::kill() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = 0;
     }
 }
 

@@ -32,6 +32,8 @@ public:
     // The status the program exited with once it has ended; none when it is still running at the deadline or
     // was ended by a signal.
     std::optional<int> exitStatus(std::chrono::steady_clock::time_point deadline);
+    // Ends the program at once, as a crash would: it runs nothing more.
+    void kill();
 
 private:
     ChildProcess(pid_t pid, int output) : pid_(pid), output_(output) {}

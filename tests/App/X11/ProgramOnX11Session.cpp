@@ -208,6 +208,13 @@ void ProgramOnX11Session::stopProgram() {
     program_.reset();
 }
 
+void ProgramOnX11Session::killProgram() {
+    if (program_) {
+        program_->kill();
+    }
+    program_.reset();
+}
+
 bool ProgramOnX11Session::windowShows(const std::string& title, Clock::duration within) {
     const auto deadline = Clock::now() + within;
     while (!shownWindow(display_, [this, &title](Window window) {

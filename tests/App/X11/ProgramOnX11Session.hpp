@@ -61,6 +61,8 @@ protected:
     std::optional<ChildProcess> startAnotherCopy(const std::vector<std::string>& arguments);
     // Stops the program as the session does at logout, so that it writes what it keeps.
     void stopProgram();
+    // Ends the program at once, as a crash would.
+    void killProgram();
     // Whether a window with this title shows on the screen within the time.
     bool windowShows(const std::string& title, Clock::duration within);
     // Where the program keeps its clipboard history.

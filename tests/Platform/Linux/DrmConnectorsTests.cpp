@@ -1,3 +1,5 @@
+#include "Platform/Foundation/TemporaryFolder.hpp"
+#include "Platform/Linux/DrmConnectorMatch.hpp"
 #include "Platform/Linux/DrmConnectors.hpp"
 #include "Platform/Linux/LinuxDisplayI2C.hpp"
 
@@ -38,6 +40,55 @@ TEST(LinuxDisplayI2C, OpensOnlyTheBusItsConnectorNames) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(channels.busDevice(c.display), c.device) << c.display;
+    }
+}
+
+// Each graphics card numbers its own connectors, so two cards can give two connectors the same id.
+TEST(LinuxDisplayI2C, AnIdTwoCardsShareOpensNoBus) {
+    TemporaryFolder folder;
+    const auto drm = folder.path() / "sys/class/drm";
+    const auto connector = [&drm](const std::string& name, const std::string& bus) {
+        std::filesystem::create_directories(drm / name / bus);
+        writeBytes(drm / name / "status", "connected\n");
+        writeBytes(drm / name / "connector_id", "77\n");
+    };
+    connector("card0-HDMI-A-1", "i2c-4");
+    connector("card1-eDP-1", "i2c-3");
+    const LinuxDisplayI2CChannels channels(folder.path() / "sys", folder.path() / "dev");
+    EXPECT_EQ(channels.busDevice(77), std::nullopt);
+}
+
+TEST(DrmConnectorMatch, FindsAnOutputsConnectorByItsMonitorsEdidElseByItsName) {
+    TemporaryFolder folder;
+    std::filesystem::copy(kDesk, folder.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+    const auto drm = folder.path() / "sys/class/drm";
+    // A second monitor of the same model that gives the same EDID.
+    std::filesystem::copy_file(drm / "card0-DP-1/edid", drm / "card0-DP-3/edid",
+                               std::filesystem::copy_options::overwrite_existing);
+    const DrmConnectors connectors(folder.path() / "sys");
+    const auto edidOf = [&drm](const char* connector) {
+        const std::string bytes = readBytes(drm / connector / "edid");
+        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    };
+    struct Case {
+        const char* output;
+        std::vector<std::uint8_t> edid;
+        std::optional<std::string> connector;
+    };
+    const Case cases[] = {
+        {"HDMI-A-0", edidOf("card0-HDMI-A-1"), "card0-HDMI-A-1"},  // a driver's own numbering: the EDID tells
+        {"HDMI-1", {}, "card0-HDMI-A-1"},                          // the modesetting driver's name
+        {"HDMI-A-1", {}, "card0-HDMI-A-1"},
+        {"DP-3", edidOf("card0-DP-1"), "card0-DP-3"},  // two monitors give that EDID: the name tells
+        {"DP-1", {0x00, 0xFF}, "card0-DP-1"},          // an EDID no connector has: the name tells
+        {"eDP-1", {}, "card0-eDP-1"},
+        {"DisplayPort-1", edidOf("card0-DP-1"), std::nullopt},  // neither tells
+        {"VGA-1", {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto found = connectorOfOutput(connectors, c.output, c.edid);
+        EXPECT_EQ(found ? std::optional(found->name) : std::nullopt, c.connector) << c.output;
     }
 }
 

@@ -1,35 +1,17 @@
+#include "Platform/Linux/EdidBlocks.hpp"
+#include "Platform/Linux/EdidIdentity.hpp"
 #include "Platform/Linux/EdidProductName.hpp"
 
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <string>
 #include <vector>
 
 namespace orv {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// A base block with the given display descriptors (tag, 13 bytes of text) after one detailed timing.
-Bytes edid(const std::vector<std::pair<std::uint8_t, std::string>>& descriptors, int checksumError = 0) {
-    Bytes block(128, 0);
-    const Bytes header{0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
-    std::copy(header.begin(), header.end(), block.begin());
-    block[54] = 0x01;
-    block[55] = 0x1D;
-    std::size_t offset = 72;
-    for (const auto& [tag, text] : descriptors) {
-        block[offset + 3] = tag;
-        for (std::size_t i = 0; i < 13; ++i) {
-            block[offset + 5 + i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : ' ';
-        }
-        offset += 18;
-    }
-    const unsigned sum = std::accumulate(block.begin(), block.end() - 1, 0U);
-    block[127] = static_cast<std::uint8_t>((256 - sum % 256) % 256 + checksumError);
-    return block;
-}
+using test::Bytes;
+using test::edid;
 
 TEST(EdidProductName, ReadsTheNameDescriptor) {
     struct Case {
@@ -60,6 +42,14 @@ TEST(EdidProductName, ReadsTheNameDescriptor) {
     for (const Case& c : cases) {
         EXPECT_EQ(edidProductName(c.edid), c.expected) << c.what;
     }
+}
+
+TEST(EdidIdentity, ReadsTheMakerProductAndSerialNumbersOfAValidBlock) {
+    const test::EdidNumbers numbers{.maker = 0x4C2D, .product = 0x0F2A, .serial = 0x12345678};
+    EXPECT_EQ(edidIdentity(test::namedEdid("Studio 27", numbers)),
+              (DisplayIdentity{.uuid = std::nullopt, .vendor = 0x4C2D, .model = 0x0F2A, .serial = 0x12345678}));
+    EXPECT_EQ(edidIdentity(edid({{0xFC, "Studio 27\n"}}, 1, numbers)), DisplayIdentity{}) << "bad checksum";
+    EXPECT_EQ(edidIdentity({}), DisplayIdentity{});
 }
 
 }  // namespace

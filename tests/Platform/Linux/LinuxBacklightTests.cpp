@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace orv {
 namespace {
 
@@ -24,6 +26,7 @@ TEST(LinuxBacklight, PrefersTheFirmwaresDeviceAndSkipsOnesWithoutAMaximum) {
         EXPECT_EQ(backlight.device() ? std::optional(backlight.device()->filename().string()) : std::nullopt, c.device)
             << c.tree;
         EXPECT_EQ(backlight.canSetBrightness(), c.device.has_value()) << c.tree;
+        EXPECT_FALSE(backlight.needsPermission()) << c.tree;
         EXPECT_EQ(backlight.brightness(1), c.level) << c.tree;
     }
 }
@@ -41,6 +44,50 @@ TEST(LinuxBacklight, WritesTheNearestStepOfTheDevice) {
     for (const Case& c : cases) {
         backlight.setBrightness(1, c.level);
         EXPECT_EQ(readBytes(brightnessFile), c.written) << c.level;
+    }
+}
+
+// Root may write any file, so the refusal is seen by a user the system gives no more than others.
+TEST(LinuxBacklight, WhereTheSystemRefusesTheWriteItNeedsPermissionAndWritesNothing) {
+    constexpr uid_t kNobody = 65534;
+    TemporaryFolder folder;
+    std::filesystem::copy(kFixtures / "laptop", folder.path(), std::filesystem::copy_options::recursive);
+    const auto brightnessFile = folder.path() / "sys/class/backlight/acpi_video0/brightness";
+    using std::filesystem::perms;
+    std::filesystem::permissions(brightnessFile, perms::owner_read | perms::group_read | perms::others_read);
+    std::filesystem::permissions(folder.path(),
+                                 perms::group_read | perms::group_exec | perms::others_read | perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+                ::_exit(2);
+            }
+            LinuxBacklight backlight(folder.path() / "sys");
+            backlight.setBrightness(1, 0.2F);
+            const bool refused =
+                !backlight.canSetBrightness() && backlight.needsPermission() && backlight.brightness(1) == 0.7F;
+            ::_exit(refused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(LinuxBacklight, WritesLevelsOfTheLargestMaximumAsWholeUnsignedSteps) {
+    TemporaryFolder folder;
+    const auto device = folder.path() / "sys/class/backlight/panel";
+    std::filesystem::create_directories(device);
+    writeBytes(device / "type", "raw\n");
+    writeBytes(device / "max_brightness", "18446744073709551615\n");
+    writeBytes(device / "brightness", "0\n");
+    LinuxBacklight backlight(folder.path() / "sys");
+    struct Case {
+        float level;
+        std::string written;
+    };
+    const Case cases[] = {{1.0F, "18446744073709551615"}, {0.5F, "9223372036854775808"}, {0.0F, "0"}};
+    for (const Case& c : cases) {
+        backlight.setBrightness(1, c.level);
+        EXPECT_EQ(readBytes(device / "brightness"), c.written) << c.level;
     }
 }
 

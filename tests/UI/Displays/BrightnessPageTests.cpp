@@ -41,10 +41,10 @@ protected:
         time.settle();
     }
 
-    std::unique_ptr<BrightnessScreenView> makePage() {
+    std::unique_ptr<BrightnessScreenView> makePage(bool hasGrayscaleMode = true) {
         auto page = std::make_unique<BrightnessScreenView>(
             englishTexts(), stack.makeController(settings, englishTexts(), {"MacBook Pro", "Mac15,3"}), visualModes,
-            settings);
+            settings, hasGrayscaleMode);
         page->resize(640, 1400);
         return page;
     }
@@ -148,6 +148,18 @@ TEST_F(BrightnessPageTest, GrayscaleThatIsUnavailableCannotBeSwitched) {
     EXPECT_FALSE(grayscaleToggle->isEnabled());
     QTest::mouseClick(grayscaleToggle, Qt::LeftButton);
     EXPECT_FALSE(settings.grayscaleModeEnabled());
+}
+
+TEST_F(BrightnessPageTest, ASystemWithoutAGrayscaleModeShowsNoGrayscaleSwitch) {
+    displays.grayscale.reset();
+    visualModes.reload(false);
+    const auto page = makePage(false);
+    page->show();
+    settle();
+    EXPECT_EQ(all<BrightnessDisplayRow>(*page).size(), 4U);
+    EXPECT_FALSE(shows(*page, "Grayscale"));
+    EXPECT_FALSE(shows(*page, "Grayscale is unavailable on this macOS version."));
+    EXPECT_FALSE(shows(*page, "ALL DISPLAYS") || shows(*page, "All displays"));
 }
 
 TEST_F(BrightnessPageTest, TheWarmToneSwitchStartsAtHalf) {

@@ -8,11 +8,12 @@ namespace {
 using Display = DisplayBrightnessController::Display;
 using BrightnessRules::PercentTone;
 
-Display display(float value, bool known, bool controllable) {
+Display display(float value, bool known, bool controllable, bool needsPermission = false) {
     Display result;
     result.value = value;
     result.brightnessKnown = known;
     result.controllable = controllable;
+    result.needsPermission = needsPermission;
     return result;
 }
 
@@ -33,6 +34,8 @@ TEST(BrightnessRules, TheRowShowsTheLevelItsToneAndItsNotes) {
         // Neither controllable nor readable: only the note that says why it cannot be set.
         {display(0.5F, false, false), "—", PercentTone::inactive,
          "This display doesn't respond to DDC/CI brightness control."},
+        {display(0.6F, true, false, true), "60%", PercentTone::inactive,
+         "Setting this panel's brightness needs permission to write to its backlight."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BrightnessRules::percentText(c.display.value, c.display.brightnessKnown), c.percent);

@@ -6,30 +6,58 @@
 #include "Displays/DisplayGammaController.hpp"
 #include "Displays/DisplayVisualModesController.hpp"
 #include "Displays/EDRBoostOverlay.hpp"
-#include "Platform/Sim/SimDisplayServices.hpp"
-#include "Platform/Sim/SimDisplays.hpp"
+#include "Platform/BoostOverlays.hpp"
+#include "Platform/BuiltinBrightness.hpp"
+#include "Platform/DisplayI2C.hpp"
+#include "Platform/DisplayModes.hpp"
+#include "Platform/DisplayScreens.hpp"
+#include "Platform/GammaTables.hpp"
+#include "Platform/Grayscale.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "Settings/SettingsStore.hpp"
+#include "Support/SerialQueue.hpp"
 #include "UI/StatusMenu/StatusMenuDisplays.hpp"
 
 #include <memory>
 
 namespace orv {
 
-// The simulated desktop's displays with the program's display services over them: brightness, gamma
-// dimming, the boost and the visual modes. The application starts and restores them through the delegate,
-// and the status menu's display rows read and set them. Main thread only.
-class SimulatedDisplayServices final : public DisplayRestoring, public StatusMenuDisplays {
+// The system's display services the program's own stand on, one adapter each, and what the system lacks.
+// The adapters outlive the services.
+struct DisplayPlatform {
+    DisplayScreens& screens;
+    DisplayModes& modes;
+    BuiltinBrightness& builtin;
+    DisplayI2CChannels& i2c;
+    GammaTables& tables;
+    BoostOverlays& overlays;
+    Grayscale& grayscale;
+    // Blocks the DDC queue for the pauses a monitor needs between messages.
+    DdcTransport::Wait ddcWait;
+    // Reading a real monitor waits on the DDC queue, so its display list builds its rows on a thread of its
+    // own; displays that answer at once are read in place.
+    bool readsRowsInBackground = false;
+    // Where the system has no grayscale mode the Brightness page leaves its switch out.
+    bool hasGrayscaleMode = true;
+};
+
+// The program's display services over a platform's displays: brightness, gamma dimming, the boost and the
+// visual modes. The application starts and restores them through the delegate, and the status menu's display
+// rows read and set them. Main thread only.
+class DisplayServices final : public DisplayRestoring, public StatusMenuDisplays {
 public:
     // Everything given outlives the services.
-    SimulatedDisplayServices(SimDisplays& displays, SettingsStore& settings, NotificationCenter& notifications,
-                             MainQueue& mainQueue);
+    DisplayServices(DisplayPlatform platform, SettingsStore& settings, NotificationCenter& notifications,
+                    MainQueue& mainQueue);
+    DisplayServices(const DisplayServices&) = delete;
+    DisplayServices& operator=(const DisplayServices&) = delete;
 
     // A display list for one Brightness page; the page owns it.
     std::unique_ptr<DisplayBrightnessController> makeBrightnessController(const LocalizedBundle& texts,
                                                                           const ClockProtocol& clock,
                                                                           MachineModel machine);
     DisplayVisualModesController& visualModes() { return visualModes_; }
+    bool hasGrayscaleMode() const { return platform_.hasGrayscaleMode; }
 
     void startVisualModes() override { visualModes_.start(); }
     void restoreGammaTables() override { gamma_.restoreAll(); }
@@ -37,7 +65,7 @@ public:
     void removeBoostOverlays() override { overlay_.removeAll(); }
 
     std::vector<StatusMenuScreen> screens() const override;
-    DisplayID mainDisplayID() const override { return screens_.mainDisplay(); }
+    DisplayID mainDisplayID() const override { return platform_.screens.mainDisplay(); }
     bool isBrightnessControllable(DisplayID display) const override;
     std::optional<float> brightness(DisplayID display) const override { return engine_.brightness(display); }
     float applyBoostEntryDetent(DisplayID display, float value, double now) override;
@@ -47,22 +75,16 @@ public:
     bool setMode(DisplayID display, const StatusMenuDisplayMode& mode) override;
 
 private:
-    SimDisplays& displays_;
+    DisplayPlatform platform_;
     SettingsStore& settings_;
     NotificationCenter& notifications_;
     MainQueue& mainQueue_;
-    // The platform's answers are read through these adapters, which keep no state of their own.
-    mutable SimDisplayScreens screens_;
-    mutable SimDisplayModes modes_;
-    SimBuiltinBrightness builtin_;
-    SimDisplayI2CChannels i2c_;
-    SimGammaTables tables_;
-    SimBoostOverlays overlays_;
-    SimGrayscale grayscale_;
     DisplayGammaController gamma_;
     EDRBoostOverlay overlay_;
     mutable DisplayBrightnessEngine engine_;
     DisplayVisualModesController visualModes_;
+    // Last, so that rows still being read finish while the engine they read through is alive.
+    std::unique_ptr<SerialQueue> rows_;
 };
 
 }  // namespace orv
