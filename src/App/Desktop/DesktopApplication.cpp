@@ -43,7 +43,7 @@ namespace orv {
 namespace {
 
 // The shared stores, all over the program's defaults, made before anything reads one.
-SettingsStore& installSharedStores(UserDefaults& defaults, const ClockProtocol& clock) {
+SettingsStore& installSharedStores(UserDefaults& defaults, const ClockProtocol& clock, MainQueue& mainQueue) {
     SettingsStore::installShared(defaults);
     LearnedCorrectionsStore::installShared(defaults);
     NegativeCorrectionsStore::installShared(defaults);
@@ -52,7 +52,7 @@ SettingsStore& installSharedStores(UserDefaults& defaults, const ClockProtocol& 
     AppLayoutDefaultsStore::installShared(defaults);
     CorrectionStatsStore::installShared(std::make_unique<CorrectionStatsStore>(
         defaults, LocalTimeCalendar::current(), [&clock] { return clock.now(); },
-        CorrectionStatsStore::kSharedMaxExamples));
+        CorrectionStatsStore::kSharedMaxExamples, &mainQueue));
     return SettingsStore::shared();
 }
 
@@ -86,7 +86,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
     : mainQueue_(mainQueue),
       scheduler_(mainQueue),
       defaults_(defaults),
-      settings_(installSharedStores(defaults, clock_)),
+      settings_(installSharedStores(defaults, clock_, mainQueue)),
       texts_(Bundle::main(), defaults, [] { return systemLanguages(); }),
       machineInfo_(MachineFirmware("/"), texts_.localizedString("Mac")),
       scene_(desktop_),
@@ -167,8 +167,11 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
                      });
 }
 
+// The shared statistics outlive the program's defaults; what they still hold goes into the defaults while
+// those can take it.
 DesktopApplication::~DesktopApplication() {
     surfaces_.setDelegate(nullptr);
+    CorrectionStatsStore::shared().flush();
 }
 
 void DesktopApplication::carryOut(LaunchRequest request) {
