@@ -14,11 +14,14 @@ using namespace orv;
 // 2025-03-12 14:30 UTC.
 const Date kNow = Date::fromTimeIntervalSince1970(1741789800);
 
-// A statistics store over file-backed defaults in a scratch folder, writing at once or through a queue.
+// A statistics store over file-backed defaults in a scratch folder, both writing at once or through a queue.
 struct StatsOnFile {
     explicit StatsOnFile(MainQueue* writeQueue)
         : defaults(
-              "com.orvelandis.bench", folder.path(), [] { return std::chrono::system_clock::now(); }, writeQueue) {}
+              "com.orvelandis.bench", folder.path(), [] { return std::chrono::system_clock::now(); }, writeQueue),
+          store(
+              defaults, LocalTimeCalendar::current(), [this] { return clock.now(); },
+              CorrectionStatsStore::kSharedMaxExamples, writeQueue) {}
 
     // What the correction path does when an automatic correction is applied: count it, then record it.
     void countedCorrection() {
@@ -30,8 +33,7 @@ struct StatsOnFile {
     TemporaryFolder folder;
     FileUserDefaults defaults;
     FakeClock clock{kNow};
-    CorrectionStatsStore store{defaults, LocalTimeCalendar::current(), [this] { return clock.now(); },
-                               CorrectionStatsStore::kSharedMaxExamples};
+    CorrectionStatsStore store;
 };
 
 // Without a queue: every change is written before the call returns.
@@ -42,25 +44,26 @@ void countedCorrectionWritingAtOnce(benchmark::State& state) {
     }
 }
 
-// The correction path alone; the write comes on the next turn of the queue, outside the timing.
+// The correction path alone; the statistics' write comes a second later on the queue, and the file's on the
+// turn after, outside the timing.
 void countedCorrectionCoalesced(benchmark::State& state) {
     ManualMainQueue queue;
     StatsOnFile stats(&queue);
     for (auto _ : state) {
         stats.countedCorrection();
         state.PauseTiming();
-        queue.drain();
+        queue.advance(CorrectionStatsStore::kWriteDelay);
         state.ResumeTiming();
     }
 }
 
-// The correction path and the next turn, which writes both changes at once.
+// The correction path and the writes that follow it, which take both changes at once.
 void countedCorrectionAndItsWrite(benchmark::State& state) {
     ManualMainQueue queue;
     StatsOnFile stats(&queue);
     for (auto _ : state) {
         stats.countedCorrection();
-        queue.drain();
+        queue.advance(CorrectionStatsStore::kWriteDelay);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
+#include "Stats/CorrectionStats.hpp"
 #include "Stats/CorrectionStatsStore.hpp"
 #include "Stats/StatsCalendar.hpp"
 #include "Support/Clock.hpp"
+#include "Support/ManualMainQueue.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -14,12 +16,13 @@ using namespace orv;
 // 2025-03-12 14:30 UTC.
 const Date kNow = Date::fromTimeIntervalSince1970(1741789800);
 
-// A document at every bound: 90 days, 20 examples, 200 words in each list, 50 applications active on 60 days
-// each, every achievement unlocked. Recording a word it already counts keeps it that size.
-CorrectionStatsState fullDocument(const CorrectionStatsStore& store) {
+// A document at every bound: 90 days, 20 examples, 200 words in each list, 50 applications, every achievement
+// unlocked; each application was active on `activeDays` days. Recording a word it already counts keeps it that
+// size.
+CorrectionStatsState fullDocument(const CorrectionStatsStore& store, int activeDays) {
     CorrectionStatsState state;
     state.periodIdentifier = store.monthIdentifier(kNow);
-    state.installDate = kNow.timeIntervalSince1970() - 200 * 86400.0;
+    state.installDate = kNow.timeIntervalSince1970() - (activeDays + 140) * 86400.0;
     state.manualCorrections = 4000;
     state.automaticCorrections = 12000;
     state.monthlyAutoCorrections = 900;
@@ -27,11 +30,11 @@ CorrectionStatsState fullDocument(const CorrectionStatsStore& store) {
     state.typingCharacters = 3000000;
     state.activeTypingSeconds = 600000;
     std::set<std::string> days;
-    for (int day = 89; day >= 0; --day) {
+    for (int day = activeDays - 1; day >= 0; --day) {
         const std::string id = store.dayIdentifier(kNow - day * 86400.0);
-        state.dailyBuckets.emplace_back(id, 40, 130, 1900, 33000, 6600);
-        if (day < 60) {
-            days.insert(id);
+        days.insert(id);
+        if (day < 90) {
+            state.dailyBuckets.emplace_back(id, 40, 130, 1900, 33000, 6600);
         }
     }
     for (int i = 0; i < 20; ++i) {
@@ -61,30 +64,84 @@ CorrectionStatsState fullDocument(const CorrectionStatsStore& store) {
     return state;
 }
 
+// The store as the program has it: changes are written on the main queue's next turn, which these benchmarks
+// leave to the write benchmark below.
 struct FullStore {
-    FullStore() { store.save(fullDocument(store)); }
+    explicit FullStore(int activeDays) {
+        store.save(fullDocument(store, activeDays));
+        const auto stored = defaults.data(CorrectionStats::storageKey);
+        documentBytes = stored ? static_cast<double>(stored->size()) : 0;
+    }
 
     InMemoryUserDefaults defaults;
+    ManualMainQueue queue;
     FakeClock clock{kNow};
     CorrectionStatsStore store{defaults, LocalTimeCalendar::current(), [this] { return clock.now(); },
-                               CorrectionStatsStore::kSharedMaxExamples};
+                               CorrectionStatsStore::kSharedMaxExamples, &queue};
+    double documentBytes = 0;
 };
 
+constexpr int kSixtyDays = 60;
+constexpr int kAYear = 365;
+
+void describe(benchmark::State& state, const FullStore& full) {
+    state.counters["documentBytes"] = full.documentBytes;
+    state.SetLabel(state.range(0) == kAYear ? "a year of daily use: 50 applications active on each of 365 days"
+                                            : "50 applications active on 60 days each");
+}
+
 void recordAutomaticCorrection(benchmark::State& state) {
-    FullStore full;
+    FullStore full(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         full.store.recordAutomaticCorrection("ghbdtn", "привет", "com.example.app", "Example", AutoMode::normal);
     }
+    describe(state, full);
 }
 
+// One flush of typing activity, as every twelfth typed character brings.
+void recordTypingActivity(benchmark::State& state) {
+    FullStore full(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        full.store.recordTypingActivity(12, 2.5);
+    }
+    describe(state, full);
+}
+
+// The snapshot of a document that has not changed since the last one.
 void impactSnapshot(benchmark::State& state) {
-    FullStore full;
+    FullStore full(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(full.store.impactSnapshot());
     }
+    describe(state, full);
 }
 
-BENCHMARK(recordAutomaticCorrection)->Unit(benchmark::kMicrosecond);
-BENCHMARK(impactSnapshot)->Unit(benchmark::kMicrosecond);
+// The snapshot after each change, as the published snapshot is remade while a screen shows it.
+void impactSnapshotAfterAChange(benchmark::State& state) {
+    FullStore full(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        full.store.recordTypingActivity(12, 2.5);
+        benchmark::DoNotOptimize(full.store.impactSnapshot());
+    }
+    describe(state, full);
+}
+
+// The write on the queue's turn: the whole document encoded into the defaults.
+void writeTheDocument(benchmark::State& state) {
+    FullStore full(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        full.store.recordTypingActivity(12, 2.5);
+        state.ResumeTiming();
+        full.store.flush();
+    }
+    describe(state, full);
+}
+
+BENCHMARK(recordAutomaticCorrection)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(recordTypingActivity)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(impactSnapshot)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(impactSnapshotAfterAChange)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(writeTheDocument)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

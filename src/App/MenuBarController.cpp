@@ -24,7 +24,7 @@ Log controllerLog(std::string category) {
 }  // namespace
 
 MenuBarController::MenuBarController(Platform platform, Stores stores, Views views)
-    : impactSnapshot(stores.statistics.impactSnapshot()),
+    : impactSnapshot([&statistics = stores.statistics] { return statistics.impactSnapshot(); }),
       platform_(std::move(platform)),
       stores_(stores),
       views_(views),
@@ -49,6 +49,7 @@ MenuBarController::MenuBarController(Platform platform, Stores stores, Views vie
           .secureEventInput = platform_.secureEventInput,
           .accessibility = platform_.accessibility,
           .clock = platform_.monotonicClock,
+          .listsChangeCount = [&settings = stores_.settings] { return settings.changeCount(); },
       }),
       clipboard_(platform_.pasteboard),
       mutator_(platform_.accessibility, platform_.scheduler, platform_.blockingWait),
@@ -115,6 +116,8 @@ MenuBarController::MenuBarController(Platform platform, Stores stores, Views vie
       }),
       clipboardHistory_(makeClipboardHistory()),
       layoutSwitchHandler_(logger_, stores_.settings, platform_.clock, platform_.mainQueue, platform_.pointerSettings) {
+    // Made once now all the same: the statistics' first load writes a fresh document.
+    impactSnapshot.get();
     appLayoutDefaults_.start();
 
     correctionOrchestrator_.delegate = this;
@@ -184,15 +187,9 @@ void MenuBarController::installStatisticsProviders() {
             static_cast<std::int64_t>(stores.negativeCorrections.cachedKeys().entries.size()),
             static_cast<std::int64_t>(stores.appProfiles.profiles().size()));
     });
-    stores_.statistics.setHasEditorBlacklistEntryProvider([&settings = stores_.settings] {
-        const SettingsStore::IdentifierSet disabled = settings.effectiveBlacklist();
-        for (const std::string& editor : BuiltInAppRules::codeEditors()) {
-            if (disabled.contains(editor)) {
-                return true;
-            }
-        }
-        return false;
-    });
+    // Asked at every recording, typing included: the rules answer from the lists they keep.
+    stores_.statistics.setHasEditorBlacklistEntryProvider(
+        [&rules = appRules_] { return rules.isAnyCodeEditorDisabled(); });
 }
 
 }  // namespace orv

@@ -54,6 +54,7 @@
 #include "Settings/UserTermsStore.hpp"
 #include "Stats/CorrectionStatsStore.hpp"
 #include "Support/Clock.hpp"
+#include "Support/LazyObservable.hpp"
 #include "Support/Log.hpp"
 #include "Support/MainQueue.hpp"
 #include "Support/MonotonicClock.hpp"
@@ -158,7 +159,8 @@ public:
     Observable<RegistrationErrors> hotkeyRegistrationErrors;
     Observable<std::optional<CorrectionDiagnostic>> lastCorrectionDiagnostic;
     Observable<std::optional<CorrectionSnapshot>> lastReversibleCorrection;
-    Observable<CorrectionImpactSnapshot> impactSnapshot;
+    // Made when read, or when it changes while someone is subscribed: no screen shows it at most moments.
+    LazyObservable<CorrectionImpactSnapshot> impactSnapshot;
 
     // Filled by the application while its menu-bar popover is open: Escape closes the popover first.
     std::function<bool()> escapeCloseHandler;

@@ -169,7 +169,7 @@ void MenuBarController::systemPasteFromHotkey() {
 // Statistics.
 
 void MenuBarController::republishImpactSnapshot() {
-    impactSnapshot.set(stores_.statistics.impactSnapshot());
+    impactSnapshot.invalidate();
 }
 
 std::optional<std::string> MenuBarController::frontmostBundleID() const {

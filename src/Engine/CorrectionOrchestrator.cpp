@@ -26,7 +26,7 @@ CorrectionOrchestrator::CorrectionOrchestrator(Collaborators collaborators)
       session_{sessionConfig(), TypingSession::State::idle()} {}
 
 CorrectionOrchestrator::~CorrectionOrchestrator() {
-    cancelEarlyFix();
+    earlyFixTimer_->cancel();
     if (ackWatchdog_) {
         ackWatchdog_->token->cancel();
     }
@@ -188,12 +188,7 @@ void CorrectionOrchestrator::scheduleEarlyFix() {
 
 void CorrectionOrchestrator::armEarlyFixTimer(DispatchTime deadline) {
     earlyFixTimerArmed_ = true;
-    std::weak_ptr<const bool> alive = alive_;
-    collaborators_.mainQueue.asyncAfter(deadline, std::make_shared<DispatchWorkItem>([this, alive] {
-                                            if (alive.lock()) {
-                                                earlyFixTimerFired();
-                                            }
-                                        }));
+    collaborators_.mainQueue.asyncAfter(deadline, earlyFixTimer_);
 }
 
 void CorrectionOrchestrator::earlyFixTimerFired() {

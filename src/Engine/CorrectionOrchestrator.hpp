@@ -196,6 +196,8 @@ private:
     // One timer serves a whole burst: each letter moves the deadline on, and the timer, when it fires early,
     // waits again for the rest, so typing a letter schedules nothing new.
     bool earlyFixTimerArmed_ = false;
+    // The timer's one item, armed again each time; cancelled when the orchestrator goes.
+    std::shared_ptr<DispatchWorkItem> earlyFixTimer_ = DispatchWorkItem::reusable([this] { earlyFixTimerFired(); });
     // Work that runs later holds this weakly, so it does nothing once the orchestrator is gone.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

@@ -2,6 +2,7 @@
 
 #include "Settings/BuiltInAppRules.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 namespace orv {
@@ -90,13 +91,34 @@ AccessibilityElement AppRules::systemWideElement() {
 }
 
 bool AppRules::isFrontmostDisabled() const {
-    const std::optional<std::string> bundleID = frontmostBundleID();
-    return bundleID && isDisabledApplication(*bundleID);
+    return collaborators_.frontmostApplication.readBundleIdentifier(frontmostBundleID_) &&
+           isDisabledApplication(frontmostBundleID_);
 }
 
 bool AppRules::isDisabledApplication(const std::string& bundleID) const {
-    return BuiltInAppRules::effectiveBlacklist(collaborators_.userBlacklist(), collaborators_.removedDefaultBlacklist())
-        .contains(bundleID);
+    DisabledLists& lists = disabledLists();
+    if (lists.lastAsked != bundleID) {
+        lists.lastAnswer = BuiltInAppRules::isDisabledApplication(bundleID, lists.user, lists.removedDefaults);
+        lists.lastAsked = bundleID;
+    }
+    return lists.lastAnswer;
+}
+
+bool AppRules::isAnyCodeEditorDisabled() const {
+    return disabledLists().anyCodeEditor;
+}
+
+AppRules::DisabledLists& AppRules::disabledLists() const {
+    const std::optional<std::uint64_t> changeCount =
+        collaborators_.listsChangeCount ? collaborators_.listsChangeCount() : std::nullopt;
+    if (!disabledLists_ || !changeCount || disabledLists_->changeCount != changeCount) {
+        DisabledLists lists{collaborators_.userBlacklist(), collaborators_.removedDefaultBlacklist(), changeCount};
+        lists.anyCodeEditor = std::ranges::any_of(BuiltInAppRules::codeEditors(), [&lists](const std::string& editor) {
+            return BuiltInAppRules::isDisabledApplication(editor, lists.user, lists.removedDefaults);
+        });
+        disabledLists_ = std::move(lists);
+    }
+    return *disabledLists_;
 }
 
 bool AppRules::cachedAnswer(std::optional<CacheEntry>& cache, MonotonicDuration positiveLifetime,

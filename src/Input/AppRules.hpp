@@ -6,6 +6,7 @@
 #include "Platform/SecureEventInput.hpp"
 #include "Support/MonotonicClock.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
@@ -29,6 +30,9 @@ public:
         Accessibility& accessibility;
         // Cache ages are intervals: a wall clock set back must not keep an answer alive.
         const MonotonicClock& clock;
+        // Moves whenever the two lists may have changed, so that they are read again only then; without it, or
+        // while it answers none, they are read for every question.
+        std::function<std::optional<std::uint64_t>()> listsChangeCount = nullptr;
     };
 
     explicit AppRules(Collaborators collaborators) : collaborators_(std::move(collaborators)) {}
@@ -44,6 +48,8 @@ public:
     bool cachedFullScreen();
     // Whether correction is off in that application: the built-in list as the user edited it, and the user's own.
     bool isDisabledApplication(const std::string& bundleID) const;
+    // Whether correction is off in any of the built-in code editors.
+    bool isAnyCodeEditorDisabled() const;
 
     // Forgets a cached "not a secure field" so that focusing a password field is noticed at the next key.
     // A cached "secure field" stays.
@@ -63,8 +69,19 @@ private:
         bool value;
         MonotonicInstant at;
     };
+    struct DisabledLists {
+        std::set<std::string> user;
+        std::set<std::string> removedDefaults;
+        std::optional<std::uint64_t> changeCount;
+        bool anyCodeEditor = false;
+        // The last application asked about and the answer: the one in front, asked about at every key.
+        std::optional<std::string> lastAsked = std::nullopt;
+        bool lastAnswer = false;
+    };
 
     bool isFrontmostDisabled() const;
+    // The two lists as last read, read again when they may have changed.
+    DisabledLists& disabledLists() const;
     // The cached answer while it is younger than its lifetime, else a fresh one from the query, stored.
     bool cachedAnswer(std::optional<CacheEntry>& cache, MonotonicDuration positiveLifetime,
                       MonotonicDuration negativeLifetime, const std::function<bool()>& query);
@@ -77,6 +94,10 @@ private:
     std::optional<CacheEntry> secureFieldCache_;
     std::optional<CacheEntry> fullscreenCache_;
     std::optional<AccessibilityElement> systemWide_;
+    // Asked for on every key: kept, so that a key copies no list.
+    mutable std::optional<DisabledLists> disabledLists_;
+    // The front application's identifier, read into the same storage at every key.
+    mutable std::string frontmostBundleID_;
 };
 
 }  // namespace orv

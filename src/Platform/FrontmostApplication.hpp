@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace orv {
 
@@ -12,6 +13,16 @@ public:
 
     // None when no application is in front or it has no bundle identifier.
     virtual std::optional<std::string> bundleIdentifier() const = 0;
+    // The same written into the caller's string, whose storage an implementation keeping the identifier reuses,
+    // so that asking on every key allocates nothing; false, the string left as it was, when there is none.
+    virtual bool readBundleIdentifier(std::string& identifier) const {
+        std::optional<std::string> read = bundleIdentifier();
+        if (!read) {
+            return false;
+        }
+        identifier = std::move(*read);
+        return true;
+    }
     // The name the user knows the application by, in the user's language; none when it has none.
     virtual std::optional<std::string> localizedName() const = 0;
 };

@@ -131,6 +131,14 @@ std::set<std::string> BuiltInAppRules::effectiveBlacklist(const std::set<std::st
     return result;
 }
 
+bool BuiltInAppRules::isDisabledApplication(const std::string& bundleID, const std::set<std::string>& user,
+                                            const std::set<std::string>& removedDefaults) {
+    if (defaultBlacklist().contains(bundleID)) {
+        return !removedDefaults.contains(bundleID);
+    }
+    return user.contains(bundleID);
+}
+
 AutoMode BuiltInAppRules::profileMode(std::optional<std::string_view> bundleID,
                                       const std::map<std::string, AutoMode>& profiles,
                                       const std::set<std::string>& removedDefaults, AutoMode fallback) {

@@ -31,6 +31,10 @@ public:
     // user's own identifiers that are not built-in (a built-in one counts only through the built-in set).
     static std::set<std::string> effectiveBlacklist(const std::set<std::string>& user,
                                                     const std::set<std::string>& removedDefaults);
+    // Whether the application is in that set, found without making it: a built-in one is disabled unless the user
+    // enabled it again, any other when the user listed it.
+    static bool isDisabledApplication(const std::string& bundleID, const std::set<std::string>& user,
+                                      const std::set<std::string>& removedDefaults);
 
     // The mode for an application: the user's own profile, else the built-in one unless the user removed
     // it, else the fallback (the global mode). No application gives the fallback.

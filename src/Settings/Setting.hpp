@@ -5,6 +5,7 @@
 #include "Support/Signal.hpp"
 
 #include <concepts>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,8 @@ T storedSetting(const UserDefaults& defaults, const SettingKey<T>& key) {
 }
 
 // One persisted setting: a live view of one defaults key. Reads fall back to the default while the key holds
-// no value of this type; writes go straight to the defaults, so there is no copy that can go stale.
+// no value of this type; writes go straight to the defaults. The value last read is kept only while the
+// defaults' change count stands still, so it never goes stale, and a setting read on every key costs no lookup.
 template <SettingValue T>
 class Setting {
 public:
@@ -43,7 +45,16 @@ public:
     // Where the value lives, for keeping a value aside before it is replaced.
     UserDefaults& defaults() const { return defaults_; }
 
-    T get() const { return storedSetting(defaults_, key_); }
+    T get() const {
+        const std::optional<std::uint64_t> changeCount = defaults_.changeCount();
+        if (!changeCount) {
+            return storedSetting(defaults_, key_);
+        }
+        if (!lastRead_ || lastRead_->changeCount != *changeCount) {
+            lastRead_ = LastRead{storedSetting(defaults_, key_), *changeCount};
+        }
+        return lastRead_->value;
+    }
 
     void set(T value) {
         changed_.send();
@@ -54,9 +65,15 @@ public:
     void reset() { set(T(key_.defaultValue)); }
 
 private:
+    struct LastRead {
+        T value;
+        std::uint64_t changeCount;
+    };
+
     UserDefaults& defaults_;
     const Signal<>& changed_;
     SettingKey<T> key_;
+    mutable std::optional<LastRead> lastRead_;
 };
 
 }  // namespace orv

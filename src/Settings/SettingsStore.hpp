@@ -60,6 +60,9 @@ public:
         return changed_.connect(std::move(observer));
     }
 
+    // Moves with every change to the defaults the settings live in; none where those do not count changes.
+    std::optional<std::uint64_t> changeCount() const { return defaults_.changeCount(); }
+
     // The stored settings, by subsystem; each subsystem's keys and defaults are in Settings/Keys/.
 
     // Typing.

@@ -90,6 +90,19 @@ const std::map<std::string_view, Criterion>& criteria() {
     return table;
 }
 
+// The criteria in catalog order, so that an evaluation looks none up; none for an id without one.
+const std::vector<Criterion>& catalogCriteria() {
+    static const std::vector<Criterion> ordered = [] {
+        std::vector<Criterion> list;
+        for (const AchievementDescriptor& achievement : AchievementCatalog::all()) {
+            const auto found = criteria().find(achievement.id);
+            list.push_back(found == criteria().end() ? nullptr : found->second);
+        }
+        return list;
+    }();
+    return ordered;
+}
+
 bool isOppositePair(CorrectionDirection a, CorrectionDirection b) {
     return (a == CorrectionDirection::enToRu && b == CorrectionDirection::ruToEn) ||
            (a == CorrectionDirection::ruToEn && b == CorrectionDirection::enToRu);
@@ -103,10 +116,18 @@ bool evaluateAchievementCriterion(std::string_view id, const AchievementEvaluati
 }
 
 std::vector<std::string> AchievementEvaluator::satisfiedIDs(const AchievementEvaluationInput& input) {
+    return newlySatisfiedIDs(input, {});
+}
+
+std::vector<std::string> AchievementEvaluator::newlySatisfiedIDs(
+    const AchievementEvaluationInput& input, const std::map<std::string, AchievementUnlock>& unlocked) {
+    const std::vector<AchievementDescriptor>& catalog = AchievementCatalog::all();
+    const std::vector<Criterion>& criteria = catalogCriteria();
     std::vector<std::string> satisfied;
-    for (const AchievementDescriptor& achievement : AchievementCatalog::all()) {
-        if (evaluateAchievementCriterion(achievement.id, input)) {
-            satisfied.push_back(achievement.id);
+    for (std::size_t index = 0; index < catalog.size(); ++index) {
+        const std::string& id = catalog[index].id;
+        if (criteria[index] != nullptr && !unlocked.contains(id) && criteria[index](input)) {
+            satisfied.push_back(id);
         }
     }
     return satisfied;

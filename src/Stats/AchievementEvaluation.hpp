@@ -50,6 +50,9 @@ bool evaluateAchievementCriterion(std::string_view id, const AchievementEvaluati
 struct AchievementEvaluator {
     // Every catalog id whose criterion holds, in catalog order.
     static std::vector<std::string> satisfiedIDs(const AchievementEvaluationInput& input);
+    // The same among the ids not unlocked yet, whose criteria alone are asked.
+    static std::vector<std::string> newlySatisfiedIDs(const AchievementEvaluationInput& input,
+                                                      const std::map<std::string, AchievementUnlock>& unlocked);
     // An English-to-Russian and a Russian-to-English fix within a minute of each other among the recent ones.
     static bool isPolyglot(const AchievementEvaluationInput& input);
 };

@@ -64,6 +64,13 @@ std::int64_t effectiveSavedKeystrokes(const CorrectionStatsState& state, std::in
     return sum > 0 ? sum : saturatingMultiply(lifetimeCorrections, CorrectionStats::keystrokesPerCorrection);
 }
 
+std::optional<AppLayoutSuggestion> CorrectionImpactSnapshot::layoutSuggestion(
+    const CorrectionStatsState& state, const std::map<std::string, SuggestedLayout>& layoutDefaults, TimeInterval now) {
+    return AppLayoutSuggestionEngine::suggestions(
+        state.appCorrectionStats, layoutDefaults, state.dismissedAppLayoutSuggestions,
+        state.snoozedAppLayoutSuggestions, BuiltInAppRules::defaultBlacklist(), BuiltInAppRules::codeEditors(), now);
+}
+
 CorrectionImpactSnapshot CorrectionImpactSnapshot::make(const CorrectionStatsState& state,
                                                         const std::map<std::string, SuggestedLayout>& layoutDefaults,
                                                         TimeInterval now) {
@@ -86,9 +93,7 @@ CorrectionImpactSnapshot CorrectionImpactSnapshot::make(const CorrectionStatsSta
         CorrectionStatsStore::topWords(state.lifetimeMostCorrectedWords, CorrectionStats::topWordCount);
     snapshot.monthlyDistinctWordCount = static_cast<std::int64_t>(state.monthlyMostCorrectedWords.size());
     snapshot.lifetimeDistinctWordCount = static_cast<std::int64_t>(state.lifetimeMostCorrectedWords.size());
-    snapshot.appLayoutSuggestion = AppLayoutSuggestionEngine::suggestions(
-        state.appCorrectionStats, layoutDefaults, state.dismissedAppLayoutSuggestions,
-        state.snoozedAppLayoutSuggestions, BuiltInAppRules::defaultBlacklist(), BuiltInAppRules::codeEditors(), now);
+    snapshot.appLayoutSuggestion = layoutSuggestion(state, layoutDefaults, now);
     snapshot.allAchievements = latestFirst(state.unlockedAchievements);
     for (const AchievementUnlock& unlock : snapshot.allAchievements) {
         if (snapshot.recentAchievements.size() == kRecentAchievementCount) {

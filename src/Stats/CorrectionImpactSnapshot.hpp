@@ -39,6 +39,10 @@ struct CorrectionImpactSnapshot {
     static CorrectionImpactSnapshot make(const CorrectionStatsState& state,
                                          const std::map<std::string, SuggestedLayout>& layoutDefaults,
                                          TimeInterval now);
+    // The one part that follows the stored layouts and the time as well as the document.
+    static std::optional<AppLayoutSuggestion> layoutSuggestion(
+        const CorrectionStatsState& state, const std::map<std::string, SuggestedLayout>& layoutDefaults,
+        TimeInterval now);
 
     bool operator==(const CorrectionImpactSnapshot&) const = default;
 };

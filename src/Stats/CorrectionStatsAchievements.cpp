@@ -14,15 +14,47 @@ namespace {
 
 constexpr std::size_t kMinimumBackfillCount = 5;
 
-std::int64_t yearOf(const StatsCalendar& calendar, Date date) {
-    const std::optional<CalendarComponents> parts = calendar.components(date);
+std::int64_t yearOf(const std::optional<CalendarComponents>& parts) {
     return parts ? parts->year : 0;
 }
+
+// Lends the document's collections to the input for as long as it lives, so that an evaluation copies none.
+class LentCollections {
+public:
+    LentCollections(CorrectionStatsState& state, AchievementEvaluationInput& input) : state_(state), input_(input) {
+        exchange();
+    }
+    ~LentCollections() { exchange(); }
+    LentCollections(const LentCollections&) = delete;
+    LentCollections& operator=(const LentCollections&) = delete;
+
+private:
+    void exchange() {
+        std::swap(state_.dailyBuckets, input_.dailyBuckets);
+        std::swap(state_.lifetimeHourlyCorrections, input_.lifetimeHourlyCorrections);
+        std::swap(state_.usedAutoModes, input_.usedAutoModes);
+        std::swap(state_.recentDirections, input_.recentDirections);
+        std::swap(state_.appCorrectionStats, input_.appCorrectionStats);
+    }
+
+    CorrectionStatsState& state_;
+    AchievementEvaluationInput& input_;
+};
 
 }  // namespace
 
 AchievementEvaluationInput CorrectionStatsStore::makeEvaluationInput(const CorrectionStatsState& state,
                                                                      Date now) const {
+    AchievementEvaluationInput input = evaluationFigures(state, now);
+    input.dailyBuckets = state.dailyBuckets;
+    input.lifetimeHourlyCorrections = state.lifetimeHourlyCorrections;
+    input.usedAutoModes = state.usedAutoModes;
+    input.recentDirections = state.recentDirections;
+    input.appCorrectionStats = state.appCorrectionStats;
+    return input;
+}
+
+AchievementEvaluationInput CorrectionStatsStore::evaluationFigures(const CorrectionStatsState& state, Date now) const {
     AchievementEvaluationInput input;
     input.manualCorrections = state.manualCorrections;
     input.automaticCorrections = state.automaticCorrections;
@@ -32,22 +64,17 @@ AchievementEvaluationInput CorrectionStatsStore::makeEvaluationInput(const Corre
         CorrectionStats::measuredWordsPerMinute(state.typingCharacters, state.activeTypingSeconds)
             .value_or(CorrectionStats::estimatedWordsPerMinute);
     input.estimatedSecondsSaved = CorrectionStats::estimatedSecondsSaved(input.savedKeystrokes, lifetimeSpeed);
-    input.dailyBuckets = state.dailyBuckets;
-    input.lifetimeHourlyCorrections = state.lifetimeHourlyCorrections;
     input.peakSingleHourCorrections = state.peakSingleHourCorrections;
     input.aggressiveModeFirstUsedAt = state.aggressiveModeFirstUsedAt;
-    input.usedAutoModes = state.usedAutoModes;
     input.weekendCorrections = state.weekendCorrections;
-    input.recentDirections = state.recentDirections;
     for (const DailyCorrectionBucket& bucket : state.dailyBuckets) {
         input.longestSingleDayActiveSeconds = std::max(input.longestSingleDayActiveSeconds, bucket.activeTypingSeconds);
     }
-    input.appCorrectionStats = state.appCorrectionStats;
     input.hasEditorBlacklistEntry = hasEditorBlacklistEntry();
     input.installDate = state.installDate;
     input.installYear =
-        state.installDate > 0 ? yearOf(calendar_, Date::fromTimeIntervalSince1970(state.installDate)) : 0;
-    input.currentYear = yearOf(calendar_, now);
+        state.installDate > 0 ? yearOf(calendarReading(Date::fromTimeIntervalSince1970(state.installDate))) : 0;
+    input.currentYear = yearOf(calendarReading(now));
     input.sevenDayMeasuredWPM = sevenDayMeasuredWPM(state);
     input.peakMeasuredWPM = state.peakMeasuredWPM;
     input.longestKnownStreakDays = state.longestKnownStreakDays;
@@ -58,9 +85,12 @@ AchievementEvaluationInput CorrectionStatsStore::makeEvaluationInput(const Corre
 }
 
 void CorrectionStatsStore::evaluateAchievements(CorrectionStatsState& state, Date now) const {
-    const AchievementEvaluationInput input = makeEvaluationInput(state, now);
-    std::vector<std::string> newIDs = AchievementEvaluator::satisfiedIDs(input);
-    std::erase_if(newIDs, [&state](const std::string& id) { return state.unlockedAchievements.contains(id); });
+    AchievementEvaluationInput input = evaluationFigures(state, now);
+    std::vector<std::string> newIDs;
+    {
+        const LentCollections lent(state, input);
+        newIDs = AchievementEvaluator::newlySatisfiedIDs(input, state.unlockedAchievements);
+    }
     const bool backfillPending = !state.achievementsBackfillCompletedAt.has_value();
     if (newIDs.empty() && !backfillPending) {
         return;

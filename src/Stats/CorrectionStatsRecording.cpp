@@ -56,6 +56,8 @@ struct CorrectionStatsStore::Recording {
     std::optional<std::string> bundleID;
     std::optional<std::string> appName;
     std::optional<AutoMode> autoMode;
+    // Whether the pair may be counted per word and per application; asked once, as it walks both texts.
+    bool wordPairAllowed = false;
 
     // None when either text is empty after trimming or both are the same.
     static std::optional<Recording> make(CorrectionKind kind, std::string_view original, std::string_view replacement,
@@ -67,6 +69,7 @@ struct CorrectionStatsStore::Recording {
             recording.original == recording.replacement) {
             return std::nullopt;
         }
+        recording.wordPairAllowed = ImpactPrivacyFilter::isWordPairAllowed(recording.original, recording.replacement);
         return recording;
     }
 
@@ -81,8 +84,9 @@ void CorrectionStatsStore::recordAutomaticCorrection(std::string_view original, 
     if (!recording) {
         return;
     }
-    const Date now = now_();
-    CorrectionStatsState state = load(now);
+    const Operation operation(*this);
+    const Date now = operation.now;
+    CorrectionStatsState& state = document(now);
     const std::int64_t keystrokes = recording->keystrokes();
     state.savedKeystrokes = saturatingAdd(state.savedKeystrokes, keystrokes);
     // The counters went up when the replacement was planned.
@@ -103,8 +107,9 @@ void CorrectionStatsStore::recordCorrection(CorrectionKind kind, std::string_vie
     if (!recording) {
         return;
     }
-    const Date now = now_();
-    CorrectionStatsState state = load(now);
+    const Operation operation(*this);
+    const Date now = operation.now;
+    CorrectionStatsState& state = document(now);
     if (kind == CorrectionKind::manual) {
         state.manualCorrections = saturatingAdd(state.manualCorrections, 1);
     } else {
@@ -129,7 +134,7 @@ void CorrectionStatsStore::finishRecording(const Recording& recording, Correctio
     if (achievementEvaluation_) {
         achievementEvaluation_(state, now);
     }
-    save(std::move(state));
+    documentChanged();
 }
 
 void CorrectionStatsStore::addToDailyBucket(CorrectionStatsState& state, CorrectionKind kind,
@@ -213,7 +218,7 @@ void CorrectionStatsStore::recordHourAndWeekday(CorrectionStatsState& state, Dat
 }
 
 void CorrectionStatsStore::recordCorrectedWord(CorrectionStatsState& state, const Recording& recording, Date now) {
-    if (!ImpactPrivacyFilter::isWordPairAllowed(recording.original, recording.replacement)) {
+    if (!recording.wordPairAllowed) {
         return;
     }
     const std::string key = ImpactPrivacyFilter::normalizedWord(recording.replacement);
@@ -235,8 +240,7 @@ void CorrectionStatsStore::recordCorrectedWord(CorrectionStatsState& state, cons
 
 void CorrectionStatsStore::recordAppCorrection(CorrectionStatsState& state, const Recording& recording,
                                                Date now) const {
-    if (!recording.bundleID || recording.bundleID->empty() ||
-        !ImpactPrivacyFilter::isWordPairAllowed(recording.original, recording.replacement)) {
+    if (!recording.bundleID || recording.bundleID->empty() || !recording.wordPairAllowed) {
         return;
     }
     const bool typedCyrillic = CorrectionStats::containsCyrillic(recording.original);
@@ -284,10 +288,13 @@ void CorrectionStatsStore::recordDirection(CorrectionStatsState& state, const Re
 }
 
 void CorrectionStatsStore::normalizeBuckets(std::vector<DailyCorrectionBucket>& buckets) {
-    std::stable_sort(buckets.begin(), buckets.end(),
-                     [](const DailyCorrectionBucket& a, const DailyCorrectionBucket& b) {
-                         return a.dayIdentifier < b.dayIdentifier;
-                     });
+    const auto byDay = [](const DailyCorrectionBucket& a, const DailyCorrectionBucket& b) {
+        return a.dayIdentifier < b.dayIdentifier;
+    };
+    // Already in order unless a day came in out of order; sorting anyway would take a buffer every time.
+    if (!std::is_sorted(buckets.begin(), buckets.end(), byDay)) {
+        std::stable_sort(buckets.begin(), buckets.end(), byDay);
+    }
     if (buckets.size() > kMaxDailyBuckets) {
         buckets.erase(buckets.begin(), buckets.end() - static_cast<std::ptrdiff_t>(kMaxDailyBuckets));
     }

@@ -2,30 +2,19 @@
 
 #include "Settings/AppLayoutDefaultsStore.hpp"
 #include "Settings/StandardUserDefaults.hpp"
-#include "Settings/StoredValueAside.hpp"
 #include "Stats/CorrectionStats.hpp"
-#include "Stats/CorrectionStatsJson.hpp"
-#include "Stats/ImpactPrivacyFilter.hpp"
 #include "Stats/SaturatingMath.hpp"
-#include "Support/AppIdentity.hpp"
 #include "Support/Clock.hpp"
-#include "Support/Log.hpp"
 #include "Support/SharedInstance.hpp"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <utility>
 
 namespace orv {
 namespace {
-
-const Log& statsLog() {
-    static const Log log(std::string(kBundleIdentifier), "statistics");
-    return log;
-}
 
 template <class... Numbers>
 std::string formatted(const char* format, Numbers... numbers) {
@@ -34,10 +23,22 @@ std::string formatted(const char* format, Numbers... numbers) {
     return std::string(text, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
 }
 
-CorrectionStatsState freshState(std::string month) {
-    CorrectionStatsState state;
-    state.periodIdentifier = std::move(month);
-    return state;
+// The identifiers' "%04d-%02d..." made by hand while every field fits its width, as for any date of the years
+// 0 to 9999: they are made at every recording, and one per day of a streak. False, and snprintf's turn, for
+// any other date.
+bool fixedWidthIdentifier(std::string& text, int year, std::initializer_list<int> fields, char lastSeparator) {
+    if (year < 0 || year > 9999 || std::ranges::any_of(fields, [](int field) { return field < 0 || field > 99; })) {
+        return false;
+    }
+    text = {static_cast<char>('0' + year / 1000), static_cast<char>('0' + year / 100 % 10),
+            static_cast<char>('0' + year / 10 % 10), static_cast<char>('0' + year % 10)};
+    std::size_t index = 0;
+    for (const int field : fields) {
+        text += ++index == fields.size() ? lastSeparator : '-';
+        text += static_cast<char>('0' + field / 10);
+        text += static_cast<char>('0' + field % 10);
+    }
+    return true;
 }
 
 std::int64_t loweredToZero(std::int64_t count) { return count > 0 ? count - 1 : 0; }
@@ -45,12 +46,13 @@ std::int64_t loweredToZero(std::int64_t count) { return count > 0 ? count - 1 : 
 }  // namespace
 
 CorrectionStatsStore::CorrectionStatsStore(UserDefaults& defaults, const StatsCalendar& calendar, Now now,
-                                           std::int64_t maxExamples)
+                                           std::int64_t maxExamples, MainQueue* writeQueue)
     : defaults_(defaults),
       calendar_(calendar),
       now_(std::move(now)),
       maxExamples_(std::max<std::int64_t>(maxExamples, 0)),
-      achievementEvaluation_([this](CorrectionStatsState& state, Date at) { evaluateAchievements(state, at); }) {}
+      achievementEvaluation_([this](CorrectionStatsState& state, Date at) { evaluateAchievements(state, at); }),
+      writeQueue_(writeQueue) {}
 
 CorrectionStatsStore& CorrectionStatsStore::shared() {
     return SharedInstance<CorrectionStatsStore>::get([] {
@@ -64,96 +66,33 @@ void CorrectionStatsStore::installShared(std::unique_ptr<CorrectionStatsStore> s
     SharedInstance<CorrectionStatsStore>::install(std::move(store));
 }
 
-CorrectionStatsState CorrectionStatsStore::loadState() { return load(now_()); }
-
-CorrectionStatsState CorrectionStatsStore::load(Date now) {
-    const std::string month = monthIdentifier(now);
-    std::optional<CorrectionStatsState> decoded = decodeState(now);
-    CorrectionStatsState state = decoded ? std::move(*decoded) : freshState(month);
-    bool changed = false;
-    if (state.periodIdentifier != month) {
-        state.periodIdentifier = month;
-        state.monthlyAutoCorrections = 0;
-        state.monthlyMostCorrectedWords.clear();
-        changed = true;
-    }
-    if (state.installDate <= 0) {
-        state.installDate = now.timeIntervalSince1970();
-        changed = true;
-    }
-    // The rules of what may be kept can be stricter than when an example was stored.
-    const std::size_t erased = std::erase_if(state.recentExamples, [](const CorrectionExample& example) {
-        return !ImpactPrivacyFilter::isExampleAllowed(example.original, example.replacement);
-    });
-    changed = changed || erased > 0;
-    if (changed) {
-        save(state);
-    }
-    normalizeBuckets(state.dailyBuckets);
-    return state;
-}
-
-// A fresh document replaces an unreadable one at once; the old value is kept aside first, so that one bad field
-// never silently costs the user their history and achievements.
-std::optional<CorrectionStatsState> CorrectionStatsStore::decodeState(Date now) {
-    const std::optional<PropertyListValue> stored = defaults_.object(CorrectionStats::storageKey);
-    if (!stored) {
-        return std::nullopt;
-    }
-    const PropertyListValue::Data* bytes = stored->getIf<PropertyListValue::Data>();
-    if (bytes == nullptr) {
-        keepStoredValueAside(defaults_, CorrectionStats::storageKey, "not a data value", now);
-        return std::nullopt;
-    }
-    const nlohmann::json json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (json.is_discarded()) {
-        keepStoredValueAside(defaults_, CorrectionStats::storageKey, "not JSON", now);
-        return std::nullopt;
-    }
-    CorrectionStatsDecoding decoding = decodeCorrectionStats(json);
-    if (!decoding.state) {
-        keepStoredValueAside(defaults_, CorrectionStats::storageKey, "bad field " + decoding.failedField, now);
-        return std::nullopt;
-    }
-    return std::move(decoding.state);
-}
-
-void CorrectionStatsStore::save(CorrectionStatsState state) {
-    normalizeBuckets(state.dailyBuckets);
-    const std::optional<std::string> text = encodeCorrectionStats(state);
-    if (!text) {
-        statsLog().error("not saving the statistics: the document holds a value no stored form can keep");
-        return;
-    }
-    defaults_.set(CorrectionStats::storageKey, PropertyListValue::Data(text->begin(), text->end()));
-}
-
-void CorrectionStatsStore::reset() { defaults_.remove(CorrectionStats::storageKey); }
-
 void CorrectionStatsStore::countAutomaticCorrection() {
-    const Date now = now_();
-    CorrectionStatsState state = load(now);
+    const Operation operation(*this);
+    const Date now = operation.now;
+    CorrectionStatsState& state = document(now);
     state.monthlyAutoCorrections = saturatingAdd(state.monthlyAutoCorrections, 1);
     state.automaticCorrections = saturatingAdd(state.automaticCorrections, 1);
     addToDailyBucket(state, CorrectionKind::automatic, 1, 0, now);
-    save(std::move(state));
+    documentChanged();
 }
 
 void CorrectionStatsStore::withdrawAutomaticCorrection() {
-    const Date now = now_();
-    CorrectionStatsState state = load(now);
+    const Operation operation(*this);
+    const Date now = operation.now;
+    CorrectionStatsState& state = document(now);
     state.monthlyAutoCorrections = loweredToZero(state.monthlyAutoCorrections);
     state.automaticCorrections = loweredToZero(state.automaticCorrections);
     addToDailyBucket(state, CorrectionKind::automatic, -1, 0, now);
-    save(std::move(state));
+    documentChanged();
 }
 
 void CorrectionStatsStore::recordTypingActivity(std::int64_t characters, double seconds) {
     if (characters < 1) {
         return;
     }
-    const Date now = now_();
-    CorrectionStatsState state = load(now);
+    const Operation operation(*this);
+    const Date now = operation.now;
+    CorrectionStatsState& state = document(now);
     const double counted = std::isfinite(seconds) && seconds > 0 ? seconds : 0.0;
     state.typingCharacters = saturatingAdd(state.typingCharacters, characters);
     state.activeTypingSeconds = saturatingAdd(state.activeTypingSeconds, counted);
@@ -167,7 +106,7 @@ void CorrectionStatsStore::recordTypingActivity(std::int64_t characters, double 
     if (achievementEvaluation_) {
         achievementEvaluation_(state, now);
     }
-    save(std::move(state));
+    documentChanged();
 }
 
 void CorrectionStatsStore::answerSuggestion(std::string_view bundleID,
@@ -175,9 +114,9 @@ void CorrectionStatsStore::answerSuggestion(std::string_view bundleID,
     if (bundleID.empty()) {
         return;
     }
-    CorrectionStatsState state = load(now_());
-    change(state);
-    save(std::move(state));
+    const Operation operation(*this);
+    change(document(operation.now));
+    documentChanged();
 }
 
 void CorrectionStatsStore::dismissAppLayoutSuggestion(std::string_view bundleID) {
@@ -207,18 +146,37 @@ void CorrectionStatsStore::markAppLayoutSuggestionAccepted(std::string_view bund
 }
 
 CorrectionImpactSnapshot CorrectionStatsStore::impactSnapshot() {
-    const Date now = now_();
-    const CorrectionStatsState state = load(now);
-    return CorrectionImpactSnapshot::make(state, AppLayoutDefaultsStore(defaults_).load(), now.timeIntervalSince1970());
+    const Operation operation(*this);
+    const Date now = operation.now;
+    const CorrectionStatsState& state = document(now);
+    const std::map<std::string, SuggestedLayout> layoutDefaults = AppLayoutDefaultsStore(defaults_).load();
+    if (!snapshot_ || snapshotRevision_ != revision_) {
+        snapshot_ = CorrectionImpactSnapshot::make(state, layoutDefaults, now.timeIntervalSince1970());
+        snapshotRevision_ = revision_;
+        return *snapshot_;
+    }
+    CorrectionImpactSnapshot snapshot = *snapshot_;
+    snapshot.appLayoutSuggestion =
+        CorrectionImpactSnapshot::layoutSuggestion(state, layoutDefaults, now.timeIntervalSince1970());
+    return snapshot;
+}
+
+std::optional<CalendarComponents> CorrectionStatsStore::calendarReading(Date date) const {
+    if (operationTime_ && operationTime_->now == date) {
+        return operationTime_->components;
+    }
+    return calendar_.components(date);
 }
 
 CalendarComponents CorrectionStatsStore::componentsOf(Date date) const {
-    return calendar_.components(date).value_or(CalendarComponents{});
+    return calendarReading(date).value_or(CalendarComponents{});
 }
 
 std::string CorrectionStatsStore::monthIdentifier(Date date) const {
     const CalendarComponents parts = componentsOf(date);
-    return formatted("%04d-%02d", parts.year, parts.month);
+    std::string text;
+    return fixedWidthIdentifier(text, parts.year, {parts.month}, '-') ? text
+                                                                      : formatted("%04d-%02d", parts.year, parts.month);
 }
 
 std::string CorrectionStatsStore::dayIdentifier(Date date) const {
@@ -226,12 +184,18 @@ std::string CorrectionStatsStore::dayIdentifier(Date date) const {
 }
 
 std::string CorrectionStatsStore::dayIdentifier(CalendarDay day) {
-    return formatted("%04d-%02d-%02d", day.year, day.month, day.day);
+    std::string text;
+    return fixedWidthIdentifier(text, day.year, {day.month, day.day}, '-')
+               ? text
+               : formatted("%04d-%02d-%02d", day.year, day.month, day.day);
 }
 
 std::string CorrectionStatsStore::hourIdentifier(Date date) const {
     const CalendarComponents parts = componentsOf(date);
-    return formatted("%04d-%02d-%02d %02d", parts.year, parts.month, parts.day, parts.hour);
+    std::string text;
+    return fixedWidthIdentifier(text, parts.year, {parts.month, parts.day, parts.hour}, ' ')
+               ? text
+               : formatted("%04d-%02d-%02d %02d", parts.year, parts.month, parts.day, parts.hour);
 }
 
 std::vector<TopWord> CorrectionStatsStore::topWords(const std::map<std::string, WordStat>& words,

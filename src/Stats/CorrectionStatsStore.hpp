@@ -9,6 +9,7 @@
 #include "Stats/CorrectionStatsState.hpp"
 #include "Stats/StatsCalendar.hpp"
 #include "Support/Date.hpp"
+#include "Support/MainQueue.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -22,9 +23,13 @@
 namespace orv {
 
 // Records corrections and typing into the statistics document under "correctionStatsJSON". Every operation
-// loads the whole document, rolls it into the current month and repairs it where needed, changes it and
-// writes it back; nothing is kept in memory between calls. Typed texts go into the document only as far as
-// ImpactPrivacyFilter allows, and never into the log. Main thread only.
+// rolls the document into the current month and repairs it where needed, then changes it. The document is
+// decoded once and kept, changed in place and decoded again only when another writer changed the stored value;
+// it is encoded only to be written, which takes milliseconds for a year of use. Given a main queue, the changes
+// of a second are written together, so that a correction with its count, its typing and its record costs one
+// encoding, and none of it lands between the keys that make it; without a queue, every change is written at
+// once. Typed texts go into the document only as far as ImpactPrivacyFilter allows, and never into the log.
+// Main thread only.
 class CorrectionStatsStore final : public AutomaticCorrectionCounting, public CorrectionStatsProviding {
 public:
     using Now = std::function<Date()>;
@@ -33,9 +38,15 @@ public:
     using AchievementEvaluation = std::function<void(CorrectionStatsState& state, Date now)>;
 
     static constexpr std::int64_t kSharedMaxExamples = 20;
+    // How long after a change the changes are written, given a queue.
+    static constexpr TimeInterval kWriteDelay = 1.0;
 
-    // A negative example cap is 0: no examples are kept. The calendar and the defaults must outlive the store.
-    CorrectionStatsStore(UserDefaults& defaults, const StatsCalendar& calendar, Now now, std::int64_t maxExamples);
+    // A negative example cap is 0: no examples are kept. The calendar, the defaults and a queue given must
+    // outlive the store.
+    CorrectionStatsStore(UserDefaults& defaults, const StatsCalendar& calendar, Now now, std::int64_t maxExamples,
+                         MainQueue* writeQueue = nullptr);
+    // Writes a change still waiting for its turn.
+    ~CorrectionStatsStore() override;
     // The default achievement evaluation refers to this very store.
     CorrectionStatsStore(const CorrectionStatsStore&) = delete;
     CorrectionStatsStore& operator=(const CorrectionStatsStore&) = delete;
@@ -50,9 +61,12 @@ public:
     // be kept; saved only when one of those changed it. Missing or unreadable data gives a fresh document,
     // and unreadable bytes are first kept under "correctionStatsJSON.unreadable-<UTC time>".
     CorrectionStatsState loadState();
+    // Written at once, whether or not the store has a queue.
     void save(CorrectionStatsState state);
     // Deletes the document; the next load starts a fresh one.
     void reset();
+    // Writes a change still waiting for the queue's next turn now; for the end of the program.
+    void flush();
 
     void countAutomaticCorrection() override;
     void withdrawAutomaticCorrection() override;
@@ -112,9 +126,42 @@ public:
 
 private:
     struct Recording;
+    // The clock and the calendar as one operation reads them.
+    struct OperationTime {
+        Date now;
+        std::optional<CalendarComponents> components;
+    };
+    // Reads the clock and the calendar once for an operation; one started inside another has its own reading and
+    // gives the other's back when it ends.
+    class Operation {
+    public:
+        explicit Operation(const CorrectionStatsStore& store)
+            : now(store.now_()), store_(store), enclosing_(store.operationTime_) {
+            store.operationTime_ = OperationTime{now, store.calendar_.components(now)};
+        }
+        ~Operation() { store_.operationTime_ = enclosing_; }
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
 
-    CorrectionStatsState load(Date now);
-    std::optional<CorrectionStatsState> decodeState(Date now);
+        const Date now;
+
+    private:
+        const CorrectionStatsStore& store_;
+        std::optional<OperationTime> enclosing_;
+    };
+
+    // The kept document, rolled over and repaired for `now`; decoded first when none is kept or another writer
+    // changed the stored value since.
+    CorrectionStatsState& document(Date now);
+    std::optional<CorrectionStatsState> decodeState(const std::optional<PropertyListValue>& stored, Date now);
+    // Whether the stored value is still the one this store last read or wrote.
+    bool storedValueIsOurs();
+    // After every change to the kept document: written now, or on the queue's next turn.
+    void documentChanged();
+    void writeDocument();
+    // None, and logged, when the document holds a value no stored form can keep.
+    static std::optional<std::string> encoded(const CorrectionStatsState& state);
+    void store(std::string_view text);
     void finishRecording(const Recording& recording, CorrectionStatsState& state, Date now);
     void answerSuggestion(std::string_view bundleID, const std::function<void(CorrectionStatsState&)>& change);
 
@@ -129,10 +176,14 @@ private:
     static void recordDirection(CorrectionStatsState& state, const Recording& recording, Date now);
     // Exactly three whole numbers that name a real date, else none.
     static std::optional<CalendarDay> dateFromDayIdentifier(std::string_view identifier);
+    // The calendar's reading, taken once for the time of the operation under way.
+    std::optional<CalendarComponents> calendarReading(Date date) const;
     CalendarComponents componentsOf(Date date) const;
 
     static void normalizeBuckets(std::vector<DailyCorrectionBucket>& buckets);
     static void pruneWords(std::map<std::string, WordStat>& words);
+    // The figures of the evaluation input that are computed, not copied, from the document.
+    AchievementEvaluationInput evaluationFigures(const CorrectionStatsState& state, Date now) const;
 
     UserDefaults& defaults_;
     const StatsCalendar& calendar_;
@@ -141,6 +192,28 @@ private:
     AchievementEvaluation achievementEvaluation_;
     std::function<AchievementExternalContext()> externalAchievementContextProvider_;
     std::function<bool()> hasEditorBlacklistEntryProvider_;
+    MainQueue* writeQueue_;
+    // The local calendar looks for a change of the time zone at every reading, which costs a system call; the
+    // zone may change between operations, never within one.
+    mutable std::optional<OperationTime> operationTime_;
+
+    std::optional<CorrectionStatsState> document_;
+    // The stored value as last read or written, none when nothing was stored: another writer's value differs from
+    // it (one storing these very bytes again changes nothing to tell).
+    std::optional<PropertyListValue> storedValue_;
+    // The defaults' change count when the stored value was last seen to be ours.
+    std::optional<std::uint64_t> ourChangeCount_;
+    // Examples stored by an earlier version, or saved from outside, may break rules the store's own keep.
+    bool examplesChecked_ = false;
+    // Moves with every change to the kept document.
+    std::uint64_t revision_ = 0;
+    bool writePending_ = false;
+    bool writeScheduled_ = false;
+    // Everything in the snapshot but the layout suggestion, which also follows the stored layouts and the time.
+    std::optional<CorrectionImpactSnapshot> snapshot_;
+    std::uint64_t snapshotRevision_ = 0;
+    // The scheduled write holds it weakly, so a write that comes due after the store is gone does nothing.
+    std::shared_ptr<char> liveness_ = std::make_shared<char>();
 };
 
 }  // namespace orv

@@ -18,6 +18,11 @@ constexpr std::int64_t floorDivide(std::int64_t a, std::int64_t b) {
 }
 constexpr std::int64_t floorModulo(std::int64_t a, std::int64_t b) { return a - floorDivide(a, b) * b; }
 
+// 1970-01-01 was a Thursday, the fifth day counting from Sunday.
+int weekdayOfDayNumber(std::int64_t dayNumber) {
+    return static_cast<int>(floorModulo(dayNumber + 4, 7)) + 1;
+}
+
 bool isLeapYear(std::int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 int daysInMonth(int year, int month) {
@@ -71,13 +76,31 @@ CalendarDay CalendarDay::addingDays(std::int64_t days) const {
     return fromDayNumber(dayNumber() + days);
 }
 
-// 1970-01-01 was a Thursday, the fifth day counting from Sunday.
+CalendarDay CalendarDay::previous() const {
+    if (day > 1) {
+        return CalendarDay{year, month, day - 1};
+    }
+    if (month > 1) {
+        return CalendarDay{year, month - 1, daysInMonth(year, month - 1)};
+    }
+    return CalendarDay{year - 1, 12, 31};
+}
+
 int CalendarDay::weekday() const {
-    return static_cast<int>(floorModulo(dayNumber() + 4, 7)) + 1;
+    return weekdayOfDayNumber(dayNumber());
 }
 
 CalendarDay CalendarDay::startOfWeek(int firstWeekday) const {
-    return addingDays(-floorModulo(weekday() - firstWeekday, 7));
+    return fromDayNumber(startOfWeek(dayNumber(), firstWeekday));
+}
+
+std::int64_t CalendarDay::startOfWeek(std::int64_t dayNumber, int firstWeekday) {
+    return dayNumber - floorModulo(weekdayOfDayNumber(dayNumber) - firstWeekday, 7);
+}
+
+const MonotonicClock& LocalTimeCalendar::systemClock() {
+    static const BootTimeClock clock;
+    return clock;
 }
 
 const LocalTimeCalendar& LocalTimeCalendar::current() {
@@ -92,7 +115,12 @@ std::optional<CalendarComponents> LocalTimeCalendar::components(Date instant) co
     }
     const auto time = static_cast<std::time_t>(seconds);
     std::tm fields{};
-    ::tzset();
+    const std::int64_t checkedAt = clock_.now().sinceBoot.count();
+    const std::int64_t lastCheck = lastZoneCheck_.load(std::memory_order_relaxed);
+    if (lastCheck == std::numeric_limits<std::int64_t>::min() || checkedAt - lastCheck >= kZoneCheckInterval.count()) {
+        lastZoneCheck_.store(checkedAt, std::memory_order_relaxed);
+        ::tzset();
+    }
     if (::localtime_r(&time, &fields) == nullptr) {
         return std::nullopt;
     }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "Support/Date.hpp"
+#include "Support/MonotonicClock.hpp"
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace orv {
@@ -20,10 +24,14 @@ struct CalendarDay {
     std::int64_t dayNumber() const;
     static CalendarDay fromDayNumber(std::int64_t days);
     CalendarDay addingDays(std::int64_t days) const;
+    // The day before a real date, as addingDays(-1) but without going through day numbers.
+    CalendarDay previous() const;
     // 1 (Sunday) to 7 (Saturday).
     int weekday() const;
     // The first day of the week holding this day, weeks starting on `firstWeekday` (1 to 7, as `weekday`).
     CalendarDay startOfWeek(int firstWeekday) const;
+    // The same between day numbers, for walks over many days.
+    static std::int64_t startOfWeek(std::int64_t dayNumber, int firstWeekday);
 
     bool operator==(const CalendarDay&) const = default;
 };
@@ -53,12 +61,16 @@ public:
     virtual int firstWeekday() const = 0;
 };
 
-// The process's time zone (TZ, else the system's), read again at every call so that a change of zone
-// reaches the next identifier.
+// The process's time zone (TZ, else the system's). Looking for a change of zone costs the C library a look at
+// the zone file, so it looks at most once a second by the monotonic clock: a change of zone reaches the
+// identifiers within a second.
 class LocalTimeCalendar final : public StatsCalendar {
 public:
-    // Weeks start on `firstWeekday`, 1 (Sunday) to 7 (Saturday).
-    explicit LocalTimeCalendar(int firstWeekday) : firstWeekday_(firstWeekday) {}
+    static constexpr MonotonicDuration kZoneCheckInterval = std::chrono::seconds(1);
+
+    // Weeks start on `firstWeekday`, 1 (Sunday) to 7 (Saturday). The clock must outlive the calendar.
+    explicit LocalTimeCalendar(int firstWeekday, const MonotonicClock& clock = systemClock())
+        : firstWeekday_(firstWeekday), clock_(clock) {}
 
     // The one the program uses: its weeks start as the session's locale for dates has them (LC_ALL, else
     // LC_TIME, else LANG), read once.
@@ -68,7 +80,12 @@ public:
     int firstWeekday() const override { return firstWeekday_; }
 
 private:
+    static const MonotonicClock& systemClock();
+
     int firstWeekday_;
+    const MonotonicClock& clock_;
+    // When the zone was last looked for, in nanoseconds of the clock; none yet at the lowest value.
+    mutable std::atomic<std::int64_t> lastZoneCheck_ = std::numeric_limits<std::int64_t>::min();
 };
 
 }  // namespace orv

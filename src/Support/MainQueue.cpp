@@ -13,6 +13,13 @@ DispatchDuration dispatchDelay(double seconds) {
     return std::chrono::duration_cast<DispatchDuration>(std::chrono::duration<double>(std::min(seconds, limit)));
 }
 
+std::shared_ptr<DispatchWorkItem> DispatchWorkItem::reusable(std::function<void()> work) {
+    auto item = std::make_shared<DispatchWorkItem>(std::move(work));
+    item->reusable_ = true;
+    return item;
+}
+
+// The work is moved out while it runs, so that it may cancel its own item.
 void DispatchWorkItem::perform() {
     if (isCancelled() || !work_) {
         return;
@@ -20,6 +27,9 @@ void DispatchWorkItem::perform() {
     auto work = std::move(work_);
     work_ = nullptr;
     work();
+    if (reusable_ && !cancelled_) {
+        work_ = std::move(work);
+    }
 }
 
 void MainQueue::async(std::function<void()> work) {

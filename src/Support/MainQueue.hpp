@@ -18,7 +18,12 @@ class DispatchWorkItem {
 public:
     explicit DispatchWorkItem(std::function<void()> work) : work_(std::move(work)) {}
 
-    // Runs the work unless cancelled, at most once, and lets go of it afterwards.
+    // An item that keeps its work after it ran, to be submitted again and again, as a timer that is armed anew
+    // costs nothing then; it lets go of its work only when cancelled.
+    static std::shared_ptr<DispatchWorkItem> reusable(std::function<void()> work);
+
+    // Runs the work unless cancelled, at most once per submission; an item that is not reusable lets go of it
+    // afterwards.
     void perform();
     // Lets go of the work at once, so whatever it captured is released even while the item waits.
     void cancel() {
@@ -30,6 +35,7 @@ public:
 private:
     std::function<void()> work_;
     bool cancelled_ = false;
+    bool reusable_ = false;
 };
 
 // The main thread's queue, where everything of the program runs. Work never runs inside the call that

@@ -54,8 +54,9 @@ struct ControllerDesk {
     UserTermsStore terms{defaults, UserTermsStore::kSharedMaxTerms};
     AppLayoutDefaultsStore layoutDefaults{defaults};
     LocalTimeCalendar calendar{2};
+    // Written on the main queue's next turn, as the program's own statistics are.
     CorrectionStatsStore statistics{defaults, calendar, [this] { return time.clock().now(); },
-                                    CorrectionStatsStore::kSharedMaxExamples};
+                                    CorrectionStatsStore::kSharedMaxExamples, &time.mainQueue()};
     LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; }};
     NotificationCenter notifications;
     SimulatedPlatform simulated{desktop,

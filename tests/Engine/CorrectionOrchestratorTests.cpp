@@ -2,6 +2,8 @@
 
 #include "Support/LogCapture.hpp"
 
+#include <set>
+
 namespace orv {
 namespace {
 
@@ -76,6 +78,20 @@ TEST_F(CorrectionOrchestratorTest, EarlyFixRunsOnceAfterABurstOfLetters) {
     replacer.acknowledge(AckOutcome::applied);
     settle();
     EXPECT_EQ(inputSources.selected, std::vector{LayoutDirection::enToRu});
+}
+
+// Letters at a typist's pace keep the timer firing early and waiting again, always with the same item.
+TEST_F(CorrectionOrchestratorTest, ABurstOfLettersArmsOneEarlyFixItemAgainAndAgain) {
+    for (const char* letter : {"g", "h", "b", "d", "t", "n"}) {
+        type(letter);
+        advance(0.08);
+    }
+    EXPECT_GT(mainQueue.submitted.size(), 2u);
+    EXPECT_EQ(std::set(mainQueue.submitted.begin(), mainQueue.submitted.end()).size(), 1u);
+    advance(0.07);
+    settle();
+    ASSERT_EQ(replacer.plans.size(), 1u);
+    EXPECT_EQ(replacer.plans[0].insertText, "привет");
 }
 
 TEST_F(CorrectionOrchestratorTest, BackspaceOrBoundaryCallsOffTheEarlyFix) {

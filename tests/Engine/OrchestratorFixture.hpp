@@ -80,6 +80,24 @@ struct RecordingDelegate final : CorrectionOrchestrator::Delegate {
     int withdrawals = 0;
 };
 
+// The simulated main queue, keeping every item submitted to it, so that no two of them share an address.
+class RecordingMainQueue final : public MainQueue {
+public:
+    explicit RecordingMainQueue(MainQueue& queue) : queue_(queue) {}
+
+    DispatchTime now() const override { return queue_.now(); }
+    void asyncAfter(DispatchTime deadline, std::shared_ptr<DispatchWorkItem> item) override {
+        submitted.push_back(item);
+        queue_.asyncAfter(deadline, std::move(item));
+    }
+    using MainQueue::asyncAfter;
+
+    std::vector<std::shared_ptr<DispatchWorkItem>> submitted;
+
+private:
+    MainQueue& queue_;
+};
+
 // The orchestrator on simulated time: its clocks, scheduler and main queue move only when the test moves them.
 class OrchestratorFixture : public ::testing::Test {
 protected:
@@ -113,6 +131,7 @@ protected:
     }
 
     SimTime time;
+    RecordingMainQueue mainQueue{time.mainQueue()};
     FakeAppRules appRules;
     ScriptedReplacer replacer{time.monotonicClock()};
     FakeInputSources inputSources;
@@ -126,7 +145,7 @@ protected:
     RecordingDelegate delegate{statistics};
     CorrectionOrchestrator orchestrator{CorrectionOrchestrator::Collaborators{
         appRules, replacer, inputSources, settings, learned, negative, profiles, terms, statistics, time.clock(),
-        time.scheduler(), time.mainQueue(), time.monotonicClock()}};
+        time.scheduler(), mainQueue, time.monotonicClock()}};
 };
 
 }  // namespace orv::testing

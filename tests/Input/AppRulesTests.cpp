@@ -171,6 +171,48 @@ TEST(AppRules, FullScreenIsNoticedAtMostHalfASecondLate) {
     EXPECT_EQ(desk.asked(Question::fullScreen), 2);
 }
 
+// The lists are asked for on every key; they are read again when their change count moves, or always without one.
+TEST(AppRules, DisabledListsAreReadAgainOnlyWhenTheyMayHaveChanged) {
+    Desk desk;
+    std::optional<std::uint64_t> changeCount = 1;
+    int reads = 0;
+    AppRules rules({
+        .userBlacklist =
+            [&desk, &reads] {
+                ++reads;
+                return desk.userBlacklist;
+            },
+        .removedDefaultBlacklist = [&desk] { return desk.removedDefaults; },
+        .frontmostApplication = desk.frontmost,
+        .secureEventInput = desk.secureInput,
+        .accessibility = desk.accessibility,
+        .clock = desk.time.monotonicClock(),
+        .listsChangeCount = [&changeCount] { return changeCount; },
+    });
+    struct Step {
+        const char* name;
+        Identifiers userBlacklist;
+        std::optional<std::uint64_t> changeCount;
+        bool disabled;
+        bool read;
+    };
+    const Step steps[] = {
+        {"first question", {}, 1, false, true},
+        {"count standing still", {}, 1, false, false},
+        {"the user's list changed and the count moved", {kEditor}, 2, true, true},
+        {"count standing still again", {kEditor}, 2, true, false},
+        {"no count", {}, std::nullopt, false, true},
+        {"still no count", {kEditor}, std::nullopt, true, true},
+    };
+    for (const Step& step : steps) {
+        desk.userBlacklist = step.userBlacklist;
+        changeCount = step.changeCount;
+        const int readsBefore = reads;
+        EXPECT_EQ(rules.isDisabledApplication(kEditor), step.disabled) << step.name;
+        EXPECT_EQ(reads > readsBefore, step.read) << step.name;
+    }
+}
+
 TEST(AppRules, AskWithTheMessagingTimeOut) {
     Desk desk;
     desk.rules.shouldSkipCurrentContext();

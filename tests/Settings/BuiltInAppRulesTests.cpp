@@ -53,8 +53,16 @@ TEST(BuiltInAppRules, EffectiveBlacklistCombinesBuiltInAndUserLists) {
          {"com.example.app"},
          with("com.example.app")},
     };
+    Identifiers asked = with("com.example.app");
+    asked.insert("com.example.other");
     for (const Case& c : cases) {
         EXPECT_EQ(BuiltInAppRules::effectiveBlacklist(c.user, c.removedDefaults), c.expected) << c.name;
+        // Asked one application at a time, the answer is membership in that set.
+        for (const std::string& identifier : asked) {
+            EXPECT_EQ(BuiltInAppRules::isDisabledApplication(identifier, c.user, c.removedDefaults),
+                      c.expected.contains(identifier))
+                << c.name << ": " << identifier;
+        }
     }
 }
 

@@ -49,6 +49,12 @@ TEST_F(CorrectionStatsStreakTest, DailyAndWeeklyRunsInTheLocalCalendar) {
          {"2024-12-23", "2024-12-24", "2024-12-29", "2024-12-30", "2025-01-01", "2025-01-05"}, local(2025, 1, 5), 1, 2},
         {"unparseable identifiers are skipped", {"2025-03-10", "2025-03-11", "2025-03-12", "2025-3", "x-y-z"},
          local(2025, 3, 12), 3, 1},
+        {"a day listed twice, out of order, counts once", {"2025-03-12", "2025-03-11", "2025-03-12"},
+         local(2025, 3, 12), 2, 0},
+        {"a day written another way counts for its week, not as a day", {"2025-03-10", "2025-3-11", "2025-03-12"},
+         local(2025, 3, 12), 1, 1},
+        {"a date that does not exist is skipped", {"2025-02-30", "2025-03-11", "2025-03-12"}, local(2025, 3, 12), 2,
+         0},
     };
     for (const Case& c : cases) {
         const CorrectionStatsState state = withActiveDays(c.activeDays);

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 namespace orv {
 namespace {
@@ -36,6 +39,27 @@ TEST_F(StatsCalendarTest, IdentifiersFollowTheLocalCalendar) {
     }
 }
 
+// The identifiers are made by hand for the years 0 to 9999; every year still reads as "%04d" writes it.
+TEST_F(StatsCalendarTest, IdentifiersOfEveryYearReadAsPrintfWritesThem) {
+    const auto printed = [](const char* format, auto... fields) {
+        char text[64];
+        std::snprintf(text, sizeof text, format, fields...);
+        return std::string(text);
+    };
+    for (const double utcSeconds :
+         {-62198755200.0, -62167219200.0, -62135596801.0, 1741789800.0, 253402300799.0, 253402300800.0, 3.0e11}) {
+        SCOPED_TRACE(utcSeconds);
+        const CalendarComponents parts = calendar.components(utc(utcSeconds)).value();
+        EXPECT_EQ(store.monthIdentifier(utc(utcSeconds)), printed("%04d-%02d", parts.year, parts.month));
+        EXPECT_EQ(store.dayIdentifier(utc(utcSeconds)), printed("%04d-%02d-%02d", parts.year, parts.month, parts.day));
+        EXPECT_EQ(store.hourIdentifier(utc(utcSeconds)),
+                  printed("%04d-%02d-%02d %02d", parts.year, parts.month, parts.day, parts.hour));
+    }
+    EXPECT_EQ(CorrectionStatsStore::dayIdentifier(CalendarDay{10000, 1, 2}), "10000-01-02");
+    EXPECT_EQ(CorrectionStatsStore::dayIdentifier(CalendarDay{-1, 12, 31}), "-001-12-31");
+    EXPECT_EQ(CorrectionStatsStore::dayIdentifier(CalendarDay{0, 1, 9}), "0000-01-09");
+}
+
 TEST_F(StatsCalendarTest, WeekdaysAndFallbackComponents) {
     EXPECT_EQ(calendar.components(utc(1742036400)), (CalendarComponents{2025, 3, 15, 12, 7}));  // a Saturday
     EXPECT_EQ(calendar.components(utc(1743296400)), (CalendarComponents{2025, 3, 30, 3, 1}));   // a Sunday
@@ -43,6 +67,23 @@ TEST_F(StatsCalendarTest, WeekdaysAndFallbackComponents) {
     EXPECT_FALSE(calendar.components(utc(std::numeric_limits<double>::quiet_NaN())));
     // Without components the identifiers fall back to the start of 1970 rather than failing.
     EXPECT_EQ(store.hourIdentifier(utc(1.0e300)), "1970-01-01 00");
+}
+
+// Looking for a change of zone costs the C library a look at the zone file: a change is seen within a second
+// by the monotonic clock, not at every reading.
+TEST(LocalTimeCalendar, AChangeOfZoneIsSeenWithinASecond) {
+    using namespace std::chrono_literals;
+    const TimeZoneScope berlin("Europe/Berlin");
+    FakeMonotonicClock clock;
+    const LocalTimeCalendar calendar(kMonday, clock);
+    const Date noonUtc = utc(1741780800);
+    EXPECT_EQ(calendar.components(noonUtc)->hour, 13);
+    // As when the system's zone changes: nothing tells the C library.
+    ::setenv("TZ", "Asia/Tokyo", 1);
+    clock.advance(999ms);
+    EXPECT_EQ(calendar.components(noonUtc)->hour, 13);
+    clock.advance(1ms);
+    EXPECT_EQ(calendar.components(noonUtc)->hour, 21);
 }
 
 TEST(CalendarDay, StepsOverMonthYearAndLeapDayBoundaries) {
@@ -64,6 +105,9 @@ TEST(CalendarDay, StepsOverMonthYearAndLeapDayBoundaries) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.from.addingDays(c.days), c.expected) << c.from.year << "-" << c.from.month << "-" << c.from.day;
+        if (c.days == -1) {
+            EXPECT_EQ(c.from.previous(), c.expected) << c.from.year << "-" << c.from.month << "-" << c.from.day;
+        }
     }
     EXPECT_EQ((CalendarDay{1970, 1, 1}.dayNumber()), 0);
     EXPECT_EQ((CalendarDay{2025, 3, 12}.dayNumber()), 20159);
@@ -76,6 +120,7 @@ TEST(CalendarDay, StepsOverMonthYearAndLeapDayBoundaries) {
         ASSERT_TRUE(next.day == day.day + 1 || (next.day == 1 && (next.month == day.month + 1 ||
                                                                    (next.month == 1 && next.year == day.year + 1))))
             << number;
+        ASSERT_EQ(next.previous(), day) << number;
     }
 }
 
@@ -100,6 +145,8 @@ TEST(CalendarDay, WeeksStartOnTheGivenWeekdayAndDatesAreValid) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.day.weekday(), c.weekday) << c.day.year << "-" << c.day.month << "-" << c.day.day;
         EXPECT_EQ(c.day.startOfWeek(c.firstWeekday), c.startOfWeek)
+            << c.day.year << "-" << c.day.month << "-" << c.day.day << " from " << c.firstWeekday;
+        EXPECT_EQ(CalendarDay::startOfWeek(c.day.dayNumber(), c.firstWeekday), c.startOfWeek.dayNumber())
             << c.day.year << "-" << c.day.month << "-" << c.day.day << " from " << c.firstWeekday;
     }
     EXPECT_TRUE(CalendarDay::make(2024, 2, 29));

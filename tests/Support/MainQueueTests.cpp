@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
+#include <memory>
 #include <limits>
 #include <string>
 #include <vector>
@@ -48,6 +50,26 @@ TEST(ManualMainQueue, ReleasesWorkThatNeverRan) {
         ManualMainQueue queue;
         auto item = queue.asyncAfter(10.0, [captured] {});
         EXPECT_EQ(captured.use_count(), 2);
+    }
+    EXPECT_EQ(captured.use_count(), 1);
+}
+
+// A timer armed again and again submits one item: it runs once per submission, keeps its work until cancelled,
+// and may cancel itself while it runs.
+TEST(ManualMainQueue, AReusableItemRunsAtEverySubmissionUntilCancelled) {
+    ManualMainQueue queue;
+    auto captured = std::make_shared<int>(1);
+    int runs = 0;
+    std::shared_ptr<DispatchWorkItem> item;
+    item = DispatchWorkItem::reusable([&runs, &item, captured] {
+        if (++runs == 3) {
+            item->cancel();
+        }
+    });
+    for (int submission = 1; submission <= 4; ++submission) {
+        queue.asyncAfter(queue.now(), item);
+        queue.drain();
+        EXPECT_EQ(runs, std::min(submission, 3)) << submission;
     }
     EXPECT_EQ(captured.use_count(), 1);
 }

@@ -1,9 +1,11 @@
+#include "Support/LazyObservable.hpp"
 #include "Support/Signal.hpp"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -59,6 +61,34 @@ TEST(Observable, SubscribersReadTheNewValue) {
     Subscription subscription = title.subscribe([&](const std::string&) { readInside = title.get(); });
     title.set("new");
     EXPECT_EQ(readInside, "new");
+}
+
+// A value that costs to make is made when it is read, or at once while someone listens; changes no one needs
+// make nothing.
+TEST(LazyObservable, MakesItsValueOnlyWhenItIsNeeded) {
+    int made = 0;
+    int source = 1;
+    LazyObservable<int> value([&] {
+        ++made;
+        return source * 10;
+    });
+    source = 2;
+    value.invalidate();
+    value.invalidate();
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(value.get(), 20);
+    EXPECT_EQ(value.get(), 20);
+    EXPECT_EQ(made, 1);
+
+    std::vector<int> heard;
+    Subscription subscription = value.subscribe([&heard](const int& current) { heard.push_back(current); });
+    source = 3;
+    value.invalidate();
+    EXPECT_EQ(heard, std::vector<int>{30});
+    value.set(40);
+    EXPECT_EQ(heard, (std::vector<int>{30, 40}));
+    EXPECT_EQ(value.get(), 40);
+    EXPECT_EQ(made, 2);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ namespace orv {
 namespace {
 
 // The shared stores, all over the program's defaults, made before anything reads one.
-SettingsStore& installSharedStores(UserDefaults& defaults, const ClockProtocol& clock) {
+SettingsStore& installSharedStores(UserDefaults& defaults, const ClockProtocol& clock, MainQueue& mainQueue) {
     SettingsStore::installShared(defaults);
     LearnedCorrectionsStore::installShared(defaults);
     NegativeCorrectionsStore::installShared(defaults);
@@ -59,7 +59,7 @@ SettingsStore& installSharedStores(UserDefaults& defaults, const ClockProtocol& 
     AppLayoutDefaultsStore::installShared(defaults);
     CorrectionStatsStore::installShared(std::make_unique<CorrectionStatsStore>(
         defaults, LocalTimeCalendar::current(), [&clock] { return clock.now(); },
-        CorrectionStatsStore::kSharedMaxExamples));
+        CorrectionStatsStore::kSharedMaxExamples, &mainQueue));
     return SettingsStore::shared();
 }
 
@@ -114,7 +114,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
     : mainQueue_(mainQueue),
       scheduler_(mainQueue),
       defaults_(defaults),
-      settings_(installSharedStores(defaults, clock_)),
+      settings_(installSharedStores(defaults, clock_, mainQueue)),
       // Named as the X session's keys and places, or as those of the platform the simulated desktop mimics.
       texts_(
           Bundle::main(), defaults, [] { return systemLanguages(); },
@@ -198,8 +198,11 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
                      });
 }
 
+// The shared statistics outlive the program's defaults; what they still hold goes into the defaults while
+// those can take it.
 DesktopApplication::~DesktopApplication() {
     surfaces_.setDelegate(nullptr);
+    CorrectionStatsStore::shared().flush();
 }
 
 void DesktopApplication::carryOut(LaunchRequest request) {

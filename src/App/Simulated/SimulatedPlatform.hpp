@@ -68,6 +68,8 @@ public:
 
     // Every key event the program posted, in order.
     const std::vector<PostedKeyEvent>& postedKeys() const { return keyEvents_.posted(); }
+    // The Accessibility requests the program made, with their record.
+    SimAccessibility& accessibility() { return accessibility_; }
 
 private:
     SimDesktop& desktop_;

@@ -141,6 +141,7 @@ void FileUserDefaults::waitForWrites() {
 }
 
 void FileUserDefaults::changed() {
+    changes_.fetch_add(1, std::memory_order_release);
     if (!file_) {
         return;
     }
@@ -221,6 +222,10 @@ void FileUserDefaults::remove(std::string_view key) {
     }
     values_.erase(found);
     changed();
+}
+
+std::optional<std::uint64_t> FileUserDefaults::changeCount() const {
+    return changes_.load(std::memory_order_acquire);
 }
 
 void FileUserDefaults::store(std::string_view key, PropertyListValue value) {

@@ -5,6 +5,7 @@
 #include "Support/MainQueue.hpp"
 #include "Support/SerialQueue.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -45,6 +46,7 @@ public:
 
     std::optional<PropertyListValue> object(std::string_view key) const override;
     void remove(std::string_view key) override;
+    std::optional<std::uint64_t> changeCount() const override;
 
     // Writes the unsaved changes now, if there are any, after the writes already on their way.
     void flush();
@@ -73,6 +75,8 @@ private:
     Log log_;
     mutable std::mutex mutex_;
     PropertyListValue::Dictionary values_;
+    // Read without the lock: callers ask on every key.
+    std::atomic<std::uint64_t> changes_ = 0;
     bool unsaved_ = false;
     bool writeScheduled_ = false;
     // The scheduled write holds it weakly, so a write that comes due after the destructor does nothing.

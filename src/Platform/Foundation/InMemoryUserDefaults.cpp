@@ -16,12 +16,18 @@ void InMemoryUserDefaults::remove(std::string_view key) {
     const auto found = values_.find(key);
     if (found != values_.end()) {
         values_.erase(found);
+        changes_.fetch_add(1, std::memory_order_release);
     }
+}
+
+std::optional<std::uint64_t> InMemoryUserDefaults::changeCount() const {
+    return changes_.load(std::memory_order_acquire);
 }
 
 void InMemoryUserDefaults::store(std::string_view key, PropertyListValue value) {
     std::lock_guard lock(mutex_);
     values_.insert_or_assign(std::string(key), std::move(value));
+    changes_.fetch_add(1, std::memory_order_release);
 }
 
 }  // namespace orv

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/UserDefaults.hpp"
 
+#include <atomic>
 #include <mutex>
 
 namespace orv {
@@ -13,12 +14,15 @@ public:
 
     std::optional<PropertyListValue> object(std::string_view key) const override;
     void remove(std::string_view key) override;
+    std::optional<std::uint64_t> changeCount() const override;
 
 private:
     void store(std::string_view key, PropertyListValue value) override;
 
     mutable std::mutex mutex_;
     PropertyListValue::Dictionary values_;
+    // Read without the lock: callers ask on every key.
+    std::atomic<std::uint64_t> changes_ = 0;
 };
 
 }  // namespace orv

@@ -22,6 +22,10 @@ public:
     void set(std::string_view key, PropertyListValue value);
     virtual void remove(std::string_view key) = 0;
     bool contains(std::string_view key) const;
+    // How many changes these defaults have taken, so that whoever keeps something made from a value can tell in
+    // one comparison that nothing changed since; none where the changes are not counted, and the value itself
+    // must then be compared.
+    virtual std::optional<std::uint64_t> changeCount() const { return std::nullopt; }
 
     // Strict reads: a value of another type reads as absent, nothing is converted.
     std::optional<bool> boolValue(std::string_view key) const;

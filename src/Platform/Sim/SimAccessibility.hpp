@@ -36,6 +36,8 @@ public:
         : desktop_(desktop), permissions_(permissions), scheduler_(scheduler) {}
 
     const std::vector<Request>& requests() const { return requests_; }
+    // For a long run that never reads them, such as a benchmark: the record would otherwise grow by every request.
+    void forgetRequests() { requests_.clear(); }
 
     AccessibilityElement systemWide() override;
     std::optional<AccessibilityElement> frontmostApplication() override;

@@ -204,6 +204,32 @@ TEST_P(UserDefaultsContract, ValuesNoStoredFormKeepsAreRefused) {
     EXPECT_EQ(defaults->object("key"), Value(Array{"Ёж 😀", nested(kPropertyListMaximumDepth - 1)}));
 }
 
+// Caches made from a value trust it while the count stands still, so every change must move it.
+TEST_P(UserDefaultsContract, EveryChangeMovesTheChangeCountAndNothingElseDoes) {
+    struct Step {
+        const char* name;
+        void (*act)(UserDefaults&);
+        bool moves;
+    };
+    const Step steps[] = {
+        {"a new key", [](UserDefaults& d) { d.set("key", 1); }, true},
+        {"the same value again", [](UserDefaults& d) { d.set("key", 1); }, true},
+        {"reads", [](UserDefaults& d) { (void)d.object("key"), (void)d.integer("key"), (void)d.contains("key"); },
+         false},
+        {"a refused value", [](UserDefaults& d) { d.set("key", std::numeric_limits<double>::quiet_NaN()); }, false},
+        {"removing the key", [](UserDefaults& d) { d.remove("key"); }, true},
+        {"removing a missing key", [](UserDefaults& d) { d.remove("key"); }, false},
+    };
+    auto defaults = make();
+    LogCapture capture;
+    for (const Step& step : steps) {
+        const std::optional<std::uint64_t> before = defaults->changeCount();
+        ASSERT_TRUE(before.has_value());
+        step.act(*defaults);
+        EXPECT_EQ(defaults->changeCount() != before, step.moves) << step.name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Implementations, UserDefaultsContract,
                          testing::Values("memory", "file", "file, written later"));
 

@@ -1,0 +1,185 @@
+#include "Stats/CorrectionStatsStore.hpp"
+
+#include "StatsTestSupport.hpp"
+#include "Support/ManualMainQueue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <string>
+
+namespace orv {
+namespace {
+
+using Operation = std::function<void(CorrectionStatsStore&)>;
+
+// The store as the program has it: the document kept, its changes written on the queue a second later.
+class KeptDocumentTest : public StatsStoreTest {
+protected:
+    static std::string bytesOf(const UserDefaults& stored) {
+        const std::optional<PropertyListValue::Data> bytes = stored.data(CorrectionStats::storageKey);
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+    }
+    static CorrectionStatsState storedStateOf(const UserDefaults& stored) {
+        return decodeCorrectionStats(nlohmann::json::parse(bytesOf(stored))).state.value();
+    }
+
+    InMemoryUserDefaults kept;
+    ManualMainQueue queue;
+    CorrectionStatsStore keeping{kept, calendar, [this] { return clock.now(); },
+                                 CorrectionStatsStore::kSharedMaxExamples, &queue};
+};
+
+// Example ids end in a random UUID; everything else about two runs of the same operations is the same.
+std::string withoutExampleIds(std::string text) {
+    constexpr std::string_view kIdKey = R"("id":")";
+    for (std::size_t at = text.find(kIdKey); at != std::string::npos; at = text.find(kIdKey, at + kIdKey.size())) {
+        const std::size_t valueStart = at + kIdKey.size();
+        text.erase(valueStart, text.find('"', valueStart) - valueStart);
+    }
+    return text;
+}
+
+// One day of a year of use: typing, automatic corrections planned and applied or given up, manual fixes, in
+// four applications, with answers to layout suggestions now and then; every seventh day nothing at all.
+std::vector<Operation> dayOfUse(int day) {
+    static const std::array<std::pair<const char*, const char*>, 5> kPairs = {
+        {{"ghbdtn", "привет"}, {"vbh", "мир"}, {"руддщ", "hello"}, {"ntrcn", "текст"}, {"vt@ljvf", "ме@дома"}}};
+    static const std::array<std::optional<std::string_view>, 4> kApps = {"com.example.chat", "com.example.notes",
+                                                                         "com.example.mail", std::nullopt};
+    std::vector<Operation> operations;
+    if (day % 7 == 6) {
+        return operations;
+    }
+    for (int batch = 0; batch <= day % 3; ++batch) {
+        operations.push_back([day](CorrectionStatsStore& s) { s.recordTypingActivity(12 + day % 5, 2.5 + day % 4); });
+    }
+    for (int correction = 0; correction < 1 + day % 4; ++correction) {
+        const auto& [typed, replacement] = kPairs[static_cast<std::size_t>(day + correction) % kPairs.size()];
+        const std::optional<std::string_view> app =
+            kApps[static_cast<std::size_t>(day * 3 + correction) % kApps.size()];
+        const AutoMode mode = correction % 2 == 0 ? AutoMode::normal : AutoMode::aggressive;
+        operations.push_back([](CorrectionStatsStore& s) { s.countAutomaticCorrection(); });
+        if ((day + correction) % 5 == 0) {
+            operations.push_back([](CorrectionStatsStore& s) { s.withdrawAutomaticCorrection(); });
+        } else {
+            operations.push_back([=](CorrectionStatsStore& s) {
+                s.recordAutomaticCorrection(typed, replacement, app, "Example", mode);
+            });
+        }
+    }
+    if (day % 3 == 0) {
+        operations.push_back([](CorrectionStatsStore& s) {
+            s.recordCorrection(CorrectionKind::manual, "ytn", "нет", "com.example.notes", "Notes", std::nullopt);
+        });
+    }
+    if (day % 40 == 20) {
+        operations.push_back([](CorrectionStatsStore& s) { s.snoozeAppLayoutSuggestion("com.example.chat"); });
+    }
+    if (day % 90 == 45) {
+        operations.push_back([](CorrectionStatsStore& s) { s.markAppLayoutSuggestionAccepted("com.example.mail"); });
+    }
+    operations.push_back([](CorrectionStatsStore& s) { s.impactSnapshot(); });
+    return operations;
+}
+
+// Keeping the document in memory and writing it later changes no stored byte: a year of the same operations
+// gives, at the end of every day, what decoding, changing and encoding the document for each one gives.
+TEST_F(KeptDocumentTest, AYearOfUseStoresTheSameBytesAsDecodingAndEncodingEveryTime) {
+    InMemoryUserDefaults everyTime;
+    clock.set(local(2025, 1, 1, 8));
+    for (int day = 0; day < 366; ++day) {
+        SCOPED_TRACE(testing::Message() << "day " << day);
+        for (const Operation& operation : dayOfUse(day)) {
+            clock.advance(97);
+            operation(keeping);
+            CorrectionStatsStore once(
+                everyTime, calendar, [this] { return clock.now(); }, CorrectionStatsStore::kSharedMaxExamples);
+            operation(once);
+        }
+        queue.advance(CorrectionStatsStore::kWriteDelay);
+        ASSERT_EQ(withoutExampleIds(bytesOf(kept)), withoutExampleIds(bytesOf(everyTime)));
+        clock.advance(86400 - 97.0 * static_cast<double>(dayOfUse(day).size()));
+    }
+    EXPECT_EQ(keeping.loadState().appCorrectionStats.size(), 3u);
+}
+
+// Changes wait for the queue and go out together; flush() and the end of the store write what still waits.
+TEST_F(KeptDocumentTest, ChangesAreWrittenTogetherASecondLater) {
+    keeping.recordTypingActivity(12, 3);
+    const std::optional<std::uint64_t> afterFirstWrite = kept.changeCount();
+    keeping.recordTypingActivity(12, 3);
+    keeping.countAutomaticCorrection();
+    queue.advance(CorrectionStatsStore::kWriteDelay - 0.01);
+    EXPECT_EQ(kept.changeCount(), afterFirstWrite);
+    queue.advance(0.01);
+    EXPECT_EQ(kept.changeCount(), *afterFirstWrite + 1);
+    EXPECT_EQ(storedStateOf(kept).typingCharacters, 24);
+    EXPECT_EQ(storedStateOf(kept).automaticCorrections, 1);
+
+    keeping.recordTypingActivity(1, 1);
+    keeping.flush();
+    EXPECT_EQ(storedStateOf(kept).typingCharacters, 25);
+    {
+        CorrectionStatsStore ending(
+            kept, calendar, [this] { return clock.now(); }, 20, &queue);
+        ending.recordTypingActivity(5, 1);
+    }
+    EXPECT_EQ(storedStateOf(kept).typingCharacters, 30);
+}
+
+// Whoever else writes the stored value, before or after a change that still waits, is heard by the next
+// operation, as the last writer: with defaults that count their changes and with defaults that do not.
+TEST_F(KeptDocumentTest, AValueStoredByAnotherWriterReplacesTheKeptDocument) {
+    const auto documentWith = [](std::int64_t manualCorrections) {
+        CorrectionStatsState other;
+        other.periodIdentifier = "2025-03";
+        other.installDate = 1;
+        other.manualCorrections = manualCorrections;
+        const std::string text = *encodeCorrectionStats(other);
+        return PropertyListValue(PropertyListValue::Data(text.begin(), text.end()));
+    };
+    const auto recordOne = [](CorrectionStatsStore& store) {
+        store.recordCorrection(CorrectionKind::manual, "ghbdtn", "привет", std::nullopt, std::nullopt, std::nullopt);
+    };
+    for (UserDefaults* storedIn : std::initializer_list<UserDefaults*>{&kept, &defaults}) {
+        CorrectionStatsStore store(
+            *storedIn, calendar, [this] { return clock.now(); }, 20, &queue);
+        recordOne(store);
+        queue.advance(CorrectionStatsStore::kWriteDelay);
+        ASSERT_EQ(store.loadState().manualCorrections, 1);
+
+        storedIn->set(CorrectionStats::storageKey, documentWith(41));
+        EXPECT_EQ(store.loadState().manualCorrections, 41);
+
+        recordOne(store);
+        storedIn->set(CorrectionStats::storageKey, documentWith(43));
+        EXPECT_EQ(store.loadState().manualCorrections, 43);
+        queue.advance(CorrectionStatsStore::kWriteDelay);
+        EXPECT_EQ(storedIn->object(CorrectionStats::storageKey), documentWith(43));
+    }
+}
+
+// A change that no stored form can keep is lost, as it always was, and takes no later change with it.
+TEST_F(KeptDocumentTest, AChangeThatCannotBeWrittenIsLostAlone) {
+    keeping.recordTypingActivity(12, 3);
+    queue.advance(CorrectionStatsStore::kWriteDelay);
+    const Date before = clock.now();
+
+    clock.set(Date{std::numeric_limits<double>::infinity()});
+    keeping.recordCorrection(CorrectionKind::manual, "ghbdtn", "привет", std::nullopt, std::nullopt, std::nullopt);
+    queue.advance(CorrectionStatsStore::kWriteDelay);
+    EXPECT_EQ(storedStateOf(kept).manualCorrections, 0);
+
+    clock.set(before + 60);
+    keeping.recordTypingActivity(12, 3);
+    queue.advance(CorrectionStatsStore::kWriteDelay);
+    EXPECT_EQ(storedStateOf(kept).typingCharacters, 24);
+    EXPECT_EQ(keeping.loadState().manualCorrections, 0);
+}
+
+}  // namespace
+}  // namespace orv
