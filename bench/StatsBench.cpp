@@ -64,7 +64,7 @@ CorrectionStatsState fullDocument(const CorrectionStatsStore& store, int activeD
     return state;
 }
 
-// The store as the program has it: changes are written on the main queue's next turn, which these benchmarks
+// The store as the program has it: changes are written on the main queue a second later, which these benchmarks
 // leave to the write benchmark below.
 struct FullStore {
     explicit FullStore(int activeDays) {

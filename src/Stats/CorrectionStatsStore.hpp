@@ -45,7 +45,7 @@ public:
     // outlive the store.
     CorrectionStatsStore(UserDefaults& defaults, const StatsCalendar& calendar, Now now, std::int64_t maxExamples,
                          MainQueue* writeQueue = nullptr);
-    // Writes a change still waiting for its turn.
+    // Writes the changes still waiting.
     ~CorrectionStatsStore() override;
     // The default achievement evaluation refers to this very store.
     CorrectionStatsStore(const CorrectionStatsStore&) = delete;
@@ -65,7 +65,7 @@ public:
     void save(CorrectionStatsState state);
     // Deletes the document; the next load starts a fresh one.
     void reset();
-    // Writes a change still waiting for the queue's next turn now; for the end of the program.
+    // Writes the changes still waiting now; for the end of the program.
     void flush();
 
     void countAutomaticCorrection() override;
@@ -156,7 +156,7 @@ private:
     std::optional<CorrectionStatsState> decodeState(const std::optional<PropertyListValue>& stored, Date now);
     // Whether the stored value is still the one this store last read or wrote.
     bool storedValueIsOurs();
-    // After every change to the kept document: written now, or on the queue's next turn.
+    // After every change to the kept document: written now, or with the others a second later.
     void documentChanged();
     void writeDocument();
     // None, and logged, when the document holds a value no stored form can keep.
@@ -193,8 +193,8 @@ private:
     std::function<AchievementExternalContext()> externalAchievementContextProvider_;
     std::function<bool()> hasEditorBlacklistEntryProvider_;
     MainQueue* writeQueue_;
-    // The local calendar looks for a change of the time zone at every reading, which costs a system call; the
-    // zone may change between operations, never within one.
+    // A reading of the calendar costs a look for a change of time zone and a conversion: one operation reads it
+    // once, for its own time. The zone may change between operations, never within one.
     mutable std::optional<OperationTime> operationTime_;
 
     std::optional<CorrectionStatsState> document_;
@@ -209,7 +209,8 @@ private:
     std::uint64_t revision_ = 0;
     bool writePending_ = false;
     bool writeScheduled_ = false;
-    // Everything in the snapshot but the layout suggestion, which also follows the stored layouts and the time.
+    // The snapshot of the document as it was at snapshotRevision_. Its layout suggestion is made again at every
+    // call: it also follows the stored layouts and the time.
     std::optional<CorrectionImpactSnapshot> snapshot_;
     std::uint64_t snapshotRevision_ = 0;
     // The scheduled write holds it weakly, so a write that comes due after the store is gone does nothing.

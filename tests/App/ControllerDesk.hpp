@@ -54,7 +54,7 @@ struct ControllerDesk {
     UserTermsStore terms{defaults, UserTermsStore::kSharedMaxTerms};
     AppLayoutDefaultsStore layoutDefaults{defaults};
     LocalTimeCalendar calendar{2};
-    // Written on the main queue's next turn, as the program's own statistics are.
+    // Written on the main queue a second after a change, as the program's own statistics are.
     CorrectionStatsStore statistics{defaults, calendar, [this] { return time.clock().now(); },
                                     CorrectionStatsStore::kSharedMaxExamples, &time.mainQueue()};
     LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; }};
