@@ -104,7 +104,7 @@ struct PanelParts {
     bool applicationReady = (ensureKitApplication(), true);
     FixedPanelHistory history{realisticHistory()};
     ClipboardHistoryPanelSelection selection;
-    ClipboardPanelCaches caches;
+    ClipboardPanelCaches caches{history};
 };
 
 PanelParts& parts() {
@@ -164,7 +164,7 @@ void keystrokeInFullPanel(benchmark::State& state) {
 }
 BENCHMARK(keystrokeInFullPanel)->Unit(benchmark::kMillisecond);
 
-// The first letter typed into a panel opened anew, which checks once that no kept text changed meanwhile.
+// The first letter typed into a panel opened anew, the history unchanged since it was last open.
 void firstKeystrokeInReopenedPanel(benchmark::State& state) {
     PanelParts& panel = parts();
     panel.selection.searchQuery.set("e");

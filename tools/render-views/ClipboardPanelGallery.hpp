@@ -30,12 +30,14 @@ public:
     void setItems(std::vector<ClipboardHistoryItem> items) { items_.set(std::move(items)); }
     const std::vector<ClipboardHistoryItem>& copies() const { return copies_; }
 
-    ClipboardHistoryPanelSelection selection;
-    ClipboardPanelCaches caches;
-
 private:
     std::vector<ClipboardHistoryItem> copies_;
     Observable<std::vector<ClipboardHistoryItem>> items_;
+
+public:
+    // After the items, which the caches follow.
+    ClipboardHistoryPanelSelection selection;
+    ClipboardPanelCaches caches{*this};
 };
 
 // The clipboard history panel with the samples' copies; empty; and after a search that matches nothing. The

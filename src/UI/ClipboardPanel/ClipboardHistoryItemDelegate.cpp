@@ -3,6 +3,7 @@
 #include "Settings/InterfaceBundle.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryItemRow.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryListModel.hpp"
+#include "UI/ClipboardPanel/ClipboardPanelCaches.hpp"
 #include "UI/Kit/KitStyle.hpp"
 
 #include <QAbstractItemView>
@@ -43,9 +44,9 @@ int bottomGap(const ClipboardHistoryListRow& row) {
 }  // namespace
 
 ClipboardHistoryItemDelegate::ClipboardHistoryItemDelegate(const ClipboardHistoryListModel& rows,
-                                                           ClipboardPreviewCache& previews,
+                                                           ClipboardPanelCaches& caches,
                                                            const LocalizedBundle& texts, QWidget& list)
-    : QAbstractItemDelegate(&list), rows_(rows), previews_(previews), texts_(texts), list_(list) {}
+    : QAbstractItemDelegate(&list), rows_(rows), caches_(caches), texts_(texts), list_(list) {}
 
 QRect ClipboardHistoryItemDelegate::itemBox(const QRect& line, int row) const {
     const ClipboardHistoryListRow& shown = rows_.row(row);
@@ -62,12 +63,10 @@ QSize ClipboardHistoryItemDelegate::sizeHint(const QStyleOptionViewItem&, const 
     if (!shown.item) {
         return {width, topGap(shown) + sectionHeight() + bottomGap(shown)};
     }
-    Measured& measured = heights_[shown.item->id];
-    if (measured.width != width || measured.title != shown.item->title || measured.height == 0) {
-        measured = {width, shown.item->title,
-                    ClipboardHistoryItemRow(*shown.item, texts_).height(width - 2 * kListMargin)};
-    }
-    return {width, topGap(shown) + measured.height + bottomGap(shown)};
+    const int rowHeight = caches_.rowHeights.height(*shown.item, width, [&] {
+        return ClipboardHistoryItemRow(*shown.item, texts_).height(width - 2 * kListMargin);
+    });
+    return {width, topGap(shown) + rowHeight + bottomGap(shown)};
 }
 
 void ClipboardHistoryItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -76,7 +75,7 @@ void ClipboardHistoryItemDelegate::paint(QPainter* painter, const QStyleOptionVi
     const QRect line(0, option.rect.y(), list_.width(), option.rect.height());
     if (shown.item) {
         ClipboardHistoryItemRow(*shown.item, texts_)
-            .paint(*painter, itemBox(line, index.row()), rows_.selectedID() == shown.item->id, previews_,
+            .paint(*painter, itemBox(line, index.row()), rows_.selectedID() == shown.item->id, caches_.previews,
                    list_.devicePixelRatioF());
         return;
     }

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "Clipboard/Uuid.hpp"
-
 #include <QAbstractItemDelegate>
-
-#include <map>
-#include <string>
 
 namespace orv {
 
 class ClipboardHistoryListModel;
-class ClipboardPreviewCache;
+class ClipboardPanelCaches;
 class LocalizedBundle;
 struct ClipboardHistoryListRow;
 
@@ -18,8 +13,8 @@ struct ClipboardHistoryListRow;
 // keeps between them (12 points around the list and between sections, 7 under a title, 6 between rows).
 class ClipboardHistoryItemDelegate : public QAbstractItemDelegate {
 public:
-    // The list, the previews and the texts outlive the delegate.
-    ClipboardHistoryItemDelegate(const ClipboardHistoryListModel& rows, ClipboardPreviewCache& previews,
+    // The list, the caches and the texts outlive the delegate.
+    ClipboardHistoryItemDelegate(const ClipboardHistoryListModel& rows, ClipboardPanelCaches& caches,
                                  const LocalizedBundle& texts, QWidget& list);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -32,17 +27,9 @@ public:
 
 private:
     const ClipboardHistoryListModel& rows_;
-    ClipboardPreviewCache& previews_;
+    ClipboardPanelCaches& caches_;
     const LocalizedBundle& texts_;
     QWidget& list_;
-    // Each item's row height at the width it was measured at, for the title it had: setting the list anew at
-    // every keystroke measures only the items not seen yet.
-    struct Measured {
-        int width;
-        std::string title;
-        int height;
-    };
-    mutable std::map<Uuid, Measured> heights_;
 };
 
 }  // namespace orv

@@ -14,7 +14,8 @@ ClipboardHistoryKeyPanel::ClipboardHistoryKeyPanel(ClipboardPanelHistory& histor
       history_(history),
       selection_(selection),
       texts_(texts),
-      events_(std::move(events)) {
+      events_(std::move(events)),
+      caches_(history) {
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(static_cast<int>(kClipboardPanelWidth), static_cast<int>(kClipboardPanelHeight));
 }

@@ -14,7 +14,7 @@
 
 namespace orv {
 
-ClipboardHistoryList::ClipboardHistoryList(ClipboardPreviewCache& previews, const LocalizedBundle& texts,
+ClipboardHistoryList::ClipboardHistoryList(ClipboardPanelCaches& caches, const LocalizedBundle& texts,
                                            Actions actions, QWidget* parent)
     : QListView(parent), texts_(texts), actions_(std::move(actions)), rows_(this) {
     ClipboardHistoryListAccessible::install();
@@ -28,7 +28,7 @@ ClipboardHistoryList::ClipboardHistoryList(ClipboardPreviewCache& previews, cons
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
-    delegate_ = new ClipboardHistoryItemDelegate(rows_, previews, texts, *viewport());
+    delegate_ = new ClipboardHistoryItemDelegate(rows_, caches, texts, *viewport());
     setItemDelegate(delegate_);
     setModel(&rows_);
 }

@@ -12,6 +12,7 @@
 namespace orv {
 
 class ClipboardHistoryItemDelegate;
+class ClipboardPanelCaches;
 
 // The panel's list of pinned and recent items: an item view that draws only the rows in view. A click on a
 // row's main area uses the item, the pin and remove buttons act on it and paste nothing, and the context menu
@@ -25,8 +26,8 @@ public:
         std::function<void(const std::string& bundleID)> excludeApp;
     };
 
-    // The previews and the texts outlive the list.
-    ClipboardHistoryList(ClipboardPreviewCache& previews, const LocalizedBundle& texts, Actions actions,
+    // The caches and the texts outlive the list.
+    ClipboardHistoryList(ClipboardPanelCaches& caches, const LocalizedBundle& texts, Actions actions,
                          QWidget* parent = nullptr);
 
     ClipboardHistoryListModel& rows() { return rows_; }

@@ -65,8 +65,6 @@ ClipboardHistoryPanelModel::ClipboardHistoryPanelModel(ClipboardPanelHistory& hi
                                                        ClipboardHistoryPanelSelection& selection,
                                                        const LocalizedBundle& texts, ClipboardHistorySearch& search)
     : history_(history), selection_(selection), texts_(texts), search_(search) {
-    // The history may have changed while the panel was closed.
-    search_.historyChanged();
     follow();
 }
 

@@ -33,7 +33,8 @@ public:
     // The history, the selection and the texts must outlive the model.
     ClipboardHistoryPanelModel(ClipboardPanelHistory& history, ClipboardHistoryPanelSelection& selection,
                                const LocalizedBundle& texts);
-    // Searching with what an earlier opening already lower-cased; the search outlives the model.
+    // Searching with what an earlier opening already lower-cased: the search outlives the model and hears of
+    // every change to the history, the panel open or not.
     ClipboardHistoryPanelModel(ClipboardPanelHistory& history, ClipboardHistoryPanelSelection& selection,
                                const LocalizedBundle& texts, ClipboardHistorySearch& search);
 

@@ -98,7 +98,7 @@ ClipboardHistoryPanelView::ClipboardHistoryPanelView(ClipboardPanelHistory& hist
     column->addWidget(new OVHairline(OVColor::line, inner));
 
     list_ = new ClipboardHistoryList(
-        caches_.previews, texts_,
+        caches_, texts_,
         {
             .use = [this](const Uuid& id) { onCurrentItem(id, actions_.onSelect); },
             .togglePin = [this](const Uuid& id) { history_.togglePin(id); },

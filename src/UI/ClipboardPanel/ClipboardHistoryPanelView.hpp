@@ -15,7 +15,7 @@ class QLineEdit;
 namespace orv {
 
 class ClipboardHistoryList;
-struct ClipboardPanelCaches;
+class ClipboardPanelCaches;
 class OVBadge;
 
 // The history panel's whole content, 560 by 460 points: a header with the counts and a close button, the

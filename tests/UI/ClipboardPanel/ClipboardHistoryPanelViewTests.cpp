@@ -29,6 +29,10 @@ struct ShownPanel {
         if (selected) {
             selection.selectedID.set(itemID(*selected));
         }
+        open();
+    }
+
+    void open() {
         view = std::make_unique<ClipboardHistoryPanelView>(
             history, selection, caches, englishTexts(),
             ClipboardHistoryPanelView::Actions{
@@ -73,7 +77,7 @@ struct ShownPanel {
     bool ready = (ensureKitApplication(), true);
     FakePanelHistory history;
     ClipboardHistoryPanelSelection selection;
-    ClipboardPanelCaches caches;
+    ClipboardPanelCaches caches{history};
     std::vector<int> used;
     std::vector<std::string> excluded;
     int closes = 0;
@@ -243,6 +247,19 @@ TEST(ClipboardHistoryPanelView, TheContextMenuOutlivesARebuildOfTheList) {
                   rebuildFirst ? std::vector<std::string>{} : std::vector<std::string>{"com.example.mail"});
         EXPECT_EQ(openMenu(), nullptr);
     }
+}
+
+TEST(ClipboardHistoryPanelView, AChangeWhileThePanelIsClosedIsSearchedAtTheNextOpening) {
+    ShownPanel panel(kHistory);
+    panel.type("gamma");
+    EXPECT_EQ(panel.rowNumbers(), (std::vector<int>{}));
+
+    panel.view.reset();
+    panel.history.set({{.number = 1, .title = "alpha notes"},
+                       {.number = 2, .pinned = true, .title = "alpha pin"},
+                       {.number = 3, .title = "gamma draft"}});
+    panel.open();
+    EXPECT_EQ(panel.rowNumbers(), (std::vector<int>{3}));
 }
 
 TEST(ClipboardHistoryPanelView, TheListScrollsOnlyWhenTheSelectionMoves) {
