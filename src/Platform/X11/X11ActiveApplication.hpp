@@ -22,6 +22,13 @@ public:
     X11ActiveApplication(X11Connection& connection, MainQueue& mainQueue);
 
     std::optional<std::string> bundleIdentifier() const override { return frontClass(); }
+    bool readBundleIdentifier(std::string& identifier) const override {
+        if (!front_) {
+            return false;
+        }
+        identifier.assign(front_->applicationClass);
+        return true;
+    }
     std::optional<std::string> localizedName() const override { return frontClass(); }
     Subscription observeActivations(std::function<void(const std::string&)> onActivate) override;
     // The process of the front window, as its _NET_WM_PID tells; 0 when it tells none or nothing is in front.
