@@ -34,11 +34,15 @@ function(orv_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE orv_build_flags)
 endfunction()
 
-# orv_add_test(<name> SOURCES ... DEPENDS ... [LABELS ...] [RUN_ALONE])
+# orv_add_test(<name> SOURCES ... DEPENDS ... [LABELS ...] [RUN_ALONE] [CASE_PER_PROCESS])
 # One GoogleTest program; its cases are registered with CTest one by one, each run in a process of its own,
 # when the tests run rather than when the program is built. All share tests/TestMain.cpp.
+# With ORVELANDIS_TEST_PROGRAMS_WHOLE the program is one CTest test that runs all its cases: under the
+# sanitizers a process takes a third of a second to start, most of a small case's time. CASE_PER_PROCESS
+# keeps a process per case for programs whose cases hold a per-process resource (the accessibility library's
+# bus connection) that the next case must not inherit.
 function(orv_add_test name)
-  cmake_parse_arguments(ARG "RUN_ALONE" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_ALONE;CASE_PER_PROCESS" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
   if(NOT TARGET orv_test_main)
     add_library(orv_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
     target_link_libraries(orv_test_main PUBLIC GTest::gmock GTest::gtest PRIVATE orv_build_flags)
@@ -46,11 +50,19 @@ function(orv_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} orv_test_main orv_build_flags)
+  # A test program's own code checks behaviour, not speed: unoptimised, it compiles in two thirds of the time.
+  # The code under test keeps the build's optimisation.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0>)
   # Cases that type at a user's speed into real applications measure time as a user would: they run while no
   # other test competes for the processor.
   set(alone "")
   if(ARG_RUN_ALONE)
     set(alone RUN_SERIAL TRUE)
+  endif()
+  if(ORVELANDIS_TEST_PROGRAMS_WHOLE AND NOT ARG_CASE_PER_PROCESS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" ${alone})
+    return()
   endif()
   gtest_discover_tests(${name}
     PROPERTIES LABELS "${ARG_LABELS}" ${alone}
