@@ -71,6 +71,8 @@ constexpr auto kX11Wordings = std::to_array<DesktopWording>({
     {"macOS may pause charging to protect battery health, or because current load is higher than adapter headroom.",
      "The system may pause charging to protect battery health, or because current load is higher than adapter "
      "headroom."},
+    // A failed key grab's status is the X server's answer, not a number.
+    {"hotkeys.registration.status_format", "hotkeys.registration.x11.status_format"},
 });
 
 }  // namespace
