@@ -38,6 +38,8 @@ struct RegistrationIssue {
     std::string titleKey;
     std::string messageKey;
     std::string recoveryKey;
+    // A failure's statusText(), looked up when shown: the X session's reasons are translated, a status code
+    // has no entry and shows as it is. None for a conflict.
     std::optional<std::string> statusText;
 
     bool operator==(const RegistrationIssue&) const = default;
