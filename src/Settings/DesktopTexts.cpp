@@ -18,7 +18,6 @@ constexpr auto kX11Wordings = std::to_array<DesktopWording>({
     {"Mac", "Computer"},
     {"Data on this Mac", "Data on this computer"},
     {"Reveal in Finder", "Show in File Manager"},
-    {"Reveal bundle in Finder", "Show program in File Manager"},
     {"macOS 13.0+ · local-only", "Linux (X11) · local-only"},
     {"Local Mac toolkit", "Local Linux toolkit"},
     {"Correction, learning, and stats run on this Mac. No typing telemetry, no cloud sync, no analytics.",
@@ -71,6 +70,15 @@ constexpr auto kX11Wordings = std::to_array<DesktopWording>({
     {"macOS may pause charging to protect battery health, or because current load is higher than adapter headroom.",
      "The system may pause charging to protect battery health, or because current load is higher than adapter "
      "headroom."},
+    // The X session has no secure input of its own name: a prompt holding the keyboard and password fields
+    // pause the program there.
+    {"Secure Input is respected", "Password prompts are respected"},
+    {"When any app uses Secure Input (password fields, sudo, auth dialogs), Orvelandis pauses everywhere until it's "
+     "released.",
+     "While a passphrase prompt or a screen locker holds the keyboard, Orvelandis pauses everywhere until it's "
+     "released, and it leaves what is typed in password fields alone."},
+    // A failed key grab's status is the X server's answer, not a number.
+    {"hotkeys.registration.status_format", "hotkeys.registration.x11.status_format"},
 });
 
 }  // namespace

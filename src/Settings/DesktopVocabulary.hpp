@@ -1,10 +1,18 @@
 #pragma once
 
+#include <string_view>
+
 namespace orv {
 
 // Whose names the interface gives the modifier keys and the system's own things: the original platform's,
 // which the simulated desktop mimics, or those of the X session the program works on, where the Command key
 // is Ctrl, Control is Super and Option is Alt.
 enum class DesktopVocabulary { mac, x11 };
+
+// The image that stands for keyboard shortcuts: the Command sign, or on the X session a key cap reading Ctrl,
+// the key Command is there.
+constexpr std::string_view shortcutsSymbol(DesktopVocabulary vocabulary) {
+    return vocabulary == DesktopVocabulary::x11 ? "ctrl.keycap" : "command";
+}
 
 }  // namespace orv

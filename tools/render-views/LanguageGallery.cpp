@@ -54,6 +54,7 @@ std::string StillModel::uiLanguageRaw() const {
 LanguageGallery::LanguageGallery(const std::string& language)
     : russian_(chooseLanguage(defaults_, language)),
       texts_(Bundle::main(), defaults_, [] { return systemLanguages(); }),
+      x11Texts_(Bundle::main(), defaults_, [] { return systemLanguages(); }, DesktopVocabulary::x11),
       freshInstall_(false, russian_),
       inUse_(true, russian_) {
     // The pages this build has, over the simulated desktop.
@@ -68,17 +69,21 @@ LanguageGallery::LanguageGallery(const std::string& language)
     });
 }
 
+GalleryEntry LanguageGallery::settingsWindowEntry(std::string name, OVScreen screen, const LocalizedBundle& texts) {
+    return {std::move(name), QSize(), [this, screen, &texts] {
+                return static_cast<QWidget*>(new SettingsWindow(
+                    SettingsView::Parts{model_, pages_, texts,
+                                        [this](const LocalizedBundle& barTexts) {
+                                            return new OVToolbar(settings_, model_, barTexts);
+                                        }},
+                    screen));
+            }};
+}
+
 std::vector<GalleryEntry> LanguageGallery::entries() {
     std::vector<GalleryEntry> entries;
     for (const OVScreen screen : allScreens()) {
-        entries.push_back({"settings-" + std::string(toString(screen)), QSize(), [this, screen] {
-                               return static_cast<QWidget*>(new SettingsWindow(
-                                   SettingsView::Parts{model_, pages_, texts_,
-                                                       [this](const LocalizedBundle& barTexts) {
-                                                           return new OVToolbar(settings_, model_, barTexts);
-                                                       }},
-                                   screen));
-                           }});
+        entries.push_back(settingsWindowEntry("settings-" + std::string(toString(screen)), screen, texts_));
     }
     append(entries, kitGallery(texts_));
     append(entries, noticeGallery(texts_));
@@ -91,6 +96,10 @@ std::vector<GalleryEntry> LanguageGallery::entries() {
     append(entries, appGallery(defaults_, app_));
     append(entries, onboardingGallery(texts_, onboarding_));
     append(entries, clipboardPanelGallery(texts_, clipboardPanel_));
+    // What the X session shows in place of the original platform's permissions and names.
+    entries.push_back(settingsWindowEntry("settings-permissions-x11", OVScreen::permissions, x11Texts_));
+    entries.push_back(settingsWindowEntry("settings-hotkeys-x11", OVScreen::hotkeys, x11Texts_));
+    entries.push_back(hotkeysPageEntry("hotkeys-page-filled-x11", x11Texts_, inUse_));
     return entries;
 }
 

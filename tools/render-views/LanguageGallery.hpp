@@ -62,10 +62,15 @@ public:
     std::vector<GalleryEntry> entries();
 
 private:
+    // The settings window open on the page, its texts from `texts`.
+    GalleryEntry settingsWindowEntry(std::string name, OVScreen screen, const LocalizedBundle& texts);
+
     InMemoryUserDefaults defaults_;
     // Set with the language in the defaults, before any sample is made and describes itself.
     bool russian_;
     LocalizedBundle texts_;
+    // The same texts as the program words them on the X session.
+    LocalizedBundle x11Texts_;
     StillModel model_{defaults_};
     SettingsStore settings_{defaults_};
     SimPrivacyPermissions permissions_;

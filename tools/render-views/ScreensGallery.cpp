@@ -85,6 +85,14 @@ void registerTypingPages(SettingsPageRegistry& pages, TypingSamples& samples) {
     });
 }
 
+GalleryEntry hotkeysPageEntry(std::string name, const LocalizedBundle& texts, TypingSamples& samples) {
+    return {std::move(name), kPageSize, [&texts, &samples] {
+                auto* page = new HotkeysScreenView(texts, hotkeysServices(samples));
+                page->setGroupsOpen(true);
+                return static_cast<QWidget*>(page);
+            }};
+}
+
 std::vector<GalleryEntry> typingScreensGallery(const LocalizedBundle& texts, TypingSamples& empty,
                                                TypingSamples& filled) {
     std::vector<GalleryEntry> entries;
@@ -93,11 +101,7 @@ std::vector<GalleryEntry> typingScreensGallery(const LocalizedBundle& texts, Typ
         entries.push_back({std::string("general-page-") + state, kPageSize, [&texts, &chosen] {
                                return static_cast<QWidget*>(new GeneralScreenView(texts, generalServices(chosen)));
                            }});
-        entries.push_back({std::string("hotkeys-page-") + state, kPageSize, [&texts, &chosen] {
-                               auto* page = new HotkeysScreenView(texts, hotkeysServices(chosen));
-                               page->setGroupsOpen(true);
-                               return static_cast<QWidget*>(page);
-                           }});
+        entries.push_back(hotkeysPageEntry(std::string("hotkeys-page-") + state, texts, chosen));
         entries.push_back({std::string("terms-page-") + state, kPageSize, [&texts, &chosen] {
                                return static_cast<QWidget*>(new TermsScreenView(texts, termsServices(chosen)));
                            }});

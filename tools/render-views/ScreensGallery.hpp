@@ -46,6 +46,9 @@ public:
 // The typing pages over the samples, as the settings window shows them.
 void registerTypingPages(SettingsPageRegistry& pages, TypingSamples& samples);
 
+// The Hotkeys page over the samples with both groups open. `texts` and the samples must outlive the entry.
+GalleryEntry hotkeysPageEntry(std::string name, const LocalizedBundle& texts, TypingSamples& samples);
+
 // Each typing page empty and filled. `texts` and both samples must outlive the entries.
 std::vector<GalleryEntry> typingScreensGallery(const LocalizedBundle& texts, TypingSamples& empty,
                                                TypingSamples& filled);

@@ -51,10 +51,11 @@ QWidget* issueInline(const LocalizedBundle& texts, const RegistrationIssue& issu
     column->addWidget(
         wrapped(kitLabel(kitText(texts, issue.recoveryKey), kitFont(11, KitWeight::regular), OVColor::ink3)));
     if (issue.statusText) {
-        const std::string status =
-            formatText(texts.localizedString("hotkeys.registration.status_format"), {*issue.statusText});
-        column->addWidget(
-            kitLabel(QString::fromStdString(status), kitFont(10.5, KitWeight::regular, true), OVColor::ink4));
+        // The X session's status is a sentence of its own, translated and as long as its language makes it.
+        const std::string status = formatText(texts.localizedString("hotkeys.registration.status_format"),
+                                              {texts.localizedString(*issue.statusText)});
+        column->addWidget(wrapped(
+            kitLabel(QString::fromStdString(status), kitFont(10.5, KitWeight::regular, true), OVColor::ink4)));
     }
     row->addLayout(column, 1);
     return widget;

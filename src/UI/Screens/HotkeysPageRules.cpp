@@ -37,7 +37,7 @@ Shortcut shortcut(HotkeyAction action, const Hotkey& chord, const RegistrationEr
     const CatalogueRow& row = kCatalogue[static_cast<std::size_t>(action)];
     std::optional<RegistrationIssue> issue;
     if (const auto error = errors.find(action); error != errors.end()) {
-        issue = registrationIssue(action, error->second);
+        issue = registrationIssue(action, error->second, vocabulary);
     }
     return {std::string(row.id),     action, std::string(row.title), std::string(row.detail),
             keys(chord, vocabulary), issue};
@@ -45,7 +45,19 @@ Shortcut shortcut(HotkeyAction action, const Hotkey& chord, const RegistrationEr
 
 }  // namespace
 
-RegistrationIssue registrationIssue(HotkeyAction action, std::int32_t status) {
+std::string statusText(std::int32_t status, DesktopVocabulary vocabulary) {
+    if (vocabulary == DesktopVocabulary::mac) {
+        return "OSStatus " + std::to_string(status);
+    }
+    switch (status) {
+        case kHotkeyExistsStatus: return "X error BadAccess: the keys are grabbed already";
+        case kGrabRefusedStatus: return "no such key in the keyboard map, or X error BadValue";
+        // No key grab answers anything else.
+        default: return std::to_string(status);
+    }
+}
+
+RegistrationIssue registrationIssue(HotkeyAction action, std::int32_t status, DesktopVocabulary vocabulary) {
     if (status == kHotkeyExistsStatus) {
         return {action,
                 status,
@@ -63,7 +75,7 @@ RegistrationIssue registrationIssue(HotkeyAction action, std::int32_t status) {
             "hotkeys.registration.failed.title",
             "hotkeys.registration.failed.message",
             "hotkeys.registration.failed.recovery",
-            "OSStatus " + std::to_string(status)};
+            statusText(status, vocabulary)};
 }
 
 Hotkey defaultHotkey(HotkeyAction action) {
@@ -103,12 +115,15 @@ std::string actionTitle(HotkeyAction action, const LocalizedBundle& texts) {
 }
 
 std::vector<std::string> failureLines(const RegistrationErrors& errors, const LocalizedBundle& texts) {
+    const bool x11 = texts.vocabulary() == DesktopVocabulary::x11;
+    const std::string format = texts.localizedString(x11 ? "%@ %@ (%@)" : "%@ %@ (OSStatus %@)");
     std::vector<std::string> lines;
     // The map is ordered by action, which is the order the lines are listed in.
     for (const auto& [action, status] : errors) {
+        const std::string shownStatus =
+            x11 ? texts.localizedString(statusText(status, DesktopVocabulary::x11)) : std::to_string(status);
         lines.push_back(formatText(
-            texts.localizedString("%@ %@ (OSStatus %@)"),
-            {actionTitle(action, texts), texts.localizedString("failed to register"), std::to_string(status)}));
+            format, {actionTitle(action, texts), texts.localizedString("failed to register"), shownStatus}));
     }
     return lines;
 }

@@ -25,6 +25,9 @@ namespace HotkeysScreenContent {
 using RegistrationErrors = std::map<HotkeyAction, std::int32_t>;
 
 inline constexpr std::int32_t kHotkeyExistsStatus = -9878;
+// What the X session's key grabs answer for a key the keyboard map lacks or a grab the server refuses
+// otherwise than as taken.
+inline constexpr std::int32_t kGrabRefusedStatus = -50;
 
 // Why a row's chord is not registered: taken by another program, or another failure with its status.
 struct RegistrationIssue {
@@ -35,12 +38,19 @@ struct RegistrationIssue {
     std::string titleKey;
     std::string messageKey;
     std::string recoveryKey;
+    // A failure's statusText(), looked up when shown: the X session's reasons are translated, a status code
+    // has no entry and shows as it is. None for a conflict.
     std::optional<std::string> statusText;
 
     bool operator==(const RegistrationIssue&) const = default;
 };
 
-RegistrationIssue registrationIssue(HotkeyAction action, std::int32_t status);
+// A failure's status as the desktop words it: the original platform's status code ("OSStatus -50"), or on the
+// X session what the X server made of the key grab, English, to be looked up when shown.
+std::string statusText(std::int32_t status, DesktopVocabulary vocabulary);
+
+RegistrationIssue registrationIssue(HotkeyAction action, std::int32_t status,
+                                    DesktopVocabulary vocabulary = DesktopVocabulary::mac);
 
 // One shortcut row. The two system shortcuts are edited like the registered ones, and share their action's
 // stored chord and default, so the action alone tells the rows apart.
@@ -69,7 +79,8 @@ std::vector<Shortcut> systemShortcuts(const Hotkey& copy, const Hotkey& paste, c
 
 std::string actionTitle(HotkeyAction action, const LocalizedBundle& texts);
 
-// One red line per failed action, in action order: "Fix last word failed to register (OSStatus -9878)".
+// One red line per failed action, in action order: "Fix last word failed to register (OSStatus -9878)", or on
+// the X session with the X server's answer in the parentheses.
 std::vector<std::string> failureLines(const RegistrationErrors& errors, const LocalizedBundle& texts);
 
 // The tap key's short cap label: "L ⇧", "⇪", ..., on the X session "L Shift", "Caps Lock", ...; the localized

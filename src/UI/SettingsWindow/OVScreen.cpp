@@ -64,7 +64,11 @@ std::string title(OVScreen screen, const LocalizedBundle& texts) {
     return texts.localizedString(englishTitle(screen), englishTitle(screen));
 }
 
-std::string_view systemImage(OVScreen screen) { return traits(screen).systemImage; }
+std::string_view systemImage(OVScreen screen, DesktopVocabulary vocabulary) {
+    const std::string_view image = traits(screen).systemImage;
+    // The Command sign names a key the X session's keyboards do not have.
+    return image == shortcutsSymbol(DesktopVocabulary::mac) ? shortcutsSymbol(vocabulary) : image;
+}
 
 char shortcutKey(OVScreen screen) { return traits(screen).shortcutKey; }
 

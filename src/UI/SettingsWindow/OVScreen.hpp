@@ -40,8 +40,8 @@ const std::vector<OVScreen>& allScreens();
 std::string_view englishTitle(OVScreen screen);
 // The title in the interface language, looked up anew on every call so a language change shows at once.
 std::string title(OVScreen screen, const LocalizedBundle& texts);
-// The name of the page's symbol image.
-std::string_view systemImage(OVScreen screen);
+// The name of the page's symbol image on this desktop.
+std::string_view systemImage(OVScreen screen, DesktopVocabulary vocabulary);
 // The key that shows the page together with Command: a digit or a lower-case letter.
 char shortcutKey(OVScreen screen);
 // The shortcut as the sidebar prints it, letters in upper case: the Command sign and the key ("⌘K"), or on the

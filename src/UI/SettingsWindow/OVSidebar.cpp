@@ -11,10 +11,14 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orv {
 namespace {
 
 constexpr int kWidth = 216;
+// Between the sidebar's edges and its rows.
+constexpr int kSectionInset = 8;
 // The window's title bar and its buttons lie over this space.
 constexpr int kTitleBarSpace = 36;
 constexpr double kMonogramSide = 22.0;
@@ -48,7 +52,6 @@ OVSidebar::OVSidebar(Binding<OVScreen> active, const std::vector<OVScreen>& typi
                      const std::vector<OVScreen>& toolbox, const std::vector<OVScreen>& system,
                      const LocalizedBundle& texts, QWidget* parent)
     : QWidget(parent), active_(std::move(active)), texts_(texts) {
-    setFixedWidth(kWidth);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -59,6 +62,13 @@ OVSidebar::OVSidebar(Binding<OVScreen> active, const std::vector<OVScreen>& typi
     column->addWidget(section("Toolbox", toolbox));
     column->addWidget(section("System", system));
     column->addStretch(1);
+    // The X session's shortcut labels ("Ctrl+4") are longer than the Mac's and would cut a Russian title short;
+    // the column widens for them rather than shortening a title.
+    int width = kWidth;
+    for (const OVSidebarItem* item : items_) {
+        width = std::max(width, item->sizeHint().width() + 2 * kSectionInset);
+    }
+    setFixedWidth(width);
 }
 
 QWidget* OVSidebar::header() {
@@ -76,7 +86,7 @@ QWidget* OVSidebar::header() {
 QWidget* OVSidebar::section(const std::optional<std::string>& title, const std::vector<OVScreen>& pages) {
     auto* box = new QWidget(this);
     auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(8, 0, 8, 0);
+    layout->setContentsMargins(kSectionInset, 0, kSectionInset, 0);
     layout->setSpacing(0);
     if (title) {
         const QString capitals =

@@ -16,9 +16,10 @@ namespace orv {
 class LocalizedBundle;
 class OVSidebarItem;
 
-// The settings window's left column, 216 points wide: the program's name under the title bar, then the
-// Typing, Toolbox and System sections with one row per page. It keeps no selection of its own: a click
-// writes the page into `active`, and the owner calls refresh() once the page has changed.
+// The settings window's left column, 216 points wide, or wider where a row needs it to show its whole title
+// beside its shortcut label: the program's name under the title bar, then the Typing, Toolbox and System
+// sections with one row per page. It keeps no selection of its own: a click writes the page into `active`, and
+// the owner calls refresh() once the page has changed.
 class OVSidebar : public QWidget {
 public:
     OVSidebar(Binding<OVScreen> active, const std::vector<OVScreen>& typing, const std::vector<OVScreen>& toolbox,

@@ -42,6 +42,7 @@ QColor blend(const KitColor& from, const KitColor& to, double amount) {
 OVSidebarItem::OVSidebarItem(OVScreen item, bool isActive, const LocalizedBundle& texts, QWidget* parent)
     : QAbstractButton(parent),
       item_(item),
+      symbol_(systemImage(item, texts.vocabulary())),
       title_(QString::fromStdString(title(item, texts))),
       shortcut_(QString::fromStdString(shortcutLabel(item, texts.vocabulary()))),
       hover_(this) {
@@ -90,7 +91,7 @@ void OVSidebarItem::paintEvent(QPaintEvent*) {
 
     const double symbolY = (height() - kSymbolFrame) / 2.0;
     const double symbolInset = (kSymbolFrame - kSymbolPoints) / 2.0;
-    const QImage symbol = symbolImage(systemImage(item_), kSymbolPoints,
+    const QImage symbol = symbolImage(symbol_, kSymbolPoints,
                                       qColor(active ? OVColor::accent : OVColor::ink3), devicePixelRatioF());
     painter.drawImage(QPointF(kHorizontalPadding + symbolInset, symbolY + symbolInset), symbol);
 

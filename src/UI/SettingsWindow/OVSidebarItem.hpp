@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 
+#include <string_view>
+
 namespace orv {
 
 class LocalizedBundle;
@@ -32,6 +34,7 @@ protected:
 
 private:
     OVScreen item_;
+    std::string_view symbol_;
     QString title_;
     QString shortcut_;
     HoverFade hover_;

@@ -83,6 +83,30 @@ QWidget* privacyDetails(const LocalizedBundle& texts) {
     return details;
 }
 
+// A row's symbol tile, then its name over its explanation, laid out on `owner`; what follows them goes into the
+// returned layout.
+QHBoxLayout* tiledTexts(QWidget* owner, std::string_view symbol, std::string_view name, std::string_view explanation,
+                        const LocalizedBundle& texts) {
+    auto* description = new QWidget;
+    QVBoxLayout* textColumn = column(description, 2);
+    textColumn->addWidget(kitLabel(kitText(texts, name), kitFont(12.5, KitWeight::semibold), OVColor::ink));
+    textColumn->addWidget(wrappingLabel(kitText(texts, explanation), kitFont(11.5, KitWeight::regular), OVColor::ink3));
+
+    auto* row = new QHBoxLayout(owner);
+    row->setContentsMargins(16, 14, 16, 14);
+    row->setSpacing(14);
+    row->addWidget(new SymbolTile(symbol), 0, Qt::AlignVCenter);
+    row->addWidget(description, 1, Qt::AlignVCenter);
+    return row;
+}
+
+// A row that only tells something, laid out as a permission row is.
+QWidget* noteRow(const PermissionsNoteContent& content, const LocalizedBundle& texts) {
+    auto* note = new QWidget;
+    tiledTexts(note, content.symbol, content.name, content.explanation, texts);
+    return note;
+}
+
 // Push buttons read a single ampersand as a mnemonic marker; the titles mean the character.
 QPushButton* pushButton(const LocalizedBundle& texts, std::string_view title) {
     return new QPushButton(kitText(texts, title).replace(QLatin1Char('&'), QStringLiteral("&&")));
@@ -104,17 +128,7 @@ PermissionRow::PermissionRow(const PermissionRowContent& content, PermissionsPag
       services_(services),
       texts_(texts),
       badge_(new OVBadge(texts, {"", OVBadgeTone::neutral, true})) {
-    auto* description = new QWidget;
-    QVBoxLayout* textColumn = column(description, 2);
-    textColumn->addWidget(kitLabel(kitText(texts, content_.name), kitFont(12.5, KitWeight::semibold), OVColor::ink));
-    textColumn->addWidget(
-        wrappingLabel(kitText(texts, content_.explanation), kitFont(11.5, KitWeight::regular), OVColor::ink3));
-
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 14, 16, 14);
-    row->setSpacing(14);
-    row->addWidget(new SymbolTile(content_.symbol), 0, Qt::AlignVCenter);
-    row->addWidget(description, 1, Qt::AlignVCenter);
+    QHBoxLayout* row = tiledTexts(this, content_.symbol, content_.name, content_.explanation, texts);
     row->addSpacing(12);
     row->addWidget(badge_, 0, Qt::AlignVCenter);
 }
@@ -239,12 +253,18 @@ PermissionsScreenView::PermissionsScreenView(SettingsWindowModel& model, Permiss
 
     auto* card = new QWidget;
     QVBoxLayout* cardColumn = column(card, 0);
-    for (const PermissionRowContent& content : permissionRows()) {
+    for (const PermissionRowContent& content : permissionRows(texts.vocabulary())) {
         if (!rows_.empty()) {
             cardColumn->addWidget(new OVHairline(OVColor::line));
         }
         rows_.push_back(new PermissionRow(content, services_, texts));
         cardColumn->addWidget(rows_.back());
+    }
+    for (const PermissionsNoteContent& content : permissionsNotes(texts.vocabulary())) {
+        if (cardColumn->count() > 0) {
+            cardColumn->addWidget(new OVHairline(OVColor::line));
+        }
+        cardColumn->addWidget(noteRow(content, texts));
     }
     page->addWidget(cardStyle(card));
     page->addSpacing(18);
@@ -254,13 +274,17 @@ PermissionsScreenView::PermissionsScreenView(SettingsWindowModel& model, Permiss
                            {[this] { return privacyExpanded_; }, [this](const bool& open) { privacyExpanded_ = open; }},
                            privacyDetails(texts), 10));
 
-    troubleshooting_ = new FoldOutSection(
-        texts, "Still not working?",
-        {[this] { return troubleshootingExpanded_; }, [this](const bool& open) { troubleshootingExpanded_ = open; }},
-        new PermissionsTroubleshootingNote(services_, texts), 10);
-    troubleshootingArea_ = new QWidget;
-    column(troubleshootingArea_, 0, QMargins(0, 12, 0, 0))->addWidget(troubleshooting_);
-    page->addWidget(troubleshootingArea_);
+    // Help with a stale privacy entry exists only where there are privacy entries.
+    if (!rows_.empty()) {
+        troubleshooting_ = new FoldOutSection(
+            texts, "Still not working?",
+            {[this] { return troubleshootingExpanded_; },
+             [this](const bool& open) { troubleshootingExpanded_ = open; }},
+            new PermissionsTroubleshootingNote(services_, texts), 10);
+        troubleshootingArea_ = new QWidget;
+        column(troubleshootingArea_, 0, QMargins(0, 12, 0, 0))->addWidget(troubleshooting_);
+        page->addWidget(troubleshootingArea_);
+    }
 
     QLabel* footer = kitLabel(versionFooter(services_, texts), kitFont(11, KitWeight::regular, true), OVColor::ink4);
     footer->setAlignment(Qt::AlignHCenter);
@@ -284,7 +308,9 @@ void PermissionsScreenView::refresh() {
         row->showStatus(row->permission() == Permission::accessibility ? accessibility : inputMonitoring);
     }
     // The section's open flag belongs to the page, so it comes back as it was left.
-    troubleshootingArea_->setVisible(model_.permissionsNeeded().get());
+    if (troubleshootingArea_ != nullptr) {
+        troubleshootingArea_->setVisible(model_.permissionsNeeded().get());
+    }
 }
 
 }  // namespace orv

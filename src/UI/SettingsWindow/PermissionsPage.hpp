@@ -51,7 +51,8 @@ private:
 
 // The Permissions page: both permissions with their state and a button each, the privacy promises, and
 // while a permission is missing the troubleshooting help. It follows the model's published statuses and
-// starts no check of its own. Both fold-outs start closed each time the page is built.
+// starts no check of its own. Both fold-outs start closed each time the page is built. On the X session,
+// which has no such permissions, the page says so and what the program relies on there, and offers no button.
 // One permission: its symbol, name and explanation, a badge with its status and a button that asks for it
 // and opens its settings pane.
 class PermissionRow : public QWidget {
@@ -81,8 +82,9 @@ public:
                           QWidget* parent = nullptr);
 
     OVBadge* summaryBadge() const { return summary_; }
-    // Accessibility, then Input Monitoring.
+    // Accessibility, then Input Monitoring; none on the X session.
     const std::vector<PermissionRow*>& rows() const { return rows_; }
+    // Nothing on the X session.
     FoldOutSection* troubleshooting() const { return troubleshooting_; }
 
 private:

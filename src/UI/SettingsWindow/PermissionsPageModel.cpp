@@ -4,7 +4,8 @@
 
 namespace orv {
 
-const std::vector<PermissionRowContent>& permissionRows() {
+const std::vector<PermissionRowContent>& permissionRows(DesktopVocabulary vocabulary) {
+    static const std::vector<PermissionRowContent> none;
     static const std::vector<PermissionRowContent> rows = {
         {Permission::accessibility, "desktopcomputer", "Accessibility",
          "Lets Orvelandis insert the corrected text into the focused app. Required for both manual and "
@@ -13,7 +14,24 @@ const std::vector<PermissionRowContent>& permissionRows() {
          "Lets Orvelandis keep a short in-memory typing buffer (up to 50 characters) to identify word "
          "boundaries and modifier taps. Global hotkeys are registered separately. Nothing is sent off-device."},
     };
-    return rows;
+    return vocabulary == DesktopVocabulary::x11 ? none : rows;
+}
+
+const std::vector<PermissionsNoteContent>& permissionsNotes(DesktopVocabulary vocabulary) {
+    static const std::vector<PermissionsNoteContent> none;
+    static const std::vector<PermissionsNoteContent> x11Notes = {
+        {"checkmark.shield", "No permissions to grant",
+         "On this desktop Orvelandis needs no Accessibility or Input Monitoring permission: an X session lets a "
+         "program read and type keys without one, so there is nothing to allow in the system settings."},
+        {"keyboard", "X session with XInput 2, XTEST and XKB",
+         "Orvelandis reads every key as an XInput 2 raw event, types its corrections with XTEST and switches "
+         "layouts through XKB. On a display without them it runs its simulated desktop instead."},
+        {"lock.shield", "Accessibility bus (AT-SPI)",
+         "Tells which field has the keyboard focus, so that nothing typed in a password field is corrected or "
+         "counted. Without the bus, or in an application that does not report its focus, no field is recognised "
+         "as a password field."},
+    };
+    return vocabulary == DesktopVocabulary::x11 ? x11Notes : none;
 }
 
 PermissionStatusLook permissionStatusLook(PermissionStatus status) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Permissions/Permission.hpp"
+#include "Settings/DesktopVocabulary.hpp"
 #include "UI/Kit/OVBadgeTone.hpp"
 #include "UI/Kit/OVButtonStyle.hpp"
 
@@ -19,8 +20,20 @@ struct PermissionRowContent {
     std::string_view explanation;
 };
 
-// Accessibility first, then Input Monitoring.
-const std::vector<PermissionRowContent>& permissionRows();
+// Accessibility first, then Input Monitoring; none on the X session, where an X client watches and types keys
+// without anyone's leave.
+const std::vector<PermissionRowContent>& permissionRows(DesktopVocabulary vocabulary);
+
+// A row that only tells: its symbol, name and explanation. Texts are English, looked up when shown.
+struct PermissionsNoteContent {
+    std::string_view symbol;
+    std::string_view name;
+    std::string_view explanation;
+};
+
+// What the page says in place of the permission rows on the X session: that there is nothing to grant, then
+// what the program relies on there instead. None where the permissions exist.
+const std::vector<PermissionsNoteContent>& permissionsNotes(DesktopVocabulary vocabulary);
 
 // What a row shows for its permission's status.
 struct PermissionStatusLook {

@@ -23,7 +23,7 @@ QWidget* SettingsPageRegistry::makePage(OVScreen screen, const LocalizedBundle& 
             return page;
         }
     }
-    return new EmptyCard(std::string(systemImage(screen)), std::string(englishTitle(screen)),
+    return new EmptyCard(std::string(systemImage(screen, texts.vocabulary())), std::string(englishTitle(screen)),
                          "This page is not available in this build.", texts);
 }
 

@@ -1,6 +1,7 @@
 #include "UI/StatusMenu/StatusMenuModel.hpp"
 
 #include "Settings/BuiltInAppRules.hpp"
+#include "Settings/DesktopVocabulary.hpp"
 #include "Settings/HotkeyText.hpp"
 #include "Settings/SettingsStore.hpp"
 #include "Support/Unicode.hpp"
@@ -191,7 +192,7 @@ void appendCommandItems(std::vector<StatusMenuItem>& items, const StatusMenuSour
         items.push_back(std::move(warning));
     }
     items.push_back(command(texts.localizedString("Customize Hotkeys...", "Customize Hotkeys..."),
-                            StatusMenuCommand::openHotkeys, "command"));
+                            StatusMenuCommand::openHotkeys, std::string(shortcutsSymbol(texts.vocabulary()))));
 
     if (state.diagnosticSummary) {
         items.push_back(separator());

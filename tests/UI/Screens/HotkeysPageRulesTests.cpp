@@ -124,6 +124,27 @@ TEST_F(HotkeysPageRulesTest, FailuresMarkTheirRowsAndAreListedInActionOrder) {
     EXPECT_TRUE(failureLines({}, texts_).empty());
 }
 
+// A key grab answers in the X server's terms, which a Linux user can look up; a Carbon status code means nothing
+// there.
+TEST_F(HotkeysPageRulesTest, OnTheXSessionAFailedGrabReadsAsTheXServersAnswer) {
+    const LocalizedBundle x11{Bundle::main(), defaults_, [] { return SystemLanguages{{"en"}, "en_US"}; },
+                              DesktopVocabulary::x11};
+    const RegistrationErrors errors = {{HotkeyAction::systemPaste, -50}, {HotkeyAction::fixLastWord, -9878}};
+    EXPECT_EQ(failureLines(errors, x11),
+              (std::vector<std::string>{
+                  "Fix last word failed to register (X error BadAccess: the keys are grabbed already)",
+                  "System Paste failed to register (no such key in the keyboard map, or X error BadValue)"}));
+    // A taken chord shows as a conflict, with no status line; the other failure gives the server's answer.
+    const std::vector<Shortcut> rows = allShortcuts(errors, DesktopVocabulary::x11);
+    EXPECT_EQ(rows.front().registrationIssue->statusText, std::nullopt);
+    EXPECT_EQ(rows.back().registrationIssue->statusText, "no such key in the keyboard map, or X error BadValue");
+
+    defaults_.set(kUILanguageKey, std::string("ru"));
+    EXPECT_EQ(failureLines({{HotkeyAction::systemPaste, -50}}, x11),
+              std::vector<std::string>{"Системная вставка не удалось зарегистрировать (такой клавиши нет в раскладке "
+                                       "клавиатуры, или ошибка X BadValue)"});
+}
+
 TEST_F(HotkeysPageRulesTest, TapKeyNamesTheBadgeTipAndGestures) {
     struct Case {
         std::string stored;

@@ -1,9 +1,12 @@
 #include "ScreenTesting.hpp"
 #include "UI/Kit/KitApplication.hpp"
 
+#include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
+#include "Settings/InterfaceBundle.hpp"
 #include "Settings/Keys/HotkeySettingsKeys.hpp"
 #include "Settings/SettingsStore.hpp"
+#include "Settings/UILocale.hpp"
 #include "UI/Kit/OVBadge.hpp"
 #include "UI/Screens/HotkeyEditor.hpp"
 #include "UI/Screens/HotkeyShortcutRow.hpp"
@@ -11,10 +14,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +34,8 @@ class HotkeysPageTest : public ::testing::Test {
 protected:
     HotkeysPageTest() { ensureKitApplication(); }
 
-    std::unique_ptr<HotkeysScreenView> makePage() {
-        auto page = std::make_unique<HotkeysScreenView>(englishTexts(), HotkeysPageServices{settings_, errors_});
+    std::unique_ptr<HotkeysScreenView> makePage(const LocalizedBundle& texts = englishTexts()) {
+        auto page = std::make_unique<HotkeysScreenView>(texts, HotkeysPageServices{settings_, errors_});
         page->resize(760, 1400);
         page->show();
         QApplication::processEvents();
@@ -143,6 +148,27 @@ TEST_F(HotkeysPageTest, RegistrationFailuresShowInTheirRowsAndAtTheEnd) {
     settle();
     EXPECT_EQ(page->rows()[0]->issue(), nullptr);
     EXPECT_FALSE(showsText(*page, line));
+}
+
+TEST_F(HotkeysPageTest, OnTheXSessionAFailedGrabShowsTheXServersAnswerTranslated) {
+    defaults_.set(kUILanguageKey, std::string("ru"));
+    const LocalizedBundle x11{Bundle::main(), defaults_, [] { return SystemLanguages{{"en"}, "en_US"}; },
+                              DesktopVocabulary::x11};
+    errors_.set({{HotkeyAction::systemPaste, -50}});
+    const auto page = makePage(x11);
+    EXPECT_TRUE(showsText(*page, "Системная вставка не удалось зарегистрировать (такой клавиши нет в раскладке "
+                                 "клавиатуры, или ошибка X BadValue)"));
+    ASSERT_NE(page->rows()[5]->issue(), nullptr);
+    std::vector<std::string> issue;
+    for (const QLabel* label : page->rows()[5]->issue()->findChildren<QLabel*>()) {
+        issue.push_back(label->text().toStdString());
+    }
+    EXPECT_NE(std::find(issue.begin(), issue.end(),
+                        "Причина: такой клавиши нет в раскладке клавиатуры, или ошибка X BadValue"),
+              issue.end());
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->text().contains(QStringLiteral("OSStatus"))) << label->text().toStdString();
+    }
 }
 
 TEST_F(HotkeysPageTest, GroupsStartClosedAndTheTapKeyDrivesBadgeAndPanel) {

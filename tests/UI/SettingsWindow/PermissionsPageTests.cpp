@@ -43,6 +43,31 @@ TEST(PermissionsSummaryTest, HeaderCountsThePermissionsThatNeedAction) {
     }
 }
 
+// An X client watches and types keys without anyone's leave: the X session has none of the permissions to ask
+// for, and its page names what the program needs there instead.
+TEST(PermissionsPageContentTest, OnlyTheSimulatedDesktopHasPermissionsToGrant) {
+    const std::vector<PermissionRowContent>& simulated = permissionRows(DesktopVocabulary::mac);
+    ASSERT_EQ(simulated.size(), 2U);
+    EXPECT_EQ(simulated[0].permission, Permission::accessibility);
+    EXPECT_EQ(simulated[1].permission, Permission::inputMonitoring);
+    EXPECT_TRUE(permissionsNotes(DesktopVocabulary::mac).empty());
+
+    EXPECT_TRUE(permissionRows(DesktopVocabulary::x11).empty());
+    const std::vector<PermissionsNoteContent>& notes = permissionsNotes(DesktopVocabulary::x11);
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.front().name, "No permissions to grant");
+    std::string told;
+    for (const PermissionsNoteContent& note : notes) {
+        told.append(note.name).append(" ").append(note.explanation).append(" ");
+    }
+    for (const char* needed : {"XInput 2", "XTEST", "XKB", "AT-SPI", "password field"}) {
+        EXPECT_NE(told.find(needed), std::string::npos) << needed;
+    }
+    for (const char* macOnly : {"System Settings", "macOS", "Mac ", "Finder", "Privacy pane"}) {
+        EXPECT_EQ(told.find(macOnly), std::string::npos) << macOnly;
+    }
+}
+
 TEST(BundleVersionTextTest, MissingEntriesFallBackSeparately) {
     EXPECT_EQ(bundleVersionText("1.4.2", "87"), "v1.4.2 (87)");
     EXPECT_EQ(bundleVersionText(std::nullopt, "87"), "v0.0.0 (87)");

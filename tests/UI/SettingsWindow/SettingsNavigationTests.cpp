@@ -10,6 +10,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace orv {
 namespace {
@@ -46,6 +47,22 @@ TEST(OVScreenTest, ShortcutsAreDistinctAndTheirLabelsPrintTheKey) {
     // Letters are typed lower case; with Shift they would be another shortcut.
     EXPECT_EQ(screenForShortcut('K'), std::nullopt);
     EXPECT_EQ(screenForShortcut('8'), std::nullopt);
+}
+
+// The Command sign names a key X keyboards lack; there the Hotkeys page shows the Ctrl key Command is. Every
+// symbol is an image of the program's, which a misspelt name would replace with a plain square.
+TEST(OVScreenTest, SymbolsAreTheDesktopsAndEachHasItsImage) {
+    const Bundle icons(Bundle::main().resourcePath() / "icons", {});
+    for (const OVScreen screen : allScreens()) {
+        const std::string_view simulated = systemImage(screen, DesktopVocabulary::mac);
+        const std::string_view x11 = systemImage(screen, DesktopVocabulary::x11);
+        EXPECT_EQ(simulated == x11, screen != OVScreen::hotkeys) << toString(screen);
+        for (const std::string_view image : {simulated, x11}) {
+            EXPECT_TRUE(icons.pathForResource(image, "svg")) << image;
+        }
+    }
+    EXPECT_EQ(systemImage(OVScreen::hotkeys, DesktopVocabulary::mac), "command");
+    EXPECT_EQ(systemImage(OVScreen::hotkeys, DesktopVocabulary::x11), "ctrl.keycap");
 }
 
 TEST(OVScreenTest, TitlesFollowTheInterfaceLanguageAndFallBackToEnglish) {

@@ -258,5 +258,28 @@ TEST(EmptyCardTest, ALongMessageWrapsWithin360PointsAndAShortOneStaysOnOneLine) 
     EXPECT_GE(longMessage->height(), 2 * QFontMetrics(longMessage->font()).lineSpacing());
 }
 
+// The X session's shortcut labels ("Ctrl+4") are longer than the Mac's: the column makes room for them rather
+// than cutting a Russian title short.
+TEST_F(SettingsWindowTest, SidebarRowsShowTheirWholeTitlesBesideEachDesktopsShortcuts) {
+    defaults_.set(kUILanguageKey, std::string("ru"));
+    OVScreen active = OVScreen::general;
+    const Binding<OVScreen> binding{[&active] { return active; }, [&active](const OVScreen& page) { active = page; }};
+    const std::vector<SidebarSection>& sections = sidebarSections();
+    for (const DesktopVocabulary vocabulary : {DesktopVocabulary::mac, DesktopVocabulary::x11}) {
+        const LocalizedBundle texts{Bundle::main(), defaults_, [] { return SystemLanguages{{"en"}, "en_US"}; },
+                                    vocabulary};
+        OVSidebar sidebar(binding, sections[0].pages, sections[1].pages, sections[2].pages, texts);
+        sidebar.resize(sidebar.width(), 800);
+        sidebar.show();
+        settle();
+        for (const OVSidebarItem* item : sidebar.items()) {
+            EXPECT_GE(item->width(), item->sizeHint().width()) << item->text().toStdString();
+        }
+        if (vocabulary == DesktopVocabulary::mac) {
+            EXPECT_EQ(sidebar.width(), 216);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orv

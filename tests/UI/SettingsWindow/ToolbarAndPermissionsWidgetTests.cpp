@@ -9,6 +9,7 @@
 #include "Settings/InterfaceBundle.hpp"
 #include "Settings/SettingsStore.hpp"
 #include "UI/Kit/OVBadge.hpp"
+#include "UI/Kit/OVButton.hpp"
 #include "UI/SettingsWindow/FoldOutSection.hpp"
 #include "UI/SettingsWindow/PermissionsPage.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
@@ -16,6 +17,7 @@
 #include "UI/SettingsWindow/SettingsWindow.hpp"
 #include "UI/SettingsWindow/SettingsWindowModel.hpp"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -205,6 +207,35 @@ TEST_F(PermissionsPageTest, RowButtonAsksForItsPermissionAndOpensItsPane) {
     EXPECT_EQ(privacy.prompts(), std::vector<Prompt>{Prompt::inputMonitoring});
     ASSERT_EQ(workspace.openedUrls().size(), 1U);
     EXPECT_NE(workspace.openedUrls()[0].find("ListenEvent"), std::string::npos);
+}
+
+// The X session has no privacy permissions: nothing there to grant, open, reset or show, and no help with entries
+// it does not have.
+TEST_F(PermissionsPageTest, OnTheXSessionThePageSaysNoPermissionIsNeededAndOffersNoButton) {
+    controller.publish(PermissionStatus::granted, PermissionStatus::granted);
+    const LocalizedBundle x11{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; },
+                              DesktopVocabulary::x11};
+    PermissionsScreenView page(controller, services(), x11);
+    EXPECT_TRUE(page.rows().empty());
+    EXPECT_EQ(page.troubleshooting(), nullptr);
+    // The kit's buttons declare no meta-object of their own, so they are told apart by their C++ type.
+    for (QWidget* child : page.findChildren<QWidget*>()) {
+        EXPECT_EQ(dynamic_cast<OVButton*>(child), nullptr);
+        EXPECT_EQ(dynamic_cast<QAbstractButton*>(child), nullptr);
+    }
+
+    std::string shown;
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+        shown += label->text().toStdString() + "\n";
+    }
+    for (const char* told : {"No permissions to grant", "XInput 2", "AT-SPI", "Linux (X11) · local-only"}) {
+        EXPECT_NE(shown.find(told), std::string::npos) << told;
+    }
+    for (const char* macOnly : {"System Settings", "macOS", "Finder", "Secure Input"}) {
+        EXPECT_EQ(shown.find(macOnly), std::string::npos) << macOnly;
+    }
+    EXPECT_TRUE(privacy.prompts().empty());
+    EXPECT_TRUE(workspace.openedUrls().empty());
 }
 
 // The window as the program opens it: the toolbar over the Permissions page, every text from the bundle the

@@ -69,6 +69,11 @@ TEST(StatusMenuModel, OnTheXSessionShortcutsNameTheKeysTheProgramGrabs) {
         EXPECT_EQ(item->title, c.title) << c.trigger;
         EXPECT_EQ(item->keyEquivalent, std::nullopt) << c.title;
     }
+    // So does the Hotkeys item's symbol, the Ctrl key cap where the simulated desktop has the Command sign.
+    const StatusMenuDesk x11(DesktopVocabulary::x11);
+    const StatusMenuDesk simulated;
+    EXPECT_EQ(x11.item(StatusMenuCommand::openHotkeys)->iconName, "ctrl.keycap");
+    EXPECT_EQ(simulated.item(StatusMenuCommand::openHotkeys)->iconName, "command");
 }
 
 TEST(StatusMenuModel, StoredHotkeysThatDoNotDecodeGiveTheBuiltInOnes) {
