@@ -79,6 +79,10 @@ constexpr auto kX11Wordings = std::to_array<DesktopWording>({
      "released, and it leaves what is typed in password fields alone."},
     // A failed key grab's status is the X server's answer, not a number.
     {"hotkeys.registration.status_format", "hotkeys.registration.x11.status_format"},
+    {"Your stats will appear after Orvelandis fixes text. Try typing 'ghbdtn' in any text field, then press "
+     "Option+Space.",
+     "Your stats will appear after Orvelandis fixes text. Try typing 'ghbdtn' in any text field, then press "
+     "Alt+Space."},
 });
 
 }  // namespace

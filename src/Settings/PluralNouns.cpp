@@ -64,4 +64,12 @@ std::string_view pairs(std::int64_t count, bool russianUI) {
     return formFor(count, russianUI, {"pair", "pairs", "пара", "пары", "пар"});
 }
 
+std::string_view daysAgo(std::int64_t count, bool russianUI) {
+    return formFor(count, russianUI, {"day", "days", "день", "дня", "дней"});
+}
+
+std::string_view weeksAgo(std::int64_t count, bool russianUI) {
+    return formFor(count, russianUI, {"week", "weeks", "неделю", "недели", "недель"});
+}
+
 }  // namespace orv::PluralNouns

@@ -20,5 +20,8 @@ std::string_view fixes(std::int64_t count, bool russianUI);
 std::string_view savedKeystrokes(std::int64_t count, bool russianUI);
 std::string_view entries(std::int64_t count, bool russianUI);
 std::string_view pairs(std::int64_t count, bool russianUI);
+// As they stand before "ago" ("2 дня назад", "1 неделю назад").
+std::string_view daysAgo(std::int64_t count, bool russianUI);
+std::string_view weeksAgo(std::int64_t count, bool russianUI);
 
 }  // namespace orv::PluralNouns

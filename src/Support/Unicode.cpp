@@ -5,8 +5,12 @@
 
 #include <unicode/bytestream.h>
 #include <unicode/calendar.h>
+#include <unicode/dtptngen.h>
+#include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/ucasemap.h>
@@ -48,6 +52,13 @@ icu::Locale localeNamed(std::string_view name) {
     }
     const icu::Locale locale(base.c_str());
     return locale.isBogus() ? world : locale;
+}
+
+// Dates need words: a locale of no language, whose month names ICU writes as "M12", writes English.
+icu::Locale dateLocaleNamed(std::string_view name) {
+    const icu::Locale locale = localeNamed(name);
+    const std::string_view language = locale.getLanguage();
+    return language.empty() || language == "und" ? icu::Locale::getEnglish() : locale;
 }
 
 int32_t icuLength(std::string_view text) {
@@ -715,6 +726,42 @@ int firstWeekday(std::string_view localeName) {
     check(status, "reading the first weekday");
     // ICU counts weekdays from Sunday = 1, as this program does.
     return static_cast<int>(first);
+}
+
+std::string datePattern(std::string_view skeleton, std::string_view localeName) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(dateLocaleNamed(localeName), status));
+    check(status, "opening a date pattern generator");
+    const icu::UnicodeString pattern = generator->getBestPattern(
+        icu::UnicodeString::fromUTF8(icu::StringPiece(skeleton.data(), icuLength(skeleton))), status);
+    check(status, "choosing a date pattern");
+    std::string text;
+    pattern.toUTF8String(text);
+    return text;
+}
+
+std::string formattedDay(int year, int month, int day, std::string_view pattern, std::string_view localeName) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = dateLocaleNamed(localeName);
+    // Noon in UTC, written in UTC: the day is the same in every zone.
+    icu::GregorianCalendar calendar(icu::TimeZone::getGMT()->clone(), locale, status);
+    check(status, "opening a calendar");
+    calendar.clear();
+    calendar.set(year, month - 1, day, 12, 0);
+    const UDate date = calendar.getTime(status);
+    check(status, "forming a date");
+    icu::SimpleDateFormat format(icu::UnicodeString::fromUTF8(icu::StringPiece(pattern.data(), icuLength(pattern))),
+                                 locale, status);
+    check(status, "opening a date format");
+    format.setTimeZone(*icu::TimeZone::getGMT());
+    format.setContext(UDISPCTX_CAPITALIZATION_FOR_BEGINNING_OF_SENTENCE, status);
+    check(status, "setting the capitalisation of dates");
+    icu::UnicodeString written;
+    format.format(date, written);
+    std::string text;
+    written.toUTF8String(text);
+    return text;
 }
 
 }  // namespace orv::unicode

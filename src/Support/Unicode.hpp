@@ -84,4 +84,12 @@ bool isValidUtf8(std::string_view bytes);
 // region. An empty or unknown name gives the convention of the world at large (Monday).
 int firstWeekday(std::string_view localeName);
 
+// Dates written in a locale's words. A name that is no locale ("C", "POSIX", empty or unknown) writes English.
+// The locale's own arrangement of the fields an ICU skeleton names: "MMMd" is "MMM d" in English and "d MMM"
+// in Russian.
+std::string datePattern(std::string_view skeleton, std::string_view localeName);
+// The day written with an ICU pattern ("LLLL yyyy" for a month standing alone), capitalised as at the start of
+// a title, since the program shows dates as labels of their own.
+std::string formattedDay(int year, int month, int day, std::string_view pattern, std::string_view localeName);
+
 }  // namespace orv::unicode

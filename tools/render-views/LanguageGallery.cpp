@@ -56,12 +56,14 @@ LanguageGallery::LanguageGallery(const std::string& language)
       texts_(Bundle::main(), defaults_, [] { return systemLanguages(); }),
       x11Texts_(Bundle::main(), defaults_, [] { return systemLanguages(); }, DesktopVocabulary::x11),
       freshInstall_(false, russian_),
-      inUse_(true, russian_) {
+      inUse_(true, russian_),
+      statistics_(language) {
     // The pages this build has, over the simulated desktop.
     registerPowerPage(pages_, power_);
     registerTypingPages(pages_, inUse_);
     registerBrightnessPage(pages_, displays_);
     registerClipboardSamplePage(pages_, clipboardInUse_);
+    registerImpactSamplePage(pages_, statistics_);
     pages_.registerPage(OVScreen::permissions, [this](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             model_, PermissionsPageServices{permissions_, workspace_, launcher_, process_, std::nullopt, std::nullopt},
@@ -100,6 +102,7 @@ std::vector<GalleryEntry> LanguageGallery::entries() {
     entries.push_back(settingsWindowEntry("settings-permissions-x11", OVScreen::permissions, x11Texts_));
     entries.push_back(settingsWindowEntry("settings-hotkeys-x11", OVScreen::hotkeys, x11Texts_));
     entries.push_back(hotkeysPageEntry("hotkeys-page-filled-x11", x11Texts_, inUse_));
+    append(entries, statisticsGallery(texts_, statistics_));
     return entries;
 }
 
