@@ -30,6 +30,11 @@ struct DockMenuItem {
     bool isOptionAlternate = false;
 };
 
+// The running applications with the regular activation policy, in the workspace's order, as the tile list takes
+// them: named by their own name, else their bundle identifier, else nothing. Agents and background processes,
+// the Dock and this program among them, never get a tile.
+std::vector<RunningAppInfo> regularRunningApps(const RunningApplications& applications);
+
 // What the tiles of the Dock copies do: a click, the context menu and its entries, and the edits of the real
 // Dock (pins are added and removed in its preferences, then the Dock is restarted to take them up). Failures end
 // an action quietly with one error line in the log. Menu handlers and late completions do nothing once this
