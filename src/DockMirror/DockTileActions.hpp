@@ -5,7 +5,7 @@
 #include "DockMirror/DockTile.hpp"
 #include "Platform/DesktopFiles.hpp"
 #include "Platform/Foundation/DefaultsSuite.hpp"
-#include "Platform/InstalledApplications.hpp"
+#include "Platform/ApplicationBundles.hpp"
 #include "Platform/RunningApplications.hpp"
 #include "Platform/Workspace.hpp"
 #include "Settings/InterfaceBundle.hpp"
@@ -44,7 +44,7 @@ public:
     struct Collaborators {
         DefaultsSuite& dockDomain;
         RunningApplications& applications;
-        InstalledApplications& installedApplications;
+        ApplicationBundles& installedApplications;
         DesktopFiles& files;
         Workspace& workspace;
         DockAlerts& alerts;
