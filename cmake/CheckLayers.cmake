@@ -49,6 +49,7 @@ set(rules
                          Permissions Notice Clipboard Power Displays UI Qt"
   "UI/StatusMenu:        Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
                          Permissions Notice Clipboard Power Displays UI Qt"
+  "DockMirror:           Support Platform Platform/Foundation Vocabulary Detection Settings"
 )
 
 if(NOT DEFINED SOURCE_DIR)

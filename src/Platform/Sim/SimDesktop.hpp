@@ -2,7 +2,9 @@
 
 #include "Platform/Sim/SimApplications.hpp"
 #include "Platform/Sim/SimDisplays.hpp"
+#include "Platform/Sim/SimDock.hpp"
 #include "Platform/Sim/SimEventTapState.hpp"
+#include "Platform/Sim/SimFiles.hpp"
 #include "Platform/Sim/SimHotkeysState.hpp"
 #include "Platform/Sim/SimKeyboard.hpp"
 #include "Platform/Sim/SimPasteboardState.hpp"
@@ -24,6 +26,8 @@ struct SimDesktop {
     SimEventTapState eventTap{keyboard};
     SimHotkeysState hotkeys;
     SimDisplays displays;
+    SimDock dock;
+    SimFiles files;
     // How often the system's alert sounded.
     std::int64_t beeps = 0;
 
