@@ -11,6 +11,7 @@
 #include "App/Simulated/SimulatedDisplayPlatform.hpp"
 #include "App/Simulated/SimulatedPlatform.hpp"
 #include "App/ControllerStatusMenu.hpp"
+#include "App/ControllerMenuPanel.hpp"
 #include "Clipboard/TesseractClipboardTextRecognizer.hpp"
 #include "App/Simulated/SimulatedScene.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
@@ -78,6 +79,7 @@ private:
     MenuBarController::Platform controllerPlatform(UserFiles userFiles);
     ApplicationMenuCommands applicationMenuCommands();
     std::unique_ptr<QWidget> makeOnboardingWindow();
+    std::unique_ptr<QWidget> makeMenuPanel();
 
     MainQueue& mainQueue_;
     MainQueueScheduler scheduler_;
@@ -115,6 +117,7 @@ private:
     SettingsPageRegistry pages_;
     ControllerStatusMenuCommands menuCommands_;
     StatusMenuFiller statusMenu_;
+    ControllerMenuPanelControls menuPanelControls_{controller_};
     QtShellSurfaces surfaces_;
     AppDelegate delegate_;
     // Ends the activation observation with the application.
