@@ -91,6 +91,7 @@ std::vector<GalleryEntry> LanguageGallery::entries() {
     append(entries, appGallery(defaults_, app_));
     append(entries, onboardingGallery(texts_, onboarding_));
     append(entries, clipboardPanelGallery(texts_, clipboardPanel_));
+    append(entries, menuPanelGallery(texts_, power_));
     return entries;
 }
 
