@@ -1,5 +1,5 @@
 #include "App/ControllerDesk.hpp"
-#include "App/ControllerMenuPanel.hpp"
+#include "App/ControllerStatusMenu.hpp"
 #include "App/DisplayServices.hpp"
 #include "App/Simulated/SimulatedDisplayPlatform.hpp"
 #include "Power/PowerSupplyTree.hpp"
@@ -22,7 +22,7 @@ struct PanelDesk : ControllerDesk {
     SimulatedDisplayPlatform displayPlatform{desktop.displays};
     std::unique_ptr<DisplayServices> displays;
     PowerSupplyTree power{std::filesystem::path(ORV_POWER_FIXTURES) / "charging"};
-    std::unique_ptr<ControllerMenuPanelControls> controls;
+    std::unique_ptr<ControllerStatusMenuCommands> controls;
     std::unique_ptr<MenuPanelView> panel;
 
     explicit PanelDesk(int screens = 2) {
@@ -35,7 +35,7 @@ struct PanelDesk : ControllerDesk {
         launch();
         displays = std::make_unique<DisplayServices>(displayPlatform.platform(), settings, notifications,
                                                      time.mainQueue());
-        controls = std::make_unique<ControllerMenuPanelControls>(*controller);
+        controls = std::make_unique<ControllerStatusMenuCommands>(*controller, ApplicationMenuCommands{});
         const auto record = [this](std::string name) { return [this, name] { hostCalls.push_back(name); }; };
         panel = std::make_unique<MenuPanelView>(MenuPanelView::Parts{
             .actions = {record("openSettings"), record("openPermissions"), record("openAbout"),

@@ -265,7 +265,7 @@ std::unique_ptr<QWidget> DesktopApplication::makeOnboardingWindow() {
 std::unique_ptr<QWidget> DesktopApplication::makeMenuPanel() {
     return std::make_unique<MenuPanelView>(MenuPanelView::Parts{
         .actions = delegate_.menuPanelActions(),
-        .controls = menuPanelControls_,
+        .controls = menuCommands_,
         .settings = settings_,
         .displays = displays_.makeBrightnessController(texts_, clock_, machineInfo_.value().model()),
         .power = std::make_unique<PowerMonitor>(mainQueue_, powerSupplies_),

@@ -11,7 +11,6 @@
 #include "App/Simulated/SimulatedDisplayPlatform.hpp"
 #include "App/Simulated/SimulatedPlatform.hpp"
 #include "App/ControllerStatusMenu.hpp"
-#include "App/ControllerMenuPanel.hpp"
 #include "Clipboard/TesseractClipboardTextRecognizer.hpp"
 #include "App/Simulated/SimulatedScene.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
@@ -117,7 +116,6 @@ private:
     SettingsPageRegistry pages_;
     ControllerStatusMenuCommands menuCommands_;
     StatusMenuFiller statusMenu_;
-    ControllerMenuPanelControls menuPanelControls_{controller_};
     QtShellSurfaces surfaces_;
     AppDelegate delegate_;
     // Ends the activation observation with the application.
