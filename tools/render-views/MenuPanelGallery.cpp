@@ -58,6 +58,8 @@ public:
         sample.settings(settings_);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(24, 24, 24, 24);
+        // Drawn at the panel's own size, which grows as its battery line comes in.
+        layout->setSizeConstraint(QLayout::SetFixedSize);
         panel_ = new MenuPanelView(MenuPanelView::Parts{
             .actions = {},
             .controls = controls_,
@@ -66,7 +68,8 @@ public:
             .power = std::make_unique<PowerMonitor>(power.queue(), sample.battery ? power.charging() : power.desktop()),
             .texts = texts,
         });
-        layout->addWidget(panel_, 0, Qt::AlignLeft | Qt::AlignTop);
+        layout->addWidget(panel_);
+        time_.settle();
     }
 
 protected:
@@ -92,7 +95,7 @@ private:
 
 std::vector<GalleryEntry> menuPanelGallery(const LocalizedBundle& texts, PowerSamples& power) {
     const auto entry = [&texts, &power](std::string name, PanelSample sample) {
-        return GalleryEntry{std::move(name), QSize(600, 1090),
+        return GalleryEntry{std::move(name), QSize(),
                             [&texts, &power, sample] { return static_cast<QWidget*>(new PanelCanvas(texts, power, sample)); }};
     };
     return {

@@ -188,7 +188,7 @@ void MPDisplayCard::buildResolutionRow() {
     column->insertWidget(2, resolutionRow_);
 }
 
-void MPDisplayCard::show(const DisplayBrightnessController::Display& display,
+void MPDisplayCard::showDisplay(const DisplayBrightnessController::Display& display,
                          const std::optional<PowerSnapshot>& battery) {
     const bool modesChanged = display.modes != display_.modes;
     display_ = display;

@@ -45,7 +45,7 @@ public:
                   Actions actions, const LocalizedBundle& texts, QWidget* parent = nullptr);
 
     // New values for the same display: the sliders follow unless the user is dragging them.
-    void show(const DisplayBrightnessController::Display& display, const std::optional<PowerSnapshot>& battery);
+    void showDisplay(const DisplayBrightnessController::Display& display, const std::optional<PowerSnapshot>& battery);
 
     DisplayId displayID() const { return display_.id; }
     MPSlider* brightnessSlider() const { return brightness_; }

@@ -31,10 +31,6 @@ void showOptions(MPPickerRow& row, const std::vector<MPPickerOption<T>>& options
     row.setOptions(labelsOf(options), pickerSelectedIndex(options, value));
 }
 
-MPBlock* block() {
-    return new MPBlock;
-}
-
 }  // namespace
 
 MenuPanelView::MenuPanelView(Parts parts, QWidget* parent)
@@ -60,10 +56,6 @@ MenuPanelView::MenuPanelView(Parts parts, QWidget* parent)
     observe();
 }
 
-MenuPanelView::~MenuPanelView() {
-    power_->stop();
-}
-
 QWidget* MenuPanelView::section(const std::string& title, QWidget* content) {
     auto* section = new QWidget;
     auto* stack = new QVBoxLayout(section);
@@ -74,17 +66,16 @@ QWidget* MenuPanelView::section(const std::string& title, QWidget* content) {
     return section;
 }
 
-MPRow* MenuPanelView::addCommandRow(MPBlock& block, const MenuPanelCommandRow& row) {
+void MenuPanelView::addCommandRow(MPBlock& block, const MenuPanelCommandRow& row) {
     auto* hint = new MPHint(row.hint);
     auto* view = new MPRow(row.icon, row.title, row.enabled, [this, command = row.command] { perform(command); }, hint);
     block.content()->addWidget(view);
     commandRows_[row.command] = view;
     hints_[row.command] = hint;
-    return view;
 }
 
 QWidget* MenuPanelView::buildBanner() {
-    MPBlock* banner = block();
+    auto* banner = new MPBlock;
     addCommandRow(*banner, MenuPanelSections::permissionsBanner(texts_));
     banner_ = banner;
     return banner_;
@@ -95,7 +86,7 @@ QWidget* MenuPanelView::buildDisplays() {
     cardColumn_ = new QVBoxLayout(content);
     cardColumn_->setContentsMargins(0, 0, 0, 0);
     cardColumn_->setSpacing(kHeaderSpacing);
-    MPBlock* none = block();
+    auto* none = new MPBlock;
     none->content()->addWidget(new MPRow("display", texts_.localizedString("No displays detected."), true, nullptr));
     noDisplays_ = none;
     cardColumn_->addWidget(noDisplays_);
@@ -103,10 +94,9 @@ QWidget* MenuPanelView::buildDisplays() {
 }
 
 QWidget* MenuPanelView::buildCorrection() {
-    MPBlock* rows = block();
-    MPRow* layoutSwitch = addCommandRow(*rows, {MenuPanelCommand::switchLayout, "keyboard",
-                                                texts_.localizedString("Switch RU ⇄ EN", "Switch RU ⇄ EN")});
-    layoutSwitch->setRowEnabled(true);
+    auto* rows = new MPBlock;
+    addCommandRow(*rows, {MenuPanelCommand::switchLayout, "keyboard",
+                          texts_.localizedString("Switch RU ⇄ EN", "Switch RU ⇄ EN")});
     rows->content()->addWidget(new MPRowDivider);
     typing_ = new MPToggleRow("character.cursor.ibeam", "",
                               {[this] { return settings_.isEnabled(); },
@@ -132,7 +122,7 @@ QWidget* MenuPanelView::buildCorrection() {
 }
 
 QWidget* MenuPanelView::buildDock() {
-    MPBlock* rows = block();
+    auto* rows = new MPBlock;
     dockMirror_ = new MPToggleRow("dock.rectangle", texts_.localizedString("Duplicate the Dock to other displays"),
                                   {[this] { return settings_.dockMirrorEnabled(); },
                                    [this](const bool& on) { settings_.setDockMirrorEnabled(on); }});
@@ -155,7 +145,7 @@ QWidget* MenuPanelView::buildDock() {
 }
 
 QWidget* MenuPanelView::buildActions() {
-    MPBlock* rows = block();
+    auto* rows = new MPBlock;
     const std::vector<MenuPanelCommandRow> actions =
         MenuPanelSections::actionRows(settings_, controls_.lastReversibleCorrection().get().has_value(), texts_);
     for (std::size_t index = 0; index < actions.size(); ++index) {
@@ -168,7 +158,7 @@ QWidget* MenuPanelView::buildActions() {
 }
 
 QWidget* MenuPanelView::buildFooter() {
-    MPBlock* rows = block();
+    auto* rows = new MPBlock;
     const std::vector<MenuPanelCommandRow> footer = MenuPanelSections::footerRows(texts_);
     for (std::size_t index = 0; index < footer.size(); ++index) {
         if (index > 0) {
@@ -244,7 +234,7 @@ void MenuPanelView::refreshCards() {
     });
     if (sameDisplays) {
         for (std::size_t index = 0; index < displays.size(); ++index) {
-            cards_[index]->show(displays[index], MenuPanelSections::cardBattery(displays[index], reading));
+            cards_[index]->showDisplay(displays[index], MenuPanelSections::cardBattery(displays[index], reading));
         }
         return;
     }

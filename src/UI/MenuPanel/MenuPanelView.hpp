@@ -40,7 +40,6 @@ public:
 
     // Everything given by reference outlives the view.
     explicit MenuPanelView(Parts parts, QWidget* parent = nullptr);
-    ~MenuPanelView() override;
 
     // What the view shows, for its tests and the renderer.
     bool showsPermissionsBanner() const;
@@ -62,7 +61,7 @@ protected:
 
 private:
     QWidget* section(const std::string& title, QWidget* content);
-    MPRow* addCommandRow(MPBlock& block, const MenuPanelCommandRow& row);
+    void addCommandRow(MPBlock& block, const MenuPanelCommandRow& row);
     QWidget* buildBanner();
     QWidget* buildDisplays();
     QWidget* buildCorrection();

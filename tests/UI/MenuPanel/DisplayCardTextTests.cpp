@@ -10,7 +10,7 @@ using ModeOption = DisplayBrightnessController::ModeOption;
 
 TEST(DisplayCardText, PercentRoundsHalfAwayFromZero) {
     const std::vector<std::pair<float, std::string>> cases{
-        {0.004F, "0%"}, {0.005F, "1%"}, {0.996F, "100%"}, {1.5F, "150%"}, {2.0F, "200%"}};
+        {0.004F, "0%"}, {0.125F, "13%"}, {0.996F, "100%"}, {1.5F, "150%"}, {2.0F, "200%"}};
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(DisplayCardText::percentText(value), text) << value;
     }
