@@ -4,8 +4,6 @@
 #include "UI/MenuPanel/MPColor.hpp"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace orv {
@@ -76,22 +74,6 @@ void MPPickerRow::openMenu() {
         QObject::connect(item, &QAction::triggered, this, [this, index] { chosen_(index); });
     }
     menu_->popup(mapToGlobal(QPoint(0, height())));
-}
-
-void MPPickerRow::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        openMenu();
-        return;
-    }
-    MPRowFrame::mouseReleaseEvent(event);
-}
-
-void MPPickerRow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        openMenu();
-        return;
-    }
-    MPRowFrame::keyPressEvent(event);
 }
 
 void MPPickerRow::focusInEvent(QFocusEvent* event) {

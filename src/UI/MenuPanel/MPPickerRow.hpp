@@ -32,8 +32,7 @@ public:
 
 protected:
     bool takesHover() const override { return enabled_; }
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void activate() override { openMenu(); }
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -24,6 +24,22 @@ MPRowFrame::MPRowFrame(QWidget* parent) : QWidget(parent), line_(new QHBoxLayout
     setAttribute(Qt::WA_Hover);
 }
 
+void MPRowFrame::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        activate();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void MPRowFrame::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        activate();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void MPRowFrame::enterEvent(QEnterEvent* event) {
     QWidget::enterEvent(event);
     hover_ = takesHover();
@@ -85,26 +101,10 @@ bool MPRow::isHighlighted() const {
     return isHovered() && takesHover();
 }
 
-void MPRow::tapped() {
+void MPRow::activate() {
     if (takesHover()) {
         onTap_();
     }
-}
-
-void MPRow::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        tapped();
-        return;
-    }
-    MPRowFrame::mouseReleaseEvent(event);
-}
-
-void MPRow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        tapped();
-        return;
-    }
-    MPRowFrame::keyPressEvent(event);
 }
 
 MPSwitch::MPSwitch(QWidget* parent) : QAbstractButton(parent) {

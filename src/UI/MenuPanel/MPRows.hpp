@@ -30,7 +30,11 @@ protected:
     QHBoxLayout* line() const { return line_; }
     // Whether entering the row counts as hovering it.
     virtual bool takesHover() const { return true; }
+    // A click on the row, or Space or Return while it has the keyboard focus.
+    virtual void activate() {}
 
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -55,12 +59,9 @@ public:
 
 protected:
     bool takesHover() const override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void activate() override;
 
 private:
-    void tapped();
-
     MPRowLabel label_;
     bool enabled_;
     std::function<void()> onTap_;

@@ -144,28 +144,25 @@ QWidget* MenuPanelView::buildDock() {
     return section("Dock", rows);
 }
 
+void MenuPanelView::addCommandRows(MPBlock& block, const std::vector<MenuPanelCommandRow>& rows) {
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (index > 0) {
+            block.content()->addWidget(new MPRowDivider);
+        }
+        addCommandRow(block, rows[index]);
+    }
+}
+
 QWidget* MenuPanelView::buildActions() {
     auto* rows = new MPBlock;
-    const std::vector<MenuPanelCommandRow> actions =
-        MenuPanelSections::actionRows(settings_, controls_.lastReversibleCorrection().get().has_value(), texts_);
-    for (std::size_t index = 0; index < actions.size(); ++index) {
-        if (index > 0) {
-            rows->content()->addWidget(new MPRowDivider);
-        }
-        addCommandRow(*rows, actions[index]);
-    }
+    addCommandRows(*rows, MenuPanelSections::actionRows(
+                              settings_, controls_.lastReversibleCorrection().get().has_value(), texts_));
     return section("Actions", rows);
 }
 
 QWidget* MenuPanelView::buildFooter() {
     auto* rows = new MPBlock;
-    const std::vector<MenuPanelCommandRow> footer = MenuPanelSections::footerRows(texts_);
-    for (std::size_t index = 0; index < footer.size(); ++index) {
-        if (index > 0) {
-            rows->content()->addWidget(new MPRowDivider);
-        }
-        addCommandRow(*rows, footer[index]);
-    }
+    addCommandRows(*rows, MenuPanelSections::footerRows(texts_));
     return rows;
 }
 

@@ -62,6 +62,8 @@ protected:
 private:
     QWidget* section(const std::string& title, QWidget* content);
     void addCommandRow(MPBlock& block, const MenuPanelCommandRow& row);
+    // With a divider between each two.
+    void addCommandRows(MPBlock& block, const std::vector<MenuPanelCommandRow>& rows);
     QWidget* buildBanner();
     QWidget* buildDisplays();
     QWidget* buildCorrection();
