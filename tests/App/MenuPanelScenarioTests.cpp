@@ -33,13 +33,13 @@ struct PanelDesk : ControllerDesk {
         }
         grantPermissions();
         launch();
-        displays = std::make_unique<DisplayServices>(displayPlatform.platform(), settings, notifications,
-                                                     time.mainQueue());
+        displays =
+            std::make_unique<DisplayServices>(displayPlatform.platform(), settings, notifications, time.mainQueue());
         controls = std::make_unique<ControllerStatusMenuCommands>(*controller, ApplicationMenuCommands{});
         const auto record = [this](std::string name) { return [this, name] { hostCalls.push_back(name); }; };
         panel = std::make_unique<MenuPanelView>(MenuPanelView::Parts{
-            .actions = {record("openSettings"), record("openPermissions"), record("openAbout"),
-                        record("openHotkeys"), record("relaunch"), record("quit"),
+            .actions = {record("openSettings"), record("openPermissions"), record("openAbout"), record("openHotkeys"),
+                        record("relaunch"), record("quit"),
                         [this] {
                             hostCalls.push_back("dismiss");
                             fieldWhenDismissed = fieldText();

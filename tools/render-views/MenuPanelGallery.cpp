@@ -95,23 +95,26 @@ private:
 
 std::vector<GalleryEntry> menuPanelGallery(const LocalizedBundle& texts, PowerSamples& power) {
     const auto entry = [&texts, &power](std::string name, PanelSample sample) {
-        return GalleryEntry{std::move(name), QSize(),
-                            [&texts, &power, sample] { return static_cast<QWidget*>(new PanelCanvas(texts, power, sample)); }};
+        return GalleryEntry{std::move(name), QSize(), [&texts, &power, sample] {
+                                return static_cast<QWidget*>(new PanelCanvas(texts, power, sample));
+                            }};
     };
     return {
         entry("menu-panel-permissions-missing", {.permissionsNeeded = true}),
         entry("menu-panel-one-display", {.screens = 1, .battery = false}),
         entry("menu-panel-two-displays", {}),
-        entry("menu-panel-correction-off", {.settings = [](SettingsStore& settings) {
-                   settings.setIsEnabled(false);
-                   settings.setAutoCorrectionEnabled(false);
-                   settings.setLayoutSwitchTriggerRaw("off");
-               }}),
-        entry("menu-panel-dock-on", {.settings = [](SettingsStore& settings) {
-                   settings.setDockMirrorEnabled(true);
-                   settings.setDockMirrorBehaviorRaw("behindWindows");
-                   settings.setDockMirrorTargetDisplayRaw("2");
-               }}),
+        entry("menu-panel-correction-off", {.settings =
+                                                [](SettingsStore& settings) {
+                                                    settings.setIsEnabled(false);
+                                                    settings.setAutoCorrectionEnabled(false);
+                                                    settings.setLayoutSwitchTriggerRaw("off");
+                                                }}),
+        entry("menu-panel-dock-on", {.settings =
+                                         [](SettingsStore& settings) {
+                                             settings.setDockMirrorEnabled(true);
+                                             settings.setDockMirrorBehaviorRaw("behindWindows");
+                                             settings.setDockMirrorTargetDisplayRaw("2");
+                                         }}),
     };
 }
 

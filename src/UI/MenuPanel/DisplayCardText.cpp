@@ -103,7 +103,11 @@ std::string batterySymbolName(const PowerSnapshot& reading) {
         return "battery.100.bolt";
     }
     const std::int64_t percentage = reading.percentage.value_or(0);
-    const char* level = percentage < 11 ? "0" : percentage < 36 ? "25" : percentage < 61 ? "50" : percentage < 86 ? "75" : "100";
+    const char* level = percentage < 11   ? "0"
+                        : percentage < 36 ? "25"
+                        : percentage < 61 ? "50"
+                        : percentage < 86 ? "75"
+                                          : "100";
     return std::string("battery.") + level;
 }
 

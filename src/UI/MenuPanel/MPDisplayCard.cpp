@@ -80,16 +80,15 @@ void MPSlider::paintEvent(QPaintEvent*) {
     painter.setBrush(qColor(kWhiteColor.opacity(0.16)));
     painter.drawRoundedRect(track, 2, 2);
     painter.setBrush(qColor(tint_));
-    painter.drawRoundedRect(QRectF(track.left(), track.top(), knob.center().x() - track.left(), track.height()), 2,
-                            2);
+    painter.drawRoundedRect(QRectF(track.left(), track.top(), knob.center().x() - track.left(), track.height()), 2, 2);
     const double diameter = 14;
     painter.setBrush(QColor(Qt::white));
     painter.drawEllipse(QPointF(knob.center().x(), middle), diameter / 2, diameter / 2);
 }
 
 MPDisplayCard::MPDisplayCard(const DisplayBrightnessController::Display& display,
-                             const std::optional<PowerSnapshot>& battery, Actions actions,
-                             const LocalizedBundle& texts, QWidget* parent)
+                             const std::optional<PowerSnapshot>& battery, Actions actions, const LocalizedBundle& texts,
+                             QWidget* parent)
     : QWidget(parent), display_(display), actions_(std::move(actions)), texts_(texts) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
@@ -166,8 +165,7 @@ void MPDisplayCard::buildResolutionRow() {
         resolution_ = new MPSlider(MPColor::primaryText);
         resolution_->setRange(0, static_cast<int>(display_.modes.size()) - 1);
         resolution_->setPageStep(1);
-        resolution_->setAccessibleName(
-            QString::fromStdString(filledName(texts_, "Resolution for %@", display_.name)));
+        resolution_->setAccessibleName(QString::fromStdString(filledName(texts_, "Resolution for %@", display_.name)));
         resolutionRow_ = controlRow("arrow.up.left.and.arrow.down.right", resolution_, resolutionValue_);
         QObject::connect(resolution_, &QSlider::sliderMoved, this, [this](int position) {
             pendingModeIndex_ = position;
@@ -189,7 +187,7 @@ void MPDisplayCard::buildResolutionRow() {
 }
 
 void MPDisplayCard::showDisplay(const DisplayBrightnessController::Display& display,
-                         const std::optional<PowerSnapshot>& battery) {
+                                const std::optional<PowerSnapshot>& battery) {
     const bool modesChanged = display.modes != display_.modes;
     display_ = display;
     name_->setText(QString::fromStdString(display.name));
@@ -231,7 +229,8 @@ void MPDisplayCard::showResolution() {
         resolution_->setValue(display_.currentModeIndex);
         updatingSliders_ = false;
     }
-    const QString label = QString::fromStdString(DisplayCardText::modeLabel(DisplayCardText::modeAt(display_.modes, position)));
+    const QString label =
+        QString::fromStdString(DisplayCardText::modeLabel(DisplayCardText::modeAt(display_.modes, position)));
     resolutionValue_->setText(label);
     resolution_->setAccessibleDescription(label);
 }

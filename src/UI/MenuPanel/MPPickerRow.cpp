@@ -94,8 +94,8 @@ void MPPickerRow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(qColor(MPColor::accent), 1));
-    painter.drawPath(continuousRoundedRect(QRectF(rect()).adjusted(kRingInset + 0.5, 0.5, -kRingInset - 0.5, -0.5),
-                                           kRingRadius));
+    painter.drawPath(
+        continuousRoundedRect(QRectF(rect()).adjusted(kRingInset + 0.5, 0.5, -kRingInset - 0.5, -0.5), kRingRadius));
 }
 
 }  // namespace orv

@@ -105,8 +105,9 @@ void MPRowLabel::setTitle(const std::string& title) {
 
 void MPRowLabel::setEnabled(bool enabled) {
     image_->setPixmap(mpSymbol(icon_, 13, enabled ? MPColor::icon : MPColor::mutedIcon));
-    title_->setStyleSheet(QStringLiteral("color: %1;").arg(
-        qColor(enabled ? MPColor::primaryText : MPColor::tertiaryText).name(QColor::HexArgb)));
+    title_->setStyleSheet(
+        QStringLiteral("color: %1;")
+            .arg(qColor(enabled ? MPColor::primaryText : MPColor::tertiaryText).name(QColor::HexArgb)));
 }
 
 }  // namespace orv

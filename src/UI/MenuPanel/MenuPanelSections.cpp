@@ -94,8 +94,8 @@ std::vector<MenuPanelCommandRow> actionRows(const SettingsStore& settings, bool 
         {MenuPanelCommand::quickClipboard, "list.number", text(texts, "Quick Clipboard"), std::nullopt, clipboard},
     };
     for (const StatusMenuContent::ManualAction& action : StatusMenuContent::manualActions(settings, texts)) {
-        const bool enabled = settings.isEnabled() &&
-                             (action.action != HotkeyAction::undoLastCorrection || hasReversibleCorrection);
+        const bool enabled =
+            settings.isEnabled() && (action.action != HotkeyAction::undoLastCorrection || hasReversibleCorrection);
         rows.push_back({manualCommand(action.action), action.iconName, text(texts, action.title),
                         action.displayShortcut, enabled});
     }

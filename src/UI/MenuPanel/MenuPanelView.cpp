@@ -68,7 +68,8 @@ QWidget* MenuPanelView::section(const std::string& title, QWidget* content) {
 
 void MenuPanelView::addCommandRow(MPBlock& block, const MenuPanelCommandRow& row) {
     auto* hint = new MPHint(row.hint);
-    auto* view = new MPRow(row.icon, row.title, row.enabled, [this, command = row.command] { perform(command); }, hint);
+    auto* view = new MPRow(
+        row.icon, row.title, row.enabled, [this, command = row.command] { perform(command); }, hint);
     block.content()->addWidget(view);
     commandRows_[row.command] = view;
     hints_[row.command] = hint;
@@ -111,12 +112,12 @@ QWidget* MenuPanelView::buildCorrection() {
                                   [this](const bool& on) { settings_.setAutoCorrectionEnabled(on); }});
     rows->content()->addWidget(automatic_);
     rows->content()->addWidget(new MPRowDivider);
-    sensitivity_ = new MPPickerRow("slider.horizontal.3", texts_.localizedString("Auto sensitivity"),
-                                   [this](std::size_t index) {
-                                       if (index < correction_.sensitivityOptions.size()) {
-                                           settings_.selectAutoMode(correction_.sensitivityOptions[index].value);
-                                       }
-                                   });
+    sensitivity_ =
+        new MPPickerRow("slider.horizontal.3", texts_.localizedString("Auto sensitivity"), [this](std::size_t index) {
+            if (index < correction_.sensitivityOptions.size()) {
+                settings_.selectAutoMode(correction_.sensitivityOptions[index].value);
+            }
+        });
     rows->content()->addWidget(sensitivity_);
     return section("Correction", rows);
 }
@@ -241,11 +242,10 @@ void MenuPanelView::refreshCards() {
     cards_.clear();
     for (const DisplayBrightnessController::Display& display : displays) {
         const DisplayId id = display.id;
-        auto* card = new MPDisplayCard(
-            display, MenuPanelSections::cardBattery(display, reading),
-            {[this, id](float value) { displays_->setBrightness(value, id); },
-             [this, id](int index) { displays_->selectMode(index, id); }},
-            texts_);
+        auto* card = new MPDisplayCard(display, MenuPanelSections::cardBattery(display, reading),
+                                       {[this, id](float value) { displays_->setBrightness(value, id); },
+                                        [this, id](int index) { displays_->selectMode(index, id); }},
+                                       texts_);
         cardColumn_->addWidget(card);
         cards_.push_back(card);
     }

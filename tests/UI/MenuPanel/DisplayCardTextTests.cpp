@@ -18,8 +18,8 @@ TEST(DisplayCardText, PercentRoundsHalfAwayFromZero) {
 
 TEST(DisplayCardText, TheModeFollowsTheSliderPosition) {
     const std::vector<ModeOption> modes{{1, 1280, 800}, {2, 1440, 900}, {3, 1680, 1050}};
-    const std::vector<std::pair<double, std::string>> cases{
-        {0, "1280×800"}, {1.49, "1440×900"}, {1.5, "1680×1050"}, {-1, "—"}, {-0.4, "1280×800"}, {3, "—"}};
+    const std::vector<std::pair<double, std::string>> cases{{0, "1280×800"}, {1.49, "1440×900"}, {1.5, "1680×1050"},
+                                                            {-1, "—"},       {-0.4, "1280×800"}, {3, "—"}};
     for (const auto& [position, label] : cases) {
         EXPECT_EQ(DisplayCardText::modeLabel(DisplayCardText::modeAt(modes, position)), label) << position;
     }
@@ -34,7 +34,10 @@ TEST(DisplayCardText, BatteryLine) {
         std::string symbol;
     };
     const std::vector<Case> cases{
-        {{.percentage = 80, .state = ChargeState::charging, .powerWatts = 45.3, .timeToFullMinutes = 65,
+        {{.percentage = 80,
+          .state = ChargeState::charging,
+          .powerWatts = 45.3,
+          .timeToFullMinutes = 65,
           .adapterWatts = 96},
          "80% · 45 W / 96 W · 1:05",
          "battery.100.bolt"},

@@ -31,8 +31,9 @@ struct RecordingPanelControls final : MenuPanelControls {
 
     MenuPanelActions actions() {
         const auto record = [this](std::string name) { return [this, name] { calls.push_back(name); }; };
-        return {record("openSettings"), record("openPermissions"), record("openAbout"), record("openHotkeys"),
-                record("relaunch"),     record("quit"),            record("dismiss")};
+        return {record("openSettings"), record("openPermissions"), record("openAbout"),
+                record("openHotkeys"),  record("relaunch"),        record("quit"),
+                record("dismiss")};
     }
 };
 

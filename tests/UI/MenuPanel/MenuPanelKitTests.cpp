@@ -52,7 +52,8 @@ TEST(MenuPanelKit, RowsHighlightAndTapOnlyWhileTheyCan) {
     EXPECT_EQ(taps, 1);
 
     bool on = false;
-    MPToggleRow toggle("dock.rectangle", "Duplicate the Dock", {[&on] { return on; }, [&on](const bool& value) { on = value; }});
+    MPToggleRow toggle("dock.rectangle", "Duplicate the Dock",
+                       {[&on] { return on; }, [&on](const bool& value) { on = value; }});
     enter(toggle);
     EXPECT_TRUE(toggle.isHighlighted());
     QTest::mouseClick(toggle.toggle(), Qt::LeftButton);
@@ -105,7 +106,8 @@ TEST(MenuPanelKit, AnUncontrollableDisplayIsFadedAndItsSliderStill) {
     display.controllable = true;
     display.maxBoost = 1;
     display.modes = {{1, 1920, 1080}, {2, 2560, 1440}};
-    card.showDisplay(display, PowerSnapshot{.isBatteryPresent = true, .percentage = 100, .state = ChargeState::charged});
+    card.showDisplay(display,
+                     PowerSnapshot{.isBatteryPresent = true, .percentage = 100, .state = ChargeState::charged});
     EXPECT_TRUE(card.brightnessSlider()->isEnabled());
     EXPECT_EQ(card.brightnessSlider()->maximum(), 2 * MPDisplayCard::kBrightnessSteps);
     ASSERT_NE(card.resolutionSlider(), nullptr);

@@ -107,7 +107,11 @@ TEST(MenuPanelSections, DockRows) {
     const std::vector<Display> two{display(7, "MacBook display", true), display(9, "External display · Dell")};
     const std::vector<Case> cases{
         {"onTop", "", {display(7, "MacBook display", true)}, {"Automatic"}, "Keep on top", "Automatic"},
-        {"AutoHide", "9", two, {"Automatic", "MacBook display", "External display · Dell"}, "Reserve space",
+        {"AutoHide",
+         "9",
+         two,
+         {"Automatic", "MacBook display", "External display · Dell"},
+         "Reserve space",
          "External display · Dell"},
         // A display no longer connected stays stored while the picker shows Automatic.
         {"autoHide", "12", two, {"Automatic", "MacBook display", "External display · Dell"}, "Auto-hide", "Automatic"},
@@ -143,11 +147,23 @@ TEST(MenuPanelSections, ActionRowsEnableAndHint) {
         std::vector<std::optional<std::string>> hints;
     };
     const std::vector<Case> cases{
-        {true, true, true, "rightOption", {true, true, true, true, true, true},
+        {true,
+         true,
+         true,
+         "rightOption",
+         {true, true, true, true, true, true},
          {"⌃ ⌥ V", std::nullopt, "Right Option 2×", "⌥ ⇧ Space", "Right Option 3×", std::nullopt}},
-        {true, false, false, "off", {false, false, true, true, false, true},
+        {true,
+         false,
+         false,
+         "off",
+         {false, false, true, true, false, true},
          {"⌃ ⌥ V", std::nullopt, "⌥ Space", "⌥ ⇧ Space", "⌃ ⌥ Z", std::nullopt}},
-        {false, true, true, "leftShift", {true, true, false, false, false, true},
+        {false,
+         true,
+         true,
+         "leftShift",
+         {true, true, false, false, false, true},
          {"⌃ ⌥ V", std::nullopt, "Left Shift 2×", "⌥ ⇧ Space", "Left Shift 3×", std::nullopt}},
     };
     for (const Case& c : cases) {

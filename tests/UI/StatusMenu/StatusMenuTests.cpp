@@ -190,9 +190,9 @@ TEST(StatusMenu, AClickBesideTheKnobIsIgnored) {
         int offset;
         bool starts;
     };
-    for (const Case& c : {Case{0, 0, true}, Case{0, MenuKnobSlider::kKnobMargin, true}, Case{0, 40, false},
-                          Case{50, 0, true}, Case{50, -MenuKnobSlider::kKnobMargin, true}, Case{50, -60, false},
-                          Case{100, 0, true}}) {
+    for (const Case& c :
+         {Case{0, 0, true}, Case{0, MenuKnobSlider::kKnobMargin, true}, Case{0, 40, false}, Case{50, 0, true},
+          Case{50, -MenuKnobSlider::kKnobMargin, true}, Case{50, -60, false}, Case{100, 0, true}}) {
         MenuKnobSlider slider;
         slider.setRange(0, 100);
         slider.setValue(c.value);
