@@ -33,10 +33,10 @@ set(rules
   "Output:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Input
                          Clipboard Notice"
   "App:                  Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions
-                         Input Output Clipboard Notice Power Displays UI/Onboarding UI/StatusMenu"
+                         Input Output Clipboard Notice Power Displays UI/Onboarding UI/StatusMenu UI/MenuPanel"
   "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Platform/Linux Platform/X11 Vocabulary
                          Detection Settings Stats Engine Permissions Input Output Clipboard Notice Power Displays App
-                         App/Simulated App/X11 UI UI/Onboarding UI/StatusMenu Qt"
+                         App/Simulated App/X11 UI UI/Onboarding UI/StatusMenu UI/MenuPanel Qt"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
                          Permissions Input Output Clipboard Notice Displays App UI/StatusMenu"
   "App/X11:              Support Platform Platform/Foundation Platform/Linux Platform/AtSpi Platform/X11 Vocabulary
@@ -50,6 +50,8 @@ set(rules
   "UI/StatusMenu:        Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
                          Permissions Notice Clipboard Power Displays UI Qt"
   "DockMirror:           Support Platform Platform/Foundation Vocabulary Detection Settings"
+  "UI/MenuPanel:         Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
+                         Permissions Notice Clipboard Power Displays UI UI/StatusMenu Qt"
 )
 
 if(NOT DEFINED SOURCE_DIR)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/MenuBarController.hpp"
+#include "UI/MenuPanel/MenuPanelControls.hpp"
 #include "UI/StatusMenu/StatusMenuCommands.hpp"
 #include "UI/StatusMenu/StatusMenuModel.hpp"
 
@@ -23,8 +24,9 @@ struct ApplicationMenuCommands {
 
 // The status menu's commands over the controller: typing, the layout switch, the manual fixes (started
 // as a hotkey press starts them), the clipboard history and the copy and paste shortcuts; the rest goes to
-// the application. The controller must outlive this object.
-class ControllerStatusMenuCommands final : public StatusMenuCommands {
+// the application. The menu-bar panel asks the same of the controller and reads its state through it. The
+// controller must outlive this object.
+class ControllerStatusMenuCommands final : public StatusMenuCommands, public MenuPanelControls {
 public:
     ControllerStatusMenuCommands(MenuBarController& controller, ApplicationMenuCommands application);
 
@@ -34,6 +36,11 @@ public:
     void fixSelection() override { controller_.fixSelectionFromHotkey(); }
     void undoLastCorrection() override { controller_.undoLastCorrectionFromHotkey(); }
     void toggleClipboardHistory() override { controller_.toggleClipboardHistoryFromHotkey(); }
+    void showClipboardQuickMenu() override { controller_.showClipboardQuickMenu(); }
+    Observable<bool>& permissionsNeeded() override { return controller_.permissionsNeeded; }
+    Observable<std::optional<CorrectionSnapshot>>& lastReversibleCorrection() override {
+        return controller_.lastReversibleCorrection;
+    }
     void systemCopy() override { controller_.systemCopyFromHotkey(); }
     void systemPaste() override { controller_.systemPasteFromHotkey(); }
     void openSettings() override { application_.openSettings(); }

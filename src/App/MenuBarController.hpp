@@ -61,6 +61,7 @@
 #include "Support/Scheduler.hpp"
 #include "Support/Signal.hpp"
 #include "Support/Task.hpp"
+#include "UI/MenuPanel/MenuPanelActions.hpp"
 #include "UI/Onboarding/OnboardingControls.hpp"
 
 #include <cstdint>
@@ -162,8 +163,9 @@ public:
     // Made when read, or when it changes while someone is subscribed: no screen shows it at most moments.
     LazyObservable<CorrectionImpactSnapshot> impactSnapshot;
 
-    // Filled by the application while its menu-bar popover is open: Escape closes the popover first.
-    std::function<bool()> escapeCloseHandler;
+    // Filled by the application while its menu-bar popover is open: Escape closes the popover and goes no
+    // further.
+    MenuPanelEscapeRelay menuPanelEscape;
 
     // Lifecycle.
     void start();

@@ -94,8 +94,8 @@ bool MenuBarController::handleShortcutKeyDown(std::int64_t keyCode, std::uint64_
         if (panels && panels->clearSearchIfVisible()) {
             return true;
         }
-        if (escapeCloseHandler) {
-            escapeCloseHandler();
+        if (menuPanelEscape.escapePressed()) {
+            return true;
         }
         if (panels && panels->isPanelVisible()) {
             panels->dismissPanel();

@@ -1,5 +1,6 @@
 #include "App/ControllerDesk.hpp"
 #include "App/Shell/AppDelegate.hpp"
+#include "Settings/NotificationNames.hpp"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +192,50 @@ TEST(AppDelegate, StatusItemClicks) {
     delegate.handleStatusButtonClick(Click::left);
     delegate.handleStatusButtonClick(Click::controlLeft);
     EXPECT_EQ(desk.log, (Log{"showPopover", "showPopover", "closePopover", "popUpStatusMenu"}));
+}
+
+// While the panel is open, Escape through the keyboard tap closes it and goes no further; once it is closed,
+// Escape passes.
+TEST(AppDelegate, EscapeClosesTheOpenPanel) {
+    DelegateDesk desk;
+    AppDelegate& delegate = desk.launched();
+    constexpr std::int64_t kEscape = 53;
+    EXPECT_FALSE(desk.controller->handleShortcutKeyDown(kEscape, 0));
+
+    delegate.handleStatusButtonClick(AppDelegate::StatusClick::left);
+    EXPECT_TRUE(desk.controller->handleShortcutKeyDown(kEscape, 0));
+    EXPECT_FALSE(desk.surfaces.popover);
+    delegate.popoverDidClose();
+    EXPECT_FALSE(desk.controller->handleShortcutKeyDown(kEscape, 0));
+    EXPECT_EQ(desk.log, (Log{"showPopover", "closePopover"}));
+}
+
+// The panel's rows reach the windows through the delegate; the hotkeys page is asked for on the next turn.
+TEST(AppDelegate, MenuPanelActions) {
+    DelegateDesk desk;
+    AppDelegate& delegate = desk.launched();
+    std::vector<std::string> posted;
+    const Subscription hotkeysScreen = desk.notifications.addObserver(
+        std::string(kOpenHotkeysScreenNotification), nullptr,
+        [&posted](const Notification& notification) { posted.push_back(notification.name); });
+    const MenuPanelActions actions = delegate.menuPanelActions();
+    actions.openSettings();
+    actions.openPermissions();
+    actions.openAbout();
+    actions.openHotkeys();
+    EXPECT_TRUE(posted.empty());
+    desk.time.settle();
+    EXPECT_EQ(posted.size(), 1U);
+    delegate.handleStatusButtonClick(AppDelegate::StatusClick::left);
+    actions.dismiss();
+    EXPECT_EQ(desk.log, (Log{"showSettingsWindow -", "showSettingsWindow permissions", "showOnboardingWindow",
+                             "showSettingsWindow -", "showPopover", "closePopover"}));
+
+    desk.log.clear();
+    desk.delegate.reset();
+    actions.openSettings();
+    actions.dismiss();
+    EXPECT_TRUE(desk.log.empty());
 }
 
 TEST(AppDelegate, DockCopiesFollowTheSettingsInRange) {

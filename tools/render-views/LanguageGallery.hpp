@@ -5,6 +5,7 @@
 #include "ClipboardPanelGallery.hpp"
 #include "DisplaysGallery.hpp"
 #include "KitGallery.hpp"
+#include "MenuPanelGallery.hpp"
 #include "OnboardingGallery.hpp"
 #include "PowerGallery.hpp"
 #include "ScreensGallery.hpp"

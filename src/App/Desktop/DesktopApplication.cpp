@@ -16,6 +16,7 @@
 #include "Stats/StatsCalendar.hpp"
 #include "UI/Notice/NoticePresenterFactory.hpp"
 #include "UI/Power/PowerPage.hpp"
+#include "UI/MenuPanel/MenuPanelView.hpp"
 #include "UI/Onboarding/OnboardingView.hpp"
 #include "UI/SettingsWindow/EscapeClosableWindow.hpp"
 #include "App/Launch/LaunchAgent.hpp"
@@ -173,6 +174,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
           .mainQueue = mainQueue,
           .fillStatusMenu = [this](QMenu& menu) { statusMenu_.fill(menu); },
           .makeOnboardingWindow = [this] { return makeOnboardingWindow(); },
+          .makeMenuPanel = [this] { return makeMenuPanel(); },
       }),
       delegate_({
           .controller = controller_,
@@ -188,6 +190,8 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
               [this] {
                   machineInfo_.computeInBackground(machineInfoQueue_, mainQueue_, [](const MacHardwareInfo&) {});
               },
+          .relaunch = [this] { PermissionsHelper::relaunch(launcher_, process_); },
+          .quit = [] { QApplication::quit(); },
       }) {
     surfaces_.setDelegate(&delegate_);
     registerPages();
@@ -256,6 +260,18 @@ std::unique_ptr<QWidget> DesktopApplication::makeOnboardingWindow() {
         !settings_.hasOnboarded(), [this](OVScreen page) { delegate_.completeOnboarding(std::string(toString(page))); },
         texts_));
     return window;
+}
+
+// The panel keeps a display list and a battery monitor of its own, as every view that shows them does.
+std::unique_ptr<QWidget> DesktopApplication::makeMenuPanel() {
+    return std::make_unique<MenuPanelView>(MenuPanelView::Parts{
+        .actions = delegate_.menuPanelActions(),
+        .controls = menuCommands_,
+        .settings = settings_,
+        .displays = displays_.makeBrightnessController(texts_, clock_, machineInfo_.value().model()),
+        .power = std::make_unique<PowerMonitor>(mainQueue_, powerSupplies_),
+        .texts = texts_,
+    });
 }
 
 void DesktopApplication::registerPages() {

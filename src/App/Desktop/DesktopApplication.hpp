@@ -78,6 +78,7 @@ private:
     MenuBarController::Platform controllerPlatform(UserFiles userFiles);
     ApplicationMenuCommands applicationMenuCommands();
     std::unique_ptr<QWidget> makeOnboardingWindow();
+    std::unique_ptr<QWidget> makeMenuPanel();
 
     MainQueue& mainQueue_;
     MainQueueScheduler scheduler_;

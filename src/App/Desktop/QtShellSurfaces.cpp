@@ -2,7 +2,7 @@
 
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Settings/NotificationNames.hpp"
-#include "UI/SettingsWindow/EmptyCard.hpp"
+#include "UI/MenuPanel/MenuPanelPlacement.hpp"
 #include "UI/SettingsWindow/SettingsNavigation.hpp"
 
 #include <QApplication>
@@ -19,7 +19,6 @@ namespace orv {
 namespace {
 
 constexpr int kStatusItemCheckMilliseconds = 1000;
-constexpr QSize kPopoverSize(360, 420);
 
 }  // namespace
 
@@ -56,15 +55,19 @@ QIcon QtShellSurfaces::statusItemImage() {
 
 namespace {
 
-// The popup that hosts the menu-bar panel; it tells when it goes, whichever way it was closed.
+// The popup that hosts the menu-bar panel at the panel's own size; it tells when it goes, whichever way it was
+// closed: Escape, a click outside or a row that opened a window.
 class PopoverPanel final : public QWidget {
 public:
-    PopoverPanel(const LocalizedBundle& texts, std::function<void()> closed)
+    PopoverPanel(std::unique_ptr<QWidget> panel, std::function<void()> closed)
         : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint), closed_(std::move(closed)) {
+        setAttribute(Qt::WA_TranslucentBackground);
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(new EmptyCard("square.grid.2x2", texts.localizedString("Orvelandis"),
-                                        texts.localizedString("The menu-bar panel is not built yet."), texts));
-        resize(kPopoverSize);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        if (panel) {
+            layout->addWidget(panel.release());
+        }
     }
 
 protected:
@@ -77,15 +80,9 @@ private:
     std::function<void()> closed_;
 };
 
-// Near the pointer, kept on its screen.
-QPoint popoverPosition(const QSize& size) {
-    const QPoint pointer = QCursor::pos();
-    const QScreen* screen = QGuiApplication::screenAt(pointer);
-    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
-    const int x =
-        std::clamp(pointer.x() - size.width() / 2, area.left(), std::max(area.left(), area.right() - size.width()));
-    const int y = std::clamp(pointer.y(), area.top(), std::max(area.top(), area.bottom() - size.height()));
-    return {x, y};
+Rect rect(const QRect& rect) {
+    return {static_cast<double>(rect.x()), static_cast<double>(rect.y()), static_cast<double>(rect.width()),
+            static_cast<double>(rect.height())};
 }
 
 }  // namespace
@@ -96,7 +93,8 @@ QtShellSurfaces::QtShellSurfaces(Parts parts)
           .statusItemVisible = [this] { return statusItemVisible(); },
           .image = statusItemImage(),
           .clicked =
-              [this](StatusFallbackPanel&, bool wantsMenu) {
+              [this](StatusFallbackPanel& panel, bool wantsMenu) {
+                  clickedStatusItem_ = panel.frameGeometry();
                   if (delegate_) {
                       delegate_->handleStatusButtonClick(wantsMenu ? AppDelegate::StatusClick::right
                                                                    : AppDelegate::StatusClick::left);
@@ -118,6 +116,9 @@ bool QtShellSurfaces::createStatusItem() {
         if (!delegate_) {
             return;
         }
+        // Some trays give no place for their icons: the panel then opens at the pointer.
+        const QRect place = tray_->geometry();
+        clickedStatusItem_ = place.isValid() ? std::optional(place) : std::nullopt;
         delegate_->handleStatusButtonClick(reason == QSystemTrayIcon::Context ? AppDelegate::StatusClick::right
                                                                               : AppDelegate::StatusClick::left);
     });
@@ -151,16 +152,32 @@ bool QtShellSurfaces::isPopoverShown() const {
 
 void QtShellSurfaces::showPopover() {
     if (!popover_) {
-        popover_ = std::make_unique<PopoverPanel>(parts_.texts, [this] {
+        popover_ = std::make_unique<PopoverPanel>(parts_.makeMenuPanel ? parts_.makeMenuPanel() : nullptr, [this] {
             fallbackPanels_.clearHighlights();
             if (delegate_) {
                 delegate_->popoverDidClose();
             }
         });
     }
-    popover_->move(popoverPosition(popover_->size()));
+    popover_->adjustSize();
+    popover_->move(popoverOrigin(popover_->sizeHint()));
     popover_->show();
     popover_->activateWindow();
+}
+
+QPoint QtShellSurfaces::popoverOrigin(const QSize& size) const {
+    const QPoint pointer = QCursor::pos();
+    const QPoint near = clickedStatusItem_ ? clickedStatusItem_->center() : pointer;
+    const QScreen* screen = QGuiApplication::screenAt(near);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
+    const std::optional<Rect> item = clickedStatusItem_ ? std::optional(rect(*clickedStatusItem_)) : std::nullopt;
+    const Point origin =
+        MenuPanelPlacement::origin(item, {static_cast<double>(pointer.x()), static_cast<double>(pointer.y())},
+                                   size.width(), size.height(), rect(area));
+    return {static_cast<int>(origin.x), static_cast<int>(origin.y)};
 }
 
 void QtShellSurfaces::closePopover() {

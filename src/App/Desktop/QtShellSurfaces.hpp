@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace orv {
 
@@ -29,6 +30,8 @@ public:
         std::function<void(QMenu&)> fillStatusMenu = {};
         // Makes the onboarding window; none in a build without one.
         std::function<std::unique_ptr<QWidget>()> makeOnboardingWindow = {};
+        // Makes the menu-bar panel, once, when it first opens.
+        std::function<std::unique_ptr<QWidget>()> makeMenuPanel = {};
     };
 
     static constexpr const char* kOnboardingTitle = "Welcome to Orvelandis";
@@ -64,6 +67,7 @@ public:
 private:
     static void present(QWidget& window);
     bool statusItemVisible() const;
+    QPoint popoverOrigin(const QSize& size) const;
 
     Parts parts_;
     AppDelegate* delegate_ = nullptr;
@@ -72,6 +76,8 @@ private:
     StatusFallbackPanels fallbackPanels_;
     std::unique_ptr<QMenu> statusMenu_;
     std::unique_ptr<QWidget> popover_;
+    // Where the status item that was clicked last is on screen, when the desktop says.
+    std::optional<QRect> clickedStatusItem_;
     std::unique_ptr<SettingsWindow> settingsWindow_;
     std::unique_ptr<QWidget> onboardingWindow_;
     std::shared_ptr<char> liveness_ = std::make_shared<char>();

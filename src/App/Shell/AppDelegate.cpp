@@ -1,5 +1,7 @@
 #include "App/Shell/AppDelegate.hpp"
 
+#include "Settings/NotificationNames.hpp"
+
 #include <chrono>
 #include <utility>
 
@@ -105,10 +107,44 @@ void AppDelegate::toggleMenuPanelPopover() {
         }
     }
     surfaces.showPopover();
+    collaborators_.controller.menuPanelEscape.closeHandler = [this, alive = std::weak_ptr(liveness_)] {
+        if (!alive.lock() || !collaborators_.surfaces.isPopoverShown()) {
+            return false;
+        }
+        collaborators_.surfaces.closePopover();
+        return true;
+    };
 }
 
 void AppDelegate::popoverDidClose() {
     menuPanelLastCloseTime_ = collaborators_.uptime.now();
+    collaborators_.controller.menuPanelEscape.closeHandler = nullptr;
+}
+
+MenuPanelActions AppDelegate::menuPanelActions() {
+    // Each runs only while the delegate lives.
+    const auto whileAlive = [alive = std::weak_ptr(liveness_)](std::function<void()> action) {
+        return [alive, action = std::move(action)] {
+            if (alive.lock() && action) {
+                action();
+            }
+        };
+    };
+    return {
+        .openSettings = whileAlive([this] { collaborators_.surfaces.showSettingsWindow(std::nullopt); }),
+        .openPermissions =
+            whileAlive([this] { collaborators_.surfaces.showSettingsWindow(std::string(kPermissionsPage)); }),
+        .openAbout = whileAlive([this] { collaborators_.surfaces.showOnboardingWindow(); }),
+        .openHotkeys = whileAlive([this] {
+            collaborators_.surfaces.showSettingsWindow(std::nullopt);
+            collaborators_.mainQueue.async([&notifications = collaborators_.notifications] {
+                notifications.post(std::string(kOpenHotkeysScreenNotification));
+            });
+        }),
+        .relaunch = whileAlive(collaborators_.relaunch),
+        .quit = whileAlive(collaborators_.quit),
+        .dismiss = whileAlive([this] { collaborators_.surfaces.closePopover(); }),
+    };
 }
 
 void AppDelegate::completeOnboarding(const std::optional<std::string>& page) {

@@ -8,6 +8,7 @@
 #include "Support/MainQueue.hpp"
 #include "Support/MonotonicClock.hpp"
 #include "Support/Signal.hpp"
+#include "UI/MenuPanel/MenuPanelActions.hpp"
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,9 @@ public:
         std::function<void()> installLaunchAgent = {};
         // Starts the one-time reading of the machine's model off the main thread.
         std::function<void()> warmUpMachineInfo = {};
+        // What the menu-bar panel's footer asks for; nothing where they are not given.
+        std::function<void()> relaunch = {};
+        std::function<void()> quit = {};
     };
 
     enum class StatusClick { left, right, controlLeft };
@@ -58,6 +62,8 @@ public:
     void popoverDidClose();
     // Onboarding finished; the settings window takes over on the given page.
     void completeOnboarding(const std::optional<std::string>& page);
+    // What the menu-bar panel's rows ask of the application. They do nothing once the delegate is gone.
+    MenuPanelActions menuPanelActions();
 
 private:
     void installStatusItem();

@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QTest>
 
+#include <QStyle>
+#include <QStyleOptionSlider>
+
 #include <gtest/gtest.h>
 
 namespace orv {
@@ -178,18 +181,40 @@ TEST(StatusMenu, DisplayRowsActOnTheirDisplays) {
     EXPECT_EQ(menu.displays.currentMode(kExternal)->width, 3840);
 }
 
+// A press counts on the knob or within 6 points of it, wherever the knob now is; elsewhere nothing moves and
+// no drag starts.
 TEST(StatusMenu, AClickBesideTheKnobIsIgnored) {
     ensureKitApplication();
-    MenuKnobSlider slider;
-    slider.setRange(0, 100);
-    slider.setValue(0);
-    slider.resize(200, 20);
-    slider.show();
-    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(150, 10));
-    EXPECT_EQ(slider.value(), 0);
-    QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(5, 10));
-    EXPECT_TRUE(slider.isSliderDown());
-    QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(5, 10));
+    struct Case {
+        int value;
+        int offset;
+        bool starts;
+    };
+    for (const Case& c :
+         {Case{0, 0, true}, Case{0, MenuKnobSlider::kKnobMargin, true}, Case{0, 40, false}, Case{50, 0, true},
+          Case{50, -MenuKnobSlider::kKnobMargin, true}, Case{50, -60, false}, Case{100, 0, true}}) {
+        MenuKnobSlider slider;
+        slider.setRange(0, 100);
+        slider.setValue(c.value);
+        slider.resize(200, 20);
+        slider.show();
+        QStyleOptionSlider option;
+        option.initFrom(&slider);
+        option.minimum = slider.minimum();
+        option.maximum = slider.maximum();
+        option.sliderPosition = slider.sliderPosition();
+        option.sliderValue = slider.value();
+        option.orientation = Qt::Horizontal;
+        const QRect knob = slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+        const int x = c.offset >= 0 ? knob.right() + c.offset : knob.left() + c.offset;
+        const QPoint press(c.offset == 0 ? knob.center().x() : x, knob.center().y());
+        QTest::mousePress(&slider, Qt::LeftButton, {}, press);
+        EXPECT_EQ(slider.isSliderDown(), c.starts) << c.value << " " << c.offset;
+        QTest::mouseRelease(&slider, Qt::LeftButton, {}, press);
+        if (!c.starts) {
+            EXPECT_EQ(slider.value(), c.value) << c.value << " " << c.offset;
+        }
+    }
 }
 
 }  // namespace
