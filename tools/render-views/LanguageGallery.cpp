@@ -61,6 +61,7 @@ LanguageGallery::LanguageGallery(const std::string& language)
     registerTypingPages(pages_, inUse_);
     registerBrightnessPage(pages_, displays_);
     registerClipboardSamplePage(pages_, clipboardInUse_);
+    registerStatisticsPages(pages_, statistics_);
     pages_.registerPage(OVScreen::permissions, [this](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             model_, PermissionsPageServices{permissions_, workspace_, launcher_, process_, std::nullopt, std::nullopt},
@@ -91,6 +92,7 @@ std::vector<GalleryEntry> LanguageGallery::entries() {
     append(entries, appGallery(defaults_, app_));
     append(entries, onboardingGallery(texts_, onboarding_));
     append(entries, clipboardPanelGallery(texts_, clipboardPanel_));
+    append(entries, statisticsGallery(texts_, statistics_));
     return entries;
 }
 

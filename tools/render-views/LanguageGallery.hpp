@@ -9,6 +9,7 @@
 #include "PowerGallery.hpp"
 #include "ScreensGallery.hpp"
 #include "StatusMenuGallery.hpp"
+#include "StatisticsGallery.hpp"
 #include "X11DisplaysGallery.hpp"
 
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
@@ -85,6 +86,7 @@ private:
     std::optional<AppSamples> app_;
     OnboardingSamples onboarding_;
     ClipboardPanelSamples clipboardPanel_{{texts_, russian_}};
+    StatisticsSamples statistics_{russian_};
 };
 
 // The entry's widget made, on the settings window's paper unless it is a window, at its size, shown and laid

@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", config.path().toLocal8Bit());
     previousMessageHandler = qInstallMessageHandler(dropOffscreenNotices);
     QApplication application(argc, argv);
+    // Views that animate into place are drawn in their final state, whatever the desktop's theme says.
+    QApplication::setEffectEnabled(Qt::UI_General, false);
 
     bool allSaved = true;
     for (const char* language : orv::kLanguages) {

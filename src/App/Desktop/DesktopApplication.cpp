@@ -36,6 +36,7 @@
 #include "UI/Screens/TermsPage.hpp"
 #include "UI/SettingsWindow/PermissionsPage.hpp"
 #include "UI/SettingsWindow/SettingsToolbar.hpp"
+#include "UI/Statistics/AchievementsPage.hpp"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -300,6 +301,7 @@ void DesktopApplication::registerPages() {
         return new BatteryScreenView(pageTexts, std::make_unique<PowerMonitor>(mainQueue_, powerSupplies_),
                                      machineInfo_);
     });
+    registerAchievementsPage(pages_, {controller_.impactSnapshot, clock_, russianInterface});
     pages_.registerPage(OVScreen::permissions, [this](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             settingsModel_,
