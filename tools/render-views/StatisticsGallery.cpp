@@ -5,6 +5,7 @@
 #include "Stats/StatsCalendar.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 #include "UI/Statistics/AchievementsPage.hpp"
+#include "UI/Statistics/TypingSpeedPage.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -115,10 +116,11 @@ StatisticsSamples::StatisticsSamples(bool russian)
       allUnlocked_([] { return withUnlocks(withBuckets(dailyBuckets(90), 4), allUnlocks()); }) {}
 
 StatisticsPageServices StatisticsSamples::services(LazyObservable<CorrectionImpactSnapshot>& snapshot) {
-    return {snapshot, clock_, [russian = russian_] { return russian; }};
+    return {snapshot, clock_, [russian = russian_] { return std::string(russian ? "ru" : "en"); }};
 }
 
 void registerStatisticsPages(SettingsPageRegistry& pages, StatisticsSamples& samples) {
+    registerTypingSpeedPage(pages, samples.week());
     registerAchievementsPage(pages, samples.someUnlocked());
 }
 
@@ -126,7 +128,15 @@ std::vector<GalleryEntry> statisticsGallery(const LocalizedBundle& texts, Statis
     const auto achievements = [&texts](StatisticsPageServices services) {
         return [&texts, services] { return static_cast<QWidget*>(new AchievementsScreenView(texts, services)); };
     };
+    const auto typingSpeed = [&texts](StatisticsPageServices services) {
+        return [&texts, services] { return static_cast<QWidget*>(new TypingSpeedScreenView(texts, services)); };
+    };
     return {
+        {"typing-speed-page-first-run", QSize(760, 420), typingSpeed(samples.firstRun())},
+        {"typing-speed-page-week", QSize(760, 420), typingSpeed(samples.week())},
+        {"typing-speed-page-year", QSize(760, 420), typingSpeed(samples.year())},
+        {"typing-speed-page-wide", QSize(1000, 330), typingSpeed(samples.year())},
+        {"typing-speed-page-narrow", QSize(600, 560), typingSpeed(samples.week())},
         {"achievements-page-none", QSize(760, 2150), achievements(samples.firstRun())},
         {"achievements-page-some", QSize(760, 2150), achievements(samples.someUnlocked())},
         {"achievements-page-all", QSize(760, 2150), achievements(samples.allUnlocked())},

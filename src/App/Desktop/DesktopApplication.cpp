@@ -37,6 +37,7 @@
 #include "UI/SettingsWindow/PermissionsPage.hpp"
 #include "UI/SettingsWindow/SettingsToolbar.hpp"
 #include "UI/Statistics/AchievementsPage.hpp"
+#include "UI/Statistics/TypingSpeedPage.hpp"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -301,7 +302,10 @@ void DesktopApplication::registerPages() {
         return new BatteryScreenView(pageTexts, std::make_unique<PowerMonitor>(mainQueue_, powerSupplies_),
                                      machineInfo_);
     });
-    registerAchievementsPage(pages_, {controller_.impactSnapshot, clock_, russianInterface});
+    const StatisticsPageServices statistics{controller_.impactSnapshot, clock_,
+                                            [this] { return UILocale::current(defaults_, systemLanguages()); }};
+    registerTypingSpeedPage(pages_, statistics);
+    registerAchievementsPage(pages_, statistics);
     pages_.registerPage(OVScreen::permissions, [this](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             settingsModel_,

@@ -4,6 +4,7 @@
 #include "UI/Kit/OVHeaders.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 #include "UI/Statistics/AchievementWidgets.hpp"
+#include "UI/Statistics/StatisticsLocale.hpp"
 #include "UI/Statistics/StatisticsWidgets.hpp"
 
 #include <QVBoxLayout>
@@ -41,7 +42,7 @@ void AchievementsScreenView::showSnapshot(const CorrectionImpactSnapshot& snapsh
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     const AchievementTextContext context{texts_, services_.clock.now().timeIntervalSince1970(),
-                                         services_.russianInterface()};
+                                         StatisticsLocale{texts_, services_.interfaceLocale()}.isRussian()};
     column->addWidget(new OVPageHeader(
         texts_, "Achievements", "Local badges for correction milestones, speed, streaks, and setup choices.",
         badgeRow({new OVBadge(texts_, {"Local only", OVBadgeTone::green, true, false}),

@@ -154,6 +154,32 @@ void playAppearTransition(QWidget* widget, int rise, int milliseconds) {
     progress->play();
 }
 
+namespace {
+
+class FilledShape : public QWidget {
+public:
+    FilledShape(const KitColor& color, double radius) : color_(color), radius_(radius) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(continuousRoundedRect(QRectF(rect()), radius_), qColor(color_));
+    }
+
+private:
+    KitColor color_;
+    double radius_;
+};
+
+}  // namespace
+
+QWidget* filledShape(const KitColor& color, int width, int height, double radius) {
+    auto* shape = new FilledShape(color, radius);
+    shape->setFixedSize(width, height);
+    return shape;
+}
+
 QWidget* badgeRow(const std::vector<QWidget*>& badges) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);

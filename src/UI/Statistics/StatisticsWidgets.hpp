@@ -96,6 +96,9 @@ private:
 // under reduced motion it is in place from the first frame.
 void playAppearTransition(QWidget* widget, int rise, int milliseconds);
 
+// A rounded rectangle of one colour, of a fixed size.
+QWidget* filledShape(const KitColor& color, int width, int height, double radius = 0);
+
 // Badges side by side, 6 apart, as a page header's trailing content.
 QWidget* badgeRow(const std::vector<QWidget*>& badges);
 

@@ -15,7 +15,7 @@
 namespace orv {
 namespace {
 
-constexpr TimeInterval kNow = 1797163200.0;
+constexpr TimeInterval kUnlockNow = 1797163200.0;
 
 // The program's own string tables, in the language a case asks for.
 class AchievementsPageRulesTest : public ::testing::Test {
@@ -51,8 +51,8 @@ TEST_F(AchievementsPageRulesTest, AgesCountHoursThenDaysInEachLanguagesPluralFor
         {std::numeric_limits<double>::quiet_NaN(), "just now", "только что"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(relativeUnlockText(kNow - c.secondsAgo, kNow, in("en"), false), c.english) << c.secondsAgo;
-        EXPECT_EQ(relativeUnlockText(kNow - c.secondsAgo, kNow, in("ru"), true), c.russian) << c.secondsAgo;
+        EXPECT_EQ(relativeUnlockText(kUnlockNow - c.secondsAgo, kUnlockNow, in("en"), false), c.english) << c.secondsAgo;
+        EXPECT_EQ(relativeUnlockText(kUnlockNow - c.secondsAgo, kUnlockNow, in("ru"), true), c.russian) << c.secondsAgo;
     }
 }
 
@@ -68,26 +68,26 @@ TEST_F(AchievementsPageRulesTest, BulkGrantedUnlocksReadUnlockedWithoutAnAge) {
         // earned: some 20,800 days before now.
         {AchievementUnlock{"first_fix", CorrectionStats::backfillUnlockTime, std::nullopt}, "Unlocked", "Получено"},
         {AchievementUnlock{"first_fix", 0, std::nullopt}, "Unlocked", "Получено"},
-        {AchievementUnlock{"first_fix", kNow - 3 * 86400, std::nullopt}, "Unlocked 3 days ago",
+        {AchievementUnlock{"first_fix", kUnlockNow - 3 * 86400, std::nullopt}, "Unlocked 3 days ago",
          "Получено 3 дня назад"},
-        {AchievementUnlock{"first_fix", kNow - 600, std::nullopt}, "Unlocked just now", "Получено только что"},
+        {AchievementUnlock{"first_fix", kUnlockNow - 600, std::nullopt}, "Unlocked just now", "Получено только что"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(achievementStatusText(c.unlock, kNow, in("en"), false), c.english);
-        EXPECT_EQ(achievementStatusText(c.unlock, kNow, in("ru"), true), c.russian);
+        EXPECT_EQ(achievementStatusText(c.unlock, kUnlockNow, in("en"), false), c.english);
+        EXPECT_EQ(achievementStatusText(c.unlock, kUnlockNow, in("ru"), true), c.russian);
     }
 }
 
 TEST(AchievementsPageSections, EveryCategoryListsItsUnlockedAchievementsFirstInCatalogOrder) {
     const std::vector<AchievementUnlock> unlocks = {
-        {"corrections_1k", kNow, std::nullopt},
+        {"corrections_1k", kUnlockNow, std::nullopt},
         {"first_fix", 1.0, std::nullopt},
-        {"wpm_60", kNow, std::nullopt},
-        {"wpm_80", kNow, std::nullopt},
-        {"wpm_100", kNow, std::nullopt},
-        {"wpm_personal_best", kNow, std::nullopt},
+        {"wpm_60", kUnlockNow, std::nullopt},
+        {"wpm_80", kUnlockNow, std::nullopt},
+        {"wpm_100", kUnlockNow, std::nullopt},
+        {"wpm_personal_best", kUnlockNow, std::nullopt},
         // Not in the catalog: counted in the page's header, shown in no section.
-        {"retired_badge", kNow, std::nullopt},
+        {"retired_badge", kUnlockNow, std::nullopt},
     };
     const std::vector<AchievementSectionModel> sections = achievementSections(unlocks);
 
@@ -120,9 +120,9 @@ TEST(AchievementsPageSummary, SaysWhyNoLatestUnlockIsShown) {
     EXPECT_EQ(emptyAchievementSummary(6, 0)->title, "No recent unlocks");
     EXPECT_FALSE(emptyAchievementSummary(6, 1).has_value());
 
-    EXPECT_EQ(latestUnlockLook({"night_owl", kNow, std::nullopt}),
+    EXPECT_EQ(latestUnlockLook({"night_owl", kUnlockNow, std::nullopt}),
               (LatestUnlockLook{"moon.stars", "achievement.night_owl.title"}));
-    EXPECT_EQ(latestUnlockLook({"retired_badge", kNow, std::nullopt}), (LatestUnlockLook{"rosette", "retired_badge"}));
+    EXPECT_EQ(latestUnlockLook({"retired_badge", kUnlockNow, std::nullopt}), (LatestUnlockLook{"rosette", "retired_badge"}));
 }
 
 }  // namespace
