@@ -246,6 +246,9 @@ public:
     // The services the views and the application reach through the controller.
     LayoutSwitchTriggerHandler& layoutSwitchHandler() { return layoutSwitchHandler_; }
     AppLayoutDefaultsCoordinator& appLayoutDefaults() { return appLayoutDefaults_; }
+
+    // Deletes the statistics, the typing counted since the last write included, and publishes the empty ones.
+    void clearStatistics();
     ClipboardHistoryStore& clipboardHistory() { return *clipboardHistory_; }
 
 private:

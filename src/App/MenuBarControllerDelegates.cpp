@@ -172,6 +172,13 @@ void MenuBarController::republishImpactSnapshot() {
     impactSnapshot.invalidate();
 }
 
+void MenuBarController::clearStatistics() {
+    // Typing not yet handed over would otherwise land in the fresh statistics at the next flush.
+    correctionOrchestrator_.flushTypingActivity();
+    stores_.statistics.reset();
+    impactSnapshot.set(stores_.statistics.impactSnapshot());
+}
+
 std::optional<std::string> MenuBarController::frontmostBundleID() const {
     return appRules_.frontmostBundleID();
 }

@@ -71,6 +71,10 @@ constexpr auto kX11Wordings = std::to_array<DesktopWording>({
     {"macOS may pause charging to protect battery health, or because current load is higher than adapter headroom.",
      "The system may pause charging to protect battery health, or because current load is higher than adapter "
      "headroom."},
+    {"Your stats will appear after Orvelandis fixes text. Try typing 'ghbdtn' in any text field, then press "
+     "Option+Space.",
+     "Your stats will appear after Orvelandis fixes text. Try typing 'ghbdtn' in any text field, then press "
+     "Alt+Space."},
 });
 
 }  // namespace

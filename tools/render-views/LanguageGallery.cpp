@@ -55,13 +55,15 @@ LanguageGallery::LanguageGallery(const std::string& language)
     : russian_(chooseLanguage(defaults_, language)),
       texts_(Bundle::main(), defaults_, [] { return systemLanguages(); }),
       freshInstall_(false, russian_),
-      inUse_(true, russian_) {
+      inUse_(true, russian_),
+      statistics_(language) {
     // The pages this build has, over the simulated desktop.
     registerPowerPage(pages_, power_);
     registerTypingPages(pages_, inUse_);
     registerBrightnessPage(pages_, displays_);
     registerClipboardSamplePage(pages_, clipboardInUse_);
-    registerStatisticsPages(pages_, statistics_);
+    registerImpactSamplePage(pages_, statistics_);
+    registerTypingSpeedAndAchievementsSamplePages(pages_, statistics_);
     pages_.registerPage(OVScreen::permissions, [this](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             model_, PermissionsPageServices{permissions_, workspace_, launcher_, process_, std::nullopt, std::nullopt},

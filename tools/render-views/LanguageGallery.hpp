@@ -8,6 +8,7 @@
 #include "OnboardingGallery.hpp"
 #include "PowerGallery.hpp"
 #include "ScreensGallery.hpp"
+#include "StatisticsGallery.hpp"
 #include "StatusMenuGallery.hpp"
 #include "StatisticsGallery.hpp"
 #include "X11DisplaysGallery.hpp"
@@ -86,7 +87,7 @@ private:
     std::optional<AppSamples> app_;
     OnboardingSamples onboarding_;
     ClipboardPanelSamples clipboardPanel_{{texts_, russian_}};
-    StatisticsSamples statistics_{russian_};
+    StatisticsSamples statistics_;
 };
 
 // The entry's widget made, on the settings window's paper unless it is a window, at its size, shown and laid

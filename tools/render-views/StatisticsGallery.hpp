@@ -7,40 +7,37 @@
 #include "Support/LazyObservable.hpp"
 #include "UI/Statistics/StatisticsPageServices.hpp"
 
-#include <functional>
+#include <string>
+#include <vector>
 
 namespace orv {
 
 class SettingsPageRegistry;
 
-// Statistics as the pages would find them at noon on a fixed day: a first run with nothing counted, a week
-// of use and a year of it, and the achievements none, some or all unlocked.
+// Statistics as they stand on a first run, after a week of use and after a year (the store keeps the last 90
+// days of it), at noon of 2026-12-13; and the week's with some achievements unlocked, a few of them granted at
+// once on the first check, and the year's with every one.
 class StatisticsSamples {
 public:
-    explicit StatisticsSamples(bool russian);
+    explicit StatisticsSamples(std::string language);
 
-    StatisticsPageServices firstRun() { return services(firstRun_); }
-    StatisticsPageServices week() { return services(week_); }
-    StatisticsPageServices year() { return services(year_); }
-    StatisticsPageServices someUnlocked() { return services(someUnlocked_); }
-    StatisticsPageServices allUnlocked() { return services(allUnlocked_); }
-
-private:
-    StatisticsPageServices services(LazyObservable<CorrectionImpactSnapshot>& snapshot);
-
-    bool russian_;
-    FakeClock clock_;
-    LazyObservable<CorrectionImpactSnapshot> firstRun_;
-    LazyObservable<CorrectionImpactSnapshot> week_;
-    LazyObservable<CorrectionImpactSnapshot> year_;
-    LazyObservable<CorrectionImpactSnapshot> someUnlocked_;
-    LazyObservable<CorrectionImpactSnapshot> allUnlocked_;
+    LazyObservable<CorrectionImpactSnapshot> firstRun;
+    LazyObservable<CorrectionImpactSnapshot> week;
+    LazyObservable<CorrectionImpactSnapshot> year;
+    LazyObservable<CorrectionImpactSnapshot> someUnlocked;
+    LazyObservable<CorrectionImpactSnapshot> allUnlocked;
+    const FakeClock clock;
+    const std::string language;
 };
 
-// The statistics pages over the week of use, as the settings window shows them.
-void registerStatisticsPages(SettingsPageRegistry& pages, StatisticsSamples& samples);
+// The Impact page over a week of statistics, as the settings window shows it.
+void registerImpactSamplePage(SettingsPageRegistry& pages, StatisticsSamples& samples);
 
-// Each statistics page over each sample. `texts` and `samples` must outlive the entries.
+// The Typing speed page over a week of statistics and the Achievements page with some unlocked.
+void registerTypingSpeedAndAchievementsSamplePages(SettingsPageRegistry& pages, StatisticsSamples& samples);
+
+// The Impact page over each sample, the Typing speed page on a first run, after a week and after a year, and
+// the Achievements page with none, some and all unlocked. `texts` and `samples` must outlive the entries.
 std::vector<GalleryEntry> statisticsGallery(const LocalizedBundle& texts, StatisticsSamples& samples);
 
 }  // namespace orv

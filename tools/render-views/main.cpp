@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", config.path().toLocal8Bit());
     previousMessageHandler = qInstallMessageHandler(dropOffscreenNotices);
     QApplication application(argc, argv);
-    // Views that animate into place are drawn in their final state, whatever the desktop's theme says.
+    // Views that play an animation as they appear show its end, as with the desktop's animations turned off.
     QApplication::setEffectEnabled(Qt::UI_General, false);
 
     bool allSaved = true;

@@ -35,6 +35,7 @@
 #include "UI/Screens/InstalledApplications.hpp"
 #include "UI/Screens/TermsPage.hpp"
 #include "UI/SettingsWindow/PermissionsPage.hpp"
+#include "UI/Statistics/ImpactPage.hpp"
 #include "UI/SettingsWindow/SettingsToolbar.hpp"
 #include "UI/Statistics/AchievementsPage.hpp"
 #include "UI/Statistics/TypingSpeedPage.hpp"
@@ -302,6 +303,27 @@ void DesktopApplication::registerPages() {
         return new BatteryScreenView(pageTexts, std::make_unique<PowerMonitor>(mainQueue_, powerSupplies_),
                                      machineInfo_);
     });
+    registerImpactPage(pages_, {
+                                   .snapshot = controller_.impactSnapshot,
+                                   .clock = clock_,
+                                   .calendar = LocalTimeCalendar::current(),
+                                   .interfaceLocale = [this] { return UILocale::current(defaults_, systemLanguages()); },
+                                   .applySuggestion =
+                                       [this](const AppLayoutSuggestion& suggestion) {
+                                           controller_.appLayoutDefaults().applySuggestion(suggestion.bundleID,
+                                                                                           suggestion.dominantLayout);
+                                       },
+                                   .snoozeSuggestion =
+                                       [this](const AppLayoutSuggestion& suggestion) {
+                                           CorrectionStatsStore::shared().snoozeAppLayoutSuggestion(suggestion.bundleID);
+                                           controller_.appLayoutDefaultsDidChange(controller_.appLayoutDefaults());
+                                       },
+                                   .dismissSuggestion =
+                                       [this](const AppLayoutSuggestion& suggestion) {
+                                           controller_.appLayoutDefaults().dismissSuggestion(suggestion.bundleID);
+                                       },
+                                   .clearStatistics = [this] { controller_.clearStatistics(); },
+                               });
     const StatisticsPageServices statistics{controller_.impactSnapshot, clock_,
                                             [this] { return UILocale::current(defaults_, systemLanguages()); }};
     registerTypingSpeedPage(pages_, statistics);

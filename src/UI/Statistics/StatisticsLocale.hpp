@@ -13,6 +13,8 @@ struct StatisticsLocale {
     // The interface language's locale ("ru", "en_GB.UTF-8"): dates and the plural forms of counts follow it.
     std::string interfaceLocale;
     std::string decimalSeparator = ".";
+    // Between the thousands of a whole count ("1,204"; a no-break space in Russian).
+    std::string groupSeparator = ",";
 
     bool isRussian() const;
 };

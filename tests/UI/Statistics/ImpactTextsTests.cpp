@@ -1,0 +1,164 @@
+#include "UI/Statistics/ImpactTexts.hpp"
+
+#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/InMemoryUserDefaults.hpp"
+#include "Settings/UILocale.hpp"
+#include "UI/Statistics/ImpactMetrics.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace orv {
+namespace {
+
+constexpr CalendarDay kTodayOfTexts{2026, 12, 13};
+constexpr double kNoon = 1797163200.0;  // 2026-12-13 12:00 UTC
+
+// The buckets from `daysBack` days ago to today, each saving what `keystrokes` saves at 52 words per minute.
+std::vector<DailyCorrectionBucket> dailyFrom(int daysBack, std::int64_t keystrokes) {
+    std::vector<DailyCorrectionBucket> buckets;
+    for (int offset = -daysBack; offset <= 0; ++offset) {
+        buckets.emplace_back(ImpactMetrics::dayIdentifier(kTodayOfTexts.addingDays(offset)), 0, 0, keystrokes);
+    }
+    return buckets;
+}
+
+CorrectionExample example(std::string original, std::string replacement, double timestamp) {
+    return {"1-A", std::move(original), std::move(replacement), CorrectionKind::automatic, timestamp};
+}
+
+class ImpactTextsTest : public ::testing::Test {
+protected:
+    StatisticsLocale locale(const std::string& language) {
+        defaults_.set(kUILanguageKey, language);
+        if (language == "ru") {
+            return StatisticsLocale{texts_, language, ",", "\u00A0"};
+        }
+        return StatisticsLocale{texts_, language, ".", ","};
+    }
+
+    InMemoryUserDefaults defaults_;
+    LocalizedBundle texts_{Bundle::main(), defaults_, [] { return SystemLanguages{{"en"}, "en_US"}; }};
+};
+
+TEST_F(ImpactTextsTest, CaptionCountsFixesAndTheKeystrokesTheySaved) {
+    struct Case {
+        std::int64_t corrections;
+        std::int64_t saved;
+        std::int64_t shown;
+    };
+    const std::vector<Case> cases = {{10, 15, 51}, {3, 0, 36}, {5, 40, 40}, {0, 7, 7}, {0, -3, 0}, {2, -5, 24},
+                                     {1, 1, 13}};
+    for (const Case& c : cases) {
+        CorrectionImpactSnapshot snapshot;
+        snapshot.lifetimeCorrections = c.corrections;
+        snapshot.savedKeystrokes = c.saved;
+        EXPECT_EQ(ImpactTexts::displayedSavedKeystrokes(snapshot), c.shown) << c.corrections << " " << c.saved;
+    }
+
+    CorrectionImpactSnapshot snapshot;
+    EXPECT_EQ(ImpactTexts::summaryText(snapshot, locale("en")), "starts with your first correction");
+    snapshot.lifetimeCorrections = 1;
+    snapshot.savedKeystrokes = 12;
+    EXPECT_EQ(ImpactTexts::summaryText(snapshot, locale("en")), "1 fix · 12 saved keys");
+    snapshot.lifetimeCorrections = 1204;
+    snapshot.savedKeystrokes = 9870;
+    EXPECT_EQ(ImpactTexts::summaryText(snapshot, locale("en")), "1,204 fixes · 9,870 saved keys");
+    EXPECT_EQ(ImpactTexts::summaryText(snapshot, locale("ru")),
+              "1\u00A0204 исправления · 9\u00A0870 сохранённых клавиш");
+    EXPECT_EQ(ImpactTexts::groupedCount(-1234567, locale("en")), "-1,234,567");
+    EXPECT_EQ(ImpactTexts::groupedCount(999, locale("en")), "999");
+}
+
+TEST_F(ImpactTextsTest, ProjectionCarriesWhatTheKeptDaysSavedOverTheirOwnSpan) {
+    CorrectionImpactSnapshot snapshot;
+    EXPECT_EQ(ImpactTexts::projectionText(snapshot, kTodayOfTexts, locale("en")), std::nullopt);
+
+    // One day nine days back that saved 1,000 seconds: a span of 10 days.
+    snapshot.dailyBuckets = {DailyCorrectionBucket(ImpactMetrics::dayIdentifier(kTodayOfTexts.addingDays(-9)), 0, 0,
+                                                   1733)};
+    snapshot.estimatedSecondsSaved = 1000;
+    EXPECT_EQ(ImpactTexts::projectionText(snapshot, kTodayOfTexts, locale("en")),
+              "≈ 10 h 8 min per year at this pace");
+    EXPECT_EQ(ImpactTexts::projectionText(snapshot, kTodayOfTexts, locale("ru")), "≈ 10 ч 8 мин в год при таком темпе");
+
+    // A year of steady use saved 6 hours, about a minute a day; the store kept the last 90 days of it. The
+    // lifetime figure over those 90 days would make it 24 hours a year.
+    snapshot.estimatedSecondsSaved = 6 * 3600;
+    snapshot.dailyBuckets = dailyFrom(89, 102);
+    EXPECT_EQ(ImpactTexts::projectionText(snapshot, kTodayOfTexts, locale("en")),
+              "≈ 5 h 58 min per year at this pace");
+}
+
+TEST_F(ImpactTextsTest, ChartShowsTheLastSevenDaysOfTheLatestThirtyBuckets) {
+    CorrectionImpactSnapshot snapshot;
+    snapshot.dailyBuckets = dailyFrom(39, 102);
+    const std::vector<DailyCorrectionBucket> window = ImpactTexts::chartWindow(snapshot, kTodayOfTexts);
+    ASSERT_EQ(window.size(), 7u);
+    EXPECT_EQ(window.front(), snapshot.dailyBuckets[33]);
+    EXPECT_EQ(window.back(), snapshot.dailyBuckets.back());
+}
+
+TEST_F(ImpactTextsTest, PageCaptionAndFooterCountWhatTheSnapshotHolds) {
+    CorrectionImpactSnapshot snapshot;
+    EXPECT_EQ(ImpactTexts::recentCaption(snapshot, locale("en")), "0 entries");
+    EXPECT_EQ(ImpactTexts::footerText(snapshot, kNoon, locale("en")),
+              "Last activity: no activity · 0 fixes stored locally");
+
+    snapshot.recentExamples = {example("ghbdtn", "привет", kNoon - 300), example("rfr", "как", kNoon - 9000)};
+    snapshot.lifetimeCorrections = 12;
+    EXPECT_EQ(ImpactTexts::recentCaption(snapshot, locale("en")), "2 entries");
+    EXPECT_EQ(ImpactTexts::recentCaption(snapshot, locale("ru")), "2 записи");
+    EXPECT_EQ(ImpactTexts::footerText(snapshot, kNoon, locale("en")),
+              "Last activity: 5 min ago · 12 fixes stored locally");
+    EXPECT_EQ(ImpactTexts::footerText(snapshot, kNoon, locale("ru")),
+              "Последняя активность: 5 мин назад · 12 исправлений хранятся локально");
+    // A clock set back shows the newest correction as just made.
+    EXPECT_EQ(ImpactTexts::footerText(snapshot, kNoon - 3600, locale("en")),
+              "Last activity: just now · 12 fixes stored locally");
+
+    snapshot.recentExamples.resize(1);
+    EXPECT_EQ(ImpactTexts::recentCaption(snapshot, locale("en")), "1 entry");
+
+    EXPECT_EQ(ImpactTexts::layoutChange(example("ghbdtn", "привет", 0)), "EN → RU");
+    EXPECT_EQ(ImpactTexts::layoutChange(example("руддщ", "hello", 0)), "RU → EN");
+    EXPECT_EQ(ImpactTexts::layoutChange(example("teh", "the", 0)), "EN → EN");
+}
+
+TEST_F(ImpactTextsTest, SuggestionNamesTheDominantLanguageTypedInTheOtherLayout) {
+    const AppLayoutSuggestion russian{"org.telegram.desktop", "Telegram", 24, SuggestedLayout::russian};
+    const AppLayoutSuggestion english{"com.example.editor", "Editor", 31, SuggestedLayout::english};
+    EXPECT_EQ(ImpactTexts::suggestionTitle(russian, locale("en").texts),
+              "Telegram: 24 times Russian text was typed in the English layout");
+    EXPECT_EQ(ImpactTexts::suggestionQuestion(russian, locale("en").texts),
+              "Make the Russian layout default for Telegram so new words start in the right layout?");
+    EXPECT_EQ(ImpactTexts::suggestionTitle(english, locale("en").texts),
+              "Editor: 31 times English text was typed in the Russian layout");
+    EXPECT_EQ(ImpactTexts::suggestionQuestion(english, locale("en").texts),
+              "Make the English layout default for Editor so new words start in the right layout?");
+    EXPECT_EQ(ImpactTexts::suggestionTitle(russian, locale("ru").texts),
+              "Telegram — исправлений: 24; русский текст набирался в английской раскладке");
+    EXPECT_EQ(ImpactTexts::suggestionQuestion(english, locale("ru").texts),
+              "Сделать английскую раскладку основной для Editor, чтобы новые слова сразу набирались в нужной "
+              "раскладке?");
+}
+
+TEST(ImpactTextsButtons, ChipButtonsMoveHideDownThenStackWhenNarrow) {
+    using ImpactTexts::ButtonArrangement;
+    struct Case {
+        double available;
+        ButtonArrangement arrangement;
+    };
+    // Buttons of 70, 50 and 45 points with 6 between them: 177 in a row, 126 for the first two.
+    const std::vector<Case> cases = {{400, ButtonArrangement::oneRow},    {177, ButtonArrangement::oneRow},
+                                     {176, ButtonArrangement::hideBelow}, {126, ButtonArrangement::hideBelow},
+                                     {125, ButtonArrangement::column},    {10, ButtonArrangement::column}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ImpactTexts::buttonArrangement(c.available, 70, 50, 45, 6), c.arrangement) << c.available;
+    }
+}
+
+}  // namespace
+}  // namespace orv
