@@ -15,10 +15,6 @@
 namespace orv {
 namespace {
 
-QString upperText(const LocalizedBundle& texts, std::string_view english) {
-    return kitText(texts, english).toUpper();
-}
-
 QWidget* cellContent(const AchievementCellModel& model, const AchievementTextContext& context) {
     const bool unlocked = model.unlock.has_value();
     auto* content = new QWidget;
@@ -72,10 +68,6 @@ QWidget* emptySummary(const EmptyAchievementSummaryText& empty, const LocalizedB
     return column;
 }
 
-QLabel* capsLabel(const LocalizedBundle& texts, std::string_view english, double tracking) {
-    return kitLabel(upperText(texts, english), kitFont(10.5, KitWeight::semibold, true, tracking), OVColor::ink3);
-}
-
 }  // namespace
 
 AchievementCell::AchievementCell(const AchievementCellModel& model, const AchievementTextContext& context,
@@ -87,7 +79,6 @@ AchievementCell::AchievementCell(const AchievementCellModel& model, const Achiev
                                      unlocked_ ? KitSurface::Look{OVColor::accentSoft.opacity(0.7),
                                                                   OVColor::accent.opacity(0.24), 5.0}
                                                : KitSurface::Look{OVColor::card, OVColor::lineStrong, 5.0}));
-    setObjectName(QString::fromStdString(model.descriptor.id));
 }
 
 AchievementsCategorySection::AchievementsCategorySection(const AchievementSectionModel& model,
@@ -98,9 +89,7 @@ AchievementsCategorySection::AchievementsCategorySection(const AchievementSectio
     column->setSpacing(8);
     auto* header = new QHBoxLayout;
     header->setSpacing(0);
-    const QFont headerFont = kitFont(10, KitWeight::semibold, true, 0.6);
-    header->addWidget(kitLabel(upperText(context.texts, achievementCategoryTitle(model.category)), headerFont,
-                               OVColor::ink4));
+    header->addWidget(captionLabel(context.texts, achievementCategoryTitle(model.category), 10, 0.6, OVColor::ink4));
     header->addStretch(1);
     header->addWidget(kitLabel(QString::fromStdString(countOfTotalText(model.unlockedCount, model.total)),
                                kitFont(10, KitWeight::semibold, true), OVColor::ink4));
@@ -129,7 +118,7 @@ AchievementsSummaryCard::AchievementsSummaryCard(std::size_t unlockedCount,
                     0, Qt::AlignTop);
     auto* figures = new QVBoxLayout;
     figures->setSpacing(3);
-    figures->addWidget(capsLabel(context.texts, "Unlocked achievements", 0.8));
+    figures->addWidget(captionLabel(context.texts, "Unlocked achievements", 10.5, 0.8, OVColor::ink3));
     figures->addWidget(kitLabel(QString::number(unlockedCount), kitFont(38, KitWeight::semibold, true), OVColor::amber));
     figures->addWidget(kitLabel(QString::fromStdString(ImpactMetrics::countPhrase(
                                     context.texts.localizedString("of %d local badges"), kAchievementBadgeTotal)),
@@ -147,7 +136,7 @@ AchievementsSummaryCard::AchievementsSummaryCard(std::size_t unlockedCount,
 
     auto* right = new QVBoxLayout;
     right->setSpacing(8);
-    right->addWidget(capsLabel(context.texts, "Latest unlock", 0.8));
+    right->addWidget(captionLabel(context.texts, "Latest unlock", 10.5, 0.8, OVColor::ink3));
     if (const auto empty = emptyAchievementSummary(unlockedCount, recentUnlocks.size())) {
         right->addWidget(emptySummary(*empty, context.texts));
     } else {

@@ -1,5 +1,6 @@
 #include "UI/Statistics/StatisticsWidgets.hpp"
 
+#include "UI/Kit/KitLabel.hpp"
 #include "UI/Kit/KitStyle.hpp"
 #include "UI/Kit/SymbolIcon.hpp"
 #include "UI/Statistics/StatisticsMotion.hpp"
@@ -7,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -173,6 +175,11 @@ private:
 };
 
 }  // namespace
+
+QLabel* captionLabel(const LocalizedBundle& texts, std::string_view english, double points, double tracking,
+                     const KitColor& color) {
+    return kitLabel(kitText(texts, english).toUpper(), kitFont(points, KitWeight::semibold, true, tracking), color);
+}
 
 QWidget* filledShape(const KitColor& color, int width, int height, double radius) {
     auto* shape = new FilledShape(color, radius);

@@ -8,10 +8,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+class QLabel;
+
 namespace orv {
+
+class LocalizedBundle;
 
 // A symbol in one colour, centred in a square frame, on a rounded tile when a tile colour is given.
 class SymbolTile : public QWidget {
@@ -41,7 +46,6 @@ public:
     WrappedText(const QString& text, const QFont& font, const KitColor& color, int maxLines = 0,
                 QWidget* parent = nullptr);
 
-    const QString& text() const { return text_; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
@@ -73,9 +77,6 @@ public:
 
     AdaptiveColumns(std::vector<QWidget*> items, Geometry geometry, QWidget* parent = nullptr);
 
-    // How many columns, and how wide, at this width.
-    static std::pair<int, int> columnsFor(int width, const Geometry& geometry);
-
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
@@ -85,6 +86,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // How many columns, and how wide, at this width.
+    static std::pair<int, int> columnsFor(int width, const Geometry& geometry);
     // Places the items at this width when `place` is set; the height they take either way.
     int arrange(int width, bool place) const;
 
@@ -95,6 +98,10 @@ private:
 // Fades the widget in from transparent while it rises by `rise` points into place, with an ease-out curve;
 // under reduced motion it is in place from the first frame.
 void playAppearTransition(QWidget* widget, int rise, int milliseconds);
+
+// A caption in capitals: the English text looked up, upper-cased, in the monospaced semibold font.
+QLabel* captionLabel(const LocalizedBundle& texts, std::string_view english, double points, double tracking,
+                     const KitColor& color);
 
 // A rounded rectangle of one colour, of a fixed size.
 QWidget* filledShape(const KitColor& color, int width, int height, double radius = 0);

@@ -28,11 +28,6 @@ constexpr double kCardRadius = 7.0;
 constexpr int kCardRise = 6;
 constexpr int kCardAppearMilliseconds = 220;
 
-QLabel* figureCaption(const LocalizedBundle& texts, std::string_view english, double points, double tracking,
-                  const KitColor& color) {
-    return kitLabel(kitText(texts, english).toUpper(), kitFont(points, KitWeight::semibold, true, tracking), color);
-}
-
 }  // namespace
 
 OVBadge::Content typingSpeedKindBadge(bool estimated) {
@@ -69,7 +64,7 @@ QWidget* TypingSpeedCard::makeSpeedColumn() {
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
     header->addWidget(new SymbolTile({.symbol = "speedometer", .points = 13, .color = OVColor::blue, .side = 16}));
-    header->addWidget(figureCaption(texts, "Typing speed", 10.5, 0.8, OVColor::ink3));
+    header->addWidget(captionLabel(texts, "Typing speed", 10.5, 0.8, OVColor::ink3));
     badge_ = new OVBadge(texts, typingSpeedKindBadge(true));
     header->addWidget(badge_);
     header->addStretch(1);
@@ -111,7 +106,7 @@ QWidget* TypingSpeedCard::makeSpeedColumn() {
         }
         auto* stat = new QVBoxLayout;
         stat->setSpacing(3);
-        stat->addWidget(figureCaption(texts, labels[i], 9.5, 0.5, OVColor::ink4));
+        stat->addWidget(captionLabel(texts, labels[i], 9.5, 0.5, OVColor::ink4));
         figures_[i] = kitLabel(QString(), kitFont(14, KitWeight::semibold, true), OVColor::ink);
         stat->addWidget(figures_[i]);
         stripRow->addLayout(stat, 1);
@@ -128,7 +123,7 @@ QWidget* TypingSpeedCard::makeChartColumn(const TypingSpeedFigures& figures, Cal
     auto* legend = new QHBoxLayout;
     legend->setSpacing(6);
     legend->addWidget(filledShape(OVColor::blue, 8, 8, 2));
-    legend->addWidget(figureCaption(locale_.texts, "characters per minute", 9.5, 0.7, OVColor::ink4));
+    legend->addWidget(captionLabel(locale_.texts, "characters per minute", 9.5, 0.7, OVColor::ink4));
     legend->addStretch(1);
     layout->addLayout(legend);
     chart_ = new TypingSpeedLineChart(figures.week, today, locale_);

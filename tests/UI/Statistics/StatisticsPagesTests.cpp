@@ -2,6 +2,7 @@
 #include "UI/Kit/OVBadge.hpp"
 #include "UI/Statistics/AchievementWidgets.hpp"
 #include "UI/Statistics/AchievementsPage.hpp"
+#include "UI/Statistics/StatisticsWidgets.hpp"
 #include "UI/Statistics/TypingSpeedCard.hpp"
 #include "UI/Statistics/TypingSpeedPage.hpp"
 
@@ -117,6 +118,40 @@ TEST_F(StatisticsPagesTest, TheChartMovesUnderTheFiguresWhenTheCardIsNarrow) {
     card.resize(32 + 723, card.heightForWidth(32 + 723));
     EXPECT_TRUE(card.isStacked());
     EXPECT_GT(card.heightForWidth(32 + 723), card.heightForWidth(32 + 724));
+}
+
+TEST_F(StatisticsPagesTest, CategoriesTakeAsManyColumnsOf230To320AsFit) {
+    struct Case {
+        int width;
+        std::vector<int> lefts;  // of the first row's items
+        int itemWidth;
+    };
+    const std::vector<Case> cases = {
+        {200, {0}, 200},
+        {473, {0}, 320},
+        {474, {0, 244}, 230},
+        {700, {0, 334}, 320},
+        {1000, {0, 253, 506, 759}, 239},
+        {1400, {0, 282, 564, 846, 1128}, 268},
+    };
+    for (const Case& c : cases) {
+        std::vector<QWidget*> items;
+        for (int i = 0; i < 7; ++i) {
+            items.push_back(new QWidget);
+            items.back()->setFixedHeight(40 + i);
+        }
+        AdaptiveColumns grid(items, {});
+        grid.resize(c.width, grid.heightForWidth(c.width));
+        grid.show();
+        std::vector<int> lefts;
+        for (const QWidget* item : items) {
+            if (item->y() == 0) {
+                lefts.push_back(item->x());
+            }
+        }
+        EXPECT_EQ(lefts, c.lefts) << c.width;
+        EXPECT_EQ(items.front()->width(), c.itemWidth) << c.width;
+    }
 }
 
 TEST_F(StatisticsPagesTest, TheAchievementsPageRedrawsForEachPublishedSnapshot) {
