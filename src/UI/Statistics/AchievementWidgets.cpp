@@ -6,6 +6,7 @@
 #include "UI/Kit/KitSurface.hpp"
 #include "UI/Statistics/ImpactMetrics.hpp"
 #include "UI/Statistics/StatisticsWidgets.hpp"
+#include "UI/Statistics/StatisticsLayouts.hpp"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -21,20 +22,19 @@ QWidget* cellContent(const AchievementCellModel& model, const AchievementTextCon
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(10, 8, 10, 8);
     row->setSpacing(10);
-    row->addWidget(new SymbolTile({.symbol = model.descriptor.icon,
-                                   .points = 16,
-                                   .color = unlocked ? OVColor::accent : OVColor::ink5}),
-                   0, Qt::AlignTop);
+    row->addWidget(
+        new SymbolTile(
+            {.symbol = model.descriptor.icon, .points = 16, .color = unlocked ? OVColor::accent : OVColor::ink5}),
+        0, Qt::AlignTop);
     auto* text = new QVBoxLayout;
     text->setSpacing(3);
     text->addWidget(new WrappedText(kitText(context.texts, model.descriptor.titleKey),
                                     kitFont(12.5, KitWeight::semibold), unlocked ? OVColor::ink : OVColor::ink4, 2));
     text->addWidget(new WrappedText(kitText(context.texts, model.descriptor.criterionKey),
                                     kitFont(11, KitWeight::regular), OVColor::ink4));
-    text->addWidget(new WrappedText(QString::fromStdString(achievementStatusText(model.unlock, context.now,
-                                                                                 context.texts, context.russianUI)),
-                                    kitFont(10, KitWeight::regular, true),
-                                    unlocked ? OVColor::accentInk : OVColor::ink5));
+    text->addWidget(new WrappedText(
+        QString::fromStdString(achievementStatusText(model.unlock, context.now, context.texts, context.russianUI)),
+        kitFont(10, KitWeight::regular, true), unlocked ? OVColor::accentInk : OVColor::ink5));
     row->addLayout(text, 1);
     return content;
 }
@@ -42,27 +42,22 @@ QWidget* cellContent(const AchievementCellModel& model, const AchievementTextCon
 QWidget* latestUnlockRow(const AchievementUnlock& unlock, const AchievementTextContext& context) {
     const LatestUnlockLook look = latestUnlockLook(unlock);
     auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    layout->addWidget(new SymbolTile({.symbol = look.symbol, .points = 16, .color = OVColor::amber}), 0,
-                      Qt::AlignTop);
+    auto* layout = rowIn(row, 10);
+    layout->addWidget(new SymbolTile({.symbol = look.symbol, .points = 16, .color = OVColor::amber}), 0, Qt::AlignTop);
     auto* text = new QVBoxLayout;
     text->setSpacing(2);
-    text->addWidget(new WrappedText(kitText(context.texts, look.titleKey), kitFont(13, KitWeight::semibold),
-                                    OVColor::ink, 2));
-    text->addWidget(kitLabel(QString::fromStdString(
-                                 relativeUnlockText(unlock.unlockedAt, context.now, context.texts, context.russianUI)),
-                             kitFont(10.5, KitWeight::regular, true), OVColor::ink4));
+    text->addWidget(
+        new WrappedText(kitText(context.texts, look.titleKey), kitFont(13, KitWeight::semibold), OVColor::ink, 2));
+    text->addWidget(kitLabel(
+        QString::fromStdString(relativeUnlockText(unlock.unlockedAt, context.now, context.texts, context.russianUI)),
+        kitFont(10.5, KitWeight::regular, true), OVColor::ink4));
     layout->addLayout(text, 1);
     return row;
 }
 
 QWidget* emptySummary(const EmptyAchievementSummaryText& empty, const LocalizedBundle& texts) {
     auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(3);
+    auto* layout = columnIn(column, 3);
     layout->addWidget(kitLabel(kitText(texts, empty.title), kitFont(13, KitWeight::semibold), OVColor::ink));
     layout->addWidget(new WrappedText(kitText(texts, empty.message), kitFont(11.5, KitWeight::regular), OVColor::ink3));
     return column;
@@ -73,12 +68,10 @@ QWidget* emptySummary(const EmptyAchievementSummaryText& empty, const LocalizedB
 AchievementCell::AchievementCell(const AchievementCellModel& model, const AchievementTextContext& context,
                                  QWidget* parent)
     : QWidget(parent), unlocked_(model.unlock.has_value()) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new KitSurface(cellContent(model, context),
-                                     unlocked_ ? KitSurface::Look{OVColor::accentSoft.opacity(0.7),
-                                                                  OVColor::accent.opacity(0.24), 5.0}
-                                               : KitSurface::Look{OVColor::card, OVColor::lineStrong, 5.0}));
+    const KitSurface::Look look =
+        unlocked_ ? KitSurface::Look{OVColor::accentSoft.opacity(0.7), OVColor::accent.opacity(0.24), 5.0}
+                  : KitSurface::Look{OVColor::card, OVColor::lineStrong, 5.0};
+    columnIn(this, 0)->addWidget(new KitSurface(cellContent(model, context), look));
 }
 
 AchievementsCategorySection::AchievementsCategorySection(const AchievementSectionModel& model,
@@ -110,16 +103,15 @@ AchievementsSummaryCard::AchievementsSummaryCard(std::size_t unlockedCount,
 
     auto* left = new QHBoxLayout;
     left->setSpacing(12);
-    left->addWidget(new SymbolTile({.symbol = "rosette",
-                                    .points = 17,
-                                    .color = OVColor::amber,
-                                    .side = 34,
-                                    .tile = OVColor::amberSoft}),
-                    0, Qt::AlignTop);
+    left->addWidget(
+        new SymbolTile(
+            {.symbol = "rosette", .points = 17, .color = OVColor::amber, .side = 34, .tile = OVColor::amberSoft}),
+        0, Qt::AlignTop);
     auto* figures = new QVBoxLayout;
     figures->setSpacing(3);
     figures->addWidget(captionLabel(context.texts, "Unlocked achievements", 10.5, 0.8, OVColor::ink3));
-    figures->addWidget(kitLabel(QString::number(unlockedCount), kitFont(38, KitWeight::semibold, true), OVColor::amber));
+    figures->addWidget(
+        kitLabel(QString::number(unlockedCount), kitFont(38, KitWeight::semibold, true), OVColor::amber));
     figures->addWidget(kitLabel(QString::fromStdString(ImpactMetrics::countPhrase(
                                     context.texts.localizedString("of %d local badges"), kAchievementBadgeTotal)),
                                 kitFont(11, KitWeight::regular, true), OVColor::ink4));
@@ -145,9 +137,7 @@ AchievementsSummaryCard::AchievementsSummaryCard(std::size_t unlockedCount,
     right->addStretch(1);
     row->addLayout(right, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(cardStyle(content));
+    columnIn(this, 0)->addWidget(cardStyle(content));
 }
 
 }  // namespace orv

@@ -6,6 +6,7 @@
 #include "UI/Statistics/AchievementWidgets.hpp"
 #include "UI/Statistics/StatisticsLocale.hpp"
 #include "UI/Statistics/StatisticsWidgets.hpp"
+#include "UI/Statistics/StatisticsLayouts.hpp"
 
 #include <QVBoxLayout>
 
@@ -19,9 +20,7 @@ constexpr int kAppearMilliseconds = 240;
 
 AchievementsScreenView::AchievementsScreenView(const LocalizedBundle& texts, StatisticsPageServices services,
                                                QWidget* parent)
-    : QWidget(parent), texts_(texts), services_(std::move(services)), page_(new QVBoxLayout(this)) {
-    page_->setContentsMargins(0, 0, 0, 0);
-    page_->setSpacing(0);
+    : QWidget(parent), texts_(texts), services_(std::move(services)), page_(columnIn(this, 0)) {
     subscription_ =
         services_.snapshot.subscribe([this](const CorrectionImpactSnapshot& snapshot) { showSnapshot(snapshot); });
     showSnapshot(services_.snapshot.get());
@@ -38,9 +37,7 @@ void AchievementsScreenView::showEvent(QShowEvent* event) {
 void AchievementsScreenView::showSnapshot(const CorrectionImpactSnapshot& snapshot) {
     delete content_;
     content_ = new QWidget;
-    auto* column = new QVBoxLayout(content_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = columnIn(content_, 0);
     const AchievementTextContext context{texts_, services_.clock.now().timeIntervalSince1970(),
                                          StatisticsLocale{texts_, services_.interfaceLocale()}.isRussian()};
     column->addWidget(new OVPageHeader(

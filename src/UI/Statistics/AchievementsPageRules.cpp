@@ -94,8 +94,7 @@ LatestUnlockLook latestUnlockLook(const AchievementUnlock& unlock) {
     return {"rosette", unlock.id};
 }
 
-std::optional<EmptyAchievementSummaryText> emptyAchievementSummary(std::size_t unlockedCount,
-                                                                   std::size_t recentCount) {
+std::optional<EmptyAchievementSummaryText> emptyAchievementSummary(std::size_t unlockedCount, std::size_t recentCount) {
     if (recentCount > 0) {
         return std::nullopt;
     }

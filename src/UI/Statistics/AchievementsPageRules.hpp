@@ -74,7 +74,6 @@ struct EmptyAchievementSummaryText {
     bool operator==(const EmptyAchievementSummaryText&) const = default;
 };
 
-std::optional<EmptyAchievementSummaryText> emptyAchievementSummary(std::size_t unlockedCount,
-                                                                   std::size_t recentCount);
+std::optional<EmptyAchievementSummaryText> emptyAchievementSummary(std::size_t unlockedCount, std::size_t recentCount);
 
 }  // namespace orv

@@ -4,6 +4,7 @@
 #include "UI/Kit/KitStyle.hpp"
 #include "UI/Statistics/DailyChartRules.hpp"
 #include "UI/Statistics/DailyLinePlot.hpp"
+#include "UI/Statistics/StatisticsLayouts.hpp"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,9 +51,7 @@ TypingSpeedLineChart::TypingSpeedLineChart(ImpactMetrics::Buckets buckets, Calen
                                .drawInDelayMilliseconds = 120,
                                .drawInMilliseconds = 700},
                               kPlotHeight);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(kChartSpacing);
+    auto* layout = columnIn(this, kChartSpacing);
     layout->addWidget(plot_);
     layout->addWidget(dayLabelRow(dayLabels_));
     setAccessibleName(kitText(locale.texts, "Typing speed by day"));
@@ -78,9 +77,7 @@ TimeSavedLineChart::TimeSavedLineChart(ImpactMetrics::Buckets buckets, CalendarD
 
     auto* axis = new QWidget;
     axis->setFixedSize(yAxisWidth, plotHeight);
-    auto* axisLayout = new QVBoxLayout(axis);
-    axisLayout->setContentsMargins(0, 0, 0, 0);
-    axisLayout->setSpacing(0);
+    auto* axisLayout = columnIn(axis, 0);
     for (std::size_t i = 0; i < axisLabels_.size(); ++i) {
         axisLabels_[i] = kitLabel(QString(), kitFont(8.5, KitWeight::semibold, true), OVColor::ink4);
         if (i > 0) {
@@ -98,9 +95,7 @@ TimeSavedLineChart::TimeSavedLineChart(ImpactMetrics::Buckets buckets, CalendarD
     labelRow->addSpacing(yAxisWidth);
     labelRow->addWidget(dayLabelRow(dayLabels_), 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(kChartSpacing);
+    auto* layout = columnIn(this, kChartSpacing);
     layout->addLayout(plotRow);
     layout->addLayout(labelRow);
     setAccessibleName(kitText(locale.texts, "Minutes saved per day"));

@@ -88,7 +88,8 @@ void DailyLinePlot::paintEvent(QPaintEvent*) {
 
     const bool reduced = reducesMotion();
     const double progress = reduced ? 1.0 : drawProgress_;
-    const std::vector<Point> points = look_.points(buckets_, w, h);
+    // The last day ends the line at the right edge; half of its dot would be cut off there.
+    const std::vector<Point> points = look_.points(buckets_, w - kEndDotDiameter / 2, h);
     if (points.empty()) {
         return;
     }

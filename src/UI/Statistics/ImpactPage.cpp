@@ -13,6 +13,7 @@
 #include "UI/Statistics/AppLayoutSuggestionChip.hpp"
 #include "UI/Statistics/ImpactMetrics.hpp"
 #include "UI/Statistics/ImpactTexts.hpp"
+#include "UI/Statistics/StatisticsLayouts.hpp"
 #include "UI/Statistics/TimeSavedHero.hpp"
 
 #include <QFontMetricsF>
@@ -131,9 +132,7 @@ QWidget* headerRow(const LocalizedBundle& texts) {
 QWidget* kindCell(const LocalizedBundle& texts, CorrectionKind kind) {
     const bool automatic = kind == CorrectionKind::automatic;
     auto* cell = new QWidget;
-    auto* layout = new QHBoxLayout(cell);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(5);
+    auto* layout = rowIn(cell, 5);
     layout->addWidget(new KindDot(automatic ? OVColor::accent : OVColor::ink4));
     layout->addWidget(kitLabel(kitText(texts, automatic ? "Auto short" : "Manual short"),
                                kitFont(10, KitWeight::semibold, true, 0.4),
@@ -179,14 +178,10 @@ ImpactScreenView::ImpactScreenView(const LocalizedBundle& texts, ImpactPageServi
       locale_{texts, services_.interfaceLocale(), QLocale().decimalPoint().toStdString(),
               QLocale().groupSeparator().toStdString()} {
     const CorrectionImpactSnapshot& snapshot = services_.snapshot.get();
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    auto* page = columnIn(this, 0);
 
     auto* badges = new QWidget;
-    auto* badgeRow = new QHBoxLayout(badges);
-    badgeRow->setContentsMargins(0, 0, 0, 0);
-    badgeRow->setSpacing(6);
+    auto* badgeRow = rowIn(badges, 6);
     badgeRow->addWidget(new OVBadge(texts_, {.text = "Local only", .tone = OVBadgeTone::green, .dot = true}));
     badgeRow->addWidget(new OVBadge(texts_, {.text = ImpactMetrics::monthTitle(today(), locale_), .monospaced = true}));
     page->addWidget(new OVPageHeader(texts_, "Impact", std::nullopt, badges));
@@ -265,9 +260,7 @@ QWidget* ImpactScreenView::recentCorrections(const CorrectionImpactSnapshot& sna
             texts_));
     }
     auto* table = new QWidget;
-    auto* column = new QVBoxLayout(table);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = columnIn(table, 0);
     QWidget* header = headerRow(texts_);
     column->addWidget(header);
     auto* underHeader = new OVHairline(OVColor::line);

@@ -5,6 +5,7 @@
 #include "UI/Kit/KitStyle.hpp"
 #include "UI/Screens/SymbolLabel.hpp"
 #include "UI/Statistics/ImpactMetrics.hpp"
+#include "UI/Statistics/StatisticsLayouts.hpp"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,9 +33,7 @@ protected:
 
 QWidget* summaryCell(const std::string& caption, const char* symbol, QLabel*& figure) {
     auto* cell = new QWidget;
-    auto* column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    auto* column = columnIn(cell, 4);
     auto* header = new QHBoxLayout;
     header->setSpacing(5);
     header->addWidget(symbolLabel(symbol, 9, OVColor::ink4));

@@ -4,6 +4,7 @@
 #include "UI/Kit/KitStyle.hpp"
 #include "UI/Kit/SymbolIcon.hpp"
 #include "UI/Statistics/StatisticsMotion.hpp"
+#include "UI/Statistics/StatisticsLayouts.hpp"
 
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
@@ -32,8 +33,7 @@ void SymbolTile::paintEvent(QPaintEvent*) {
                       symbolImage(look_.symbol, look_.points, qColor(look_.color), devicePixelRatioF()));
 }
 
-WrappedText::WrappedText(const QString& text, const QFont& font, const KitColor& color, int maxLines,
-                         QWidget* parent)
+WrappedText::WrappedText(const QString& text, const QFont& font, const KitColor& color, int maxLines, QWidget* parent)
     : QWidget(parent), text_(text), font_(font), color_(color), maxLines_(maxLines) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -72,7 +72,9 @@ QSize WrappedText::sizeHint() const {
     return {natural, heightForWidth(natural)};
 }
 
-QSize WrappedText::minimumSizeHint() const { return {1, heightForWidth(1)}; }
+QSize WrappedText::minimumSizeHint() const {
+    return {1, heightForWidth(1)};
+}
 
 void WrappedText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -109,7 +111,8 @@ int AdaptiveColumns::arrange(int width, bool place) const {
         int rowHeight = 0;
         for (int column = 0; column < columns && first + column < items_.size(); ++column) {
             QWidget* item = items_[first + column];
-            const int height = item->hasHeightForWidth() ? item->heightForWidth(columnWidth) : item->sizeHint().height();
+            const int height =
+                item->hasHeightForWidth() ? item->heightForWidth(columnWidth) : item->sizeHint().height();
             if (place) {
                 item->setGeometry(column * (columnWidth + geometry_.spacing), top, columnWidth, height);
             }
@@ -120,7 +123,9 @@ int AdaptiveColumns::arrange(int width, bool place) const {
     return items_.empty() ? 0 : top - geometry_.rowSpacing;
 }
 
-int AdaptiveColumns::heightForWidth(int width) const { return arrange(width, false); }
+int AdaptiveColumns::heightForWidth(int width) const {
+    return arrange(width, false);
+}
 
 QSize AdaptiveColumns::sizeHint() const {
     const int width = 2 * geometry_.maximum + geometry_.spacing;
@@ -128,7 +133,9 @@ QSize AdaptiveColumns::sizeHint() const {
 }
 
 // Its height follows its width: a layout asks for that, so the one-column height is no minimum.
-QSize AdaptiveColumns::minimumSizeHint() const { return {geometry_.minimum, 0}; }
+QSize AdaptiveColumns::minimumSizeHint() const {
+    return {geometry_.minimum, 0};
+}
 
 void AdaptiveColumns::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -189,9 +196,7 @@ QWidget* filledShape(const KitColor& color, int width, int height, double radius
 
 QWidget* badgeRow(const std::vector<QWidget*>& badges) {
     auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    auto* layout = rowIn(row, 6);
     for (QWidget* badge : badges) {
         layout->addWidget(badge);
     }

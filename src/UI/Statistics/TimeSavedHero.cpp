@@ -9,6 +9,7 @@
 #include "UI/Statistics/ImpactMetrics.hpp"
 #include "UI/Statistics/ImpactSummaryRow.hpp"
 #include "UI/Statistics/ImpactTexts.hpp"
+#include "UI/Statistics/StatisticsLayouts.hpp"
 
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
@@ -74,9 +75,7 @@ TimeSavedHero::TimeSavedHero(const StatisticsLocale& locale, const CorrectionImp
     header->addWidget(trailingColumn(), 1, Qt::AlignTop);
 
     summary_ = new ImpactSummaryRow(locale_.texts);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = columnIn(this, 0);
     column->addLayout(header);
     auto* summaryHolder = new QHBoxLayout;
     summaryHolder->setContentsMargins(kInset, 0, kInset, 14);
@@ -87,9 +86,7 @@ TimeSavedHero::TimeSavedHero(const StatisticsLocale& locale, const CorrectionImp
 
 QWidget* TimeSavedHero::leadingColumn() {
     auto* leading = new QWidget;
-    auto* column = new QVBoxLayout(leading);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(7);
+    auto* column = columnIn(leading, 7);
 
     auto* title = new QHBoxLayout;
     title->setSpacing(8);
@@ -139,9 +136,7 @@ QWidget* TimeSavedHero::leadingColumn() {
 
 QWidget* TimeSavedHero::trailingColumn() {
     auto* trailing = new QWidget;
-    auto* column = new QVBoxLayout(trailing);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = columnIn(trailing, 8);
     auto* legend = new QHBoxLayout;
     legend->setSpacing(6);
     legend->addStretch(1);

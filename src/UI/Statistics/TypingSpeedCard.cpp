@@ -6,6 +6,7 @@
 #include "UI/Kit/OVBadge.hpp"
 #include "UI/Statistics/DailyLineCharts.hpp"
 #include "UI/Statistics/StatisticsWidgets.hpp"
+#include "UI/Statistics/StatisticsLayouts.hpp"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +32,8 @@ constexpr int kCardAppearMilliseconds = 220;
 }  // namespace
 
 OVBadge::Content typingSpeedKindBadge(bool estimated) {
-    return estimated ? OVBadge::Content{"Baseline", OVBadgeTone::blue} : OVBadge::Content{"Measured", OVBadgeTone::green};
+    return estimated ? OVBadge::Content{"Baseline", OVBadgeTone::blue}
+                     : OVBadge::Content{"Measured", OVBadgeTone::green};
 }
 
 TypingSpeedCard::TypingSpeedCard(const StatisticsLocale& locale, const CorrectionImpactSnapshot& snapshot,
@@ -57,9 +59,7 @@ TypingSpeedCard::TypingSpeedCard(const StatisticsLocale& locale, const Correctio
 QWidget* TypingSpeedCard::makeSpeedColumn() {
     const LocalizedBundle& texts = locale_.texts;
     auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    auto* layout = columnIn(column, 12);
 
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
@@ -84,8 +84,9 @@ QWidget* TypingSpeedCard::makeSpeedColumn() {
     wordsPerMinute_ = kitLabel(QString(), kitFont(11, KitWeight::semibold, true), OVColor::blue);
     wordsPerMinute_->setContentsMargins(8, 0, 8, 0);
     wordsPerMinute_->setFixedHeight(22);
-    speedRow->addWidget(new KitSurface(wordsPerMinute_, {OVColor::blueSoft.opacity(0.82), OVColor::blue.opacity(0.22), 5.0}),
-                        0, Qt::AlignVCenter);
+    speedRow->addWidget(
+        new KitSurface(wordsPerMinute_, {OVColor::blueSoft.opacity(0.82), OVColor::blue.opacity(0.22), 5.0}), 0,
+        Qt::AlignVCenter);
     speedRow->addStretch(1);
     layout->addLayout(speedRow);
 
@@ -117,9 +118,7 @@ QWidget* TypingSpeedCard::makeSpeedColumn() {
 
 QWidget* TypingSpeedCard::makeChartColumn(const TypingSpeedFigures& figures, CalendarDay today) {
     auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto* layout = columnIn(column, 8);
     auto* legend = new QHBoxLayout;
     legend->setSpacing(6);
     legend->addWidget(filledShape(OVColor::blue, 8, 8, 2));
@@ -161,7 +160,9 @@ void TypingSpeedCard::showCount(double progress) {
     speed_->setText(QString::number(ImpactMetrics::animatedCount(charactersPerMinute_, progress, false)));
 }
 
-QString TypingSpeedCard::shownSpeed() const { return speed_->text(); }
+QString TypingSpeedCard::shownSpeed() const {
+    return speed_->text();
+}
 
 void TypingSpeedCard::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -189,7 +190,8 @@ int TypingSpeedCard::arrange(int width, bool place) {
         height = std::max(speedHeight, chartHeight);
         if (place) {
             speedColumn_->setGeometry(kCardInset, kCardInset, speedWidth, speedHeight);
-            chartColumn_->setGeometry(kCardInset + inner - kChartColumnWidth, kCardInset, kChartColumnWidth, chartHeight);
+            chartColumn_->setGeometry(kCardInset + inner - kChartColumnWidth, kCardInset, kChartColumnWidth,
+                                      chartHeight);
         }
     } else {
         const int speedHeight = speedColumn_->heightForWidth(inner);
@@ -206,14 +208,18 @@ int TypingSpeedCard::arrange(int width, bool place) {
     return height + 2 * kCardInset;
 }
 
-int TypingSpeedCard::heightForWidth(int width) const { return const_cast<TypingSpeedCard*>(this)->arrange(width, false); }
+int TypingSpeedCard::heightForWidth(int width) const {
+    return const_cast<TypingSpeedCard*>(this)->arrange(width, false);
+}
 
 QSize TypingSpeedCard::sizeHint() const {
     const int width = 2 * kCardInset + kSpeedColumnMinimum + 3 * kColumnGap + kChartColumnWidth;
     return {width, heightForWidth(width)};
 }
 
-QSize TypingSpeedCard::minimumSizeHint() const { return {2 * kCardInset + speedColumn_->minimumSizeHint().width(), 0}; }
+QSize TypingSpeedCard::minimumSizeHint() const {
+    return {2 * kCardInset + speedColumn_->minimumSizeHint().width(), 0};
+}
 
 void TypingSpeedCard::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

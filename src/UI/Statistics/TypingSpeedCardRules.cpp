@@ -46,7 +46,9 @@ std::string comparisonText(const CorrectionImpactSnapshot& snapshot, const Impac
 
 }  // namespace
 
-std::int64_t charactersPerMinute(double wordsPerMinute) { return nearestWhole(wordsPerMinute * 5.0); }
+std::int64_t charactersPerMinute(double wordsPerMinute) {
+    return nearestWhole(wordsPerMinute * 5.0);
+}
 
 TypingSpeedFigures typingSpeedFigures(const CorrectionImpactSnapshot& snapshot, CalendarDay today,
                                       const StatisticsLocale& locale) {

@@ -5,6 +5,7 @@
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 #include "UI/Statistics/StatisticsWidgets.hpp"
 #include "UI/Statistics/TypingSpeedCard.hpp"
+#include "UI/Statistics/StatisticsLayouts.hpp"
 
 #include <QLocale>
 #include <QVBoxLayout>
@@ -13,12 +14,14 @@ namespace orv {
 namespace {
 
 OVBadge::Content charactersPerMinuteBadge(const LocalizedBundle& texts, double wordsPerMinute) {
-    return {std::to_string(charactersPerMinute(wordsPerMinute)) + " " + texts.localizedString("cpm"),
-            OVBadgeTone::blue, false, true};
+    return {std::to_string(charactersPerMinute(wordsPerMinute)) + " " + texts.localizedString("cpm"), OVBadgeTone::blue,
+            false, true};
 }
 
 // Decimals follow the user's region.
-std::string decimalSeparator() { return QLocale().decimalPoint().toStdString(); }
+std::string decimalSeparator() {
+    return QLocale().decimalPoint().toStdString();
+}
 
 }  // namespace
 
@@ -30,9 +33,7 @@ TypingSpeedScreenView::TypingSpeedScreenView(const LocalizedBundle& texts, Stati
     speed_ = new OVBadge(texts_, charactersPerMinuteBadge(texts_, snapshot.typingWordsPerMinute));
     card_ = new TypingSpeedCard(StatisticsLocale{texts_, services_.interfaceLocale(), decimalSeparator()}, snapshot,
                                 services_.today());
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    auto* page = columnIn(this, 0);
     page->addWidget(new OVPageHeader(
         texts_, "Typing speed", std::nullopt,
         badgeRow({new OVBadge(texts_, {"Local only", OVBadgeTone::green, true, false}), kind_, speed_})));

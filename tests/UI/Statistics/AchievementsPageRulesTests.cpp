@@ -51,7 +51,8 @@ TEST_F(AchievementsPageRulesTest, AgesCountHoursThenDaysInEachLanguagesPluralFor
         {std::numeric_limits<double>::quiet_NaN(), "just now", "только что"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(relativeUnlockText(kUnlockNow - c.secondsAgo, kUnlockNow, in("en"), false), c.english) << c.secondsAgo;
+        EXPECT_EQ(relativeUnlockText(kUnlockNow - c.secondsAgo, kUnlockNow, in("en"), false), c.english)
+            << c.secondsAgo;
         EXPECT_EQ(relativeUnlockText(kUnlockNow - c.secondsAgo, kUnlockNow, in("ru"), true), c.russian) << c.secondsAgo;
     }
 }
@@ -122,7 +123,8 @@ TEST(AchievementsPageSummary, SaysWhyNoLatestUnlockIsShown) {
 
     EXPECT_EQ(latestUnlockLook({"night_owl", kUnlockNow, std::nullopt}),
               (LatestUnlockLook{"moon.stars", "achievement.night_owl.title"}));
-    EXPECT_EQ(latestUnlockLook({"retired_badge", kUnlockNow, std::nullopt}), (LatestUnlockLook{"rosette", "retired_badge"}));
+    EXPECT_EQ(latestUnlockLook({"retired_badge", kUnlockNow, std::nullopt}),
+              (LatestUnlockLook{"rosette", "retired_badge"}));
 }
 
 }  // namespace

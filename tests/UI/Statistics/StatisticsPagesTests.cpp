@@ -50,7 +50,9 @@ class StatisticsPagesTest : public ::testing::Test {
 protected:
     ~StatisticsPagesTest() override { QApplication::setEffectEnabled(Qt::UI_General, effectsBefore_); }
 
-    StatisticsPageServices services() { return {snapshot_, clock_, [] { return std::string("en"); }}; }
+    StatisticsPageServices services() {
+        return {snapshot_, clock_, [] { return std::string("en"); }};
+    }
 
     const bool effectsBefore_ = (ensureKitApplication(), QApplication::isEffectEnabled(Qt::UI_General));
     CorrectionImpactSnapshot published_ = typingSnapshot(52, 0);

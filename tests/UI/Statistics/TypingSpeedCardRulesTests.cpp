@@ -78,11 +78,20 @@ TEST_F(TypingSpeedCardRulesTest, TodayIsComparedWithTheSixDaysBeforePooled) {
     };
     // Today 300 characters in a minute: 60 words per minute, 300 characters per minute.
     const std::vector<Case> cases = {
-        {"faster", {typed("2026-12-10", 2500, 600), typed("2026-12-13", 300, 60)}, "+50 cpm vs recent days", "300",
+        {"faster",
+         {typed("2026-12-10", 2500, 600), typed("2026-12-13", 300, 60)},
+         "+50 cpm vs recent days",
+         "300",
          "255"},
-        {"within five", {typed("2026-12-10", 3050, 600), typed("2026-12-13", 300, 60)}, "steady vs recent days",
-         "300", "305"},
-        {"slower", {typed("2026-12-10", 3060, 600), typed("2026-12-13", 300, 60)}, "-6 cpm vs recent days", "300",
+        {"within five",
+         {typed("2026-12-10", 3050, 600), typed("2026-12-13", 300, 60)},
+         "steady vs recent days",
+         "300",
+         "305"},
+        {"slower",
+         {typed("2026-12-10", 3060, 600), typed("2026-12-13", 300, 60)},
+         "-6 cpm vs recent days",
+         "300",
          "305"},
         // Days before the window count neither in the comparison nor in the average.
         {"only older days",
@@ -122,8 +131,8 @@ TEST_F(TypingSpeedCardRulesTest, TheSampleCountsCharactersInTheInterfacesPluralF
         const char* sample;
     };
     const std::vector<Case> cases = {
-        {1, "en", "1 char"},        {999, "en", "999 chars"},      {1000, "en", "1.0k chars"},
-        {12345, "en", "12.3k chars"}, {21, "ru", "21 символ"},   {12342, "ru", "12.3k символов"},
+        {1, "en", "1 char"},          {999, "en", "999 chars"}, {1000, "en", "1.0k chars"},
+        {12345, "en", "12.3k chars"}, {21, "ru", "21 символ"},  {12342, "ru", "12.3k символов"},
     };
     for (const Case& c : cases) {
         CorrectionImpactSnapshot snapshot;
