@@ -18,6 +18,9 @@ class AppearProgress {
 public:
     AppearProgress(QObject* owner, int delayMilliseconds, int durationMilliseconds,
                    std::function<void(double)> changed);
+    // The animation reports to this very object.
+    AppearProgress(const AppearProgress&) = delete;
+    AppearProgress& operator=(const AppearProgress&) = delete;
 
     void play();
 
