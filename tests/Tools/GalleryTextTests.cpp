@@ -139,6 +139,12 @@ bool holdsRussian(std::string_view text) {
     return false;
 }
 
+bool isDottedKey(std::string_view text) {
+    return text.find('.') != std::string_view::npos && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_';
+           });
+}
+
 // English that the program shows only in an English interface: the entries the Russian table translates, and
 // the nouns it writes after a count (its plural nouns and those of the translated entries). An application's
 // or a file's name, or a copied text, may well be English, so a lone word that the table happens to translate
@@ -148,7 +154,8 @@ public:
     explicit EnglishInterfaceText(const StringsTable& russian) {
         const std::regex countedNoun("(?:[0-9]+|%l*d) ([A-Za-z]+)");
         for (const auto& [english, translation] : russian.entries()) {
-            if (english == translation) {
+            // A dotted key ("achievement.corrections_1k.title") names its text; its pieces are no English shown.
+            if (english == translation || isDottedKey(english)) {
                 continue;
             }
             (english.find(' ') == std::string::npos ? translatedWords_ : translatedPhrases_).insert(english);

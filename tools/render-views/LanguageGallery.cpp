@@ -64,6 +64,7 @@ LanguageGallery::LanguageGallery(const std::string& language)
     registerBrightnessPage(pages_, displays_);
     registerClipboardSamplePage(pages_, clipboardInUse_);
     registerImpactSamplePage(pages_, statistics_);
+    registerTypingSpeedAndAchievementsSamplePages(pages_, statistics_);
     pages_.registerPage(OVScreen::permissions, [this](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             model_, PermissionsPageServices{permissions_, workspace_, launcher_, process_, std::nullopt, std::nullopt},

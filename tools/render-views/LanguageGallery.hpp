@@ -11,6 +11,7 @@
 #include "ScreensGallery.hpp"
 #include "StatisticsGallery.hpp"
 #include "StatusMenuGallery.hpp"
+#include "StatisticsGallery.hpp"
 #include "X11DisplaysGallery.hpp"
 
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"

@@ -1,10 +1,15 @@
 #include "StatisticsGallery.hpp"
 
+#include "Stats/AchievementCatalog.hpp"
 #include "Stats/CorrectionStats.hpp"
 #include "Stats/StatsCalendar.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 #include "UI/Statistics/ImpactMetrics.hpp"
+#include "UI/Statistics/AchievementsPage.hpp"
 #include "UI/Statistics/ImpactPage.hpp"
+#include "UI/Statistics/TypingSpeedPage.hpp"
+
+#include <algorithm>
 
 #include <cstdint>
 
@@ -91,6 +96,47 @@ CorrectionImpactSnapshot yearOfUse() {
     return CorrectionImpactSnapshot::make(state, {}, kSampleNoon);
 }
 
+// The unlocks listed as the snapshot lists them: newest first, and the latest three with a real time apart.
+CorrectionImpactSnapshot withUnlocks(CorrectionImpactSnapshot snapshot, std::vector<AchievementUnlock> unlocks) {
+    std::stable_sort(unlocks.begin(), unlocks.end(),
+                     [](const AchievementUnlock& a, const AchievementUnlock& b) { return a.unlockedAt > b.unlockedAt; });
+    snapshot.allAchievements = unlocks;
+    snapshot.recentAchievements.clear();
+    for (const AchievementUnlock& unlock : unlocks) {
+        if (unlock.unlockedAt > CorrectionStats::backfillUnlockTime && snapshot.recentAchievements.size() < 3) {
+            snapshot.recentAchievements.push_back(unlock);
+        }
+    }
+    return snapshot;
+}
+
+// Five granted at once on the first check, which carry the placeholder time, and three earned since.
+std::vector<AchievementUnlock> someUnlocks() {
+    std::vector<AchievementUnlock> unlocks;
+    for (const char* id : {"first_fix", "corrections_100", "keystrokes_1k", "time_30m", "polyglot"}) {
+        unlocks.push_back({id, CorrectionStats::backfillUnlockTime, std::nullopt});
+    }
+    unlocks.push_back({"wpm_60", kSampleNoon - 5 * kHour, std::nullopt});
+    unlocks.push_back({"streak_7d", kSampleNoon - 2 * kDay - kHour, std::nullopt});
+    unlocks.push_back({"night_owl", kSampleNoon - 21 * kDay, std::nullopt});
+    return unlocks;
+}
+
+// Every badge, earned a few days apart over a year.
+std::vector<AchievementUnlock> allUnlocks() {
+    std::vector<AchievementUnlock> unlocks;
+    double at = kSampleNoon - 40 * 60;
+    for (const AchievementDescriptor& descriptor : AchievementCatalog::all()) {
+        unlocks.push_back({descriptor.id, at, std::nullopt});
+        at -= 9 * kDay;
+    }
+    return unlocks;
+}
+
+StatisticsPageServices pageServices(StatisticsSamples& samples, LazyObservable<CorrectionImpactSnapshot>& snapshot) {
+    return {snapshot, samples.clock, [&samples] { return samples.language; }};
+}
+
 ImpactPageServices sampleServices(StatisticsSamples& samples, LazyObservable<CorrectionImpactSnapshot>& snapshot) {
     // A render answers nothing.
     return {.snapshot = snapshot,
@@ -109,11 +155,18 @@ StatisticsSamples::StatisticsSamples(std::string language)
     : firstRun([] { return CorrectionImpactSnapshot::make({}, {}, kSampleNoon); }),
       week(weekOfUse),
       year(yearOfUse),
+      someUnlocked([] { return withUnlocks(weekOfUse(), someUnlocks()); }),
+      allUnlocked([] { return withUnlocks(yearOfUse(), allUnlocks()); }),
       clock(Date::fromTimeIntervalSince1970(kSampleNoon)),
       language(std::move(language)) {}
 
 void registerImpactSamplePage(SettingsPageRegistry& pages, StatisticsSamples& samples) {
     registerImpactPage(pages, sampleServices(samples, samples.week));
+}
+
+void registerTypingSpeedAndAchievementsSamplePages(SettingsPageRegistry& pages, StatisticsSamples& samples) {
+    registerTypingSpeedPage(pages, pageServices(samples, samples.week));
+    registerAchievementsPage(pages, pageServices(samples, samples.someUnlocked));
 }
 
 std::vector<GalleryEntry> statisticsGallery(const LocalizedBundle& texts, StatisticsSamples& samples) {
@@ -130,6 +183,25 @@ std::vector<GalleryEntry> statisticsGallery(const LocalizedBundle& texts, Statis
                            return static_cast<QWidget*>(
                                new ImpactScreenView(texts, sampleServices(samples, samples.year)));
                        }});
+    const auto typingSpeed = [&texts, &samples](LazyObservable<CorrectionImpactSnapshot>& snapshot) {
+        return [&texts, &samples, &snapshot] {
+            return static_cast<QWidget*>(new TypingSpeedScreenView(texts, pageServices(samples, snapshot)));
+        };
+    };
+    const auto achievements = [&texts, &samples](LazyObservable<CorrectionImpactSnapshot>& snapshot) {
+        return [&texts, &samples, &snapshot] {
+            return static_cast<QWidget*>(new AchievementsScreenView(texts, pageServices(samples, snapshot)));
+        };
+    };
+    entries.push_back({"typing-speed-page-first-run", QSize(760, 420), typingSpeed(samples.firstRun)});
+    entries.push_back({"typing-speed-page-week", QSize(760, 420), typingSpeed(samples.week)});
+    entries.push_back({"typing-speed-page-year", QSize(760, 420), typingSpeed(samples.year)});
+    entries.push_back({"typing-speed-page-wide", QSize(1000, 330), typingSpeed(samples.year)});
+    entries.push_back({"typing-speed-page-narrow", QSize(600, 560), typingSpeed(samples.week)});
+    entries.push_back({"achievements-page-none", QSize(760, 2150), achievements(samples.firstRun)});
+    entries.push_back({"achievements-page-some", QSize(760, 2150), achievements(samples.someUnlocked)});
+    entries.push_back({"achievements-page-all", QSize(760, 2150), achievements(samples.allUnlocked)});
+    entries.push_back({"achievements-page-narrow", QSize(440, 4300), achievements(samples.someUnlocked)});
     return entries;
 }
 

@@ -38,6 +38,8 @@
 #include "UI/SettingsWindow/PermissionsPage.hpp"
 #include "UI/Statistics/ImpactPage.hpp"
 #include "UI/SettingsWindow/SettingsToolbar.hpp"
+#include "UI/Statistics/AchievementsPage.hpp"
+#include "UI/Statistics/TypingSpeedPage.hpp"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -338,6 +340,10 @@ void DesktopApplication::registerPages() {
                                        },
                                    .clearStatistics = [this] { controller_.clearStatistics(); },
                                });
+    const StatisticsPageServices statistics{controller_.impactSnapshot, clock_,
+                                            [this] { return UILocale::current(defaults_, systemLanguages()); }};
+    registerTypingSpeedPage(pages_, statistics);
+    registerAchievementsPage(pages_, statistics);
     pages_.registerPage(OVScreen::permissions, [this](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             settingsModel_,

@@ -60,6 +60,8 @@ void paintFallback(QPainter& painter, const QRectF& box) {
 
 }  // namespace
 
+bool hasSymbolImage(std::string_view name) { return rendererFor(name) != nullptr; }
+
 QImage symbolImage(std::string_view name, double points, const QColor& color, double devicePixelRatio) {
     const int pixels = std::max(1, static_cast<int>(std::ceil(points * devicePixelRatio)));
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);

@@ -325,4 +325,8 @@ std::string characterSampleText(std::int64_t characters, bool russian) {
     return std::to_string(characters) + " " + std::string(PluralNouns::characters(characters, russian));
 }
 
+std::string countPhrase(std::string_view format, std::int64_t number, std::string_view noun) {
+    return filledCountPhrase(format, number, noun);
+}
+
 }  // namespace orv::ImpactMetrics

@@ -87,5 +87,7 @@ std::string layoutTag(std::string_view text);
 // "999 chars", "12.3k chars" (always with a point). After an abbreviated thousand the noun takes the form for a
 // round thousand: "12.3k символов", whatever the exact count.
 std::string characterSampleText(std::int64_t characters, bool russian);
+// A translated count phrase filled in: its first "%d" takes the number and its first "%@" the noun.
+std::string countPhrase(std::string_view format, std::int64_t number, std::string_view noun = {});
 
 }  // namespace orv::ImpactMetrics
