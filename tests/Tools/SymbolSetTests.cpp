@@ -66,7 +66,9 @@ std::set<std::string> tabledSymbolNames() {
         names.insert(descriptor.icon);
     }
     for (const OVScreen screen : allScreens()) {
-        names.insert(std::string(systemImage(screen)));
+        for (const DesktopVocabulary vocabulary : {DesktopVocabulary::mac, DesktopVocabulary::x11}) {
+            names.insert(std::string(systemImage(screen, vocabulary)));
+        }
     }
     for (const ChargeState state : {ChargeState::charging, ChargeState::discharging}) {
         for (std::int64_t percent = 0; percent <= 100; ++percent) {
