@@ -32,8 +32,9 @@ set(rules
   "Displays:             Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Output:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Input
                          Clipboard Notice"
+  "DockMirror:           Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Displays"
   "App:                  Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions
-                         Input Output Clipboard Notice Power Displays UI/Onboarding UI/StatusMenu"
+                         Input Output Clipboard Notice Power Displays UI/Onboarding UI/StatusMenu DockMirror"
   "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Platform/Linux Platform/X11 Vocabulary
                          Detection Settings Stats Engine Permissions Input Output Clipboard Notice Power Displays App
                          App/Simulated App/X11 UI UI/Onboarding UI/StatusMenu Qt"

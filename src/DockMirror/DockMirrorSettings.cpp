@@ -1,4 +1,4 @@
-#include "App/Shell/DockMirrorSettings.hpp"
+#include "DockMirror/DockMirrorSettings.hpp"
 
 #include <algorithm>
 #include <charconv>
