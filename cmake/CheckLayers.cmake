@@ -37,9 +37,9 @@ set(rules
                          Input Output Clipboard Notice Power Displays UI/Onboarding UI/StatusMenu DockMirror"
   "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Platform/Linux Platform/X11 Vocabulary
                          Detection Settings Stats Engine Permissions Input Output Clipboard Notice Power Displays App
-                         App/Simulated App/X11 UI UI/Onboarding UI/StatusMenu Qt"
+                         App/Simulated App/X11 UI UI/Onboarding UI/StatusMenu Qt DockMirror"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
-                         Permissions Input Output Clipboard Notice Displays App UI/StatusMenu"
+                         Permissions Input Output Clipboard Notice Displays App UI/StatusMenu DockMirror"
   "App/X11:              Support Platform Platform/Foundation Platform/Linux Platform/AtSpi Platform/X11 Vocabulary
                          Detection Settings Stats Engine Permissions Input Output Clipboard Notice App"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
@@ -49,7 +49,7 @@ set(rules
   "UI/Onboarding:        Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
                          Permissions Notice Clipboard Power Displays UI Qt"
   "UI/StatusMenu:        Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
-                         Permissions Notice Clipboard Power Displays UI Qt"
+                         Permissions Notice Clipboard Power Displays UI Qt DockMirror"
 )
 
 if(NOT DEFINED SOURCE_DIR)

@@ -34,19 +34,32 @@ std::optional<DockAxis> dockAxisFromOrientation(std::string_view orientation) {
 }
 
 std::optional<DockMirrorBehavior> dockMirrorBehaviorFromRaw(std::string_view raw) {
-    if (raw == "autoHide") {
-        return DockMirrorBehavior::autoHide;
-    }
-    if (raw == "behindWindows") {
-        return DockMirrorBehavior::behindWindows;
-    }
-    if (raw == "reserveSpace") {
-        return DockMirrorBehavior::reserveSpace;
-    }
-    if (raw == "onTop") {
-        return DockMirrorBehavior::onTop;
+    for (const DockMirrorBehavior behavior : kDockMirrorBehaviors) {
+        if (raw == toString(behavior)) {
+            return behavior;
+        }
     }
     return std::nullopt;
+}
+
+std::string_view toString(DockMirrorBehavior behavior) {
+    switch (behavior) {
+        case DockMirrorBehavior::autoHide: return "autoHide";
+        case DockMirrorBehavior::behindWindows: return "behindWindows";
+        case DockMirrorBehavior::reserveSpace: return "reserveSpace";
+        case DockMirrorBehavior::onTop: return "onTop";
+    }
+    return "autoHide";
+}
+
+std::string_view label(DockMirrorBehavior behavior) {
+    switch (behavior) {
+        case DockMirrorBehavior::autoHide: return "Auto-hide";
+        case DockMirrorBehavior::behindWindows: return "Behind windows";
+        case DockMirrorBehavior::reserveSpace: return "Reserve space";
+        case DockMirrorBehavior::onTop: return "Keep on top";
+    }
+    return "Auto-hide";
 }
 
 DockMirrorBehavior dockMirrorBehaviorOrDefault(std::string_view raw) {

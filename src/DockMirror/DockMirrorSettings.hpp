@@ -2,6 +2,7 @@
 
 #include "Settings/SettingsStore.hpp"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -14,8 +15,15 @@ enum class DockAxis { bottom, left, right };
 std::optional<DockAxis> dockAxisFromOrientation(std::string_view orientation);
 
 enum class DockMirrorBehavior { autoHide, behindWindows, reserveSpace, onTop };
+inline constexpr std::array<DockMirrorBehavior, 4> kDockMirrorBehaviors = {
+    DockMirrorBehavior::autoHide, DockMirrorBehavior::behindWindows, DockMirrorBehavior::reserveSpace,
+    DockMirrorBehavior::onTop};
 // Exact case names only.
 std::optional<DockMirrorBehavior> dockMirrorBehaviorFromRaw(std::string_view raw);
+// The stored raw value: the case name.
+std::string_view toString(DockMirrorBehavior behavior);
+// The English label, which is also its key in the string tables.
+std::string_view label(DockMirrorBehavior behavior);
 
 // How the Dock copies look; none or 0 in a field follows the real Dock.
 struct DockMirrorOptions {

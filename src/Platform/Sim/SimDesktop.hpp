@@ -7,6 +7,7 @@
 #include "Platform/Sim/SimKeyboard.hpp"
 #include "Platform/Sim/SimPasteboardState.hpp"
 #include "Platform/Sim/SimPointer.hpp"
+#include "Platform/Sim/SimWindows.hpp"
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,8 @@ struct SimDesktop {
     SimEventTapState eventTap{keyboard};
     SimHotkeysState hotkeys;
     SimDisplays displays;
+    // Other applications' windows on screen.
+    SimWindows windows;
     // How often the system's alert sounded.
     std::int64_t beeps = 0;
 

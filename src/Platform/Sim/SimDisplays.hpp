@@ -65,12 +65,26 @@ struct SimDisplay {
     bool refusesModeSwitch = false;
 };
 
+// The space the real Dock takes at one screen's edge, which that screen's visible frame leaves out.
+struct SimDockArea {
+    DisplayId display = 0;
+    // "bottom", "left" or "right", as the Dock's preferences name its edge.
+    std::string orientation = "bottom";
+    double thickness = 0;
+};
+
 // The displays of the simulated desktop. The DDC queue reaches the monitors from its own thread, so every
 // access takes the lock; tests read the state between steps, when nothing else runs.
 class SimDisplays {
 public:
     // A profile table of 256 samples rising evenly from 0 to 1 in every channel.
     static GammaTable linearProfile();
+
+    // The screen as the screen list gives it: its frame and visible frame in window coordinates follow from its
+    // bounds, the main screen's menu bar and the Dock's area.
+    DisplayScreen placed(const SimDisplay& display) const;
+    // Moves the Dock, or hides it (none), and reports the change of the screens' visible frames.
+    void setDockArea(std::optional<SimDockArea> area);
 
     // The usual desk, each display with a few modes: a built-in panel (id 1), and three external monitors: one that
     // checks requests without the source address (id 2), one that answers nothing (id 3), one that needs 30 ms to reply
@@ -93,6 +107,10 @@ public:
     bool overlaysAvailable = true;
     // The system-wide grayscale switch; none when the system has no way to switch it.
     std::optional<bool> grayscale = false;
+    // The menu bar across the top of the main screen, the first of the list.
+    double menuBarHeight = 25;
+    // None while the Dock hides itself.
+    std::optional<SimDockArea> dockArea;
 
     std::mutex& lock() { return lock_; }
     Signal<DisplayId, std::uint32_t>& reconfigured() { return reconfigured_; }
