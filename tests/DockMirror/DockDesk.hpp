@@ -1,49 +1,89 @@
 #pragma once
 
-#include "Platform/Foundation/Bundle.hpp"
+#include "DockMirror/DockTileActions.hpp"
+#include "DockMirror/DockTileList.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
-#include "Platform/Sim/SimDisplayServices.hpp"
-#include "Platform/Sim/SimDisplays.hpp"
-#include "Platform/Sim/SimPointer.hpp"
-#include "Platform/Sim/SimPointerLocation.hpp"
-#include "Settings/InterfaceBundle.hpp"
+#include "Platform/Sim/SimDesktop.hpp"
+#include "Platform/Sim/SimDesktopFiles.hpp"
+#include "Platform/Sim/SimDockDomain.hpp"
+#include "Platform/Sim/SimRunningApplications.hpp"
+#include "Platform/Sim/SimWorkspace.hpp"
+#include "Support/ManualMainQueue.hpp"
 
-#include <string>
+#include <algorithm>
+#include <deque>
 
 namespace orv {
 
-// A desk of simulated screens side by side, the main one first, with the real Dock where a test puts it.
-// The laptop's panel stands right of the main monitor, as on a desk where the laptop is not the main display.
+// Answers each alert with the next scripted answer (Cancel once they run out) and keeps every alert shown.
+class ScriptedDockAlerts final : public DockAlerts {
+public:
+    bool confirm(const DockAlert& alert) override {
+        shown.push_back(alert);
+        if (answers.empty()) {
+            return false;
+        }
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::deque<bool> answers;
+    std::vector<DockAlert> shown;
+};
+
+// The simulated desktop with the usual Dock running, and the tile actions over it.
 struct DockDesk {
-    static constexpr DisplayId kMain = 7;
-    static constexpr DisplayId kLaptop = 3;
-    static constexpr DisplayId kSide = 9;
+    DockDesk() {
+        desktop.dock.setUpUsualDock(desktop.files);
+        desktop.dock.launch(desktop.applications);
+    }
 
-    SimDisplays displays;
-    SimDisplayScreens screens{displays};
-    SimPointer pointer;
-    SimPointerLocation pointerLocation{pointer};
-    InMemoryUserDefaults defaults;
-    LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; }};
+    // A regular application started from its file, as a user opens it.
+    SimApplication& start(const std::string& bundleIdentifier, const std::string& name) {
+        SimApplication& application = desktop.applications.activate(bundleIdentifier);
+        application.localizedName = name;
+        application.bundlePath = desktop.files.applicationPath(bundleIdentifier);
+        return application;
+    }
 
-    void addScreen(DisplayId id, std::string name, bool builtin, Rect bounds) {
-        SimDisplay display;
-        display.screen = {.id = id, .localizedName = std::move(name), .isBuiltin = builtin, .headroom = std::nullopt, .bounds = bounds};
-        displays.add(std::move(display));
+    // The tile list a copy would show now.
+    std::vector<DockTileSpec> tiles() {
+        const RawDock raw = readDockPreferences(dockDomain.defaults());
+        return buildDockTiles(raw.persistentApps, raw.persistentOthers, regularRunningApps(applications), true);
     }
-    // One, two or three screens: a 1920 × 1080 monitor, the laptop's 1512 × 982 panel, a 2560 × 1440 monitor.
-    void addScreens(int count) {
-        addScreen(kMain, "Studio 27", false, {0, 0, 1920, 1080});
-        if (count >= 2) {
-            addScreen(kLaptop, "Built-in Retina Display", true, {1920, 0, 1512, 982});
+
+    std::optional<DockTileSpec> tile(const std::string& label) {
+        const std::vector<DockTileSpec> all = tiles();
+        const auto found = std::ranges::find(all, label, &DockTileSpec::label);
+        return found == all.end() ? std::nullopt : std::optional(*found);
+    }
+
+    // Runs the menu item of that entry (the first one, not an alternate); false when the menu has none.
+    bool choose(const DockTileSpec& shown, DockContextMenuEntry entry) {
+        for (const DockMenuItem& item : actions.buildContextMenu(shown)) {
+            if (item.entry == entry && !item.isOptionAlternate && item.target) {
+                item.target->run();
+                return true;
+            }
         }
-        if (count >= 3) {
-            addScreen(kSide, "Wall 32", false, {3432, 0, 2560, 1440});
-        }
+        return false;
     }
-    void putDock(DisplayId display, std::string orientation = "bottom", double thickness = 70) {
-        displays.setDockArea(SimDockArea{display, std::move(orientation), thickness});
+
+    PropertyListValue::Array stored(std::string_view key) const {
+        return desktop.dock.preferences.array(key).value_or(PropertyListValue::Array{});
     }
+
+    SimDesktop desktop;
+    ManualMainQueue mainQueue;
+    SimDockDomain dockDomain{desktop.dock};
+    SimRunningApplications applications{desktop};
+    SimDesktopFiles files{desktop, mainQueue};
+    SimWorkspace workspace;
+    ScriptedDockAlerts alerts;
+    InMemoryUserDefaults settings;
+    LocalizedBundle texts{Bundle::main(), settings, [] { return SystemLanguages{{"en"}, "en_US"}; }};
+    DockTileActions actions{{dockDomain, applications, files, files, workspace, alerts, texts}};
 };
 
 }  // namespace orv

@@ -1,4 +1,4 @@
-#include "DockDesk.hpp"
+#include "DockScreenDesk.hpp"
 #include "DockMirror/DockMirrorController.hpp"
 
 #include <gtest/gtest.h>
@@ -116,13 +116,13 @@ protected:
         return DockMirrorController({desk.screens, desk.pointerLocation, desk.texts, [this] { return machine; }});
     }
 
-    DockDesk desk;
+    DockScreenDesk desk;
     MachineModel machine{"MacBook Pro", "Mac15,3"};
 };
 
 TEST_F(DockMirrorDisplays, OneScreenCarriesNoCopyAndOffersNoChoice) {
     desk.addScreens(1);
-    desk.putDock(DockDesk::kMain);
+    desk.putDock(DockScreenDesk::kMain);
     const DockMirrorController controller = makeController();
     EXPECT_TRUE(controller.availableDisplayIDs().empty());
     EXPECT_TRUE(controller.displayChoices().empty());
@@ -136,23 +136,23 @@ TEST_F(DockMirrorDisplays, OneScreenCarriesNoCopyAndOffersNoChoice) {
 TEST_F(DockMirrorDisplays, ChoicesNameTheBuiltInPanelAfterTheComputerWhereverItStands) {
     desk.addScreens(3);
     const DockMirrorController controller = makeController();
-    EXPECT_EQ(controller.availableDisplayIDs(), (std::set<DisplayId>{DockDesk::kLaptop, DockDesk::kMain, DockDesk::kSide}));
+    EXPECT_EQ(controller.availableDisplayIDs(), (std::set<DisplayId>{DockScreenDesk::kLaptop, DockScreenDesk::kMain, DockScreenDesk::kSide}));
     EXPECT_EQ(controller.displayChoices(), (std::vector<DockDisplayChoice>{
-                                               {DockDesk::kMain, "External display · Studio 27"},
-                                               {DockDesk::kLaptop, "MacBook display"},
-                                               {DockDesk::kSide, "External display · Wall 32"},
+                                               {DockScreenDesk::kMain, "External display · Studio 27"},
+                                               {DockScreenDesk::kLaptop, "MacBook display"},
+                                               {DockScreenDesk::kSide, "External display · Wall 32"},
                                            }));
-    desk.displays.unplug(DockDesk::kLaptop);
+    desk.displays.unplug(DockScreenDesk::kLaptop);
     machine = {"Mac Studio", "Mac13,1"};
     EXPECT_EQ(controller.displayChoices(), (std::vector<DockDisplayChoice>{
-                                               {DockDesk::kMain, "Mac Studio display"},
-                                               {DockDesk::kSide, "External display · Wall 32"},
+                                               {DockScreenDesk::kMain, "Mac Studio display"},
+                                               {DockScreenDesk::kSide, "External display · Wall 32"},
                                            }));
 }
 
 TEST_F(DockMirrorDisplays, TheStatusMirrorsEveryScreenButTheRealDocksUnlessOneIsChosen) {
     desk.addScreens(3);
-    desk.putDock(DockDesk::kLaptop);
+    desk.putDock(DockScreenDesk::kLaptop);
     const DockMirrorController controller = makeController();
     struct Case {
         const char* name;
@@ -162,8 +162,8 @@ TEST_F(DockMirrorDisplays, TheStatusMirrorsEveryScreenButTheRealDocksUnlessOneIs
     };
     const Case cases[] = {
         {"automatic", std::nullopt, true, {"External display · Studio 27", "External display · Wall 32"}},
-        {"the Dock's own screen chosen", DockDesk::kLaptop, true, {"MacBook display"}},
-        {"another screen chosen", DockDesk::kSide, true, {"External display · Wall 32"}},
+        {"the Dock's own screen chosen", DockScreenDesk::kLaptop, true, {"MacBook display"}},
+        {"another screen chosen", DockScreenDesk::kSide, true, {"External display · Wall 32"}},
         {"a display not connected", 42, true, {"External display · Studio 27", "External display · Wall 32"}},
         {"the mirror off", std::nullopt, false, {}},
     };
@@ -180,7 +180,7 @@ TEST_F(DockMirrorDisplays, TheStatusMirrorsEveryScreenButTheRealDocksUnlessOneIs
 
 TEST_F(DockMirrorDisplays, AHiddenDockLeavesEveryScreenMirroredUnlessTheCopiesHideToo) {
     desk.addScreens(2);
-    desk.putDock(DockDesk::kLaptop);
+    desk.putDock(DockScreenDesk::kLaptop);
     desk.displays.setDockArea(std::nullopt);
     // Over the laptop's panel, right of the main screen.
     desk.pointer.location = {2500, 500};

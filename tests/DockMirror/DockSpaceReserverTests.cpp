@@ -1,4 +1,4 @@
-#include "DockDesk.hpp"
+#include "DockScreenDesk.hpp"
 #include "DockMirror/DockMovedWindowFrames.hpp"
 #include "DockMirror/DockSpaceReserver.hpp"
 #include "Platform/Sim/SimOtherWindows.hpp"
@@ -21,7 +21,7 @@ class DockSpaceReserverTest : public ::testing::Test {
 protected:
     DockSpaceReserverTest() {
         desk.addScreens(2);
-        desk.putDock(DockDesk::kLaptop);
+        desk.putDock(DockScreenDesk::kLaptop);
     }
 
     DockSpaceReserver::Strip bottomStrip() {
@@ -40,7 +40,7 @@ protected:
     void storeMoved(PropertyListValue::Dictionary entries) { defaults.set(DockMovedWindowFrames::kKey, entries); }
 
     SimTime time;
-    DockDesk desk;
+    DockScreenDesk desk;
     SimWindows windows;
     SimOtherWindows otherWindows{windows};
     InMemoryUserDefaults defaults;
@@ -157,7 +157,7 @@ TEST_F(DockSpaceReserverTest, StoppingLeavesAWindowWhoseDisplayIsGone) {
                                                                          laptop.visibleFrame)}});
     EXPECT_EQ(frameOf(11), (Rect{2000, 400, 800, 500}));
 
-    desk.displays.unplug(DockDesk::kLaptop);
+    desk.displays.unplug(DockScreenDesk::kLaptop);
     const std::size_t writes = windows.writes.size();
     reserver.stop();
     EXPECT_EQ(windows.writes.size(), writes);

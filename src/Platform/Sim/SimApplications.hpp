@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ struct SimApplication {
     TimeInterval keyDelay = 0;
     bool ignoresPaste = false;
     bool ignoresCopy = false;
+    // Where its bundle lies; none for a process without one.
+    std::optional<std::filesystem::path> bundlePath;
+    bool hidden = false;
+    // True makes every activation request fail.
+    bool refusesActivation = false;
     // Posted keys that wait for the key delay, oldest first.
     std::deque<PostedKeyEvent> pendingKeys;
 

@@ -2,7 +2,9 @@
 
 #include "Platform/Sim/SimApplications.hpp"
 #include "Platform/Sim/SimDisplays.hpp"
+#include "Platform/Sim/SimDock.hpp"
 #include "Platform/Sim/SimEventTapState.hpp"
+#include "Platform/Sim/SimFiles.hpp"
 #include "Platform/Sim/SimHotkeysState.hpp"
 #include "Platform/Sim/SimKeyboard.hpp"
 #include "Platform/Sim/SimPasteboardState.hpp"
@@ -25,6 +27,8 @@ struct SimDesktop {
     SimEventTapState eventTap{keyboard};
     SimHotkeysState hotkeys;
     SimDisplays displays;
+    SimDock dock;
+    SimFiles files;
     // Other applications' windows on screen.
     SimWindows windows;
     // How often the system's alert sounded.

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Foundation/InMemoryUserDefaults.hpp"
+#include "Platform/Sim/SimDisplayServices.hpp"
+#include "Platform/Sim/SimDisplays.hpp"
+#include "Platform/Sim/SimPointer.hpp"
+#include "Platform/Sim/SimPointerLocation.hpp"
+#include "Settings/InterfaceBundle.hpp"
+
+#include <string>
+
+namespace orv {
+
+// A desk of simulated screens side by side, the main one first, with the real Dock where a test puts it.
+// The laptop's panel stands right of the main monitor, as on a desk where the laptop is not the main display.
+struct DockScreenDesk {
+    static constexpr DisplayId kMain = 7;
+    static constexpr DisplayId kLaptop = 3;
+    static constexpr DisplayId kSide = 9;
+
+    SimDisplays displays;
+    SimDisplayScreens screens{displays};
+    SimPointer pointer;
+    SimPointerLocation pointerLocation{pointer};
+    InMemoryUserDefaults defaults;
+    LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; }};
+
+    void addScreen(DisplayId id, std::string name, bool builtin, Rect bounds) {
+        SimDisplay display;
+        display.screen = {.id = id, .localizedName = std::move(name), .isBuiltin = builtin, .headroom = std::nullopt, .bounds = bounds};
+        displays.add(std::move(display));
+    }
+    // One, two or three screens: a 1920 × 1080 monitor, the laptop's 1512 × 982 panel, a 2560 × 1440 monitor.
+    void addScreens(int count) {
+        addScreen(kMain, "Studio 27", false, {0, 0, 1920, 1080});
+        if (count >= 2) {
+            addScreen(kLaptop, "Built-in Retina Display", true, {1920, 0, 1512, 982});
+        }
+        if (count >= 3) {
+            addScreen(kSide, "Wall 32", false, {3432, 0, 2560, 1440});
+        }
+    }
+    void putDock(DisplayId display, std::string orientation = "bottom", double thickness = 70) {
+        displays.setDockArea(SimDockArea{display, std::move(orientation), thickness});
+    }
+};
+
+}  // namespace orv
