@@ -181,7 +181,7 @@ TEST_F(DockMirrorDisplays, TheStatusMirrorsEveryScreenButTheRealDocksUnlessOneIs
 TEST_F(DockMirrorDisplays, AHiddenDockLeavesEveryScreenMirroredUnlessTheCopiesHideToo) {
     desk.addScreens(2);
     desk.putDock(DockScreenDesk::kLaptop);
-    desk.displays.setDockArea(std::nullopt);
+    desk.hideDock();
     // Over the laptop's panel, right of the main screen.
     desk.pointer.location = {2500, 500};
     const DockMirrorController controller = makeController();

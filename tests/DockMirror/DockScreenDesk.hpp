@@ -4,6 +4,7 @@
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Sim/SimDisplayServices.hpp"
 #include "Platform/Sim/SimDisplays.hpp"
+#include "Platform/Sim/SimDock.hpp"
 #include "Platform/Sim/SimPointer.hpp"
 #include "Platform/Sim/SimPointerLocation.hpp"
 #include "Settings/InterfaceBundle.hpp"
@@ -19,6 +20,13 @@ struct DockScreenDesk {
     static constexpr DisplayId kLaptop = 3;
     static constexpr DisplayId kSide = 9;
 
+    DockScreenDesk() {
+        displays.dockLeaves = [this](const Rect& bounds) { return dock.visibleFrame(bounds); };
+    }
+    DockScreenDesk(const DockScreenDesk&) = delete;
+    DockScreenDesk& operator=(const DockScreenDesk&) = delete;
+
+    SimDock dock;
     SimDisplays displays;
     SimDisplayScreens screens{displays};
     SimPointer pointer;
@@ -41,8 +49,15 @@ struct DockScreenDesk {
             addScreen(kSide, "Wall 32", false, {3432, 0, 2560, 1440});
         }
     }
-    void putDock(DisplayId display, std::string orientation = "bottom", double thickness = 70) {
-        displays.setDockArea(SimDockArea{display, std::move(orientation), thickness});
+    // The Dock's strip is its tiles and 16 points beside them: 70 points here.
+    void putDock(DisplayId display, std::string orientation = "bottom", double tileSize = 54) {
+        dock.preferences.set("orientation", std::move(orientation));
+        dock.preferences.set("tilesize", tileSize);
+        displays.moveDock(display);
+    }
+    void hideDock() {
+        dock.preferences.set("autohide", true);
+        displays.reconfigure(displays.dockDisplay, 0);
     }
 };
 

@@ -20,6 +20,13 @@ namespace orv {
 // The state of the simulated desktop, in one place. Each platform service reaches it through a thin adapter
 // of its own (SimAccessibility, SimInputSources, ...), so each kind of state stays a small struct of its own.
 struct SimDesktop {
+    // The Dock takes its strip of the screen it stands on.
+    SimDesktop() {
+        displays.dockLeaves = [this](const Rect& bounds) { return dock.visibleFrame(bounds); };
+    }
+    SimDesktop(const SimDesktop&) = delete;
+    SimDesktop& operator=(const SimDesktop&) = delete;
+
     SimApplications applications;
     SimKeyboard keyboard;
     SimPointer pointer;

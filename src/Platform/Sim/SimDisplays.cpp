@@ -88,43 +88,34 @@ void SimDisplays::addUsualDesk() {
     add(monitor(2, "Studio 27", SimDdcBehaviour::secondCheckByteOnly, 0ms)).screen.bounds = {1512, 0, 2560, 1440};
     add(monitor(3, "Office 24", SimDdcBehaviour::silent, 0ms)).screen.bounds = {4072, 0, 2560, 1440};
     add(monitor(4, "Wall 32", SimDdcBehaviour::standard, 30ms)).screen.bounds = {6632, 0, 2560, 1440};
-    dockArea = SimDockArea{.display = 1, .orientation = "bottom", .thickness = 64};
+    dockDisplay = 1;
 }
 
 DisplayScreen SimDisplays::placed(const SimDisplay& display) const {
     DisplayScreen screen = display.screen;
     const Rect& bounds = screen.bounds;
     const bool isMain = !displays_.empty() && &displays_.front() == &display;
+    Rect visible = dockLeaves && dockDisplay == screen.id ? dockLeaves(bounds) : bounds;
+    if (isMain) {
+        const double menuBar = std::min(menuBarHeight, visible.height);
+        visible.y += menuBar;
+        visible.height -= menuBar;
+    }
+    // Window coordinates grow upward from the main screen's lower edge.
     const double mainHeight = displays_.empty() ? 0 : displays_.front().screen.bounds.height;
     screen.frame = {bounds.x, mainHeight - bounds.maxY(), bounds.width, bounds.height};
-    Rect visible = screen.frame;
-    if (isMain) {
-        visible.height -= std::min(menuBarHeight, visible.height);
-    }
-    if (dockArea && dockArea->display == screen.id) {
-        const double thickness = std::min(dockArea->thickness, dockArea->orientation == "bottom" ? visible.height
-                                                                                                 : visible.width);
-        if (dockArea->orientation == "left") {
-            visible.x += thickness;
-            visible.width -= thickness;
-        } else if (dockArea->orientation == "right") {
-            visible.width -= thickness;
-        } else {
-            visible.y += thickness;
-            visible.height -= thickness;
-        }
-    }
-    screen.visibleFrame = visible;
+    screen.visibleFrame = {visible.x, mainHeight - visible.maxY(), visible.width, visible.height};
     return screen;
 }
 
-void SimDisplays::setDockArea(std::optional<SimDockArea> area) {
-    const DisplayId before = dockArea ? dockArea->display : 0;
+void SimDisplays::moveDock(DisplayId display) {
+    const DisplayId before = dockDisplay;
     {
         const std::lock_guard guard(lock_);
-        dockArea = std::move(area);
+        dockDisplay = display;
     }
-    reconfigured_.send(dockArea ? dockArea->display : before, 0);
+    reconfigured_.send(before, 0);
+    reconfigured_.send(display, 0);
 }
 
 SimDisplay& SimDisplays::add(SimDisplay display) {

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -65,14 +66,6 @@ struct SimDisplay {
     bool refusesModeSwitch = false;
 };
 
-// The space the real Dock takes at one screen's edge, which that screen's visible frame leaves out.
-struct SimDockArea {
-    DisplayId display = 0;
-    // "bottom", "left" or "right", as the Dock's preferences name its edge.
-    std::string orientation = "bottom";
-    double thickness = 0;
-};
-
 // The displays of the simulated desktop. The DDC queue reaches the monitors from its own thread, so every
 // access takes the lock; tests read the state between steps, when nothing else runs.
 class SimDisplays {
@@ -81,10 +74,10 @@ public:
     static GammaTable linearProfile();
 
     // The screen as the screen list gives it: its frame and visible frame in window coordinates follow from its
-    // bounds, the main screen's menu bar and the Dock's area.
+    // bounds, the main screen's menu bar and what the Dock leaves of its screen.
     DisplayScreen placed(const SimDisplay& display) const;
-    // Moves the Dock, or hides it (none), and reports the change of the screens' visible frames.
-    void setDockArea(std::optional<SimDockArea> area);
+    // Moves the Dock to another screen and reports the change of the screens' visible frames.
+    void moveDock(DisplayId display);
 
     // The usual desk, each display with a few modes: a built-in panel (id 1), and three external monitors: one that
     // checks requests without the source address (id 2), one that answers nothing (id 3), one that needs 30 ms to reply
@@ -109,8 +102,10 @@ public:
     std::optional<bool> grayscale = false;
     // The menu bar across the top of the main screen, the first of the list.
     double menuBarHeight = 25;
-    // None while the Dock hides itself.
-    std::optional<SimDockArea> dockArea;
+    // The screen the real Dock stands on, 0 for none, and what it leaves of that screen's bounds to windows (in
+    // display coordinates): the Dock's own preferences say where it stands and whether it hides.
+    DisplayId dockDisplay = 0;
+    std::function<Rect(const Rect&)> dockLeaves;
 
     std::mutex& lock() { return lock_; }
     Signal<DisplayId, std::uint32_t>& reconfigured() { return reconfigured_; }
