@@ -1,4 +1,4 @@
-#include "DockScreenDesk.hpp"
+#include "DockMirrorRig.hpp"
 #include "DockMirror/DockMirrorController.hpp"
 
 #include <gtest/gtest.h>
@@ -112,18 +112,16 @@ TEST(DockMirrorScreens, OptionsDifferInAnyField) {
 
 class DockMirrorDisplays : public ::testing::Test {
 protected:
-    DockMirrorController makeController() {
-        return DockMirrorController({desk.screens, desk.pointerLocation, desk.texts, [this] { return machine; }});
-    }
+    const DockMirrorController& makeController() { return desk.controller; }
 
-    DockScreenDesk desk;
-    MachineModel machine{"MacBook Pro", "Mac15,3"};
+    DockMirrorRig desk;
+    MachineModel& machine = desk.machine;
 };
 
 TEST_F(DockMirrorDisplays, OneScreenCarriesNoCopyAndOffersNoChoice) {
     desk.addScreens(1);
     desk.putDock(DockScreenDesk::kMain);
-    const DockMirrorController controller = makeController();
+    const DockMirrorController& controller = makeController();
     EXPECT_TRUE(controller.availableDisplayIDs().empty());
     EXPECT_TRUE(controller.displayChoices().empty());
     const DockMirrorStatus status = controller.computeStatus(std::nullopt, true, DockMirrorBehavior::reserveSpace);
@@ -135,14 +133,14 @@ TEST_F(DockMirrorDisplays, OneScreenCarriesNoCopyAndOffersNoChoice) {
 
 TEST_F(DockMirrorDisplays, ChoicesNameTheBuiltInPanelAfterTheComputerWhereverItStands) {
     desk.addScreens(3);
-    const DockMirrorController controller = makeController();
+    const DockMirrorController& controller = makeController();
     EXPECT_EQ(controller.availableDisplayIDs(), (std::set<DisplayId>{DockScreenDesk::kLaptop, DockScreenDesk::kMain, DockScreenDesk::kSide}));
     EXPECT_EQ(controller.displayChoices(), (std::vector<DockDisplayChoice>{
                                                {DockScreenDesk::kMain, "External display · Studio 27"},
                                                {DockScreenDesk::kLaptop, "MacBook display"},
                                                {DockScreenDesk::kSide, "External display · Wall 32"},
                                            }));
-    desk.displays.unplug(DockScreenDesk::kLaptop);
+    desk.desktop.displays.unplug(DockScreenDesk::kLaptop);
     machine = {"Mac Studio", "Mac13,1"};
     EXPECT_EQ(controller.displayChoices(), (std::vector<DockDisplayChoice>{
                                                {DockScreenDesk::kMain, "Mac Studio display"},
@@ -153,7 +151,7 @@ TEST_F(DockMirrorDisplays, ChoicesNameTheBuiltInPanelAfterTheComputerWhereverItS
 TEST_F(DockMirrorDisplays, TheStatusMirrorsEveryScreenButTheRealDocksUnlessOneIsChosen) {
     desk.addScreens(3);
     desk.putDock(DockScreenDesk::kLaptop);
-    const DockMirrorController controller = makeController();
+    const DockMirrorController& controller = makeController();
     struct Case {
         const char* name;
         std::optional<DisplayId> preferred;
@@ -183,8 +181,8 @@ TEST_F(DockMirrorDisplays, AHiddenDockLeavesEveryScreenMirroredUnlessTheCopiesHi
     desk.putDock(DockScreenDesk::kLaptop);
     desk.hideDock();
     // Over the laptop's panel, right of the main screen.
-    desk.pointer.location = {2500, 500};
-    const DockMirrorController controller = makeController();
+    desk.desktop.pointer.location = {2500, 500};
+    const DockMirrorController& controller = makeController();
 
     const DockMirrorStatus reserving = controller.computeStatus(std::nullopt, true, DockMirrorBehavior::reserveSpace);
     EXPECT_EQ(reserving.dockScreenName, std::nullopt);

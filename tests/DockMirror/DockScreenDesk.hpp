@@ -2,10 +2,9 @@
 
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
+#include "Platform/Sim/SimDesktop.hpp"
 #include "Platform/Sim/SimDisplayServices.hpp"
-#include "Platform/Sim/SimDisplays.hpp"
-#include "Platform/Sim/SimDock.hpp"
-#include "Platform/Sim/SimPointer.hpp"
+#include "Platform/Sim/SimOtherWindows.hpp"
 #include "Platform/Sim/SimPointerLocation.hpp"
 #include "Settings/InterfaceBundle.hpp"
 
@@ -20,24 +19,11 @@ struct DockScreenDesk {
     static constexpr DisplayId kLaptop = 3;
     static constexpr DisplayId kSide = 9;
 
-    DockScreenDesk() {
-        displays.dockLeaves = [this](const Rect& bounds) { return dock.visibleFrame(bounds); };
-    }
-    DockScreenDesk(const DockScreenDesk&) = delete;
-    DockScreenDesk& operator=(const DockScreenDesk&) = delete;
-
-    SimDock dock;
-    SimDisplays displays;
-    SimDisplayScreens screens{displays};
-    SimPointer pointer;
-    SimPointerLocation pointerLocation{pointer};
-    InMemoryUserDefaults defaults;
-    LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; }};
-
     void addScreen(DisplayId id, std::string name, bool builtin, Rect bounds) {
         SimDisplay display;
-        display.screen = {.id = id, .localizedName = std::move(name), .isBuiltin = builtin, .headroom = std::nullopt, .bounds = bounds};
-        displays.add(std::move(display));
+        display.screen = {
+            .id = id, .localizedName = std::move(name), .isBuiltin = builtin, .headroom = std::nullopt, .bounds = bounds};
+        desktop.displays.add(std::move(display));
     }
     // One, two or three screens: a 1920 × 1080 monitor, the laptop's 1512 × 982 panel, a 2560 × 1440 monitor.
     void addScreens(int count) {
@@ -51,14 +37,21 @@ struct DockScreenDesk {
     }
     // The Dock's strip is its tiles and 16 points beside them: 70 points here.
     void putDock(DisplayId display, std::string orientation = "bottom", double tileSize = 54) {
-        dock.preferences.set("orientation", std::move(orientation));
-        dock.preferences.set("tilesize", tileSize);
-        displays.moveDock(display);
+        desktop.dock.preferences.set("orientation", std::move(orientation));
+        desktop.dock.preferences.set("tilesize", tileSize);
+        desktop.displays.moveDock(display);
     }
     void hideDock() {
-        dock.preferences.set("autohide", true);
-        displays.reconfigure(displays.dockDisplay, 0);
+        desktop.dock.preferences.set("autohide", true);
+        desktop.displays.reconfigure(desktop.displays.dockDisplay, 0);
     }
+
+    SimDesktop desktop;
+    SimDisplayScreens screens{desktop.displays};
+    SimPointerLocation pointerLocation{desktop.pointer};
+    SimOtherWindows otherWindows{desktop.windows};
+    InMemoryUserDefaults defaults;
+    LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; }};
 };
 
 }  // namespace orv

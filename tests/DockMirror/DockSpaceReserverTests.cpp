@@ -41,10 +41,9 @@ protected:
 
     SimTime time;
     DockScreenDesk desk;
-    SimWindows windows;
-    SimOtherWindows otherWindows{windows};
+    SimWindows& windows = desk.desktop.windows;
     InMemoryUserDefaults defaults;
-    DockSpaceReserver reserver{{otherWindows, desk.screens, defaults, time.scheduler(), kOwnPID}};
+    DockSpaceReserver reserver{{desk.otherWindows, desk.screens, defaults, time.scheduler(), kOwnPID}};
 };
 
 TEST_F(DockSpaceReserverTest, AWindowInTheBandMovesOutAndGoesBackAtStop) {
@@ -157,7 +156,7 @@ TEST_F(DockSpaceReserverTest, StoppingLeavesAWindowWhoseDisplayIsGone) {
                                                                          laptop.visibleFrame)}});
     EXPECT_EQ(frameOf(11), (Rect{2000, 400, 800, 500}));
 
-    desk.displays.unplug(DockScreenDesk::kLaptop);
+    desk.desktop.displays.unplug(DockScreenDesk::kLaptop);
     const std::size_t writes = windows.writes.size();
     reserver.stop();
     EXPECT_EQ(windows.writes.size(), writes);
