@@ -67,6 +67,7 @@ public:
     // Refreshes the model and lays the copies out again; the copies stay.
     void setOptions(const DockMirrorOptions& options) override;
     void setActive(bool active) override;
+    void restoreStrandedWindows() override { reserver_.restoreStrandedWindows(); }
 
     const DockBarModel& model() const { return model_; }
     DockBarModel& model() { return model_; }

@@ -56,6 +56,9 @@ public:
     virtual void setBehavior(DockMirrorBehavior behavior) = 0;
     virtual void setOptions(const DockMirrorOptions& options) = 0;
     virtual void setActive(bool active) = 0;
+    // Puts back the windows an earlier run moved out of the copies' strips and left there; once per launch,
+    // before the settings are first applied.
+    virtual void restoreStrandedWindows() = 0;
 };
 
 }  // namespace orv

@@ -49,9 +49,9 @@ void DockSpaceReserver::scheduleNextPass() {
     });
 }
 
-std::vector<ListedWindow> DockSpaceReserver::currentWindows() {
-    std::vector<ListedWindow> windows = collaborators_.windows.onScreenWindows();
-    std::erase_if(windows, [this](const ListedWindow& window) {
+std::vector<OnScreenWindow> DockSpaceReserver::currentWindows() {
+    std::vector<OnScreenWindow> windows = collaborators_.windows.onScreenWindows();
+    std::erase_if(windows, [this](const OnScreenWindow& window) {
         return window.layer != 0 || window.ownerPID == collaborators_.ownPID ||
                std::ranges::find(kUntouchableOwners, window.ownerName) != kUntouchableOwners.end();
     });
@@ -62,9 +62,9 @@ void DockSpaceReserver::enforceStrips() {
     if (strips_.empty()) {
         return;
     }
-    const std::vector<ListedWindow> windows = currentWindows();
+    const std::vector<OnScreenWindow> windows = currentWindows();
     bool changed = false;
-    for (const ListedWindow& window : windows) {
+    for (const OnScreenWindow& window : windows) {
         const bool coversADisplay = std::ranges::any_of(strips_, [&](const Strip& strip) {
             return DockReserveGeometry::coversDisplay(window.bounds, strip.displayBounds);
         });
@@ -92,7 +92,7 @@ void DockSpaceReserver::enforceStrips() {
     }
 }
 
-bool DockSpaceReserver::moveWindow(const ListedWindow& window, const Rect& target) {
+bool DockSpaceReserver::moveWindow(const OnScreenWindow& window, const Rect& target) {
     const FrameWrite write = applyFrame(window.ownerPID, window.bounds, target);
     const Rect after = write.after.value_or(window.bounds);
     const bool moved = after != window.bounds;

@@ -65,10 +65,10 @@ private:
     void scheduleNextPass();
     void enforceStrips();
     // Moves one window to the target; true when it moved at all.
-    bool moveWindow(const ListedWindow& window, const Rect& target);
+    bool moveWindow(const OnScreenWindow& window, const Rect& target);
     // Writes the frame to the application's window that stands at `from`, and reads it again.
     FrameWrite applyFrame(std::int32_t pid, const Rect& from, const Rect& to);
-    std::vector<ListedWindow> currentWindows();
+    std::vector<OnScreenWindow> currentWindows();
     void persistMovedFrames();
     void restoreAllMovedWindows();
     std::vector<Rect> activeDisplayBounds();

@@ -7,9 +7,9 @@
 namespace orv {
 namespace {
 
-std::unordered_map<std::uint32_t, ListedWindow> byNumber(const std::vector<ListedWindow>& windows) {
-    std::unordered_map<std::uint32_t, ListedWindow> indexed;
-    for (const ListedWindow& window : windows) {
+std::unordered_map<std::uint32_t, OnScreenWindow> byNumber(const std::vector<OnScreenWindow>& windows) {
+    std::unordered_map<std::uint32_t, OnScreenWindow> indexed;
+    for (const OnScreenWindow& window : windows) {
         indexed.emplace(window.number, window);
     }
     return indexed;

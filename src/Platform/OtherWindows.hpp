@@ -12,7 +12,7 @@ namespace orv {
 
 // One window of the on-screen window list, in display coordinates (origin at the top left of the main screen,
 // y growing downward).
-struct ListedWindow {
+struct OnScreenWindow {
     std::uint32_t number = 0;
     std::int32_t ownerPID = 0;
     std::string ownerName;
@@ -20,7 +20,7 @@ struct ListedWindow {
     std::int64_t layer = 0;
     Rect bounds{};
 
-    bool operator==(const ListedWindow&) const = default;
+    bool operator==(const OnScreenWindow&) const = default;
 };
 
 // Other applications' windows: the on-screen window list, and their frames read and set through the
@@ -31,7 +31,7 @@ public:
     virtual ~OtherWindows() = default;
 
     // Front to back, without desktop elements; empty when the list cannot be read.
-    virtual std::vector<ListedWindow> onScreenWindows() = 0;
+    virtual std::vector<OnScreenWindow> onScreenWindows() = 0;
     // The frames of the application's Accessibility windows, in its order, none for a window whose frame
     // cannot be read; none at all when its window list cannot be read (no permission, no answer).
     virtual std::optional<std::vector<std::optional<Rect>>> windowFrames(std::int32_t pid) = 0;

@@ -18,9 +18,9 @@ SimWindow* SimWindows::ofApplication(std::int32_t pid, std::size_t index) {
     return nullptr;
 }
 
-std::vector<ListedWindow> SimOtherWindows::onScreenWindows() {
+std::vector<OnScreenWindow> SimOtherWindows::onScreenWindows() {
     ++listReads_;
-    std::vector<ListedWindow> listed;
+    std::vector<OnScreenWindow> listed;
     if (windows_.listUnavailable) {
         return listed;
     }

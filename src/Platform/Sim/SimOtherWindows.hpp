@@ -11,7 +11,7 @@ class SimOtherWindows final : public OtherWindows {
 public:
     explicit SimOtherWindows(SimWindows& windows) : windows_(windows) {}
 
-    std::vector<ListedWindow> onScreenWindows() override;
+    std::vector<OnScreenWindow> onScreenWindows() override;
     std::optional<std::vector<std::optional<Rect>>> windowFrames(std::int32_t pid) override;
     bool setWindowPosition(std::int32_t pid, std::size_t window, Point origin) override;
     bool setWindowSize(std::int32_t pid, std::size_t window, double width, double height) override;

@@ -269,6 +269,10 @@ std::vector<StatusMenuItem> statusMenuItems(const StatusMenuSources& sources, co
     if (sources.dockMirror != nullptr) {
         appendDockSection(items, sources);
         items.push_back(separator());
+    } else if (!sources.dockMirrorUnavailable.empty()) {
+        items.push_back(label(texts.localizedString(sources.dockMirrorUnavailable, sources.dockMirrorUnavailable),
+                              "dock.rectangle"));
+        items.push_back(separator());
     }
     appendCommandItems(items, sources, state);
     appendApplicationItems(items, texts, state);
