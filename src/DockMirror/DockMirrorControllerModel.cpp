@@ -8,9 +8,6 @@
 namespace orv {
 namespace {
 
-// Below this a tile size means "as the real Dock".
-constexpr double kSmallestTileOverride = 16;
-constexpr double kLargestTileOverride = 128;
 constexpr double kLargestMagnified = 160;
 constexpr double kDefaultMagnification = 1.4;
 constexpr double kLeastMagnification = 1.2;

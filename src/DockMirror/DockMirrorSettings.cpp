@@ -8,8 +8,6 @@ namespace orv {
 
 namespace {
 
-constexpr double kSmallestTile = 16;
-constexpr double kLargestTile = 128;
 constexpr double kFaintestBackground = 0.2;
 constexpr double kWidestEdgeMargin = 32;
 
@@ -66,21 +64,23 @@ DockMirrorBehavior dockMirrorBehaviorOrDefault(std::string_view raw) {
     return dockMirrorBehaviorFromRaw(raw).value_or(DockMirrorBehavior::reserveSpace);
 }
 
-std::optional<std::uint32_t> preferredDockDisplay(std::string_view raw) {
-    std::uint32_t display = 0;
-    const char* end = raw.data() + raw.size();
-    const auto [stop, error] = std::from_chars(raw.data(), end, display);
-    if (raw.empty() || error != std::errc() || stop != end) {
+std::optional<std::uint32_t> decimalNumber(std::string_view text) {
+    std::uint32_t number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || stop != end) {
         return std::nullopt;
     }
-    return display;
+    return number;
 }
+
+std::optional<std::uint32_t> preferredDockDisplay(std::string_view raw) { return decimalNumber(raw); }
 
 DockMirrorOptions dockMirrorOptionsFromSettings(const SettingsStore& settings) {
     DockMirrorOptions options;
     options.edgeOverride = dockAxisFromOrientation(settings.dockMirrorEdgeRaw());
     const double tile = settings.dockMirrorTileSize();
-    options.tileSize = tile >= kSmallestTile ? std::min(tile, kLargestTile) : 0;
+    options.tileSize = tile >= kSmallestTileOverride ? std::min(tile, kLargestTileOverride) : 0;
     const std::string magnification = settings.dockMirrorMagnificationRaw();
     if (magnification == "on") {
         options.magnification = true;

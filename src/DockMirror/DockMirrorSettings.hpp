@@ -25,6 +25,10 @@ std::string_view toString(DockMirrorBehavior behavior);
 // The English label, which is also its key in the string tables.
 std::string_view label(DockMirrorBehavior behavior);
 
+// The copies' own tile size, in points: below the smallest they take the real Dock's.
+inline constexpr double kSmallestTileOverride = 16;
+inline constexpr double kLargestTileOverride = 128;
+
 // How the Dock copies look; none or 0 in a field follows the real Dock.
 struct DockMirrorOptions {
     std::optional<DockAxis> edgeOverride;
@@ -44,6 +48,8 @@ struct DockMirrorOptions {
 DockMirrorOptions dockMirrorOptionsFromSettings(const SettingsStore& settings);
 // A decimal display number; text that is not one names no display.
 std::optional<std::uint32_t> preferredDockDisplay(std::string_view raw);
+// The whole text as an unsigned 32-bit decimal number, as displays and windows are numbered; none for anything else.
+std::optional<std::uint32_t> decimalNumber(std::string_view text);
 // The behaviour the text names, or reserving space when it names none.
 DockMirrorBehavior dockMirrorBehaviorOrDefault(std::string_view raw);
 

@@ -1,6 +1,7 @@
 #include "DockMirror/DockMovedWindowFrames.hpp"
 
-#include <charconv>
+#include "DockMirror/DockMirrorSettings.hpp"
+
 #include <optional>
 #include <string>
 
@@ -8,16 +9,6 @@ namespace orv::DockMovedWindowFrames {
 namespace {
 
 constexpr std::size_t kNumbersPerEntry = 8;
-
-std::optional<std::uint32_t> windowNumber(std::string_view key) {
-    std::uint32_t number = 0;
-    const char* end = key.data() + key.size();
-    const auto [stop, error] = std::from_chars(key.data(), end, number);
-    if (key.empty() || error != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return number;
-}
 
 std::optional<double> number(const PropertyListValue& value) {
     if (const double* real = value.getIf<double>()) {
@@ -47,7 +38,7 @@ PropertyListValue::Dictionary encode(const std::map<std::uint32_t, Rect>& origin
 std::vector<Entry> decode(const PropertyListValue::Dictionary& stored) {
     std::vector<Entry> entries;
     for (const auto& [key, value] : stored) {
-        const std::optional<std::uint32_t> window = windowNumber(key);
+        const std::optional<std::uint32_t> window = decimalNumber(key);
         const PropertyListValue::Array* array = value.getIf<PropertyListValue::Array>();
         if (!window || array == nullptr || array->size() != kNumbersPerEntry) {
             continue;
