@@ -27,7 +27,7 @@ struct FullDock {
         for (int index = 0; index < 8; ++index) {
             PropertyListValue entry(DockEntry{
                 {"tile-data", DockEntry{{"file-data", DockEntry{{"_CFURLString", "file:///Users/ann/Folder%20" +
-                                                                                      std::to_string(index) + "/"},
+                                                                                     std::to_string(index) + "/"},
                                                                 {"_CFURLStringType", 15}}},
                                         {"file-label", "Folder " + std::to_string(index)},
                                         {"file-type", 2}}},

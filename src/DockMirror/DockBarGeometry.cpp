@@ -10,11 +10,17 @@ constexpr double kIndicatorRoom = 7;
 
 }  // namespace
 
-double barPadding(double tileSize) { return std::max(0.16 * tileSize, 7.0); }
+double barPadding(double tileSize) {
+    return std::max(0.16 * tileSize, 7.0);
+}
 
-double tileSpacing(double tileSize) { return std::max(0.12 * tileSize, 4.0); }
+double tileSpacing(double tileSize) {
+    return std::max(0.12 * tileSize, 4.0);
+}
 
-double separatorExtent(double tileSize) { return 2 * std::max(0.1 * tileSize, 3.0) + 1; }
+double separatorExtent(double tileSize) {
+    return 2 * std::max(0.1 * tileSize, 3.0) + 1;
+}
 
 double tileExtent(DockTileKind kind, double tileSize) {
     return kind == DockTileKind::separator ? separatorExtent(tileSize) : tileSize;
@@ -36,12 +42,16 @@ double barThickness(double tileSize, bool magnification, double largeSize) {
     return hitThickness(tileSize) + room;
 }
 
-double hitThickness(double tileSize) { return 2 * barPadding(tileSize) + tileSize + kIndicatorRoom; }
+double hitThickness(double tileSize) {
+    return 2 * barPadding(tileSize) + tileSize + kIndicatorRoom;
+}
 
-bool isSideOrientation(std::string_view orientation) { return orientation == "left" || orientation == "right"; }
+bool isSideOrientation(std::string_view orientation) {
+    return orientation == "left" || orientation == "right";
+}
 
-BarSize barSize(std::span<const DockTileKind> kinds, bool magnification, std::string_view orientation,
-                double tileSize, double largeSize) {
+BarSize barSize(std::span<const DockTileKind> kinds, bool magnification, std::string_view orientation, double tileSize,
+                double largeSize) {
     const double length = barLength(kinds, tileSize);
     const double thickness = barThickness(tileSize, magnification, largeSize);
     return isSideOrientation(orientation) ? BarSize{thickness, length} : BarSize{length, thickness};

@@ -33,8 +33,8 @@ struct BarSize {
 
     bool operator==(const BarSize&) const = default;
 };
-BarSize barSize(std::span<const DockTileKind> kinds, bool magnification, std::string_view orientation,
-                double tileSize, double largeSize);
+BarSize barSize(std::span<const DockTileKind> kinds, bool magnification, std::string_view orientation, double tileSize,
+                double largeSize);
 
 // From the start of the bar (its left end at the bottom, its top end on a side) to the middle of tile `index`.
 double tileCenter(std::size_t index, std::span<const DockTileKind> kinds, double tileSize);

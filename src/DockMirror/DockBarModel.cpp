@@ -26,13 +26,17 @@ void DockBarModel::setStyle(DockBarStyle style) {
     style_ = style;
 }
 
-void DockBarModel::setHoveredTileID(std::optional<std::string> id) { setInteraction(hoveredTileID_, std::move(id)); }
+void DockBarModel::setHoveredTileID(std::optional<std::string> id) {
+    setInteraction(hoveredTileID_, std::move(id));
+}
 
 void DockBarModel::setHoveredTileLabel(std::optional<std::string> label) {
     setInteraction(hoveredTileLabel_, std::move(label));
 }
 
-void DockBarModel::setPressedTileID(std::optional<std::string> id) { setInteraction(pressedTileID_, std::move(id)); }
+void DockBarModel::setPressedTileID(std::optional<std::string> id) {
+    setInteraction(pressedTileID_, std::move(id));
+}
 
 std::vector<DockTileKind> DockBarModel::tileKinds() const {
     std::vector<DockTileKind> kinds;

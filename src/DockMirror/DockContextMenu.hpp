@@ -11,8 +11,18 @@
 
 namespace orv {
 
-enum class DockContextMenuEntry { open, showInFinder, keepInDock, removeFromDock, moveToTrash, hide, unhide, quit,
-                                  emptyTrash, divider };
+enum class DockContextMenuEntry {
+    open,
+    showInFinder,
+    keepInDock,
+    removeFromDock,
+    moveToTrash,
+    hide,
+    unhide,
+    quit,
+    emptyTrash,
+    divider
+};
 
 // The English title, which is also its key in the string tables; empty for the divider.
 std::string_view dockContextMenuTitle(DockContextMenuEntry entry);
@@ -24,8 +34,7 @@ inline constexpr std::string_view kForceQuitTitle = "Force Quit";
 std::vector<DockContextMenuEntry> contextMenuEntries(const DockTileSpec& tile, bool isRunning, bool isHidden,
                                                      bool hasURL);
 // The entries of any tile: the application rule above, a folder's and the Trash's own; none for the separator.
-std::vector<DockContextMenuEntry> tileMenuEntries(const DockTileSpec& tile, bool isRunning, bool isHidden,
-                                                  bool hasURL);
+std::vector<DockContextMenuEntry> tileMenuEntries(const DockTileSpec& tile, bool isRunning, bool isHidden, bool hasURL);
 
 // Whether the tile is the Finder's, whose menu has no Dock part and no Quit.
 bool isFinderTile(const DockTileSpec& tile);

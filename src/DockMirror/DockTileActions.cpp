@@ -6,19 +6,6 @@
 
 namespace orv {
 
-std::vector<RunningAppInfo> regularRunningApps(const RunningApplications& applications) {
-    std::vector<RunningAppInfo> regular;
-    for (WorkspaceApplication& application : applications.runningApplications()) {
-        if (!application.hasRegularActivationPolicy) {
-            continue;
-        }
-        std::string name = application.localizedName.value_or(application.bundleIdentifier.value_or(""));
-        regular.push_back(RunningAppInfo{std::move(application.bundleIdentifier), std::move(application.bundlePath),
-                                         std::move(name), application.processIdentifier});
-    }
-    return regular;
-}
-
 std::optional<WorkspaceApplication> DockTileActions::runningApplication(const DockTileSpec& tile) const {
     if (tile.pid) {
         if (std::optional<WorkspaceApplication> application = collaborators_.applications.application(*tile.pid)) {
@@ -68,7 +55,9 @@ void DockTileActions::openTile(const DockTileSpec& tile) {
                 collaborators_.workspace.openUrl(fileUrlString(*tile.url));
             }
             return;
-        case DockTileKind::trash: collaborators_.workspace.openUrl(fileUrlString(collaborators_.files.trashFolder())); return;
+        case DockTileKind::trash:
+            collaborators_.workspace.openUrl(fileUrlString(collaborators_.files.trashFolder()));
+            return;
         case DockTileKind::app: break;
     }
     if (tile.pid) {
@@ -121,8 +110,8 @@ void DockTileActions::openFallback(const DockTileSpec& tile) {
 void DockTileActions::openApplication(const std::filesystem::path& application) {
     std::weak_ptr<char> alive = liveness_;
     collaborators_.installedApplications.openApplication(
-        application, [this, alive, application](const std::optional<std::string>& error,
-                                                std::optional<ProcessId> opened) {
+        application,
+        [this, alive, application](const std::optional<std::string>& error, std::optional<ProcessId> opened) {
             if (alive.expired()) {
                 return;
             }
@@ -169,7 +158,9 @@ std::vector<DockMenuItem> DockTileActions::buildContextMenu(const DockTileSpec& 
         DockMenuItem item{entry, text(dockContextMenuTitle(entry)), std::nullopt, false};
         switch (entry) {
             case Entry::divider: item.title.clear(); break;
-            case Entry::open: item.target = handler([tile](DockTileActions& actions) { actions.openTile(tile); }); break;
+            case Entry::open:
+                item.target = handler([tile](DockTileActions& actions) { actions.openTile(tile); });
+                break;
             case Entry::showInFinder:
                 item.target = handler([item = *url](DockTileActions& actions) { actions.revealInFinder(item); });
                 break;
@@ -183,8 +174,8 @@ std::vector<DockMenuItem> DockTileActions::buildContextMenu(const DockTileSpec& 
                 item.target = handler([tile](DockTileActions& actions) { actions.moveToTrash(tile); });
                 break;
             case Entry::hide:
-                item.target = handler(
-                    [process](DockTileActions& actions) { actions.collaborators_.applications.hide(process); });
+                item.target =
+                    handler([process](DockTileActions& actions) { actions.collaborators_.applications.hide(process); });
                 break;
             case Entry::unhide:
                 item.target =

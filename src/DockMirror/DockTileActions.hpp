@@ -30,10 +30,6 @@ struct DockMenuItem {
     bool isOptionAlternate = false;
 };
 
-// The running applications with the regular activation policy, in the workspace's order, as the tile list takes
-// them: named by their own name, else their bundle identifier, else nothing.
-std::vector<RunningAppInfo> regularRunningApps(const RunningApplications& applications);
-
 // What the tiles of the Dock copies do: a click, the context menu and its entries, and the edits of the real
 // Dock (pins are added and removed in its preferences, then the Dock is restarted to take them up). Failures end
 // an action quietly with one error line in the log. Menu handlers and late completions do nothing once this
@@ -81,7 +77,7 @@ private:
     // The item array under the key as stored, to edit; none (and logged) when the key holds something that is no
     // array, which an edit would overwrite with the user's items lost.
     std::optional<PropertyListValue::Array> editableItems(const UserDefaults& dock, std::string_view key,
-                                                         const DockTileSpec& tile) const;
+                                                          const DockTileSpec& tile) const;
     DockMenuActionTarget handler(std::function<void(DockTileActions&)> action);
     std::string text(std::string_view english) const;
 

@@ -15,9 +15,8 @@ std::string withLabel(std::string format, const std::string& label) {
 
 }  // namespace
 
-std::optional<PropertyListValue::Array> DockTileActions::editableItems(const UserDefaults& dock,
-                                                                        std::string_view key,
-                                                                        const DockTileSpec& tile) const {
+std::optional<PropertyListValue::Array> DockTileActions::editableItems(const UserDefaults& dock, std::string_view key,
+                                                                       const DockTileSpec& tile) const {
     const std::optional<PropertyListValue> stored = dock.object(key);
     if (!stored) {
         return PropertyListValue::Array{};
@@ -93,19 +92,19 @@ void DockTileActions::moveToTrash(const DockTileSpec& tile) {
         collaborators_.applications.terminate(application->processIdentifier);
     }
     // The pin goes only with the file: a move that failed leaves the Dock as it was.
-    collaborators_.files.moveToTrash(
-        *url, [this, alive = std::weak_ptr<char>(liveness_), tile, path = *url](const std::optional<std::string>& error) {
-            if (alive.expired()) {
-                return;
-            }
-            if (error) {
-                log_.error("dock-mirror: move to trash failed {}: {}", logPublic(path.string()), logPublic(*error));
-                return;
-            }
-            if (tile.isPinned) {
-                removeFromDock(tile);
-            }
-        });
+    collaborators_.files.moveToTrash(*url, [this, alive = std::weak_ptr<char>(liveness_), tile,
+                                            path = *url](const std::optional<std::string>& error) {
+        if (alive.expired()) {
+            return;
+        }
+        if (error) {
+            log_.error("dock-mirror: move to trash failed {}: {}", logPublic(path.string()), logPublic(*error));
+            return;
+        }
+        if (tile.isPinned) {
+            removeFromDock(tile);
+        }
+    });
 }
 
 void DockTileActions::emptyTrash() {

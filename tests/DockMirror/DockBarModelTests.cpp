@@ -47,7 +47,8 @@ TEST(DockBarGeometry, TileCentresAndBarSizeByEdge) {
     EXPECT_DOUBLE_EQ(tileCenter(0, {}, 48), 7.68);
 
     for (const char* orientation : {"bottom", "", "top", "Left"}) {
-        EXPECT_EQ(barSize(kThreeAppsSeparatorTrash, false, orientation, 48, 64).width, barLength(kThreeAppsSeparatorTrash, 48))
+        EXPECT_EQ(barSize(kThreeAppsSeparatorTrash, false, orientation, 48, 64).width,
+                  barLength(kThreeAppsSeparatorTrash, 48))
             << orientation;
     }
     for (const char* orientation : {"left", "right"}) {

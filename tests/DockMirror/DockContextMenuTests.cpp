@@ -8,7 +8,10 @@ namespace {
 using Entry = DockContextMenuEntry;
 
 DockTileSpec appTile(bool pinned, std::optional<std::string> bundleID = "com.example.editor") {
-    return DockTileSpec{.id = "app:1", .kind = DockTileKind::app, .label = "Editor", .bundleID = std::move(bundleID),
+    return DockTileSpec{.id = "app:1",
+                        .kind = DockTileKind::app,
+                        .label = "Editor",
+                        .bundleID = std::move(bundleID),
                         .isPinned = pinned};
 }
 
@@ -26,23 +29,38 @@ TEST(DockContextMenu, ApplicationEntriesForEveryCombinationOfFlags) {
         {false, false, false, true, {Entry::open, Entry::showInFinder, Entry::divider, Entry::moveToTrash}},
         {false, true, false, false, {Entry::hide, Entry::quit}},
         {false, true, true, false, {Entry::unhide, Entry::quit}},
-        {false, true, false, true,
+        {false,
+         true,
+         false,
+         true,
          {Entry::showInFinder, Entry::divider, Entry::keepInDock, Entry::moveToTrash, Entry::divider, Entry::hide,
           Entry::quit}},
-        {false, true, true, true,
+        {false,
+         true,
+         true,
+         true,
          {Entry::showInFinder, Entry::divider, Entry::keepInDock, Entry::moveToTrash, Entry::divider, Entry::unhide,
           Entry::quit}},
         {true, false, false, false, {Entry::open, Entry::divider, Entry::removeFromDock}},
-        {true, false, false, true,
+        {true,
+         false,
+         false,
+         true,
          {Entry::open, Entry::showInFinder, Entry::divider, Entry::removeFromDock, Entry::moveToTrash}},
         {true, true, false, false, {Entry::removeFromDock, Entry::divider, Entry::hide, Entry::quit}},
         {true, true, true, false, {Entry::removeFromDock, Entry::divider, Entry::unhide, Entry::quit}},
-        {true, true, false, true,
+        {true,
+         true,
+         false,
+         true,
          {Entry::showInFinder, Entry::divider, Entry::removeFromDock, Entry::moveToTrash, Entry::divider, Entry::hide,
           Entry::quit}},
-        {true, true, true, true,
-         {Entry::showInFinder, Entry::divider, Entry::removeFromDock, Entry::moveToTrash, Entry::divider,
-          Entry::unhide, Entry::quit}},
+        {true,
+         true,
+         true,
+         true,
+         {Entry::showInFinder, Entry::divider, Entry::removeFromDock, Entry::moveToTrash, Entry::divider, Entry::unhide,
+          Entry::quit}},
     };
     for (const Case& c : cases) {
         // The hidden flag means nothing for an application that does not run.
@@ -75,8 +93,8 @@ TEST(DockContextMenu, FolderTrashAndSeparatorEntries) {
 
     EXPECT_EQ(tileMenuEntries(DockTileSpec{.id = "trash", .kind = DockTileKind::trash}, false, false, false),
               (std::vector<Entry>{Entry::open, Entry::divider, Entry::emptyTrash}));
-    EXPECT_TRUE(tileMenuEntries(DockTileSpec{.id = "sep", .kind = DockTileKind::separator}, false, false, false)
-                    .empty());
+    EXPECT_TRUE(
+        tileMenuEntries(DockTileSpec{.id = "sep", .kind = DockTileKind::separator}, false, false, false).empty());
 }
 
 }  // namespace

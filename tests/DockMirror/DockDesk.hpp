@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DockMirror/DockEntries.hpp"
+#include "DockMirror/DockRunningApps.hpp"
 #include "DockMirror/DockTileActions.hpp"
 #include "DockMirror/DockTileList.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
@@ -73,6 +75,15 @@ struct DockDesk {
     PropertyListValue::Array stored(std::string_view key) const {
         return desktop.dock.preferences.array(key).value_or(PropertyListValue::Array{});
     }
+
+    // Whether the item array holds an entry of that application.
+    static bool holds(const PropertyListValue::Array& items, const std::string& bundleID) {
+        return std::ranges::any_of(items, [&](const PropertyListValue& item) {
+            const DockEntry* entry = item.getIf<DockEntry>();
+            return entry != nullptr && dockEntryMatches(*entry, std::nullopt, bundleID);
+        });
+    }
+    bool pins(const std::string& bundleID) const { return holds(stored(kPersistentAppsKey), bundleID); }
 
     SimDesktop desktop;
     ManualMainQueue mainQueue;

@@ -1,5 +1,4 @@
 #include "DockDesk.hpp"
-#include "DockMirror/DockEntries.hpp"
 #include "Support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
@@ -10,13 +9,6 @@ namespace {
 using Entry = DockContextMenuEntry;
 
 const PropertyListValue kForeignElement("an element no Dock wrote");
-
-bool holds(const PropertyListValue::Array& items, const std::string& bundleID) {
-    return std::ranges::any_of(items, [&](const PropertyListValue& item) {
-        const DockEntry* entry = item.getIf<DockEntry>();
-        return entry != nullptr && dockEntryMatches(*entry, std::nullopt, bundleID);
-    });
-}
 
 std::vector<std::string> labels(const std::vector<DockTileSpec>& tiles) {
     std::vector<std::string> result;
@@ -29,7 +21,11 @@ std::vector<std::string> labels(const std::vector<DockTileSpec>& tiles) {
 TEST(DockEditScenarios, TheUsualDockAsACopyShowsIt) {
     DockDesk desk;
     desk.start("com.apple.mail", "Mail");
-    EXPECT_EQ(labels(desk.tiles()), (std::vector<std::string>{"Finder", "Mail", "Notes", "", "Downloads", "Trash"}));
+    // Without a name of its own an application is named by its bundle identifier; the Dock itself, an agent, gets no
+    // tile.
+    desk.desktop.applications.activate("com.example.nameless");
+    EXPECT_EQ(labels(desk.tiles()), (std::vector<std::string>{"Finder", "Mail", "Notes", "com.example.nameless", "",
+                                                              "Downloads", "Trash"}));
     EXPECT_TRUE(desk.tile("Mail")->isRunning);
 }
 
@@ -43,11 +39,10 @@ TEST(DockEditScenarios, KeepInDockAddsThePinAndTheRestartedDockShowsIt) {
     ASSERT_TRUE(desk.choose(running, Entry::keepInDock));
 
     const ProcessId newDock = desk.desktop.dock.processIdentifier(desk.desktop.applications);
-    EXPECT_EQ(desk.desktop.dock.events,
-              (std::vector<std::string>{"launched " + std::to_string(oldDock), "synchronize",
-                                        "terminated " + std::to_string(oldDock),
-                                        "launched " + std::to_string(newDock)}));
-    EXPECT_TRUE(holds(desk.desktop.dock.shownApps, "com.apple.calculator"));
+    EXPECT_EQ(desk.desktop.dock.events, (std::vector<std::string>{"launched " + std::to_string(oldDock), "synchronize",
+                                                                  "terminated " + std::to_string(oldDock),
+                                                                  "launched " + std::to_string(newDock)}));
+    EXPECT_TRUE(DockDesk::holds(desk.desktop.dock.shownApps, "com.apple.calculator"));
     const DockTileSpec pinned = *desk.tile("Calculator");
     EXPECT_TRUE(pinned.isPinned);
     EXPECT_TRUE(pinned.isRunning);
@@ -68,7 +63,7 @@ TEST(DockEditScenarios, AnElementThatIsNoEntrySurvivesEveryEdit) {
 
     ASSERT_TRUE(desk.choose(*desk.tile("Notes"), Entry::removeFromDock));
     apps = desk.stored(kPersistentAppsKey);
-    EXPECT_FALSE(holds(apps, "com.apple.Notes"));
+    EXPECT_FALSE(DockDesk::holds(apps, "com.apple.Notes"));
     EXPECT_EQ(std::ranges::count(apps, kForeignElement), 1);
     EXPECT_EQ(apps.size(), appsBefore.size());
 
@@ -84,7 +79,7 @@ TEST(DockEditScenarios, RemoveFromDockTakesOutOnlyTheFirstPinOfTheApplication) {
     DockDesk desk;
     ASSERT_TRUE(desk.choose(*desk.tile("Mail"), Entry::removeFromDock));
     // The second, differently cased pin of Mail was merged into one tile and now stands on its own.
-    EXPECT_TRUE(holds(desk.stored(kPersistentAppsKey), "com.apple.mail"));
+    EXPECT_TRUE(desk.pins("com.apple.mail"));
     ASSERT_TRUE(desk.tile("Mail"));
     EXPECT_TRUE(desk.tile("Mail")->isPinned);
 }
@@ -98,8 +93,11 @@ TEST(DockEditScenarios, EditsThatChangeNothingWriteNothingAndLeaveTheDockRunning
     mail.bundleID = "COM.apple.MAIL";
     desk.actions.keepInDock(mail);
 
-    DockTileSpec gone{.id = "app:9", .kind = DockTileKind::app, .label = "Gone",
-                      .url = std::filesystem::path("/Applications/Gone.app"), .bundleID = "com.example.gone",
+    DockTileSpec gone{.id = "app:9",
+                      .kind = DockTileKind::app,
+                      .label = "Gone",
+                      .url = std::filesystem::path("/Applications/Gone.app"),
+                      .bundleID = "com.example.gone",
                       .isPinned = true};
     desk.actions.removeFromDock(gone);
     desk.actions.keepInDock(gone);

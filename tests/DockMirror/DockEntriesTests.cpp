@@ -73,8 +73,8 @@ TEST(DockEntries, RemovingTakesOutOnlyTheFirstMatchAndKeepsWhatItCannotRead) {
                                          app("Mail", "com.apple.mail")};
 
     const std::optional<PropertyListValue::Array> removed = removingDockEntry(items, std::nullopt, "com.apple.mail");
-    EXPECT_EQ(removed, (PropertyListValue::Array{PropertyListValue("not an entry"), spacer(),
-                                                 app("Mail", "com.apple.mail")}));
+    EXPECT_EQ(removed,
+              (PropertyListValue::Array{PropertyListValue("not an entry"), spacer(), app("Mail", "com.apple.mail")}));
     EXPECT_EQ(removingDockEntry(items, path("/Applications/Notes.app"), "com.apple.Notes"), std::nullopt);
     EXPECT_EQ(removingDockEntry({}, path("/Applications/Mail.app"), "com.apple.mail"), std::nullopt);
 }
@@ -82,12 +82,11 @@ TEST(DockEntries, RemovingTakesOutOnlyTheFirstMatchAndKeepsWhatItCannotRead) {
 TEST(DockEntries, MadeEntriesHaveTheDocksLayoutAndReadBack) {
     const DockEntry entry = makePersistentAppEntry(path("/Applications/Text Edit.app"), "Text Edit", "com.example.te");
     const DockEntry expected{
-        {"tile-data",
-         DockEntry{{"file-data", DockEntry{{"_CFURLString", "file:///Applications/Text%20Edit.app"},
-                                           {"_CFURLStringType", 15}}},
-                   {"file-label", "Text Edit"},
-                   {"file-type", 41},
-                   {"bundle-identifier", "com.example.te"}}},
+        {"tile-data", DockEntry{{"file-data", DockEntry{{"_CFURLString", "file:///Applications/Text%20Edit.app"},
+                                                        {"_CFURLStringType", 15}}},
+                                {"file-label", "Text Edit"},
+                                {"file-type", 41},
+                                {"bundle-identifier", "com.example.te"}}},
         {"tile-type", "file-tile"}};
     EXPECT_EQ(entry, expected);
     EXPECT_TRUE(dockEntryMatches(entry, path("/Applications/Text Edit.app"), std::nullopt));

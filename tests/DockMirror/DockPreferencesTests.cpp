@@ -72,7 +72,8 @@ TEST(DockPreferences, AnElementThatIsNoDictionaryIsSkippedAlone) {
     dock.set(kPersistentOthersKey, "not a list");
 
     const RawDock raw = readDockPreferences(&dock);
-    EXPECT_EQ(raw.persistentApps, (std::vector<DockEntry>{app("Mail", "com.apple.mail"), app("Notes", "com.apple.Notes")}));
+    EXPECT_EQ(raw.persistentApps,
+              (std::vector<DockEntry>{app("Mail", "com.apple.mail"), app("Notes", "com.apple.Notes")}));
     EXPECT_TRUE(raw.persistentOthers.empty());
 }
 

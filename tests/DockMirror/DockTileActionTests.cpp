@@ -1,5 +1,4 @@
 #include "DockDesk.hpp"
-#include "DockMirror/DockEntries.hpp"
 #include "Support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
@@ -8,13 +7,6 @@ namespace orv {
 namespace {
 
 using Entry = DockContextMenuEntry;
-
-bool pinned(const DockDesk& desk, const std::string& bundleID) {
-    return std::ranges::any_of(desk.stored(kPersistentAppsKey), [&](const PropertyListValue& item) {
-        const DockEntry* entry = item.getIf<DockEntry>();
-        return entry != nullptr && dockEntryMatches(*entry, std::nullopt, bundleID);
-    });
-}
 
 TEST(DockTileActions, MoveToTrashTakesThePinOutOnlyOnceTheFileIsInTheTrash) {
     DockDesk desk;
@@ -28,11 +20,11 @@ TEST(DockTileActions, MoveToTrashTakesThePinOutOnlyOnceTheFileIsInTheTrash) {
                          "back from the Trash.",
                          "Move to Trash", "Cancel"}));
     EXPECT_EQ(desk.applications.requests(), (std::vector<std::string>{"terminate " + std::to_string(notes)}));
-    EXPECT_TRUE(pinned(desk, "com.apple.Notes"));
+    EXPECT_TRUE(desk.pins("com.apple.Notes"));
 
     desk.mainQueue.drain();
     EXPECT_TRUE(desk.desktop.files.items.contains(desk.desktop.files.trashFolder() / "Notes.app"));
-    EXPECT_FALSE(pinned(desk, "com.apple.Notes"));
+    EXPECT_FALSE(desk.pins("com.apple.Notes"));
     EXPECT_EQ(desk.desktop.dock.events.back().substr(0, 8), "launched");
 }
 
@@ -48,8 +40,9 @@ TEST(DockTileActions, AFailedMoveToTrashLeavesTheDockAsItWas) {
 
     EXPECT_EQ(desk.stored(kPersistentAppsKey), before);
     EXPECT_EQ(desk.desktop.dock.events.size(), 1U);
-    EXPECT_TRUE(log.contains("dock-mirror: move to trash failed /Applications/Notes.app: The item could not be moved "
-                             "to the Trash."));
+    EXPECT_TRUE(
+        log.contains("dock-mirror: move to trash failed /Applications/Notes.app: The item could not be moved "
+                     "to the Trash."));
 }
 
 TEST(DockTileActions, CancelledAlertsChangeNothing) {
@@ -62,11 +55,10 @@ TEST(DockTileActions, CancelledAlertsChangeNothing) {
     desk.mainQueue.drain();
 
     EXPECT_EQ(desk.alerts.shown.size(), 2U);
-    EXPECT_EQ(desk.alerts.shown[1],
-              (DockAlert{"Are you sure you want to permanently erase the items in the Trash?",
-                         "You can't undo this action.", "Empty Trash", "Cancel"}));
+    EXPECT_EQ(desk.alerts.shown[1], (DockAlert{"Are you sure you want to permanently erase the items in the Trash?",
+                                               "You can't undo this action.", "Empty Trash", "Cancel"}));
     EXPECT_TRUE(desk.files.requests().empty());
-    EXPECT_TRUE(pinned(desk, "com.apple.Notes"));
+    EXPECT_TRUE(desk.pins("com.apple.Notes"));
     EXPECT_EQ(desk.desktop.files.count(desk.desktop.files.trashFolder()), 1U);
 }
 
@@ -125,8 +117,11 @@ TEST(DockTileActions, AFailedActivationFallsBackToTheBundleIdentifier) {
     helper.refusesActivation = true;
     desk.desktop.files.addApplication("/Applications/Helper.app", "com.example.helper");
 
-    desk.actions.openTile(DockTileSpec{.id = "run:1", .label = "Helper", .bundleID = "com.example.helper",
-                                       .isRunning = true, .pid = helper.processIdentifier});
+    desk.actions.openTile(DockTileSpec{.id = "run:1",
+                                       .label = "Helper",
+                                       .bundleID = "com.example.helper",
+                                       .isRunning = true,
+                                       .pid = helper.processIdentifier});
     EXPECT_TRUE(log.contains("dock-mirror: activation failed for pid " + std::to_string(helper.processIdentifier) +
                              "; falling back"));
     EXPECT_EQ(desk.files.requests(), (std::vector<std::string>{"openApplication /Applications/Helper.app"}));
@@ -160,8 +155,8 @@ TEST(DockTileActions, MenuOfARunningApplicationActsOnItsProcess) {
     EXPECT_EQ(desk.workspace.revealedItems(), (std::vector<std::filesystem::path>{"/Applications/Mail.app"}));
     menu[5].target->run();
     menu.back().target->run();
-    EXPECT_EQ(desk.applications.requests(), (std::vector<std::string>{"hide " + std::to_string(mail),
-                                                                      "forceTerminate " + std::to_string(mail)}));
+    EXPECT_EQ(desk.applications.requests(),
+              (std::vector<std::string>{"hide " + std::to_string(mail), "forceTerminate " + std::to_string(mail)}));
 }
 
 TEST(DockTileActions, MenuItemsOutlivingTheActionsDoNothing) {
@@ -170,8 +165,8 @@ TEST(DockTileActions, MenuItemsOutlivingTheActionsDoNothing) {
     const DockTileSpec calculator = *desk.tile("Calculator");
     std::vector<DockMenuItem> menu;
     {
-        DockTileActions shortLived{{desk.dockDomain, desk.applications, desk.files, desk.files, desk.workspace,
-                                    desk.alerts, desk.texts}};
+        DockTileActions shortLived{
+            {desk.dockDomain, desk.applications, desk.files, desk.files, desk.workspace, desk.alerts, desk.texts}};
         menu = shortLived.buildContextMenu(calculator);
     }
     for (const DockMenuItem& item : menu) {
@@ -195,9 +190,9 @@ TEST(DockTileActions, RunningApplicationOfATile) {
     // Only a regular application stands behind a tile found by bundle identifier.
     EXPECT_EQ(desk.actions.runningApplication(DockTileSpec{.id = "app:2", .bundleID = "com.example.agent"}),
               std::nullopt);
-    EXPECT_EQ(desk.actions.runningApplication(DockTileSpec{.id = "app:3", .pid = agent.processIdentifier})
-                  ->processIdentifier,
-              agent.processIdentifier);
+    EXPECT_EQ(
+        desk.actions.runningApplication(DockTileSpec{.id = "app:3", .pid = agent.processIdentifier})->processIdentifier,
+        agent.processIdentifier);
 }
 
 }  // namespace

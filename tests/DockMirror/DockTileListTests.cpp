@@ -27,8 +27,8 @@ const DockTileSpec& tileWithID(const std::vector<DockTileSpec>& tiles, const std
 
 RunningAppInfo running(std::optional<std::string> bundleID, std::optional<std::string> path, std::int32_t pid,
                        std::string name = "Running") {
-    return RunningAppInfo{std::move(bundleID),
-                          path ? std::optional<std::filesystem::path>(*path) : std::nullopt, std::move(name), pid};
+    return RunningAppInfo{std::move(bundleID), path ? std::optional<std::filesystem::path>(*path) : std::nullopt,
+                          std::move(name), pid};
 }
 
 TEST(DockTileList, OrderAndIdentifiersFromPreferenceFixtures) {
@@ -43,25 +43,48 @@ TEST(DockTileList, OrderAndIdentifiersFromPreferenceFixtures) {
     const Case cases[] = {
         {"empty Dock, no Finder", {}, {}, {}, false, {"sep", "trash"}},
         {"Finder first, pins numbered by the tiles before them",
-         {app("Mail", "com.apple.mail"), app("Notes", "com.apple.Notes")}, {}, {}, true,
+         {app("Mail", "com.apple.mail"), app("Notes", "com.apple.Notes")},
+         {},
+         {},
+         true,
          {"app:finder", "app:1", "app:2", "sep", "trash"}},
-        {"a spacer takes no number", {app("Mail", "com.apple.mail"), spacer(), app("Notes", "com.apple.Notes")}, {},
-         {}, true, {"app:finder", "app:1", "app:2", "sep", "trash"}},
-        {"the Finder's own pin adds nothing", {app("Finder", "com.apple.finder"), app("Mail", "com.apple.mail")}, {},
-         {}, true, {"app:finder", "app:1", "sep", "trash"}},
+        {"a spacer takes no number",
+         {app("Mail", "com.apple.mail"), spacer(), app("Notes", "com.apple.Notes")},
+         {},
+         {},
+         true,
+         {"app:finder", "app:1", "app:2", "sep", "trash"}},
+        {"the Finder's own pin adds nothing",
+         {app("Finder", "com.apple.finder"), app("Mail", "com.apple.mail")},
+         {},
+         {},
+         true,
+         {"app:finder", "app:1", "sep", "trash"}},
         {"the same application pinned twice, letter case aside",
-         {app("Mail", "com.apple.mail"), app("Mail", "COM.APPLE.MAIL")}, {}, {}, false, {"app:0", "sep", "trash"}},
+         {app("Mail", "com.apple.mail"), app("Mail", "COM.APPLE.MAIL")},
+         {},
+         {},
+         false,
+         {"app:0", "sep", "trash"}},
         {"running applications no pin claims follow the pins, one tile per process",
-         {app("Mail", "com.apple.mail")}, {},
+         {app("Mail", "com.apple.mail")},
+         {},
          {running("com.example.editor", "/Applications/Editor.app", 700),
           running("com.example.editor", "/Applications/Editor.app", 701), running("com.apple.mail", std::nullopt, 702)},
-         true, {"app:finder", "app:1", "run:700", "run:701", "sep", "trash"}},
+         true,
+         {"app:finder", "app:1", "run:700", "run:701", "sep", "trash"}},
         {"others counted over every entry, unusable ones included",
-         {}, {fileTile("file:///Users/ann/Downloads/", "Downloads"), urlTile(), fileTile("/Users/ann/Documents")}, {},
-         false, {"sep", "other:0", "other:2", "trash"}},
+         {},
+         {fileTile("file:///Users/ann/Downloads/", "Downloads"), urlTile(), fileTile("/Users/ann/Documents")},
+         {},
+         false,
+         {"sep", "other:0", "other:2", "trash"}},
         {"an entry with neither URL nor bundle identifier is skipped",
-         {DockEntry{{"tile-data", DockEntry{{"file-label", "Nothing"}}}}, DockEntry{{"tile-type", "file-tile"}}}, {},
-         {}, false, {"sep", "trash"}},
+         {DockEntry{{"tile-data", DockEntry{{"file-label", "Nothing"}}}}, DockEntry{{"tile-type", "file-tile"}}},
+         {},
+         {},
+         false,
+         {"sep", "trash"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ids(buildDockTiles(c.apps, c.others, c.runningApps, c.includeFinder)), c.expected) << c.name;
@@ -69,12 +92,12 @@ TEST(DockTileList, OrderAndIdentifiersFromPreferenceFixtures) {
 }
 
 TEST(DockTileList, TileFieldsOfEachKind) {
-    const std::vector<DockTileSpec> tiles = buildDockTiles(
-        {app("Mail", "com.apple.mail"), fileTile("file:///Applications/Calculator.app/")},
-        {fileTile("file:///Users/ann/Downloads/"), fileTile("file:///Users/ann/Projects/", "Work")},
-        {running("com.apple.mail", "/Applications/Mail.app", 610),
-         running("com.example.editor", "/Applications/Editor.app", 700, "Editor")},
-        true);
+    const std::vector<DockTileSpec> tiles =
+        buildDockTiles({app("Mail", "com.apple.mail"), fileTile("file:///Applications/Calculator.app/")},
+                       {fileTile("file:///Users/ann/Downloads/"), fileTile("file:///Users/ann/Projects/", "Work")},
+                       {running("com.apple.mail", "/Applications/Mail.app", 610),
+                        running("com.example.editor", "/Applications/Editor.app", 700, "Editor")},
+                       true);
 
     EXPECT_EQ(tileWithID(tiles, "app:finder"),
               (DockTileSpec{"app:finder", DockTileKind::app, "Finder",
@@ -84,10 +107,9 @@ TEST(DockTileList, TileFieldsOfEachKind) {
               (DockTileSpec{"app:1", DockTileKind::app, "Mail", std::filesystem::path("/Applications/Mail.app"),
                             "com.apple.mail", true, 610, true}));
     // Without a label the name is the file's, without its extension.
-    EXPECT_EQ(tileWithID(tiles, "app:2"),
-              (DockTileSpec{"app:2", DockTileKind::app, "Calculator",
-                            std::filesystem::path("/Applications/Calculator.app"), std::nullopt, false, std::nullopt,
-                            true}));
+    EXPECT_EQ(tileWithID(tiles, "app:2"), (DockTileSpec{"app:2", DockTileKind::app, "Calculator",
+                                                        std::filesystem::path("/Applications/Calculator.app"),
+                                                        std::nullopt, false, std::nullopt, true}));
     EXPECT_EQ(tileWithID(tiles, "run:700"),
               (DockTileSpec{"run:700", DockTileKind::app, "Editor", std::filesystem::path("/Applications/Editor.app"),
                             "com.example.editor", true, 700, false}));

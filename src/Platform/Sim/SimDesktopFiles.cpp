@@ -4,14 +4,18 @@
 
 namespace orv {
 
-bool SimDesktopFiles::exists(const std::filesystem::path& item) const { return desktop_.files.items.contains(item); }
+bool SimDesktopFiles::exists(const std::filesystem::path& item) const {
+    return desktop_.files.items.contains(item);
+}
 
 std::optional<std::string> SimDesktopFiles::iconName(const std::filesystem::path& item) const {
     const auto found = desktop_.files.items.find(item);
     return found == desktop_.files.items.end() ? std::nullopt : std::optional(found->second.iconName);
 }
 
-std::filesystem::path SimDesktopFiles::trashFolder() const { return desktop_.files.trashFolder(); }
+std::filesystem::path SimDesktopFiles::trashFolder() const {
+    return desktop_.files.trashFolder();
+}
 
 void SimDesktopFiles::moveToTrash(const std::filesystem::path& item, TrashCompletion completion) {
     requests_.push_back("moveToTrash " + item.string());

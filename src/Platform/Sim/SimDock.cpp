@@ -10,17 +10,32 @@ namespace {
 
 using Dictionary = PropertyListValue::Dictionary;
 
-Dictionary fileTile(const std::string& url, const std::string& label, const std::string& bundleIdentifier = {}) {
-    Dictionary tileData{{"file-data", Dictionary{{"_CFURLString", url}, {"_CFURLStringType", 15}}},
-                        {"file-label", label},
+}  // namespace
+
+Dictionary SimDock::fileTile(const std::string& urlString, const std::optional<std::string>& label,
+                             const std::optional<std::string>& bundleIdentifier) {
+    Dictionary tileData{{"file-data", Dictionary{{"_CFURLString", urlString}, {"_CFURLStringType", 15}}},
                         {"file-type", 41}};
-    if (!bundleIdentifier.empty()) {
-        tileData.emplace("bundle-identifier", bundleIdentifier);
+    if (label) {
+        tileData.emplace("file-label", *label);
+    }
+    if (bundleIdentifier) {
+        tileData.emplace("bundle-identifier", *bundleIdentifier);
     }
     return Dictionary{{"tile-data", std::move(tileData)}, {"tile-type", "file-tile"}};
 }
 
-}  // namespace
+Dictionary SimDock::spacerTile() {
+    return Dictionary{{"tile-data", Dictionary{}}, {"tile-type", "spacer-tile"}};
+}
+
+Dictionary SimDock::webLinkTile() {
+    return Dictionary{
+        {"tile-data",
+         Dictionary{{"label", "Example"},
+                    {"url", Dictionary{{"_CFURLString", "https://example.com/"}, {"_CFURLStringType", 15}}}}},
+        {"tile-type", "url-tile"}};
+}
 
 void SimDock::launch(SimApplications& applications) {
     SimApplication& dock = applications.running.emplace_back();
@@ -36,8 +51,8 @@ void SimDock::launch(SimApplications& applications) {
 }
 
 ProcessId SimDock::processIdentifier(const SimApplications& applications) const {
-    const auto found = std::ranges::find(applications.running, std::string(kBundleIdentifier),
-                                         &SimApplication::bundleIdentifier);
+    const auto found =
+        std::ranges::find(applications.running, std::string(kBundleIdentifier), &SimApplication::bundleIdentifier);
     return found == applications.running.end() ? 0 : found->processIdentifier;
 }
 
@@ -45,7 +60,9 @@ Rect SimDock::visibleFrame(const Rect& frame) const {
     if (preferences.boolValue("autohide").value_or(false)) {
         return frame;
     }
-    const double tileSize = preferences.doubleValue("tilesize").value_or(48);
+    // The Dock writes its sizes as integers or as reals.
+    const double tileSize =
+        preferences.doubleValue("tilesize").value_or(static_cast<double>(preferences.integer("tilesize").value_or(48)));
     // The tiles, their running indicators and the margin the Dock keeps around them.
     const double strip = std::min(tileSize + 16, frame.height);
     const std::string edge = preferences.string("orientation").value_or("bottom");
@@ -67,7 +84,7 @@ void SimDock::setUpUsualDock(SimFiles& files) {
                     PropertyListValue::Array{
                         fileTile("file:///System/Library/CoreServices/Finder.app/", "Finder", "com.apple.finder"),
                         fileTile("file:///Applications/Mail.app/", "Mail", "com.apple.mail"),
-                        Dictionary{{"tile-data", Dictionary{}}, {"tile-type", "spacer-tile"}},
+                        spacerTile(),
                         PropertyListValue("an element no Dock wrote"),
                         fileTile("file:///Applications/Notes.app/", "Notes", "com.apple.Notes"),
                         fileTile("file:///Applications/Mail.app/", "Mail", "COM.APPLE.MAIL"),
@@ -75,10 +92,7 @@ void SimDock::setUpUsualDock(SimFiles& files) {
     preferences.set("persistent-others",
                     PropertyListValue::Array{
                         fileTile("file://" + (files.home / "Downloads").string() + "/", "Downloads"),
-                        Dictionary{{"tile-data", Dictionary{{"label", "Example"},
-                                                            {"url", Dictionary{{"_CFURLString", "https://example.com/"},
-                                                                               {"_CFURLStringType", 15}}}}},
-                                   {"tile-type", "url-tile"}},
+                        webLinkTile(),
                         Dictionary{{"tile-data", Dictionary{{"widget", "clock"}}}, {"tile-type", "widget-tile"}},
                     });
     preferences.set("tilesize", 48);

@@ -5,6 +5,7 @@
 #include "Platform/ProcessLauncher.hpp"
 #include "Support/Geometry.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,16 @@ struct SimDock {
     // The part of a screen's frame that windows may use when the Dock stands on that screen: the frame less the
     // Dock's strip at its edge, or all of it while the Dock hides itself. y grows downward.
     Rect visibleFrame(const Rect& frame) const;
+
+    // An item as the Dock writes it: a file-tile with its URL string (a URL or a plain path), and a label and a
+    // bundle identifier when given.
+    static PropertyListValue::Dictionary fileTile(const std::string& urlString,
+                                                  const std::optional<std::string>& label = std::nullopt,
+                                                  const std::optional<std::string>& bundleIdentifier = std::nullopt);
+    // The gap a user puts between items: no file, no label.
+    static PropertyListValue::Dictionary spacerTile();
+    // A web link among the others: it names no file.
+    static PropertyListValue::Dictionary webLinkTile();
 
     // A Dock as users have it: pinned applications (one pinned twice), a folder, a web link, a spacer, an item of a
     // kind this program does not know, and one element that is no item at all; the applications and folders exist

@@ -17,7 +17,9 @@ void SimFiles::addApplication(const std::filesystem::path& bundle, const std::st
     items[bundle] = SimFileItem{true, "application:" + bundle.stem().string(), bundleIdentifier};
 }
 
-void SimFiles::addFolder(const std::filesystem::path& folder) { items[folder] = SimFileItem{true, "folder", {}}; }
+void SimFiles::addFolder(const std::filesystem::path& folder) {
+    items[folder] = SimFileItem{true, "folder", {}};
+}
 
 std::optional<std::filesystem::path> SimFiles::applicationPath(const std::string& bundleIdentifier) const {
     const auto found = std::ranges::find_if(items, [&](const auto& item) {

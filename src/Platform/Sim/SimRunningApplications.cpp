@@ -10,8 +10,8 @@ namespace {
 WorkspaceApplication described(const SimApplication& application) {
     return WorkspaceApplication{
         .processIdentifier = application.processIdentifier,
-        .bundleIdentifier = application.bundleIdentifier.empty() ? std::nullopt
-                                                                  : std::optional(application.bundleIdentifier),
+        .bundleIdentifier =
+            application.bundleIdentifier.empty() ? std::nullopt : std::optional(application.bundleIdentifier),
         .bundlePath = application.bundlePath,
         .localizedName = application.localizedName.empty() ? std::nullopt : std::optional(application.localizedName),
         .hasRegularActivationPolicy = application.regularActivationPolicy,
