@@ -1,6 +1,6 @@
 #include "DockMirror/DockMirrorController.hpp"
 
-#include "DockMirror/DockTileActions.hpp"
+#include "DockMirror/DockRunningApps.hpp"
 #include "DockMirror/DockTileList.hpp"
 
 #include <algorithm>
