@@ -296,6 +296,11 @@ TEST(AppDelegateDockMirror, SettingsChangedTogetherRefreshTheCopiesOnce) {
     EXPECT_EQ(desk.views.builds, 1);
     EXPECT_EQ(desk.mirror.controller().model().metrics().tileSize, 64);
     EXPECT_EQ(desk.views.copies[1].edgeMargin, 12);
+
+    // The simulated desktop tells of a screen unplugged as the desktop does; one screen carries no copy.
+    desk.screens.desktop.displays.unplug(DockScreenDesk::kLaptop);
+    desk.time.settle();
+    EXPECT_TRUE(desk.views.copies.empty());
 }
 
 TEST(AppDelegateDockMirror, ALaunchPutsBackAWindowAKilledRunLeftInACopysStrip) {
