@@ -6,6 +6,19 @@
 
 namespace orv {
 
+std::vector<RunningAppInfo> regularRunningApps(const RunningApplications& applications) {
+    std::vector<RunningAppInfo> regular;
+    for (WorkspaceApplication& application : applications.runningApplications()) {
+        if (!application.hasRegularActivationPolicy) {
+            continue;
+        }
+        std::string name = application.localizedName.value_or(application.bundleIdentifier.value_or(""));
+        regular.push_back(RunningAppInfo{std::move(application.bundleIdentifier), std::move(application.bundlePath),
+                                         std::move(name), application.processIdentifier});
+    }
+    return regular;
+}
+
 std::optional<WorkspaceApplication> DockTileActions::runningApplication(const DockTileSpec& tile) const {
     if (tile.pid) {
         if (std::optional<WorkspaceApplication> application = collaborators_.applications.application(*tile.pid)) {

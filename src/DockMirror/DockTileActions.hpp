@@ -5,7 +5,7 @@
 #include "DockMirror/DockTile.hpp"
 #include "Platform/DesktopFiles.hpp"
 #include "Platform/Foundation/DefaultsSuite.hpp"
-#include "Platform/InstalledApplications.hpp"
+#include "Platform/ApplicationBundles.hpp"
 #include "Platform/RunningApplications.hpp"
 #include "Platform/Workspace.hpp"
 #include "Settings/InterfaceBundle.hpp"
@@ -30,6 +30,11 @@ struct DockMenuItem {
     bool isOptionAlternate = false;
 };
 
+// The running applications with the regular activation policy, in the workspace's order, as the tile list takes
+// them: named by their own name, else their bundle identifier, else nothing. Agents and background processes,
+// the Dock and this program among them, never get a tile.
+std::vector<RunningAppInfo> regularRunningApps(const RunningApplications& applications);
+
 // What the tiles of the Dock copies do: a click, the context menu and its entries, and the edits of the real
 // Dock (pins are added and removed in its preferences, then the Dock is restarted to take them up). Failures end
 // an action quietly with one error line in the log. Menu handlers and late completions do nothing once this
@@ -39,7 +44,7 @@ public:
     struct Collaborators {
         DefaultsSuite& dockDomain;
         RunningApplications& applications;
-        InstalledApplications& installedApplications;
+        ApplicationBundles& installedApplications;
         DesktopFiles& files;
         Workspace& workspace;
         DockAlerts& alerts;

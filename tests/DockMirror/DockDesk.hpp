@@ -1,7 +1,6 @@
 #pragma once
 
 #include "DockMirror/DockEntries.hpp"
-#include "DockMirror/DockRunningApps.hpp"
 #include "DockMirror/DockTileActions.hpp"
 #include "DockMirror/DockTileList.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"

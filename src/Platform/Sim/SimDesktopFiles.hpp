@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/DesktopFiles.hpp"
-#include "Platform/InstalledApplications.hpp"
+#include "Platform/ApplicationBundles.hpp"
 #include "Support/MainQueue.hpp"
 
 #include <string>
@@ -13,7 +13,7 @@ struct SimDesktop;
 
 // The simulated files, their icons and the Trash, and the applications among them. Completions come on a later
 // turn of the main queue. Records every request that changes something, in order.
-class SimDesktopFiles final : public DesktopFiles, public InstalledApplications {
+class SimDesktopFiles final : public DesktopFiles, public ApplicationBundles {
 public:
     SimDesktopFiles(SimDesktop& desktop, MainQueue& mainQueue) : desktop_(desktop), mainQueue_(mainQueue) {}
 
