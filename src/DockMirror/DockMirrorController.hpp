@@ -11,7 +11,7 @@
 #include "Platform/DisplayScreens.hpp"
 #include "Platform/Foundation/DefaultsSuite.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
-#include "Platform/InstalledApplications.hpp"
+#include "Platform/ApplicationBundles.hpp"
 #include "Platform/PointerLocation.hpp"
 #include "Platform/RunningApplications.hpp"
 #include "Settings/InterfaceBundle.hpp"
@@ -52,7 +52,7 @@ public:
         MainQueue& mainQueue;
         DefaultsSuite& dockDomain;
         const RunningApplications& applications;
-        const InstalledApplications& installedApplications;
+        const ApplicationBundles& applicationBundles;
         const DesktopFiles& files;
         DockMirrorViews& views;
         DockSpaceReserver::Collaborators reserver;

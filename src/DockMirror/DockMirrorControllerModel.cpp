@@ -1,6 +1,6 @@
 #include "DockMirror/DockMirrorController.hpp"
 
-#include "DockMirror/DockRunningApps.hpp"
+#include "DockMirror/DockTileActions.hpp"
 #include "DockMirror/DockTileList.hpp"
 
 #include <algorithm>
@@ -92,7 +92,7 @@ std::optional<std::string> DockMirrorController::icon(const DockTileSpec& tile) 
         return cachedIcon(*tile.url);
     }
     if (tile.bundleID) {
-        if (const auto installed = collaborators_.installedApplications.applicationPath(*tile.bundleID)) {
+        if (const auto installed = collaborators_.applicationBundles.applicationPath(*tile.bundleID)) {
             return cachedIcon(*installed);
         }
     }

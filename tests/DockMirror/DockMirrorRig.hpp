@@ -77,7 +77,7 @@ struct DockMirrorRig : DockScreenDesk {
         .mainQueue = time.mainQueue(),
         .dockDomain = dockDomain,
         .applications = applications,
-        .installedApplications = files,
+        .applicationBundles = files,
         .files = files,
         .views = views,
         .reserver = {otherWindows, screens, ownDefaults, time.scheduler(), kOwnPID},

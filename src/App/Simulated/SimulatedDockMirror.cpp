@@ -20,7 +20,7 @@ SimulatedDockMirror::SimulatedDockMirror(SimDesktop& desktop, Services services)
           .mainQueue = services.mainQueue,
           .dockDomain = dockDomain_,
           .applications = applications_,
-          .installedApplications = files_,
+          .applicationBundles = files_,
           .files = files_,
           .views = services.views,
           .reserver = {windows_, screens_, services.defaults, services.scheduler, services.ownPID},

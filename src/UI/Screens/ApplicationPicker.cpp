@@ -12,7 +12,7 @@
 
 namespace orv {
 
-std::optional<std::string> chooseInstalledApplication(QWidget* parent, const PickableApplications& applications,
+std::optional<std::string> chooseInstalledApplication(QWidget* parent, const InstalledApplications& applications,
                                                       const LocalizedBundle& texts) {
     QDialog dialog(parent);
     dialog.setWindowTitle(kitText(texts, "Choose an app"));
@@ -40,7 +40,7 @@ std::optional<std::string> chooseInstalledApplication(QWidget* parent, const Pic
     return list->currentItem()->data(Qt::UserRole).toString().toStdString();
 }
 
-ApplicationChooser applicationChooser(const PickableApplications& applications) {
+ApplicationChooser applicationChooser(const InstalledApplications& applications) {
     return [&applications](QWidget* parent, const LocalizedBundle& texts) {
         return chooseInstalledApplication(parent, applications, texts);
     };

@@ -8,17 +8,17 @@ class QWidget;
 
 namespace orv {
 
-class PickableApplications;
+class InstalledApplications;
 class LocalizedBundle;
 
 // Lists the installed applications in a modal dialog and gives the identifier of the one chosen; nothing
 // when the dialog is cancelled or nothing is chosen.
-std::optional<std::string> chooseInstalledApplication(QWidget* parent, const PickableApplications& applications,
+std::optional<std::string> chooseInstalledApplication(QWidget* parent, const InstalledApplications& applications,
                                                       const LocalizedBundle& texts);
 
 using ApplicationChooser = std::function<std::optional<std::string>(QWidget* parent, const LocalizedBundle& texts)>;
 
 // chooseInstalledApplication over these applications, which must outlive the chooser.
-ApplicationChooser applicationChooser(const PickableApplications& applications);
+ApplicationChooser applicationChooser(const InstalledApplications& applications);
 
 }  // namespace orv

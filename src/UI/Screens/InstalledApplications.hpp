@@ -18,9 +18,9 @@ struct InstalledApplication {
 };
 
 // What the application picker lists.
-class PickableApplications {
+class InstalledApplications {
 public:
-    virtual ~PickableApplications() = default;
+    virtual ~InstalledApplications() = default;
 
     // Sorted by name, then identifier.
     virtual std::vector<InstalledApplication> applications() const = 0;
@@ -30,7 +30,7 @@ public:
 // first: an entry found in an earlier folder hides one with the same entry name in a later one. Entries
 // that are hidden, not shown in menus, or not applications are left out, and an entry in a subfolder has
 // the subfolder in its name ("kde/konsole.desktop" is "kde-konsole").
-class DesktopEntryApplications final : public PickableApplications {
+class DesktopEntryApplications final : public InstalledApplications {
 public:
     // `dataFolders` in the order they are searched; `language` picks a localized name ("ru"), "" none.
     DesktopEntryApplications(std::vector<std::filesystem::path> dataFolders, std::string language);
