@@ -180,8 +180,9 @@ TEST(DockTileActions, MenuItemsOutlivingTheActionsDoNothing) {
 
 TEST(DockTileActions, RunningApplicationOfATile) {
     DockDesk desk;
-    SimApplication& agent = desk.desktop.applications.activate("com.example.agent");
-    agent.regularActivationPolicy = false;
+    SimApplication& agentApplication = desk.desktop.applications.activate("com.example.agent");
+    agentApplication.regularActivationPolicy = false;
+    const ProcessId agent = agentApplication.processIdentifier;
     const ProcessId mail = desk.start("com.apple.mail", "Mail").processIdentifier;
 
     // A stale process identifier still finds a newer process of the application.
@@ -190,9 +191,7 @@ TEST(DockTileActions, RunningApplicationOfATile) {
     // Only a regular application stands behind a tile found by bundle identifier.
     EXPECT_EQ(desk.actions.runningApplication(DockTileSpec{.id = "app:2", .bundleID = "com.example.agent"}),
               std::nullopt);
-    EXPECT_EQ(
-        desk.actions.runningApplication(DockTileSpec{.id = "app:3", .pid = agent.processIdentifier})->processIdentifier,
-        agent.processIdentifier);
+    EXPECT_EQ(desk.actions.runningApplication(DockTileSpec{.id = "app:3", .pid = agent})->processIdentifier, agent);
 }
 
 }  // namespace
