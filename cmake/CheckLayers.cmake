@@ -32,13 +32,14 @@ set(rules
   "Displays:             Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine"
   "Output:               Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Input
                          Clipboard Notice"
+  "DockMirror:           Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Displays"
   "App:                  Support Platform Platform/Foundation Vocabulary Detection Settings Stats Engine Permissions
-                         Input Output Clipboard Notice Power Displays UI/Onboarding UI/StatusMenu UI/MenuPanel"
+                         Input Output Clipboard Notice Power Displays UI/Onboarding UI/StatusMenu UI/MenuPanel DockMirror"
   "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Platform/Linux Platform/X11 Vocabulary
                          Detection Settings Stats Engine Permissions Input Output Clipboard Notice Power Displays App
-                         App/Simulated App/X11 UI UI/Onboarding UI/StatusMenu UI/MenuPanel Qt"
+                         App/Simulated App/X11 UI UI/Onboarding UI/StatusMenu UI/MenuPanel Qt DockMirror"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
-                         Permissions Input Output Clipboard Notice Displays App UI/StatusMenu"
+                         Permissions Input Output Clipboard Notice Displays App UI/StatusMenu DockMirror"
   "App/X11:              Support Platform Platform/Foundation Platform/Linux Platform/AtSpi Platform/X11 Vocabulary
                          Detection Settings Stats Engine Permissions Input Output Clipboard Notice App"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
@@ -48,8 +49,7 @@ set(rules
   "UI/Onboarding:        Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
                          Permissions Notice Clipboard Power Displays UI Qt"
   "UI/StatusMenu:        Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
-                         Permissions Notice Clipboard Power Displays UI Qt"
-  "DockMirror:           Support Platform Platform/Foundation Vocabulary Detection Settings"
+                         Permissions Notice Clipboard Power Displays UI Qt DockMirror"
   "UI/MenuPanel:         Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
                          Permissions Notice Clipboard Power Displays UI UI/StatusMenu Qt"
 )

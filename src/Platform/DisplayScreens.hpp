@@ -2,6 +2,7 @@
 
 #include "Platform/BoostOverlays.hpp"
 #include "Platform/DisplayId.hpp"
+#include "Support/Geometry.hpp"
 #include "Support/Signal.hpp"
 
 #include <cstdint>
@@ -19,6 +20,13 @@ struct DisplayScreen {
     bool isBuiltin = false;
     // None when the screen tells nothing about extended dynamic range.
     std::optional<ScreenHeadroom> headroom;
+    // Where the screen stands, in the desktop's window coordinates: origin at the lower left of the main
+    // screen, y growing upward. The visible frame leaves out the menu bar and the Dock.
+    Rect frame{};
+    Rect visibleFrame{};
+    // The same screen in display coordinates: origin at the top left of the main screen, y growing downward,
+    // as other applications' window frames are given.
+    Rect bounds{};
 
     bool operator==(const DisplayScreen&) const = default;
 };

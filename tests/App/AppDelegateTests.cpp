@@ -1,6 +1,10 @@
 #include "App/ControllerDesk.hpp"
 #include "App/Shell/AppDelegate.hpp"
 #include "Settings/NotificationNames.hpp"
+#include "App/Simulated/SimulatedDockMirror.hpp"
+#include "DockMirror/DockMirrorRig.hpp"
+#include "DockMirror/DockMovedWindowFrames.hpp"
+#include "Support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,7 @@ struct RecordingDock final : DockMirrorControlling {
         log.push_back(std::string("dock setActive ") + (active ? "on" : "off") +
                       (controller && controller->hasStarted() ? " (controller running)" : ""));
     }
+    void restoreStrandedWindows() override { log.push_back("dock restoreStrandedWindows"); }
 };
 
 struct RecordingDisplays final : DisplayRestoring {
@@ -90,6 +95,7 @@ struct DelegateDesk : ControllerDesk {
     RecordingSurfaces surfaces{log};
     RecordingDock dock{log, controllerSeen};
     RecordingDisplays displays{log};
+    DockMirrorControlling* dockMirror = &dock;
     std::unique_ptr<AppDelegate> delegate;
 
     AppDelegate& make() {
@@ -101,7 +107,7 @@ struct DelegateDesk : ControllerDesk {
             .notifications = notifications,
             .mainQueue = time.mainQueue(),
             .uptime = time.monotonicClock(),
-            .dockMirror = &dock,
+            .dockMirror = dockMirror,
             .displays = &displays,
             .installLaunchAgent = [this] { log.push_back("installLaunchAgent"); },
             .warmUpMachineInfo = [this] { log.push_back("warmUpMachineInfo"); },
@@ -125,8 +131,9 @@ TEST(AppDelegate, StartsAndStopsInOrder) {
     delegate.applicationDidFinishLaunching();
     EXPECT_TRUE(desk.controller->isMonitorRunning.get());
     EXPECT_EQ(desk.log, (Log{"createStatusItem", "scheduleStatusItemCheck", "installLaunchAgent", "warmUpMachineInfo",
-                             "startVisualModes", "showOnboardingWindow", "dock setPreferredDisplay", "dock setBehavior",
-                             "dock setOptions", "dock setActive off (controller running)"}));
+                             "startVisualModes", "showOnboardingWindow", "dock restoreStrandedWindows",
+                             "dock setPreferredDisplay", "dock setBehavior", "dock setOptions",
+                             "dock setActive off (controller running)"}));
 
     desk.log.clear();
     delegate.applicationWillTerminate();
@@ -282,6 +289,75 @@ TEST(AppDelegate, WindowTitlesFollowTheInterfaceLanguageOnly) {
     desk.settings.setUiLanguageRaw("ru");
     desk.time.settle();
     EXPECT_EQ(desk.log, (Log{"updateWindowTitles"}));
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+// The delegate over the real Dock mirror of the simulated desktop: two screens, the real Dock on the first.
+struct DockMirrorDelegateDesk : DelegateDesk {
+    DockMirrorDelegateDesk() {
+        screens.addScreens(2);
+        screens.putDock(DockScreenDesk::kMain);
+        dockMirror = &mirror.controller();
+    }
+
+    DockScreenDesk screens;
+    RecordingDockViews views;
+    NotificationCenter workspace;
+    NotificationCenter distributed;
+    SimulatedDockMirror mirror{screens.desktop,
+                               {.mainQueue = time.mainQueue(),
+                                .scheduler = time.scheduler(),
+                                .notifications = notifications,
+                                .workspaceNotifications = workspace,
+                                .distributedNotifications = distributed,
+                                .defaults = defaults,
+                                .texts = texts,
+                                .machine = [] { return MachineModel{"MacBook Pro", "Mac15,3"}; },
+                                .views = views,
+                                .ownPID = 4242}};
+};
+
+TEST(AppDelegateDockMirror, SettingsChangedTogetherRefreshTheCopiesOnce) {
+    DockMirrorDelegateDesk desk;
+    desk.settings.setDockMirrorEnabled(true);
+    desk.launched();
+    EXPECT_EQ(desk.views.shown(), std::vector<DisplayId>{DockScreenDesk::kLaptop});
+
+    const LogCapture log;
+    desk.settings.setDockMirrorTileSize(64);
+    desk.settings.setDockMirrorEdgeMargin(12);
+    desk.settings.setDockMirrorShowsTrash(false);
+    desk.settings.setDockMirrorBackgroundOpacity(0.5);
+    desk.time.settle();
+    const auto entries = log.entries();
+    EXPECT_EQ(std::ranges::count_if(entries,
+                                    [](const LogEntry& entry) { return entry.message.starts_with("refreshModel"); }),
+              1);
+    EXPECT_EQ(desk.views.builds, 1);
+    EXPECT_EQ(desk.mirror.controller().model().metrics().tileSize, 64);
+    EXPECT_EQ(desk.views.copies[1].edgeMargin, 12);
+
+    // The simulated desktop tells of a screen unplugged as the desktop does; one screen carries no copy.
+    desk.screens.desktop.displays.unplug(DockScreenDesk::kLaptop);
+    desk.time.settle();
+    EXPECT_TRUE(desk.views.copies.empty());
+}
+
+TEST(AppDelegateDockMirror, ALaunchPutsBackAWindowAKilledRunLeftInACopysStrip) {
+    DockMirrorDelegateDesk desk;
+    SimWindows& windows = desk.screens.desktop.windows;
+    windows.windows.push_back({.number = 31, .ownerPID = 600, .ownerName = "Notes", .frame = {2000, 249, 700, 650}});
+    desk.defaults.set(DockMovedWindowFrames::kKey,
+                      PropertyListValue::Dictionary{{"31", PropertyListValue::Array{2000.0, 300.0, 700.0, 650.0,
+                                                                                    2000.0, 249.0, 700.0, 650.0}}});
+    desk.launched();
+    EXPECT_EQ(windows.find(31)->frame, (Rect{2000, 300, 700, 650}));
+    EXPECT_FALSE(desk.defaults.object(DockMovedWindowFrames::kKey));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "UI/Power/PowerPage.hpp"
 #include "UI/MenuPanel/MenuPanelView.hpp"
 #include "UI/Onboarding/OnboardingView.hpp"
+#include "UI/SettingsWindow/EmptyCard.hpp"
 #include "UI/SettingsWindow/EscapeClosableWindow.hpp"
 #include "App/Launch/LaunchAgent.hpp"
 #include "Permissions/PermissionsHelper.hpp"
@@ -66,6 +67,11 @@ SettingsStore& installSharedStores(UserDefaults& defaults, const ClockProtocol& 
         CorrectionStatsStore::kSharedMaxExamples, &mainQueue));
     return SettingsStore::shared();
 }
+
+// Said where the Dock items and the Dock page would be, on an X session.
+constexpr std::string_view kNoDockMenuLine = "Dock mirror: not available on the X session";
+constexpr std::string_view kNoDockPageText =
+    "There is no Dock to mirror on the X session, so the Dock mirror is not available there.";
 
 void sleepFor(TimeInterval seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
@@ -130,6 +136,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
       x11_(x11Session ? std::make_unique<X11Session>(*x11Session, *this) : nullptr),
       simulatedDisplays_(simulatedDisplays(x11_ != nullptr, desktop_.displays)),
       displays_(displayPlatform(), settings_, NotificationCenter::defaultCenter(), mainQueue),
+      dockMirror_(simulatedDockMirror()),
       notices_(makeNoticePresenter(mainQueue, settings_, texts_)),
       textRecognizer_(mainQueue),
       controller_(
@@ -156,6 +163,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
           .commands = menuCommands_,
           .state =
               [this] { return controllerStatusMenuState(controller_, texts_, frontmostBundleIdentifier(), false); },
+          .dockMirror = dockMirror_.get(),
           .displays = StatusMenuFiller::Displays{
               .displays = displays_,
               .machine =
@@ -166,6 +174,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
               .now = [this] { return clock_.now().timeIntervalSinceReferenceDate; },
               .readPower = [this] { return powerSupplies_.read(); },
           },
+          .dockMirrorUnavailable = x11_ ? kNoDockMenuLine : std::string_view(),
       }),
       surfaces_({
           .settingsWindow = {settingsModel_, pages_, texts_,
@@ -185,6 +194,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
           .notifications = NotificationCenter::defaultCenter(),
           .mainQueue = mainQueue,
           .uptime = monotonicClock_,
+          .dockMirror = dockMirror_ ? &dockMirror_->controller() : nullptr,
           .displays = &displays_,
           .installLaunchAgent = userFiles == UserFiles::kept ? std::function<void()>([this] { installLaunchAgent(); })
                                                              : nullptr,
@@ -226,6 +236,28 @@ void DesktopApplication::installLaunchAgent() const {
         .home = home ? std::filesystem::path(home) : std::filesystem::path(),
         .autostartFolder = LaunchAgent::autostartFolder(),
     });
+}
+
+std::unique_ptr<SimulatedDockMirror> DesktopApplication::simulatedDockMirror() {
+    if (x11_) {
+        return nullptr;
+    }
+    // A Dock as users have it, for the copies to mirror.
+    desktop_.dock.setUpUsualDock(desktop_.files);
+    desktop_.dock.launch(desktop_.applications);
+    return std::make_unique<SimulatedDockMirror>(
+        desktop_, SimulatedDockMirror::Services{
+                      .mainQueue = mainQueue_,
+                      .scheduler = scheduler_,
+                      .notifications = NotificationCenter::defaultCenter(),
+                      .workspaceNotifications = NotificationCenter::defaultCenter(),
+                      .distributedNotifications = NotificationCenter::distributedCenter(),
+                      .defaults = defaults_,
+                      .texts = texts_,
+                      .machine = [this] { return machineInfo_.value().model(); },
+                      .views = dockCopies_,
+                      .ownPID = static_cast<std::int32_t>(process_.processIdentifier()),
+                  });
 }
 
 PrivacyPermissions& DesktopApplication::privacy() {
@@ -344,6 +376,12 @@ void DesktopApplication::registerPages() {
                                             [this] { return UILocale::current(defaults_, systemLanguages()); }};
     registerTypingSpeedPage(pages_, statistics);
     registerAchievementsPage(pages_, statistics);
+    if (x11_) {
+        pages_.registerPage(OVScreen::dock, [](const LocalizedBundle& pageTexts) -> QWidget* {
+            return new EmptyCard(std::string(systemImage(OVScreen::dock, DesktopVocabulary::x11)), std::string(englishTitle(OVScreen::dock)),
+                                 std::string(kNoDockPageText), pageTexts);
+        });
+    }
     pages_.registerPage(OVScreen::permissions, [this](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             settingsModel_,

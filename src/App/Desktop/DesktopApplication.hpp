@@ -9,6 +9,7 @@
 #include "App/Shell/AppDelegate.hpp"
 #include "App/DisplayServices.hpp"
 #include "App/Simulated/SimulatedDisplayPlatform.hpp"
+#include "App/Simulated/SimulatedDockMirror.hpp"
 #include "App/Simulated/SimulatedPlatform.hpp"
 #include "App/ControllerStatusMenu.hpp"
 #include "Clipboard/TesseractClipboardTextRecognizer.hpp"
@@ -74,6 +75,7 @@ private:
     DisplayPlatform displayPlatform();
     std::optional<std::string> frontmostBundleIdentifier() const;
     void registerPages();
+    std::unique_ptr<SimulatedDockMirror> simulatedDockMirror();
     void installLaunchAgent() const;
     MenuBarController::Platform controllerPlatform(UserFiles userFiles);
     ApplicationMenuCommands applicationMenuCommands();
@@ -105,6 +107,9 @@ private:
     // The program's own process is real: relaunching starts it anew.
     PosixProcessLauncher launcher_;
     QtApplicationProcess process_;
+    // The Dock only the simulated desktop has; an X session has none to mirror.
+    UndrawnDockCopies dockCopies_;
+    std::unique_ptr<SimulatedDockMirror> dockMirror_;
     // This build ships no updater.
     NoSoftwareUpdates updates_;
     std::unique_ptr<MicroFeedbackPresenter> notices_;

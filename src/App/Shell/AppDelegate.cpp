@@ -37,6 +37,9 @@ void AppDelegate::applicationDidFinishLaunching() {
             }
         });
     lastUILanguage_ = collaborators_.settings.uiLanguageRaw();
+    if (collaborators_.dockMirror) {
+        collaborators_.dockMirror->restoreStrandedWindows();
+    }
     applyDockMirrorSettingsOnce();
     observeSettings();
 }

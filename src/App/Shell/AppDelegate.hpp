@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/MenuBarController.hpp"
-#include "App/Shell/DockMirrorSettings.hpp"
+#include "DockMirror/DockMirrorSettings.hpp"
 #include "App/Shell/ShellSurfaces.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Settings/SettingsStore.hpp"

@@ -9,6 +9,7 @@
 #include "Platform/Sim/SimKeyboard.hpp"
 #include "Platform/Sim/SimPasteboardState.hpp"
 #include "Platform/Sim/SimPointer.hpp"
+#include "Platform/Sim/SimWindows.hpp"
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,13 @@ namespace orv {
 // The state of the simulated desktop, in one place. Each platform service reaches it through a thin adapter
 // of its own (SimAccessibility, SimInputSources, ...), so each kind of state stays a small struct of its own.
 struct SimDesktop {
+    // The Dock takes its strip of the screen it stands on.
+    SimDesktop() {
+        displays.dockLeaves = [this](const Rect& bounds) { return dock.visibleFrame(bounds); };
+    }
+    SimDesktop(const SimDesktop&) = delete;
+    SimDesktop& operator=(const SimDesktop&) = delete;
+
     SimApplications applications;
     SimKeyboard keyboard;
     SimPointer pointer;
@@ -28,6 +36,8 @@ struct SimDesktop {
     SimDisplays displays;
     SimDock dock;
     SimFiles files;
+    // Other applications' windows on screen.
+    SimWindows windows;
     // How often the system's alert sounded.
     std::int64_t beeps = 0;
 

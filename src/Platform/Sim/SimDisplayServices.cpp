@@ -47,7 +47,7 @@ std::vector<DisplayScreen> SimDisplayScreens::screens() {
     const std::lock_guard guard(displays_.lock());
     std::vector<DisplayScreen> screens;
     for (const SimDisplay& display : displays_.all()) {
-        screens.push_back(display.screen);
+        screens.push_back(displays_.placed(display));
     }
     return screens;
 }

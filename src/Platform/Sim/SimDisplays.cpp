@@ -77,16 +77,45 @@ void SimDisplays::addUsualDesk() {
     panel.screen = {.id = 1,
                     .localizedName = "Built-in Retina Display",
                     .isBuiltin = true,
-                    .headroom = ScreenHeadroom{.potential = 2.0F, .present = 1.6F}};
+                    .headroom = ScreenHeadroom{.potential = 2.0F, .present = 1.6F},
+                    .bounds = {0, 0, 1512, 982}};
     panel.identity.uuid = "37D8832A-2D66-02CA-B9F7-8F30A301B230";
     panel.builtinBrightness = 0.8F;
     panel.modes = {{1728, 1117, 3456, 2234, 120.0}, {1512, 982, 3024, 1964, 120.0}, {1512, 982, 1512, 982, 60.0}};
     panel.currentMode = panel.modes[1];
     panel.gamma = panel.profileGamma = linearProfile();
     add(std::move(panel));
-    add(monitor(2, "Studio 27", SimDdcBehaviour::secondCheckByteOnly, 0ms));
-    add(monitor(3, "Office 24", SimDdcBehaviour::silent, 0ms));
-    add(monitor(4, "Wall 32", SimDdcBehaviour::standard, 30ms));
+    add(monitor(2, "Studio 27", SimDdcBehaviour::secondCheckByteOnly, 0ms)).screen.bounds = {1512, 0, 2560, 1440};
+    add(monitor(3, "Office 24", SimDdcBehaviour::silent, 0ms)).screen.bounds = {4072, 0, 2560, 1440};
+    add(monitor(4, "Wall 32", SimDdcBehaviour::standard, 30ms)).screen.bounds = {6632, 0, 2560, 1440};
+    dockDisplay = 1;
+}
+
+DisplayScreen SimDisplays::placed(const SimDisplay& display) const {
+    DisplayScreen screen = display.screen;
+    const Rect& bounds = screen.bounds;
+    const bool isMain = !displays_.empty() && &displays_.front() == &display;
+    Rect visible = dockLeaves && dockDisplay == screen.id ? dockLeaves(bounds) : bounds;
+    if (isMain) {
+        const double menuBar = std::min(menuBarHeight, visible.height);
+        visible.y += menuBar;
+        visible.height -= menuBar;
+    }
+    // Window coordinates grow upward from the main screen's lower edge.
+    const double mainHeight = displays_.empty() ? 0 : displays_.front().screen.bounds.height;
+    screen.frame = {bounds.x, mainHeight - bounds.maxY(), bounds.width, bounds.height};
+    screen.visibleFrame = {visible.x, mainHeight - visible.maxY(), visible.width, visible.height};
+    return screen;
+}
+
+void SimDisplays::moveDock(DisplayId display) {
+    const DisplayId before = dockDisplay;
+    {
+        const std::lock_guard guard(lock_);
+        dockDisplay = display;
+    }
+    reconfigured_.send(before, 0);
+    reconfigured_.send(display, 0);
 }
 
 SimDisplay& SimDisplays::add(SimDisplay display) {

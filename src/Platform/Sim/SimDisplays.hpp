@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -72,6 +73,12 @@ public:
     // A profile table of 256 samples rising evenly from 0 to 1 in every channel.
     static GammaTable linearProfile();
 
+    // The screen as the screen list gives it: its frame and visible frame in window coordinates follow from its
+    // bounds, the main screen's menu bar and what the Dock leaves of its screen.
+    DisplayScreen placed(const SimDisplay& display) const;
+    // Moves the Dock to another screen and reports the change of the screens' visible frames.
+    void moveDock(DisplayId display);
+
     // The usual desk, each display with a few modes: a built-in panel (id 1), and three external monitors: one that
     // checks requests without the source address (id 2), one that answers nothing (id 3), one that needs 30 ms to reply
     // (id 4).
@@ -93,6 +100,12 @@ public:
     bool overlaysAvailable = true;
     // The system-wide grayscale switch; none when the system has no way to switch it.
     std::optional<bool> grayscale = false;
+    // The menu bar across the top of the main screen, the first of the list.
+    double menuBarHeight = 25;
+    // The screen the real Dock stands on, 0 for none, and what it leaves of that screen's bounds to windows (in
+    // display coordinates): the Dock's own preferences say where it stands and whether it hides.
+    DisplayId dockDisplay = 0;
+    std::function<Rect(const Rect&)> dockLeaves;
 
     std::mutex& lock() { return lock_; }
     Signal<DisplayId, std::uint32_t>& reconfigured() { return reconfigured_; }

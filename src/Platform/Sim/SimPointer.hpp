@@ -1,12 +1,15 @@
 #pragma once
 
 #include "Support/Date.hpp"
+#include "Support/Geometry.hpp"
 
 namespace orv {
 
-// The simulated pointer settings; the system's default double-click interval is half a second.
+// The simulated pointer and its settings; the system's default double-click interval is half a second.
 struct SimPointer {
     TimeInterval doubleClickInterval = 0.5;
+    // In window coordinates: origin at the lower left of the main screen, y growing upward.
+    Point location{};
 };
 
 }  // namespace orv

@@ -62,7 +62,9 @@ void StatusMenuFiller::fill(QMenu& menu) {
     rows_.clear();
     appendDisplayRows(menu);
     appendItems(menu,
-                statusMenuItems({parts_.settings, parts_.profiles, parts_.texts, parts_.dockMirror}, parts_.state()));
+                statusMenuItems(
+                    {parts_.settings, parts_.profiles, parts_.texts, parts_.dockMirror, parts_.dockMirrorUnavailable},
+                    parts_.state()));
 }
 
 void StatusMenuFiller::appendDisplayRows(QMenu& menu) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace orv {
@@ -38,6 +39,8 @@ public:
         const StatusMenuDockMirror* dockMirror = nullptr;
         // Without them there are no display rows.
         std::optional<Displays> displays{};
+        // Where the desktop has no Dock to mirror, said in place of the Dock items; empty for nothing.
+        std::string_view dockMirrorUnavailable{};
     };
 
     // The parts must outlive the filler, and the filler every menu it fills.

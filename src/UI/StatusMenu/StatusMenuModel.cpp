@@ -1,5 +1,6 @@
 #include "UI/StatusMenu/StatusMenuModel.hpp"
 
+#include "DockMirror/DockMirrorSettings.hpp"
 #include "Settings/BuiltInAppRules.hpp"
 #include "Settings/DesktopVocabulary.hpp"
 #include "Settings/HotkeyText.hpp"
@@ -132,11 +133,11 @@ void appendDockSection(std::vector<StatusMenuItem>& items, const StatusMenuSourc
                             .title = texts.localizedString("Panel behavior", "Panel behavior"),
                             .iconName = "macwindow"};
     const std::string storedBehavior = settings.dockMirrorBehaviorRaw();
-    for (const DockBehaviorChoice& choice : kDockBehaviorChoices) {
+    for (const DockMirrorBehavior choice : kDockMirrorBehaviors) {
         StatusMenuItem item =
-            command(texts.localizedString(choice.label, choice.label), StatusMenuCommand::selectDockBehavior, "");
-        item.argument = std::string(choice.rawValue);
-        item.state = storedBehavior == choice.rawValue;
+            command(texts.localizedString(label(choice), label(choice)), StatusMenuCommand::selectDockBehavior, "");
+        item.argument = std::string(toString(choice));
+        item.state = storedBehavior == toString(choice);
         behavior.submenu.push_back(std::move(item));
     }
     items.push_back(std::move(behavior));
@@ -268,6 +269,10 @@ std::vector<StatusMenuItem> statusMenuItems(const StatusMenuSources& sources, co
     items.push_back(separator());
     if (sources.dockMirror != nullptr) {
         appendDockSection(items, sources);
+        items.push_back(separator());
+    } else if (!sources.dockMirrorUnavailable.empty()) {
+        items.push_back(label(texts.localizedString(sources.dockMirrorUnavailable, sources.dockMirrorUnavailable),
+                              "dock.rectangle"));
         items.push_back(separator());
     }
     appendCommandItems(items, sources, state);

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orv {
@@ -27,12 +28,14 @@ struct StatusMenuState {
 };
 
 // Where the menu reads its settings and texts. Without a Dock mirror the Dock items are left out, since
-// nothing would follow what they store.
+// nothing would follow what they store; where the desktop has no Dock to mirror, a line says so in their place.
 struct StatusMenuSources {
     const SettingsStore& settings;
     const AppProfilesProviding& profiles;
     const LocalizedBundle& texts;
     const StatusMenuDockMirror* dockMirror = nullptr;
+    // The English text of that line; empty for none.
+    std::string_view dockMirrorUnavailable{};
 };
 
 // Every item below the display rows, in menu order, built afresh each time the menu opens.

@@ -262,6 +262,19 @@ TEST(StatusMenuModel, DockItemsFollowTheStoredChoices) {
     EXPECT_TRUE(desk.item(StatusMenuCommand::toggleDockMirror, true));
 }
 
+TEST(StatusMenuModel, WithoutADockToMirrorALineSaysSoInPlaceOfTheDockItems) {
+    StatusMenuDesk desk;
+    desk.defaults.set("uiLanguage", "ru");
+    const std::vector<StatusMenuItem> items = statusMenuItems(
+        {desk.settings, desk.profiles, desk.texts, nullptr, "Dock mirror: not available on the X session"}, desk.state);
+    const auto line = std::ranges::find(items, std::string("Копия Dock: недоступна в сеансе X"), &StatusMenuItem::title);
+    ASSERT_NE(line, items.end());
+    EXPECT_EQ(line->kind, Kind::label);
+    EXPECT_FALSE(line->enabled);
+    EXPECT_EQ((line + 1)->kind, Kind::separator);
+    EXPECT_FALSE(desk.item(StatusMenuCommand::toggleDockMirror));
+}
+
 TEST(StatusMenuModel, UpdateCheckIsEnabledOnlyWhenItCanRun) {
     StatusMenuDesk desk;
     EXPECT_FALSE(desk.item(StatusMenuCommand::checkForUpdates)->enabled);

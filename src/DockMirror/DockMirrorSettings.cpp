@@ -1,4 +1,4 @@
-#include "App/Shell/DockMirrorSettings.hpp"
+#include "DockMirror/DockMirrorSettings.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -8,8 +8,6 @@ namespace orv {
 
 namespace {
 
-constexpr double kSmallestTile = 16;
-constexpr double kLargestTile = 128;
 constexpr double kFaintestBackground = 0.2;
 constexpr double kWidestEdgeMargin = 32;
 
@@ -34,40 +32,55 @@ std::optional<DockAxis> dockAxisFromOrientation(std::string_view orientation) {
 }
 
 std::optional<DockMirrorBehavior> dockMirrorBehaviorFromRaw(std::string_view raw) {
-    if (raw == "autoHide") {
-        return DockMirrorBehavior::autoHide;
-    }
-    if (raw == "behindWindows") {
-        return DockMirrorBehavior::behindWindows;
-    }
-    if (raw == "reserveSpace") {
-        return DockMirrorBehavior::reserveSpace;
-    }
-    if (raw == "onTop") {
-        return DockMirrorBehavior::onTop;
+    for (const DockMirrorBehavior behavior : kDockMirrorBehaviors) {
+        if (raw == toString(behavior)) {
+            return behavior;
+        }
     }
     return std::nullopt;
+}
+
+std::string_view toString(DockMirrorBehavior behavior) {
+    switch (behavior) {
+        case DockMirrorBehavior::autoHide: return "autoHide";
+        case DockMirrorBehavior::behindWindows: return "behindWindows";
+        case DockMirrorBehavior::reserveSpace: return "reserveSpace";
+        case DockMirrorBehavior::onTop: return "onTop";
+    }
+    return "autoHide";
+}
+
+std::string_view label(DockMirrorBehavior behavior) {
+    switch (behavior) {
+        case DockMirrorBehavior::autoHide: return "Auto-hide";
+        case DockMirrorBehavior::behindWindows: return "Behind windows";
+        case DockMirrorBehavior::reserveSpace: return "Reserve space";
+        case DockMirrorBehavior::onTop: return "Keep on top";
+    }
+    return "Auto-hide";
 }
 
 DockMirrorBehavior dockMirrorBehaviorOrDefault(std::string_view raw) {
     return dockMirrorBehaviorFromRaw(raw).value_or(DockMirrorBehavior::reserveSpace);
 }
 
-std::optional<std::uint32_t> preferredDockDisplay(std::string_view raw) {
-    std::uint32_t display = 0;
-    const char* end = raw.data() + raw.size();
-    const auto [stop, error] = std::from_chars(raw.data(), end, display);
-    if (raw.empty() || error != std::errc() || stop != end) {
+std::optional<std::uint32_t> decimalNumber(std::string_view text) {
+    std::uint32_t number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || stop != end) {
         return std::nullopt;
     }
-    return display;
+    return number;
 }
+
+std::optional<std::uint32_t> preferredDockDisplay(std::string_view raw) { return decimalNumber(raw); }
 
 DockMirrorOptions dockMirrorOptionsFromSettings(const SettingsStore& settings) {
     DockMirrorOptions options;
     options.edgeOverride = dockAxisFromOrientation(settings.dockMirrorEdgeRaw());
     const double tile = settings.dockMirrorTileSize();
-    options.tileSize = tile >= kSmallestTile ? std::min(tile, kLargestTile) : 0;
+    options.tileSize = tile >= kSmallestTileOverride ? std::min(tile, kLargestTileOverride) : 0;
     const std::string magnification = settings.dockMirrorMagnificationRaw();
     if (magnification == "on") {
         options.magnification = true;

@@ -2,6 +2,7 @@
 
 #include "Settings/SettingsStore.hpp"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -14,8 +15,19 @@ enum class DockAxis { bottom, left, right };
 std::optional<DockAxis> dockAxisFromOrientation(std::string_view orientation);
 
 enum class DockMirrorBehavior { autoHide, behindWindows, reserveSpace, onTop };
+inline constexpr std::array<DockMirrorBehavior, 4> kDockMirrorBehaviors = {
+    DockMirrorBehavior::autoHide, DockMirrorBehavior::behindWindows, DockMirrorBehavior::reserveSpace,
+    DockMirrorBehavior::onTop};
 // Exact case names only.
 std::optional<DockMirrorBehavior> dockMirrorBehaviorFromRaw(std::string_view raw);
+// The stored raw value: the case name.
+std::string_view toString(DockMirrorBehavior behavior);
+// The English label, which is also its key in the string tables.
+std::string_view label(DockMirrorBehavior behavior);
+
+// The copies' own tile size, in points: below the smallest they take the real Dock's.
+inline constexpr double kSmallestTileOverride = 16;
+inline constexpr double kLargestTileOverride = 128;
 
 // How the Dock copies look; none or 0 in a field follows the real Dock.
 struct DockMirrorOptions {
@@ -36,6 +48,8 @@ struct DockMirrorOptions {
 DockMirrorOptions dockMirrorOptionsFromSettings(const SettingsStore& settings);
 // A decimal display number; text that is not one names no display.
 std::optional<std::uint32_t> preferredDockDisplay(std::string_view raw);
+// The whole text as an unsigned 32-bit decimal number, as displays and windows are numbered; none for anything else.
+std::optional<std::uint32_t> decimalNumber(std::string_view text);
 // The behaviour the text names, or reserving space when it names none.
 DockMirrorBehavior dockMirrorBehaviorOrDefault(std::string_view raw);
 
@@ -48,6 +62,9 @@ public:
     virtual void setBehavior(DockMirrorBehavior behavior) = 0;
     virtual void setOptions(const DockMirrorOptions& options) = 0;
     virtual void setActive(bool active) = 0;
+    // Puts back the windows an earlier run moved out of the copies' strips and left there; once per launch,
+    // before the settings are first applied.
+    virtual void restoreStrandedWindows() = 0;
 };
 
 }  // namespace orv

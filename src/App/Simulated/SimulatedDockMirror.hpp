@@ -1,0 +1,70 @@
+#pragma once
+
+#include "DockMirror/DockMirrorController.hpp"
+#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Sim/SimDesktop.hpp"
+#include "Platform/Sim/SimDesktopFiles.hpp"
+#include "Platform/Sim/SimDisplayServices.hpp"
+#include "Platform/Sim/SimDockDomain.hpp"
+#include "Platform/Sim/SimOtherWindows.hpp"
+#include "Platform/Sim/SimPointerLocation.hpp"
+#include "Platform/Sim/SimRunningApplications.hpp"
+#include "Support/MainQueue.hpp"
+#include "Support/Scheduler.hpp"
+#include "UI/StatusMenu/StatusMenuDockMirror.hpp"
+
+#include <functional>
+
+namespace orv {
+
+// The copies as this build has them: the controller places them and the space reserver keeps their strips clear,
+// but nothing draws them yet.
+class UndrawnDockCopies final : public DockMirrorViews {
+public:
+    void makeCopies(const std::vector<DisplayScreen>&, DockMirrorBehavior) override {}
+    void removeCopies() override {}
+    void applyBehavior(DockMirrorBehavior) override {}
+    void layOut(std::size_t, const DockCopyLayout&) override {}
+};
+
+// The Dock mirror over the simulated desktop: its Dock, screens, pointer, running applications, files and other
+// applications' windows, and the controller over them, which the application delegate keeps in step with the
+// settings. A change of the simulated screens is told as the desktop tells its applications. Main thread only.
+class SimulatedDockMirror final : public StatusMenuDockMirror {
+public:
+    struct Services {
+        MainQueue& mainQueue;
+        Scheduler& scheduler;
+        // Screen changes are posted here, where the controller hears them.
+        NotificationCenter& notifications;
+        NotificationCenter& workspaceNotifications;
+        NotificationCenter& distributedNotifications;
+        // The program's own defaults, where the space reserver keeps the windows it moved.
+        UserDefaults& defaults;
+        const LocalizedBundle& texts;
+        std::function<MachineModel()> machine;
+        DockMirrorViews& views;
+        std::int32_t ownPID = 0;
+    };
+
+    // The desktop and the services outlive the mirror.
+    SimulatedDockMirror(SimDesktop& desktop, Services services);
+    SimulatedDockMirror(const SimulatedDockMirror&) = delete;
+    SimulatedDockMirror& operator=(const SimulatedDockMirror&) = delete;
+
+    DockMirrorController& controller() { return controller_; }
+    std::vector<DockDisplayChoice> displayChoices() const override { return controller_.displayChoices(); }
+
+private:
+    SimDisplayScreens screens_;
+    SimPointerLocation pointer_;
+    SimDockDomain dockDomain_;
+    SimRunningApplications applications_;
+    SimDesktopFiles files_;
+    SimOtherWindows windows_;
+    DockMirrorController controller_;
+    Subscription screenChanges_;
+};
+
+}  // namespace orv

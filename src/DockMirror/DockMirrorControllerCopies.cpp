@@ -1,0 +1,114 @@
+#include "DockMirror/DockBarGeometry.hpp"
+#include "DockMirror/DockMirrorController.hpp"
+
+#include <algorithm>
+
+namespace orv {
+
+std::vector<DisplayScreen> DockMirrorController::targetScreens() const {
+    const std::vector<DisplayScreen> screens = collaborators_.screens.screens();
+    std::optional<std::size_t> preferred;
+    if (preferredDisplayID_) {
+        const auto found = std::ranges::find(screens, *preferredDisplayID_, &DisplayScreen::id);
+        if (found != screens.end()) {
+            preferred = static_cast<std::size_t>(found - screens.begin());
+        }
+    }
+    std::vector<DisplayScreen> targets;
+    for (const std::size_t index : targetScreenIndices(screenInfos(screens), preferred)) {
+        targets.push_back(screens[index]);
+    }
+    return targets;
+}
+
+std::optional<DisplayId> DockMirrorController::currentDockDisplayID() const {
+    const std::vector<DisplayScreen> screens = collaborators_.screens.screens();
+    const std::optional<std::size_t> index = dockScreenOf(screens, behavior_);
+    return index ? std::optional(screens[*index].id) : std::nullopt;
+}
+
+void DockMirrorController::rebuildPanels() {
+    if (!active_) {
+        teardownMirrors();
+        return;
+    }
+    const std::vector<DisplayScreen> targets = targetScreens();
+    const bool reusable = std::ranges::equal(targets, mirrors_, [](const DisplayScreen& target, const Mirror& mirror) {
+        return target.id == mirror.screen.id && target.frame == mirror.screen.frame;
+    });
+    if (reusable) {
+        collaborators_.views.applyBehavior(behavior_);
+        for (std::size_t index = 0; index < mirrors_.size(); ++index) {
+            mirrors_[index].screen = targets[index];
+            layoutMirror(index);
+        }
+        updateReservedStrips();
+        return;
+    }
+    teardownMirrors();
+    log_.info("rebuildPanels targets={} behavior={}", logPublic(targets.size()), logPublic(toString(behavior_)));
+    collaborators_.views.makeCopies(targets, behavior_);
+    for (const DisplayScreen& target : targets) {
+        mirrors_.push_back({target, false});
+    }
+    for (std::size_t index = 0; index < mirrors_.size(); ++index) {
+        layoutMirror(index);
+    }
+    updateReservedStrips();
+}
+
+void DockMirrorController::teardownMirrors() {
+    if (!mirrors_.empty()) {
+        collaborators_.views.removeCopies();
+        mirrors_.clear();
+    }
+    updateReservedStrips();
+}
+
+void DockMirrorController::layoutMirror(std::size_t index) {
+    const Mirror& mirror = mirrors_[index];
+    // With a chosen display its copy shows even where the real Dock stands.
+    const bool onDockScreen = !preferredDisplayID_ && currentDockDisplayID() == mirror.screen.id;
+    collaborators_.views.layOut(index, {.screen = mirror.screen,
+                                        .behavior = behavior_,
+                                        .onDockScreen = onDockScreen,
+                                        .revealed = mirror.revealed,
+                                        .edgeMargin = options_.edgeMargin});
+}
+
+void DockMirrorController::updateReservedStrips() {
+    if (!active_ || behavior_ != DockMirrorBehavior::reserveSpace || mirrors_.empty()) {
+        reserver_.stop();
+        return;
+    }
+    const DockMetrics& metrics = model_.metrics();
+    const DockAxis axis = metrics.orientation == "left"    ? DockAxis::left
+                          : metrics.orientation == "right" ? DockAxis::right
+                                                           : DockAxis::bottom;
+    const std::optional<DisplayId> dockDisplay =
+        preferredDisplayID_ ? std::nullopt : currentDockDisplayID();
+    const double depth =
+        DockBarGeometry::barThickness(metrics.tileSize, metrics.magnification, metrics.largeSize) + options_.edgeMargin;
+    std::vector<DockSpaceReserver::Strip> strips;
+    for (const Mirror& mirror : mirrors_) {
+        // The copy on the real Dock's screen is ordered out and needs no room.
+        if (dockDisplay == mirror.screen.id) {
+            continue;
+        }
+        const Rect& display = mirror.screen.bounds;
+        Rect band{display.x, display.maxY() - depth, display.width, depth};
+        if (axis == DockAxis::left) {
+            band = {display.x, display.y, depth, display.height};
+        } else if (axis == DockAxis::right) {
+            band = {display.maxX() - depth, display.y, depth, display.height};
+        }
+        strips.push_back({.rect = band,
+                          .axis = axis,
+                          .displayBounds = display,
+                          .usableBounds = DockSpaceReserver::usableBounds(display, mirror.screen.frame,
+                                                                          mirror.screen.visibleFrame)});
+    }
+    reserver_.setStrips(std::move(strips));
+}
+
+}  // namespace orv

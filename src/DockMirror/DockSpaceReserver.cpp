@@ -1,0 +1,147 @@
+#include "DockMirror/DockSpaceReserver.hpp"
+
+#include "DockMirror/DockMovedWindowFrames.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace orv {
+namespace {
+
+// Windows of the desktop itself, which only look like other applications' windows.
+constexpr std::array<std::string_view, 3> kUntouchableOwners = {"Dock", "Window Server", "Orvelandis"};
+
+}  // namespace
+
+DockSpaceReserver::DockSpaceReserver(Collaborators collaborators) : collaborators_(std::move(collaborators)) {}
+
+void DockSpaceReserver::setStrips(std::vector<Strip> strips) {
+    if (strips.empty()) {
+        stop();
+        return;
+    }
+    strips_ = std::move(strips);
+    if (!timer_) {
+        scheduleNextPass();
+    }
+    enforceStrips();
+}
+
+void DockSpaceReserver::stop() {
+    if (timer_) {
+        timer_->cancel();
+        timer_ = nullptr;
+    }
+    strips_.clear();
+    unmovableFrames_.clear();
+    restoreAllMovedWindows();
+}
+
+void DockSpaceReserver::scheduleNextPass() {
+    timer_ = collaborators_.scheduler.schedule(kPassInterval, [this, alive = std::weak_ptr(liveness_)] {
+        if (!alive.lock() || strips_.empty()) {
+            return;
+        }
+        scheduleNextPass();
+        enforceStrips();
+    });
+}
+
+std::vector<OnScreenWindow> DockSpaceReserver::currentWindows() {
+    std::vector<OnScreenWindow> windows = collaborators_.windows.onScreenWindows();
+    std::erase_if(windows, [this](const OnScreenWindow& window) {
+        return window.layer != 0 || window.ownerPID == collaborators_.ownPID ||
+               std::ranges::find(kUntouchableOwners, window.ownerName) != kUntouchableOwners.end();
+    });
+    return windows;
+}
+
+void DockSpaceReserver::enforceStrips() {
+    if (strips_.empty()) {
+        return;
+    }
+    const std::vector<OnScreenWindow> windows = currentWindows();
+    bool changed = false;
+    for (const OnScreenWindow& window : windows) {
+        const bool coversADisplay = std::ranges::any_of(strips_, [&](const Strip& strip) {
+            return DockReserveGeometry::coversDisplay(window.bounds, strip.displayBounds);
+        });
+        if (coversADisplay) {
+            continue;
+        }
+        if (const auto unmovable = unmovableFrames_.find(window.number); unmovable != unmovableFrames_.end()) {
+            if (DockReserveGeometry::withinTolerance(unmovable->second, window.bounds, kFrameMatchTolerance)) {
+                continue;
+            }
+            unmovableFrames_.erase(unmovable);
+        }
+        for (const Strip& strip : strips_) {
+            const std::optional<Rect> target = DockReserveGeometry::targetFrame(window.bounds, strip);
+            if (!target || *target == window.bounds) {
+                continue;
+            }
+            // One change per window and pass: a window still in another band is handled at the next pass.
+            changed = moveWindow(window, *target) || changed;
+            break;
+        }
+    }
+    if (changed) {
+        persistMovedFrames();
+    }
+}
+
+bool DockSpaceReserver::moveWindow(const OnScreenWindow& window, const Rect& target) {
+    const FrameWrite write = applyFrame(window.ownerPID, window.bounds, target);
+    const Rect after = write.after.value_or(window.bounds);
+    const bool moved = after != window.bounds;
+    if (moved) {
+        originalFrames_.try_emplace(window.number, window.bounds);
+        lastAppliedFrames_[window.number] = after;
+    }
+    if (!DockReserveGeometry::withinTolerance(after, target, kFrameMatchTolerance)) {
+        // Refused, or answered without moving: asked again every pass it would be refused again.
+        unmovableFrames_[window.number] = after;
+        if (write.windowsReadable) {
+            log_.notice("reserve-space: window {} of pid {} did not take its frame; left until it moves",
+                        logPublic(window.number), logPublic(window.ownerPID));
+        } else {
+            log_.notice("reserve-space: AX window list unavailable for pid {}", logPublic(window.ownerPID));
+        }
+    }
+    return moved;
+}
+
+DockSpaceReserver::FrameWrite DockSpaceReserver::applyFrame(std::int32_t pid, const Rect& from, const Rect& to) {
+    OtherWindows& windows = collaborators_.windows;
+    const std::optional<std::vector<std::optional<Rect>>> frames = windows.windowFrames(pid);
+    if (!frames) {
+        return {};
+    }
+    const auto match = std::ranges::find_if(*frames, [&](const std::optional<Rect>& frame) {
+        return frame && DockReserveGeometry::withinTolerance(*frame, from, kFrameMatchTolerance);
+    });
+    if (match == frames->end()) {
+        return {.windowsReadable = true, .after = std::nullopt};
+    }
+    const auto index = static_cast<std::size_t>(match - frames->begin());
+    windows.setWindowPosition(pid, index, {to.x, to.y});
+    windows.setWindowSize(pid, index, to.width, to.height);
+    const std::optional<std::vector<std::optional<Rect>>> reread = windows.windowFrames(pid);
+    if (!reread || index >= reread->size()) {
+        return {.windowsReadable = true, .after = std::nullopt};
+    }
+    return {.windowsReadable = true, .after = (*reread)[index]};
+}
+
+void DockSpaceReserver::persistMovedFrames() {
+    UserDefaults& defaults = collaborators_.defaults;
+    if (originalFrames_.empty()) {
+        defaults.remove(DockMovedWindowFrames::kKey);
+        return;
+    }
+    defaults.set(DockMovedWindowFrames::kKey, DockMovedWindowFrames::encode(originalFrames_, lastAppliedFrames_));
+}
+
+}  // namespace orv

@@ -1,0 +1,216 @@
+#include "DockScreenDesk.hpp"
+#include "DockMirror/DockMovedWindowFrames.hpp"
+#include "DockMirror/DockSpaceReserver.hpp"
+#include "Platform/Sim/SimOtherWindows.hpp"
+#include "Platform/Sim/SimTime.hpp"
+#include "Support/LogCapture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace orv {
+namespace {
+
+constexpr std::int32_t kOwnPID = 4242;
+constexpr std::int32_t kNotes = 501;
+// The main screen, 1920 × 1080, with a copy's 82.36 point band at its bottom.
+constexpr Rect kBand{0, 997.64, 1920, 82.36};
+
+class DockSpaceReserverTest : public ::testing::Test {
+protected:
+    DockSpaceReserverTest() {
+        desk.addScreens(2);
+        desk.putDock(DockScreenDesk::kLaptop);
+    }
+
+    DockSpaceReserver::Strip bottomStrip() {
+        const DisplayScreen main = desk.screens.screens().front();
+        return {.rect = kBand,
+                .axis = DockAxis::bottom,
+                .displayBounds = main.bounds,
+                .usableBounds = DockSpaceReserver::usableBounds(main.bounds, main.frame, main.visibleFrame)};
+    }
+    SimWindow& addWindow(std::uint32_t number, Rect frame, std::int32_t pid = kNotes, std::string owner = "Notes") {
+        windows.windows.push_back({.number = number, .ownerPID = pid, .ownerName = std::move(owner), .frame = frame});
+        return windows.windows.back();
+    }
+    Rect frameOf(std::uint32_t number) { return windows.find(number)->frame; }
+    std::optional<PropertyListValue> stored() const { return defaults.object(DockMovedWindowFrames::kKey); }
+    void storeMoved(PropertyListValue::Dictionary entries) { defaults.set(DockMovedWindowFrames::kKey, entries); }
+
+    SimTime time;
+    DockScreenDesk desk;
+    SimWindows& windows = desk.desktop.windows;
+    InMemoryUserDefaults defaults;
+    DockSpaceReserver reserver{{desk.otherWindows, desk.screens, defaults, time.scheduler(), kOwnPID}};
+};
+
+TEST_F(DockSpaceReserverTest, AWindowInTheBandMovesOutAndGoesBackAtStop) {
+    addWindow(11, {200, 600, 800, 500});
+    reserver.setStrips({bottomStrip()});
+    EXPECT_EQ(frameOf(11), (Rect{200, 497.64, 800, 500}));
+    EXPECT_EQ(DockMovedWindowFrames::decode(*stored()->getIf<PropertyListValue::Dictionary>()),
+              (std::vector<DockMovedWindowFrames::Entry>{{11, {200, 600, 800, 500}, {200, 497.64, 800, 500}}}));
+
+    reserver.stop();
+    EXPECT_EQ(frameOf(11), (Rect{200, 600, 800, 500}));
+    EXPECT_FALSE(stored());
+    EXPECT_FALSE(reserver.isReserving());
+}
+
+TEST_F(DockSpaceReserverTest, EveryPassKeepsTheBandClearAndTheFrameFromBeforeTheFirstMove) {
+    addWindow(11, {200, 600, 800, 500});
+    reserver.setStrips({bottomStrip()});
+    reserver.setStrips({bottomStrip()});
+    EXPECT_EQ(time.scheduler().pendingCount(), 1U);
+
+    // The user drags it back into the band; the next pass moves it out again.
+    windows.find(11)->frame = {300, 700, 800, 500};
+    time.advance(DockSpaceReserver::kPassInterval);
+    EXPECT_EQ(frameOf(11), (Rect{300, 497.64, 800, 500}));
+    EXPECT_EQ(DockMovedWindowFrames::decode(*stored()->getIf<PropertyListValue::Dictionary>()),
+              (std::vector<DockMovedWindowFrames::Entry>{{11, {200, 600, 800, 500}, {300, 497.64, 800, 500}}}));
+
+    // A window that stays out of the band asks for nothing more.
+    const std::size_t writes = windows.writes.size();
+    const auto changes = defaults.changeCount();
+    time.advance(10 * DockSpaceReserver::kPassInterval);
+    EXPECT_EQ(windows.writes.size(), writes);
+    EXPECT_EQ(defaults.changeCount(), changes);
+
+    // Stopping puts it back where it was before the first move, even though the user moved it since.
+    reserver.stop();
+    EXPECT_EQ(frameOf(11), (Rect{200, 600, 800, 500}));
+    EXPECT_EQ(time.scheduler().pendingCount(), 0U);
+}
+
+TEST_F(DockSpaceReserverTest, MaximisedWindowsTheProgramsOwnTheDesktopsAndHigherLayersAreNeverTouched) {
+    addWindow(1, {0, 0, 1920, 1080});
+    addWindow(2, {0, 600, 800, 450}, kOwnPID, "Orvelandis");
+    addWindow(3, {0, 600, 800, 450}, 77, "Dock");
+    addWindow(4, {0, 600, 800, 450}, 78, "Window Server");
+    addWindow(5, {0, 600, 800, 450}, 79, "Menus").layer = 25;
+    reserver.setStrips({bottomStrip()});
+    time.advance(3 * DockSpaceReserver::kPassInterval);
+    EXPECT_TRUE(windows.writes.empty());
+    EXPECT_FALSE(stored());
+}
+
+TEST_F(DockSpaceReserverTest, AWindowThatWillNotMoveIsLoggedOnceAndLeftUntilItMoves) {
+    struct Case {
+        const char* name;
+        bool movable;
+        bool resizable;
+        bool readable;
+        // Taller than the room above the band, so it must shrink.
+        Rect frame;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a move refused", false, true, true, {200, 600, 800, 500}, "did not take its frame"},
+        {"a shrink that does not take", true, false, true, {200, 20, 800, 1040}, "did not take its frame"},
+        {"no Accessibility", true, true, false, {200, 600, 800, 500}, "AX window list unavailable for pid 501"},
+    };
+    for (const Case& c : cases) {
+        windows.windows.clear();
+        windows.writes.clear();
+        windows.unreadableApplications.clear();
+        SimWindow& window = addWindow(11, c.frame);
+        window.movable = c.movable;
+        window.resizable = c.resizable;
+        if (!c.readable) {
+            windows.unreadableApplications.insert(kNotes);
+        }
+        const LogCapture log;
+        const auto changes = defaults.changeCount();
+        reserver.setStrips({bottomStrip()});
+        const std::size_t firstWrites = windows.writes.size();
+        time.advance(20 * DockSpaceReserver::kPassInterval);
+        EXPECT_EQ(windows.writes.size(), firstWrites) << c.name;
+        const auto logged = [&] {
+            const auto entries = log.entries();
+            return std::ranges::count_if(
+                entries, [&](const LogEntry& entry) { return entry.message.find(c.logged) != std::string::npos; });
+        };
+        EXPECT_EQ(logged(), 1) << c.name;
+        // Only a window that moved at all was recorded: the shrink moved it up before its size was refused.
+        const bool moved = frameOf(11) != c.frame;
+        EXPECT_EQ(defaults.changeCount() != changes, moved) << c.name;
+
+        // Moved by the user, it is tried again.
+        windows.find(11)->frame.y += 10;
+        time.advance(DockSpaceReserver::kPassInterval);
+        EXPECT_EQ(logged(), 2) << c.name;
+        reserver.stop();
+    }
+}
+
+TEST_F(DockSpaceReserverTest, StoppingLeavesAWindowWhoseDisplayIsGone) {
+    addWindow(11, {2000, 600, 800, 500});
+    const DisplayScreen laptop = desk.screens.screens()[1];
+    reserver.setStrips({{.rect = {laptop.bounds.x, 900, laptop.bounds.width, 82},
+                         .axis = DockAxis::bottom,
+                         .displayBounds = laptop.bounds,
+                         .usableBounds = DockSpaceReserver::usableBounds(laptop.bounds, laptop.frame,
+                                                                         laptop.visibleFrame)}});
+    EXPECT_EQ(frameOf(11), (Rect{2000, 400, 800, 500}));
+
+    desk.desktop.displays.unplug(DockScreenDesk::kLaptop);
+    const std::size_t writes = windows.writes.size();
+    reserver.stop();
+    EXPECT_EQ(windows.writes.size(), writes);
+    EXPECT_EQ(frameOf(11), (Rect{2000, 400, 800, 500}));
+}
+
+TEST_F(DockSpaceReserverTest, ALaunchPutsBackOnlyWindowsStillWhereTheLastRunLeftThem) {
+    using Array = PropertyListValue::Array;
+    addWindow(11, {200, 497.64, 800, 500});
+    addWindow(12, {900, 100, 400, 300});
+    addWindow(13, {2000, 300, 400, 300});
+    addWindow(14, {100, 200, 300, 300});
+    addWindow(15, {500, 500, 300, 300});
+    storeMoved({
+        // Where the last run left it, within 6 points.
+        {"11", Array{200.0, 600.0, 800.0, 500.0, 203.0, 495.0, 800.0, 500.0}},
+        // Moved by the user since.
+        {"12", Array{900.0, 700.0, 400.0, 300.0, 900.0, 500.0, 400.0, 300.0}},
+        // Its frame from before lies where no display is now.
+        {"13", Array{9000.0, 300.0, 400.0, 300.0, 2000.0, 300.0, 400.0, 300.0}},
+        // Already back.
+        {"14", Array{100.0, 200.0, 300.0, 300.0, 100.0, 200.0, 300.0, 300.0}},
+        // Damaged: left out alone.
+        {"15", Array{500.0, "x", 300.0, 300.0, 500.0, 500.0, 300.0, 300.0}},
+        // Gone.
+        {"16", Array{1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0}},
+    });
+    const LogCapture log;
+    reserver.restoreStrandedWindows();
+    EXPECT_EQ(frameOf(11), (Rect{200, 600, 800, 500}));
+    EXPECT_EQ(frameOf(12), (Rect{900, 100, 400, 300}));
+    EXPECT_EQ(frameOf(13), (Rect{2000, 300, 400, 300}));
+    EXPECT_EQ(frameOf(15), (Rect{500, 500, 300, 300}));
+    EXPECT_TRUE(log.contains("reserve-space: restoring stranded window 11"));
+    EXPECT_EQ(windows.writes.size(), 2U);
+    EXPECT_FALSE(stored());
+}
+
+TEST_F(DockSpaceReserverTest, AStoredValueThatDoesNotReadCostsNothingElse) {
+    addWindow(11, {200, 600, 800, 500});
+    const PropertyListValue damaged[] = {PropertyListValue("4321"),
+                                         PropertyListValue(PropertyListValue::Dictionary{{"abc", 1.0}})};
+    for (const PropertyListValue& value : damaged) {
+        defaults.set(DockMovedWindowFrames::kKey, value);
+        reserver.restoreStrandedWindows();
+        EXPECT_TRUE(windows.writes.empty());
+        reserver.setStrips({bottomStrip()});
+        EXPECT_EQ(frameOf(11), (Rect{200, 497.64, 800, 500}));
+        EXPECT_EQ(DockMovedWindowFrames::decode(*stored()->getIf<PropertyListValue::Dictionary>()).size(), 1U);
+        reserver.stop();
+        EXPECT_EQ(frameOf(11), (Rect{200, 600, 800, 500}));
+        windows.writes.clear();
+    }
+}
+
+}  // namespace
+}  // namespace orv
