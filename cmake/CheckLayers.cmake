@@ -51,7 +51,7 @@ set(rules
   "UI/StatusMenu:        Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
                          Permissions Notice Clipboard Power Displays UI Qt DockMirror"
   "UI/MenuPanel:         Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
-                         Permissions Notice Clipboard Power Displays UI UI/StatusMenu Qt"
+                         Permissions Notice Clipboard Power Displays UI UI/StatusMenu Qt DockMirror"
 )
 
 if(NOT DEFINED SOURCE_DIR)

@@ -1,14 +1,12 @@
 #include "UI/MenuPanel/MenuPanelSections.hpp"
 
+#include "DockMirror/DockMirrorSettings.hpp"
 #include "Settings/HotkeyText.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "Settings/LayoutSwitchTrigger.hpp"
 #include "Settings/SettingsStore.hpp"
 #include "UI/MenuPanel/MenuPanelControls.hpp"
 #include "UI/StatusMenu/StatusMenuContent.hpp"
-#include "UI/StatusMenu/StatusMenuDockMirror.hpp"
-
-#include <algorithm>
 
 namespace orv::MenuPanelSections {
 namespace {
@@ -68,13 +66,11 @@ MenuPanelDockRows dockRows(const SettingsStore& settings,
                            const LocalizedBundle& texts) {
     MenuPanelDockRows rows;
     rows.mirrorEnabled = settings.dockMirrorEnabled();
-    for (const DockBehaviorChoice& choice : kDockBehaviorChoices) {
-        rows.behaviorOptions.push_back({std::string(choice.rawValue), text(texts, choice.label)});
+    for (const DockMirrorBehavior behavior : kDockMirrorBehaviors) {
+        rows.behaviorOptions.push_back({std::string(toString(behavior)), text(texts, label(behavior))});
     }
     const std::string stored = settings.dockMirrorBehaviorRaw();
-    const bool known = std::ranges::any_of(
-        kDockBehaviorChoices, [&stored](const DockBehaviorChoice& choice) { return choice.rawValue == stored; });
-    rows.behavior = known ? stored : std::string(kFallbackBehavior);
+    rows.behavior = dockMirrorBehaviorFromRaw(stored) ? stored : std::string(kFallbackBehavior);
     rows.targetOptions.push_back({"", text(texts, "Automatic")});
     if (displays.size() >= 2) {
         for (const DisplayBrightnessController::Display& display : displays) {
