@@ -16,6 +16,8 @@ struct Hotkey {
     static constexpr std::uint32_t kVKey = 9;
     static constexpr std::uint32_t kCKey = 8;
     static constexpr std::uint32_t kEscapeKey = 53;
+    static constexpr std::uint32_t kCommaKey = 43;
+    static constexpr std::uint32_t kQKey = 12;
 
     static constexpr std::uint32_t kCommand = 256;
     static constexpr std::uint32_t kShift = 512;

@@ -1,6 +1,7 @@
 #include "UI/MenuPanel/MenuPanelSections.hpp"
 
 #include "DockMirror/DockMirrorSettings.hpp"
+#include "Settings/DesktopVocabulary.hpp"
 #include "Settings/HotkeyText.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "Settings/LayoutSwitchTrigger.hpp"
@@ -95,16 +96,19 @@ std::vector<MenuPanelCommandRow> actionRows(const SettingsStore& settings, bool 
         rows.push_back({manualCommand(action.action), action.iconName, text(texts, action.title),
                         action.displayShortcut, enabled});
     }
-    rows.push_back({MenuPanelCommand::customizeHotkeys, "command", text(texts, "Customize Hotkeys...")});
+    rows.push_back({MenuPanelCommand::customizeHotkeys, std::string(shortcutsSymbol(texts.vocabulary())),
+                    text(texts, "Customize Hotkeys...")});
     return rows;
 }
 
 std::vector<MenuPanelCommandRow> footerRows(const LocalizedBundle& texts) {
     return {
-        {MenuPanelCommand::openSettings, "gearshape", text(texts, "Settings..."), "⌘,"},
+        {MenuPanelCommand::openSettings, "gearshape", text(texts, "Settings..."),
+         shortcutText(Hotkey{Hotkey::kCommaKey, Hotkey::kCommand}, texts.vocabulary())},
         {MenuPanelCommand::openAbout, "info.circle", text(texts, "About Orvelandis")},
         {MenuPanelCommand::relaunch, "arrow.clockwise", text(texts, "Quit & Relaunch")},
-        {MenuPanelCommand::quit, "xmark.circle", text(texts, "Quit Orvelandis"), "⌘Q"},
+        {MenuPanelCommand::quit, "xmark.circle", text(texts, "Quit Orvelandis"),
+         shortcutText(Hotkey{Hotkey::kQKey, Hotkey::kCommand}, texts.vocabulary())},
     };
 }
 

@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::size_t kLongestDiagnostic = 82;
 constexpr std::size_t kShortenedDiagnostic = 81;
-constexpr std::uint32_t kCommaKey = 43;
-constexpr std::uint32_t kQKey = 12;
 
 StatusMenuItem separator() {
     return StatusMenuItem{.kind = StatusMenuItem::Kind::separator};
@@ -208,7 +206,7 @@ void appendApplicationItems(std::vector<StatusMenuItem>& items, const LocalizedB
     items.push_back(separator());
     items.push_back(commandWithShortcut(texts.localizedString("Settings...", "Settings..."),
                                         StatusMenuCommand::openSettings, "gearshape",
-                                        Hotkey{kCommaKey, Hotkey::kCommand}, texts.vocabulary()));
+                                        Hotkey{Hotkey::kCommaKey, Hotkey::kCommand}, texts.vocabulary()));
     StatusMenuItem updates = command(texts.localizedString("update.check_menu"), StatusMenuCommand::checkForUpdates,
                                      "arrow.triangle.2.circlepath");
     updates.enabled = state.canCheckForUpdates;
@@ -219,7 +217,7 @@ void appendApplicationItems(std::vector<StatusMenuItem>& items, const LocalizedB
     items.push_back(command(texts.localizedString("Quit & Relaunch", "Quit & Relaunch"), StatusMenuCommand::relaunch,
                             "arrow.clockwise"));
     items.push_back(commandWithShortcut(texts.localizedString("Quit Orvelandis", "Quit Orvelandis"),
-                                        StatusMenuCommand::quit, "xmark.circle", Hotkey{kQKey, Hotkey::kCommand},
+                                        StatusMenuCommand::quit, "xmark.circle", Hotkey{Hotkey::kQKey, Hotkey::kCommand},
                                         texts.vocabulary()));
 }
 

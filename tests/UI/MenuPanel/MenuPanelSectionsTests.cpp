@@ -188,6 +188,26 @@ TEST(MenuPanelSections, ActionRowsEnableAndHint) {
     EXPECT_EQ(rows.back().command, MenuPanelCommand::customizeHotkeys);
 }
 
+TEST(MenuPanelSections, TheFooterAndHotkeysRowNameEachDesktopsKeys) {
+    struct Case {
+        DesktopVocabulary vocabulary;
+        std::string settingsHint;
+        std::string quitHint;
+        std::string hotkeysIcon;
+    };
+    for (const Case& c : {Case{DesktopVocabulary::mac, "⌘ ,", "⌘ Q", "command"},
+                          Case{DesktopVocabulary::x11, "Ctrl+,", "Ctrl+Q", "ctrl.keycap"}}) {
+        MenuPanelDesk desk;
+        const LocalizedBundle texts(Bundle::main(), desk.defaults, [] { return SystemLanguages{{"en"}, "en_US"}; },
+                                    c.vocabulary);
+        const std::vector<MenuPanelCommandRow> footer = MenuPanelSections::footerRows(texts);
+        EXPECT_EQ(row(footer, MenuPanelCommand::openSettings).hint, c.settingsHint);
+        EXPECT_EQ(row(footer, MenuPanelCommand::quit).hint, c.quitHint);
+        const std::vector<MenuPanelCommandRow> actions = MenuPanelSections::actionRows(desk.settings, false, texts);
+        EXPECT_EQ(row(actions, MenuPanelCommand::customizeHotkeys).icon, c.hotkeysIcon);
+    }
+}
+
 TEST(MenuPanelSections, OnlyTheBuiltInPanelShowsTheBattery) {
     const PowerSnapshot laptop{.isBatteryPresent = true, .percentage = 80};
     const PowerSnapshot desktop{.isBatteryPresent = false};
