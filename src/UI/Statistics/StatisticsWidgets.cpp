@@ -10,6 +10,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -201,6 +202,22 @@ QWidget* badgeRow(const std::vector<QWidget*>& badges) {
         layout->addWidget(badge);
     }
     return row;
+}
+
+void paintTintedCard(QPainter& painter, const QRectF& bounds, const KitColor& tint, const KitColor& accent,
+                     const KitColor& border) {
+    constexpr double kTintedCardRadius = 7.0;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath shape = continuousRoundedRect(bounds, kTintedCardRadius);
+    QLinearGradient wash(bounds.topLeft(), bounds.bottomRight());
+    wash.setColorAt(0, qColor(tint));
+    wash.setColorAt(1, qColor(OVColor::card));
+    painter.save();
+    painter.setClipPath(shape);
+    painter.fillPath(shape, wash);
+    painter.fillRect(QRectF(bounds.left(), bounds.top(), 2, bounds.height()), qColor(accent));
+    painter.restore();
+    paintSurface(painter, bounds, kTintedCardRadius, kClearColor, border);
 }
 
 }  // namespace orv

@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+class QPainter;
+class QRectF;
+
 class QLabel;
 
 namespace orv {
@@ -108,5 +111,10 @@ QWidget* filledShape(const KitColor& color, int width, int height, double radius
 
 // Badges side by side, 6 apart, as a page header's trailing content.
 QWidget* badgeRow(const std::vector<QWidget*>& badges);
+
+// A statistics card's face over `bounds`: a wash from `tint` into the card colour, a stripe of `accent` down its
+// leading edge and a hairline `border`, within the cards' rounded corners.
+void paintTintedCard(QPainter& painter, const QRectF& bounds, const KitColor& tint, const KitColor& accent,
+                     const KitColor& border);
 
 }  // namespace orv

@@ -10,12 +10,12 @@
 #include "UI/Statistics/ImpactSummaryRow.hpp"
 #include "UI/Statistics/ImpactTexts.hpp"
 #include "UI/Statistics/StatisticsLayouts.hpp"
+#include "UI/Statistics/StatisticsWidgets.hpp"
 
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -24,10 +24,9 @@
 namespace orv {
 namespace {
 
-constexpr double kCardRadius = 7.0;
 constexpr int kInset = 18;
 constexpr int kChartWidth = 360;
-constexpr int kChartHeight = 124;
+constexpr int kHeroChartHeight = 124;
 
 QString capitals(const LocalizedBundle& texts, std::string_view english) {
     return QString::fromStdString(unicode::uppercased(texts.localizedString(english)));
@@ -145,7 +144,7 @@ QWidget* TimeSavedHero::trailingColumn() {
                                kitFont(9.5, KitWeight::semibold, true, 0.7), OVColor::ink4));
     column->addLayout(legend);
     chart_ = new TimeSavedLineChart(ImpactTexts::chartWindow(snapshot_, today_), today_, locale_);
-    chart_->setFixedHeight(kChartHeight);
+    chart_->setFixedHeight(kHeroChartHeight);
     chart_->setMinimumWidth(kChartWidth * 2 / 3);
     trailing->setMaximumWidth(kChartWidth);
     column->addWidget(chart_);
@@ -215,16 +214,7 @@ void TimeSavedHero::setAppearance(double progress) {
 
 void TimeSavedHero::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bounds(rect());
-    const QPainterPath shape = continuousRoundedRect(bounds, kCardRadius);
-    painter.setClipPath(shape);
-    QLinearGradient wash(bounds.topLeft(), bounds.bottomRight());
-    wash.setColorAt(0, qColor(OVColor::accentSoft));
-    wash.setColorAt(1, qColor(OVColor::card));
-    painter.fillRect(bounds, wash);
-    painter.fillRect(QRectF(0, 0, 2, bounds.height()), qColor(OVColor::accent));
-    paintSurface(painter, bounds, kCardRadius, kClearColor, OVColor::accentInk.opacity(0.2));
+    paintTintedCard(painter, QRectF(rect()), OVColor::accentSoft, OVColor::accent, OVColor::accentInk.opacity(0.2));
 }
 
 }  // namespace orv

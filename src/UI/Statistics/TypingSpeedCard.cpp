@@ -10,7 +10,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -24,8 +23,7 @@ constexpr int kColumnGap = 18;
 constexpr int kRowGap = 14;
 constexpr int kSpeedColumnMinimum = 310;
 constexpr int kChartColumnWidth = 360;
-constexpr int kChartHeight = 108;
-constexpr double kCardRadius = 7.0;
+constexpr int kSpeedChartHeight = 108;
 constexpr int kCardRise = 6;
 constexpr int kCardAppearMilliseconds = 220;
 
@@ -126,7 +124,7 @@ QWidget* TypingSpeedCard::makeChartColumn(const TypingSpeedFigures& figures, Cal
     legend->addStretch(1);
     layout->addLayout(legend);
     chart_ = new TypingSpeedLineChart(figures.week, today, locale_);
-    chart_->setFixedHeight(kChartHeight);
+    chart_->setFixedHeight(kSpeedChartHeight);
     layout->addWidget(chart_);
     return column;
 }
@@ -228,17 +226,8 @@ void TypingSpeedCard::resizeEvent(QResizeEvent* event) {
 
 void TypingSpeedCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bounds(rect());
-    const QPainterPath shape = continuousRoundedRect(bounds, kCardRadius);
-    painter.setClipPath(shape);
-    QLinearGradient wash(bounds.topLeft(), bounds.bottomRight());
-    wash.setColorAt(0, qColor(OVColor::blueSoft.opacity(0.38)));
-    wash.setColorAt(1, qColor(OVColor::card));
-    painter.fillPath(shape, wash);
-    painter.fillRect(QRectF(0, 0, 2, bounds.height()), qColor(OVColor::blue));
-    painter.setClipping(false);
-    paintSurface(painter, bounds, kCardRadius, kClearColor, OVColor::blue.opacity(0.22));
+    paintTintedCard(painter, QRectF(rect()), OVColor::blueSoft.opacity(0.38), OVColor::blue,
+                    OVColor::blue.opacity(0.22));
 }
 
 }  // namespace orv
