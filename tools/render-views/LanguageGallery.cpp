@@ -95,7 +95,7 @@ std::vector<GalleryEntry> LanguageGallery::entries() {
     append(entries, displaysGallery(texts_, displays_));
     append(entries, clipboardPageGallery(texts_, emptyClipboard_, clipboardInUse_));
     append(entries, statusMenuGallery(texts_, statusMenu_));
-    append(entries, x11DisplaysGallery(texts_, xvfbDisplays_, laptopDisplays_));
+    append(entries, x11DisplaysGallery(x11Texts_, xvfbDisplays_, laptopDisplays_));
     append(entries, appGallery(defaults_, app_));
     append(entries, onboardingGallery(texts_, onboarding_));
     append(entries, clipboardPanelGallery(texts_, clipboardPanel_));

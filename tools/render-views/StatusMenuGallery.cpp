@@ -1,5 +1,6 @@
 #include "StatusMenuGallery.hpp"
 
+#include "DockMirror/DockMirrorUnavailable.hpp"
 #include "UI/StatusMenu/MenuSymbol.hpp"
 #include "UI/StatusMenu/StatusFallbackPanel.hpp"
 
@@ -14,18 +15,23 @@ std::vector<DockDisplayChoice> StatusMenuSamples::TwoScreens::displayChoices() c
 StatusMenuFiller& StatusMenuSamples::filler(const LocalizedBundle& texts) {
     if (!filler_) {
         filler_ = std::make_unique<StatusMenuFiller>(StatusMenuFiller::Parts{
-            settings_, profiles_, texts, commands_, [this] { return state_; }, &dock_,
+            settings_, profiles_, texts, commands_, [this] { return state_; }, onXSession_ ? nullptr : &dock_,
             StatusMenuFiller::Displays{displays_, [this] { return machine_; }, [] { return 0.0; },
-                                       [this] { return power_; }}});
+                                       [this] { return power_; }},
+            onXSession_ ? kDockMirrorUnavailableMenuLine : std::string_view()});
     }
     return *filler_;
 }
 
 StatusMenuSamples::StatusMenuSamples(StatusMenuDisplays& displays, StatusMenuMachine machine, PowerSnapshot power)
-    : displays_(displays), machine_(std::move(machine)), power_(std::move(power)) {
+    : StatusMenuSamples(displays, std::move(machine), std::move(power), true) {}
+
+StatusMenuSamples::StatusMenuSamples(StatusMenuDisplays& displays, StatusMenuMachine machine, PowerSnapshot power,
+                                     bool onXSession)
+    : displays_(displays), machine_(std::move(machine)), power_(std::move(power)), onXSession_(onXSession) {
     settings_.setClipboardHistoryEnabled(true);
     settings_.setDockMirrorBehaviorRaw("autoHide");
-    state_ = StatusMenuState{.permissionsNeeded = true,
+    state_ = StatusMenuState{.permissionsNeeded = !onXSession,
                              .hotkeyRegistrationErrors = {HotkeyRegistrar::kHotkeyExists},
                              .diagnosticSummary = "ghbdtn -> привет · 97%",
                              .hasReversibleCorrection = true,
@@ -39,7 +45,8 @@ StatusMenuSamples::StatusMenuSamples()
                                       .percentage = 64,
                                       .state = ChargeState::discharging,
                                       .powerWatts = 11.6,
-                                      .timeToEmptyMinutes = 248}) {
+                                      .timeToEmptyMinutes = 248},
+                        false) {
     simulatedDisplays_.displays = {
         {{1, "Built-in Retina Display", true, true},
          true,

@@ -21,13 +21,16 @@ namespace orv {
 class StatusMenuSamples {
 public:
     StatusMenuSamples();
-    // The same menu over other displays, machine and power, which outlive the samples.
+    // The same menu as an X session shows it: over other displays, machine and power, which outlive the
+    // samples, with no permission to ask for and no Dock to mirror.
     StatusMenuSamples(StatusMenuDisplays& displays, StatusMenuMachine machine, PowerSnapshot power);
 
     // Made on first use, in the language of these texts, which must outlive the samples.
     StatusMenuFiller& filler(const LocalizedBundle& texts);
 
 private:
+    StatusMenuSamples(StatusMenuDisplays& displays, StatusMenuMachine machine, PowerSnapshot power, bool onXSession);
+
     class NoCommands final : public StatusMenuCommands {
     public:
         void setEnabled(bool) override {}
@@ -62,6 +65,7 @@ private:
     TwoScreens dock_;
     StatusMenuState state_;
     PowerSnapshot power_;
+    bool onXSession_ = false;
     std::unique_ptr<StatusMenuFiller> filler_;
 };
 

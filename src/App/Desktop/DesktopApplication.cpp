@@ -14,6 +14,7 @@
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Settings/SystemLanguages.hpp"
 #include "Stats/StatsCalendar.hpp"
+#include "DockMirror/DockMirrorUnavailable.hpp"
 #include "UI/Notice/NoticePresenterFactory.hpp"
 #include "UI/Power/PowerPage.hpp"
 #include "UI/MenuPanel/MenuPanelView.hpp"
@@ -67,11 +68,6 @@ SettingsStore& installSharedStores(UserDefaults& defaults, const ClockProtocol& 
         CorrectionStatsStore::kSharedMaxExamples, &mainQueue));
     return SettingsStore::shared();
 }
-
-// Said where the Dock items and the Dock page would be, on an X session.
-constexpr std::string_view kNoDockMenuLine = "Dock mirror: not available on the X session";
-constexpr std::string_view kNoDockPageText =
-    "There is no Dock to mirror on the X session, so the Dock mirror is not available there.";
 
 void sleepFor(TimeInterval seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
@@ -174,7 +170,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
               .now = [this] { return clock_.now().timeIntervalSinceReferenceDate; },
               .readPower = [this] { return powerSupplies_.read(); },
           },
-          .dockMirrorUnavailable = x11_ ? kNoDockMenuLine : std::string_view(),
+          .dockMirrorUnavailable = x11_ ? kDockMirrorUnavailableMenuLine : std::string_view(),
       }),
       surfaces_({
           .settingsWindow = {settingsModel_, pages_, texts_,
@@ -379,7 +375,7 @@ void DesktopApplication::registerPages() {
     if (x11_) {
         pages_.registerPage(OVScreen::dock, [](const LocalizedBundle& pageTexts) -> QWidget* {
             return new EmptyCard(std::string(systemImage(OVScreen::dock, DesktopVocabulary::x11)), std::string(englishTitle(OVScreen::dock)),
-                                 std::string(kNoDockPageText), pageTexts);
+                                 std::string(kDockMirrorUnavailablePageText), pageTexts);
         });
     }
     pages_.registerPage(OVScreen::permissions, [this](const LocalizedBundle& pageTexts) -> QWidget* {
