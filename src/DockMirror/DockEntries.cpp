@@ -1,6 +1,6 @@
 #include "DockMirror/DockEntries.hpp"
 
-#include "DockMirror/FileUrl.hpp"
+#include "Support/FileUrl.hpp"
 #include "Support/Unicode.hpp"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "DockMirror/DockTileActions.hpp"
 
-#include "DockMirror/FileUrl.hpp"
+#include "Support/FileUrl.hpp"
 
 #include <algorithm>
 

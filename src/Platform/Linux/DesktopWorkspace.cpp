@@ -1,9 +1,9 @@
 #include "Platform/Linux/DesktopWorkspace.hpp"
 
 #include "Support/AppIdentity.hpp"
+#include "Support/FileUrl.hpp"
 #include "Support/Log.hpp"
 
-#include <array>
 #include <system_error>
 
 namespace orv {
@@ -12,11 +12,6 @@ namespace {
 const Log& workspaceLog() {
     static const Log log(std::string(kBundleIdentifier), "workspace");
     return log;
-}
-
-bool isUnreserved(unsigned char byte) {
-    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-           byte == '-' || byte == '.' || byte == '_' || byte == '~';
 }
 
 // The path from the current folder when it is relative, as a file URI needs; as given when that fails.
@@ -44,20 +39,7 @@ void DesktopWorkspace::revealInFileViewer(const std::filesystem::path& item) {
 }
 
 std::string DesktopWorkspace::fileUri(const std::filesystem::path& path) {
-    constexpr std::array<char, 16> kHexDigits = {'0', '1', '2', '3', '4', '5', '6', '7',
-                                                 '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
-    std::string uri = "file://";
-    for (const char character : absolutePath(path).string()) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (isUnreserved(byte) || byte == '/') {
-            uri += character;
-        } else {
-            uri += '%';
-            uri += kHexDigits[byte >> 4];
-            uri += kHexDigits[byte & 0xF];
-        }
-    }
-    return uri;
+    return fileUrlString(absolutePath(path));
 }
 
 void DesktopWorkspace::openWithDesktop(const std::string& uri) const {

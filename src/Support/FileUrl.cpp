@@ -1,4 +1,4 @@
-#include "DockMirror/FileUrl.hpp"
+#include "Support/FileUrl.hpp"
 
 #include <cctype>
 
@@ -38,8 +38,10 @@ std::optional<std::string> percentDecoded(std::string_view text) {
     return decoded;
 }
 
+// ASCII only, whatever the locale: a byte above 0x7F is always escaped.
 bool isUnreservedOrSlash(unsigned char byte) {
-    return std::isalnum(byte) || byte == '-' || byte == '.' || byte == '_' || byte == '~' || byte == '/';
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+           byte == '-' || byte == '.' || byte == '_' || byte == '~' || byte == '/';
 }
 
 }  // namespace
