@@ -131,7 +131,8 @@ private:
     std::optional<DisplayId> currentDockDisplayID() const;
     void rebuildPanels();
     void teardownMirrors();
-    void layoutMirror(std::size_t index);
+    void layoutMirror(std::size_t index, bool animated = false);
+    DockCopyHandlers copyHandlers();
     void updateReservedStrips();
 
     static std::vector<ScreenInfo> screenInfos(const std::vector<DisplayScreen>& screens);

@@ -1,4 +1,5 @@
 #include "DockMirror/DockBarGeometry.hpp"
+#include "DockMirror/DockCopyGeometry.hpp"
 #include "DockMirror/DockMirrorController.hpp"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ void DockMirrorController::rebuildPanels() {
     }
     teardownMirrors();
     log_.info("rebuildPanels targets={} behavior={}", logPublic(targets.size()), logPublic(toString(behavior_)));
-    collaborators_.views.makeCopies(targets, behavior_);
+    collaborators_.views.makeCopies(targets, behavior_, model_, copyHandlers());
     for (const DisplayScreen& target : targets) {
         mirrors_.push_back({target, false});
     }
@@ -65,15 +66,34 @@ void DockMirrorController::teardownMirrors() {
     updateReservedStrips();
 }
 
-void DockMirrorController::layoutMirror(std::size_t index) {
+void DockMirrorController::layoutMirror(std::size_t index, bool animated) {
     const Mirror& mirror = mirrors_[index];
     // With a chosen display its copy shows even where the real Dock stands.
-    const bool onDockScreen = !preferredDisplayID_ && currentDockDisplayID() == mirror.screen.id;
-    collaborators_.views.layOut(index, {.screen = mirror.screen,
-                                        .behavior = behavior_,
-                                        .onDockScreen = onDockScreen,
-                                        .revealed = mirror.revealed,
-                                        .edgeMargin = options_.edgeMargin});
+    if (!preferredDisplayID_ && currentDockDisplayID() == mirror.screen.id) {
+        collaborators_.views.layOut(index, {.orderedOut = true});
+        return;
+    }
+    const DockBarGeometry::BarSize size = DockCopyGeometry::panelSize(model_);
+    const std::string& orientation = model_.metrics().orientation;
+    const bool hidden = behavior_ == DockMirrorBehavior::autoHide && !mirror.revealed;
+    const Point origin = hidden ? DockCopyGeometry::hiddenOrigin(mirror.screen.frame, size, orientation)
+                                : DockCopyGeometry::shownOrigin(mirror.screen.frame, size, orientation,
+                                                                options_.edgeMargin);
+    const Rect visual{origin.x, origin.y, size.width, size.height};
+    collaborators_.views.layOut(index, {.visualFrame = visual,
+                                        .inputFrame = DockCopyGeometry::inputFrame(visual, model_),
+                                        .animated = animated,
+                                        .parked = hidden,
+                                        .frontRegardless = behavior_ != DockMirrorBehavior::behindWindows});
+}
+
+DockCopyHandlers DockMirrorController::copyHandlers() {
+    return {
+        .tap = [](const DockTileSpec&) {},
+        .menu = [](const DockTileSpec&) { return std::vector<DockMenuItem>{}; },
+        .menuLifecycle = menuLifecycle(),
+        .hoverChanged = [](std::size_t, bool) {},
+    };
 }
 
 void DockMirrorController::updateReservedStrips() {

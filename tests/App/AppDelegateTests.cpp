@@ -340,7 +340,7 @@ TEST(AppDelegateDockMirror, SettingsChangedTogetherRefreshTheCopiesOnce) {
               1);
     EXPECT_EQ(desk.views.builds, 1);
     EXPECT_EQ(desk.mirror.controller().model().metrics().tileSize, 64);
-    EXPECT_EQ(desk.views.copies[1].edgeMargin, 12);
+    EXPECT_EQ(desk.views.copies[1].visualFrame.y, desk.views.screens[1].frame.y + 12);
 
     // The simulated desktop tells of a screen unplugged as the desktop does; one screen carries no copy.
     desk.screens.desktop.displays.unplug(DockScreenDesk::kLaptop);

@@ -152,6 +152,7 @@ TEST_F(DockMirrorControllerTest, OneScreenHasNoCopyUntilASecondIsPluggedIn) {
 TEST_F(DockMirrorControllerTest, ChangesArrivingTogetherRefreshTheModelOnceAndRebuildNothing) {
     rig.addScreens(2);
     rig.putDock(DockScreenDesk::kMain);
+    controller().setBehavior(DockMirrorBehavior::onTop);
     controller().setActive(true);
     rig.time.settle();
     const int builds = views().builds;
@@ -174,7 +175,7 @@ TEST_F(DockMirrorControllerTest, ChangesArrivingTogetherRefreshTheModelOnceAndRe
     EXPECT_EQ(refreshes(log), 2);
     EXPECT_EQ(views().builds, builds);
     EXPECT_GT(views().layouts, layouts);
-    EXPECT_EQ(views().copies[1].edgeMargin, 20);
+    EXPECT_EQ(views().copies[1].visualFrame.y, views().screens[1].frame.y + 20);
 }
 
 TEST_F(DockMirrorControllerTest, SettersWithTheCurrentValueDoNothingAndInactiveOnesOnlyStore) {

@@ -7,6 +7,7 @@
 #include "Platform/Sim/SimRunningApplications.hpp"
 #include "Platform/Sim/SimTime.hpp"
 
+#include <map>
 #include <vector>
 
 namespace orv {
@@ -14,33 +15,41 @@ namespace orv {
 // Stands in for the copies' panels and keeps what the controller asked of them.
 class RecordingDockViews final : public DockMirrorViews {
 public:
-    void makeCopies(const std::vector<DisplayScreen>& screens, DockMirrorBehavior behavior) override {
+    void makeCopies(const std::vector<DisplayScreen>& made, DockMirrorBehavior behavior, DockBarModel&,
+                    const DockCopyHandlers& given) override {
         ++builds;
-        copies.assign(screens.size(), DockCopyLayout{});
+        screens = made;
+        copies.assign(made.size(), DockCopyPlacement{});
         levels = behavior;
+        handlers = given;
     }
     void removeCopies() override {
         ++removals;
+        screens.clear();
         copies.clear();
     }
     void applyBehavior(DockMirrorBehavior behavior) override { levels = behavior; }
-    void layOut(std::size_t copy, const DockCopyLayout& layout) override {
+    void layOut(std::size_t copy, const DockCopyPlacement& placement) override {
         ++layouts;
-        copies.at(copy) = layout;
+        copies.at(copy) = placement;
     }
+    void setVisualPanelLevel(std::size_t copy, int level) override { visualLevels[copy] = level; }
 
     // The copies that show, by display.
     std::vector<DisplayId> shown() const {
         std::vector<DisplayId> displays;
-        for (const DockCopyLayout& copy : copies) {
-            if (!copy.onDockScreen) {
-                displays.push_back(copy.screen.id);
+        for (std::size_t copy = 0; copy < copies.size(); ++copy) {
+            if (!copies[copy].orderedOut) {
+                displays.push_back(screens[copy].id);
             }
         }
         return displays;
     }
 
-    std::vector<DockCopyLayout> copies;
+    std::vector<DisplayScreen> screens;
+    std::vector<DockCopyPlacement> copies;
+    DockCopyHandlers handlers;
+    std::map<std::size_t, int> visualLevels;
     DockMirrorBehavior levels = DockMirrorBehavior::autoHide;
     int builds = 0;
     int removals = 0;

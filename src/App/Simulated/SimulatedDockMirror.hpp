@@ -22,10 +22,12 @@ namespace orv {
 // but nothing draws them yet.
 class UndrawnDockCopies final : public DockMirrorViews {
 public:
-    void makeCopies(const std::vector<DisplayScreen>&, DockMirrorBehavior) override {}
+    void makeCopies(const std::vector<DisplayScreen>&, DockMirrorBehavior, DockBarModel&,
+                    const DockCopyHandlers&) override {}
     void removeCopies() override {}
     void applyBehavior(DockMirrorBehavior) override {}
-    void layOut(std::size_t, const DockCopyLayout&) override {}
+    void layOut(std::size_t, const DockCopyPlacement&) override {}
+    void setVisualPanelLevel(std::size_t, int) override {}
 };
 
 // The Dock mirror over the simulated desktop: its Dock, screens, pointer, running applications, files and other
