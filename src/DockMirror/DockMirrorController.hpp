@@ -7,6 +7,7 @@
 #include "DockMirror/DockMirrorSettings.hpp"
 #include "DockMirror/DockMirrorViews.hpp"
 #include "DockMirror/DockSpaceReserver.hpp"
+#include "DockMirror/DockTileActions.hpp"
 #include "Platform/DesktopFiles.hpp"
 #include "Platform/DisplayScreens.hpp"
 #include "Platform/Foundation/DefaultsSuite.hpp"
@@ -55,6 +56,8 @@ public:
         const ApplicationBundles& applicationBundles;
         const DesktopFiles& files;
         DockMirrorViews& views;
+        // What a click on a tile and the entries of its context menu do.
+        DockTileActions& tileActions;
         DockSpaceReserver::Collaborators reserver;
     };
 
@@ -110,6 +113,8 @@ private:
     struct Mirror {
         DisplayScreen screen;
         bool revealed = false;
+        // Where the visual panel sits now: behind windows it rises while hovered.
+        int visualLevel = 0;
     };
 
     // Lifecycle and coalescing.
@@ -133,6 +138,8 @@ private:
     void teardownMirrors();
     void layoutMirror(std::size_t index, bool animated = false);
     DockCopyHandlers copyHandlers();
+    void applyBehaviorToCopies();
+    void handleHoverChanged(bool hovering, std::size_t copy);
     void updateReservedStrips();
 
     static std::vector<ScreenInfo> screenInfos(const std::vector<DisplayScreen>& screens);
@@ -157,6 +164,8 @@ private:
     std::optional<DockMenuLifecycle> menuLifecycle_;
     bool contextMenuOpen_ = false;
     std::shared_ptr<char> liveness_ = std::make_shared<char>();
+    // Lives as long as the current copies: a late hover of copies since removed finds it gone.
+    std::shared_ptr<char> copiesLiveness_;
 };
 
 }  // namespace orv

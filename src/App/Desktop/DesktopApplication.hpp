@@ -25,6 +25,7 @@
 #include "Support/MainQueueScheduler.hpp"
 #include "Support/SerialQueue.hpp"
 #include "Support/MonotonicClock.hpp"
+#include "UI/DockMirror/DockAlertDialog.hpp"
 #include "UI/Screens/GeneralPageRules.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 #include "UI/StatusMenu/StatusMenu.hpp"
@@ -109,6 +110,7 @@ private:
     QtApplicationProcess process_;
     // The Dock only the simulated desktop has; an X session has none to mirror.
     UndrawnDockCopies dockCopies_;
+    DockAlertDialog dockAlerts_;
     std::unique_ptr<SimulatedDockMirror> dockMirror_;
     // This build ships no updater.
     NoSoftwareUpdates updates_;

@@ -9,6 +9,7 @@ SimulatedDockMirror::SimulatedDockMirror(SimDesktop& desktop, Services services)
       applications_(desktop),
       files_(desktop, services.mainQueue),
       windows_(desktop.windows),
+      tileActions_({dockDomain_, applications_, files_, files_, services.workspace, services.alerts, services.texts}),
       controller_({
           .screens = screens_,
           .pointer = pointer_,
@@ -23,6 +24,7 @@ SimulatedDockMirror::SimulatedDockMirror(SimDesktop& desktop, Services services)
           .applicationBundles = files_,
           .files = files_,
           .views = services.views,
+          .tileActions = tileActions_,
           .reserver = {windows_, screens_, services.defaults, services.scheduler, services.ownPID},
       }),
       // Told on a later turn, as the desktop tells its applications of a change of its screens.
