@@ -49,6 +49,7 @@ void DockMirrorController::setBehavior(DockMirrorBehavior behavior) {
         mirrors_[index].revealed = false;
         layoutMirror(index);
     }
+    installRevealMonitors();
     updateReservedStrips();
 }
 

@@ -14,6 +14,7 @@
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/ApplicationBundles.hpp"
 #include "Platform/PointerLocation.hpp"
+#include "Platform/PointerMovements.hpp"
 #include "Platform/RunningApplications.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "Support/Log.hpp"
@@ -42,6 +43,8 @@ public:
     struct Collaborators {
         DisplayScreens& screens;
         const PointerLocation& pointer;
+        // Each movement looks again for the real Dock's screen and, under auto-hide, at the copies' edges.
+        PointerMovements& pointerMovements;
         const LocalizedBundle& texts;
         // The computer's model, for naming its own display; read when a name is needed.
         std::function<MachineModel()> machine;
@@ -137,10 +140,16 @@ private:
     void rebuildPanels();
     void teardownMirrors();
     void layoutMirror(std::size_t index, bool animated = false);
+    // Where a copy's visual panel stands on its screen, shown or auto-hidden.
+    Rect visualFrame(const DisplayScreen& screen, bool shown) const;
     DockCopyHandlers copyHandlers();
     void applyBehaviorToCopies();
     void handleHoverChanged(bool hovering, std::size_t copy);
     void updateReservedStrips();
+
+    // The auto-hide reveal, and the real Dock followed from screen to screen.
+    void installRevealMonitors();
+    void updateReveal();
 
     static std::vector<ScreenInfo> screenInfos(const std::vector<DisplayScreen>& screens);
     std::optional<std::size_t> dockScreenOf(const std::vector<DisplayScreen>& screens,
@@ -162,6 +171,9 @@ private:
     Log log_{"com.orvelandis.menubar", "dock-mirror"};
     std::vector<Subscription> observers_;
     std::optional<DockMenuLifecycle> menuLifecycle_;
+    // Watches the pointer while there are copies.
+    Subscription revealMonitor_;
+    std::optional<DisplayId> lastDockScreenID_;
     bool contextMenuOpen_ = false;
     std::shared_ptr<char> liveness_ = std::make_shared<char>();
     // Lives as long as the current copies: a late hover of copies since removed finds it gone.

@@ -43,6 +43,7 @@ void DockMirrorController::rebuildPanels() {
             mirrors_[index].screen = targets[index];
             layoutMirror(index);
         }
+        installRevealMonitors();
         updateReservedStrips();
         return;
     }
@@ -56,6 +57,7 @@ void DockMirrorController::rebuildPanels() {
     for (std::size_t index = 0; index < mirrors_.size(); ++index) {
         layoutMirror(index);
     }
+    installRevealMonitors();
     updateReservedStrips();
 }
 
@@ -65,6 +67,7 @@ void DockMirrorController::teardownMirrors() {
         mirrors_.clear();
     }
     copiesLiveness_.reset();
+    installRevealMonitors();
     updateReservedStrips();
 }
 
@@ -75,18 +78,21 @@ void DockMirrorController::layoutMirror(std::size_t index, bool animated) {
         collaborators_.views.layOut(index, {.orderedOut = true});
         return;
     }
-    const DockBarGeometry::BarSize size = DockCopyGeometry::panelSize(model_);
-    const std::string& orientation = model_.metrics().orientation;
     const bool hidden = behavior_ == DockMirrorBehavior::autoHide && !mirror.revealed;
-    const Point origin = hidden ? DockCopyGeometry::hiddenOrigin(mirror.screen.frame, size, orientation)
-                                : DockCopyGeometry::shownOrigin(mirror.screen.frame, size, orientation,
-                                                                options_.edgeMargin);
-    const Rect visual{origin.x, origin.y, size.width, size.height};
+    const Rect visual = visualFrame(mirror.screen, !hidden);
     collaborators_.views.layOut(index, {.visualFrame = visual,
                                         .inputFrame = DockCopyGeometry::inputFrame(visual, model_),
                                         .animated = animated,
                                         .parked = hidden,
                                         .frontRegardless = behavior_ != DockMirrorBehavior::behindWindows});
+}
+
+Rect DockMirrorController::visualFrame(const DisplayScreen& screen, bool shown) const {
+    const DockBarGeometry::BarSize size = DockCopyGeometry::panelSize(model_);
+    const std::string& orientation = model_.metrics().orientation;
+    const Point origin = shown ? DockCopyGeometry::shownOrigin(screen.frame, size, orientation, options_.edgeMargin)
+                               : DockCopyGeometry::hiddenOrigin(screen.frame, size, orientation);
+    return {origin.x, origin.y, size.width, size.height};
 }
 
 DockCopyHandlers DockMirrorController::copyHandlers() {

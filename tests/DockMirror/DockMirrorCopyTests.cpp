@@ -111,7 +111,10 @@ TEST_F(DockCopyTest, HandlersDoNothingOnceTheControllerIsGone) {
     const DockTileSpec notes = tile("Notes", *controller);
     ASSERT_EQ(notes.bundleID, "com.apple.Notes");
     const std::vector<std::string> requests = rig.files.requests();
+    // A movement whose turn comes after the controller went.
+    rig.desktop.pointer.moveTo({960, 0});
     controller.reset();
+    rig.desktop.pointer.moveTo({960, 1});
 
     handlers.tap(notes);
     EXPECT_TRUE(handlers.menu(notes).empty());

@@ -90,6 +90,7 @@ struct DockMirrorRig : DockScreenDesk {
         return {
             .screens = screens,
             .pointer = pointerLocation,
+            .pointerMovements = pointerMovements,
             .texts = texts,
             .machine = [this] { return machine; },
             .notifications = notifications,

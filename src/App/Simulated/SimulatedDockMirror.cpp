@@ -5,6 +5,7 @@ namespace orv {
 SimulatedDockMirror::SimulatedDockMirror(SimDesktop& desktop, Services services)
     : screens_(desktop.displays),
       pointer_(desktop.pointer),
+      pointerMovements_(desktop.pointer),
       dockDomain_(desktop.dock),
       applications_(desktop),
       files_(desktop, services.mainQueue),
@@ -13,6 +14,7 @@ SimulatedDockMirror::SimulatedDockMirror(SimDesktop& desktop, Services services)
       controller_({
           .screens = screens_,
           .pointer = pointer_,
+          .pointerMovements = pointerMovements_,
           .texts = services.texts,
           .machine = std::move(services.machine),
           .notifications = services.notifications,

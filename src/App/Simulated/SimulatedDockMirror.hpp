@@ -9,6 +9,7 @@
 #include "Platform/Sim/SimDockDomain.hpp"
 #include "Platform/Sim/SimOtherWindows.hpp"
 #include "Platform/Sim/SimPointerLocation.hpp"
+#include "Platform/Sim/SimPointerMovements.hpp"
 #include "Platform/Sim/SimRunningApplications.hpp"
 #include "Platform/Workspace.hpp"
 #include "Support/MainQueue.hpp"
@@ -66,6 +67,7 @@ public:
 private:
     SimDisplayScreens screens_;
     SimPointerLocation pointer_;
+    SimPointerMovements pointerMovements_;
     SimDockDomain dockDomain_;
     SimRunningApplications applications_;
     SimDesktopFiles files_;
