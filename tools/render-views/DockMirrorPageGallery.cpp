@@ -30,7 +30,10 @@ DockMirrorPageSamples::DockMirrorPageSamples(std::size_t screens, const Localize
                                                 .distributedNotifications = distributedNotifications_,
                                                 .defaults = defaults_,
                                                 .texts = texts,
-                                                .machine = [] { return MachineModel{"MacBook Pro", "Mac15,3"}; },
+                                                .machine =
+                                                    [] {
+                                                        return MachineModel{"MacBook Pro", "Mac15,3"};
+                                                    },
                                                 .views = copies_,
                                             }) {
     if (screens > 1) {
@@ -54,8 +57,8 @@ void registerDockMirrorSamplePage(SettingsPageRegistry& pages, DockMirrorPageSam
 std::vector<GalleryEntry> dockMirrorPageGallery(const LocalizedBundle& texts, DockMirrorPageSamples& oneScreen,
                                                 DockMirrorPageSamples& threeScreens) {
     std::vector<GalleryEntry> entries;
-    for (auto [samples, name] : {std::pair{&oneScreen, "dock-page-one-screen"},
-                                 std::pair{&threeScreens, "dock-page-three-screens"}}) {
+    for (auto [samples, name] :
+         {std::pair{&oneScreen, "dock-page-one-screen"}, std::pair{&threeScreens, "dock-page-three-screens"}}) {
         DockMirrorPageSamples& chosen = *samples;
         entries.push_back({name, kDockPageSize, [&texts, &chosen] {
                                return static_cast<QWidget*>(new DockMirrorScreenView(texts, chosen.services()));

@@ -7,10 +7,10 @@ DockMirrorPageServices simulatedDockMirrorPageServices(SimulatedDockMirror& mirr
     const DockMirrorController& controller = mirror.controller();
     return {
         .settings = settings,
-        .status = [&controller](std::optional<DisplayId> preferredDisplay, bool isEnabled,
-                                DockMirrorBehavior behavior) {
-            return controller.computeStatus(preferredDisplay, isEnabled, behavior);
-        },
+        .status =
+            [&controller](std::optional<DisplayId> preferredDisplay, bool isEnabled, DockMirrorBehavior behavior) {
+                return controller.computeStatus(preferredDisplay, isEnabled, behavior);
+            },
         .displayChoices = [&controller] { return controller.displayChoices(); },
         .realDockTileSize = [&mirror] { return mirror.realDockTileSize(); },
         .notifications = notifications,

@@ -77,12 +77,11 @@ DockMirrorScreenView::DockMirrorScreenView(const LocalizedBundle& texts, DockMir
     page->addWidget(new OVSectionTitle(texts_, "Status"));
     statusHolder_ = new QVBoxLayout;
     page->addLayout(statusHolder_);
-    QLabel* note = kitLabel(kitText(texts_,
-                                    "Reads your local Dock layout only — the app list, order, and tile size. Nothing "
-                                    "about your Dock or apps leaves this Mac."),
-                            kitFont(11.5, KitWeight::regular), OVColor::ink3);
-    note->setWordWrap(true);
-    page->addWidget(new OVPrivacyNote("lock.shield", false, note));
+    page->addWidget(new OVPrivacyNote(
+        "lock.shield", false,
+        noteText(texts_,
+                 "Reads your local Dock layout only — the app list, order, and tile size. Nothing about your "
+                 "Dock or apps leaves this Mac.")));
     page->addStretch(1);
 
     subscriptions_.push_back(services_.settings.subscribe([this] { settingsChangedLater(); }));
@@ -104,11 +103,11 @@ void DockMirrorScreenView::showEvent(QShowEvent* event) {
 
 QWidget* DockMirrorScreenView::mirrorCard() {
     SettingsStore& settings = services_.settings;
-    auto* behavior = new OVSelect<std::string>(
-        texts_,
-        {[&settings] { return settings.dockMirrorBehaviorRaw(); },
-         [&settings](const std::string& raw) { settings.setDockMirrorBehaviorRaw(raw); }},
-        DockMirrorPageOptions::behaviors());
+    auto* behavior =
+        new OVSelect<std::string>(texts_,
+                                  {[&settings] { return settings.dockMirrorBehaviorRaw(); },
+                                   [&settings](const std::string& raw) { settings.setDockMirrorBehaviorRaw(raw); }},
+                                  DockMirrorPageOptions::behaviors());
     selects_.push_back(behavior);
     auto* displays = new QWidget;
     displaySelectHolder_ = new QVBoxLayout(displays);
@@ -131,12 +130,13 @@ QWidget* DockMirrorScreenView::mirrorCard() {
 QWidget* DockMirrorScreenView::positionCard() {
     SettingsStore& settings = services_.settings;
     return new OVRows(
-        {new OVSettingsRow(texts_, "Screen edge",
-                           "Match the real Dock follows its position. Bottom, Left, or Right pins the copies to that "
-                           "edge.",
-                           {verbatimSelect(DockMirrorPageOptions::edges(),
-                                           {[&settings] { return settings.dockMirrorEdgeRaw(); },
-                                            [&settings](const std::string& raw) { settings.setDockMirrorEdgeRaw(raw); }})}),
+        {new OVSettingsRow(
+             texts_, "Screen edge",
+             "Match the real Dock follows its position. Bottom, Left, or Right pins the copies to that "
+             "edge.",
+             {verbatimSelect(DockMirrorPageOptions::edges(),
+                             {[&settings] { return settings.dockMirrorEdgeRaw(); },
+                              [&settings](const std::string& raw) { settings.setDockMirrorEdgeRaw(raw); }})}),
          new OVSettingsRow(texts_, "Distance from edge", "Gap between the screen edge and the Dock copy.",
                            {slider({[&settings] { return settings.dockMirrorEdgeMargin(); },
                                     [&settings](const double& points) { settings.setDockMirrorEdgeMargin(points); }},
@@ -190,9 +190,9 @@ QWidget* DockMirrorScreenView::statusSection() {
         return new EmptyCard("display.2", "Only one display connected.",
                              "Connect a second display — the Dock copy appears there automatically.", texts_);
     }
-    QWidget* realDock = statusText(
-        rows->realDockScreen ? QString::fromStdString(*rows->realDockScreen) : kitText(texts_, "Unknown"),
-        OVColor::ink2);
+    QWidget* realDock =
+        statusText(rows->realDockScreen ? QString::fromStdString(*rows->realDockScreen) : kitText(texts_, "Unknown"),
+                   OVColor::ink2);
     QWidget* mirroredOnto = nullptr;
     if (const auto* badge = std::get_if<DockStatusBadge>(&rows->mirroredOnto)) {
         mirroredOnto = new OVBadge(texts_, badgeContent(*badge));
@@ -254,10 +254,9 @@ void DockMirrorScreenView::showSettings() {
 void DockMirrorScreenView::showDisplays() {
     delete displaySelect_;
     // Its labels are in the interface language already: "Automatic" and the displays' names.
-    displaySelect_ = selectShowingLabels(
-        model_.displayOptions(texts_),
-        {[this] { return model_.displaySelection(); },
-         [this](const std::string& display) { model_.setDisplaySelection(display); }});
+    displaySelect_ = selectShowingLabels(model_.displayOptions(texts_),
+                                         {[this] { return model_.displaySelection(); },
+                                          [this](const std::string& display) { model_.setDisplaySelection(display); }});
     displaySelectHolder_->addWidget(displaySelect_);
 }
 

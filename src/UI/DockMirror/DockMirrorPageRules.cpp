@@ -75,7 +75,9 @@ double DockMirrorPageModel::iconSize() const {
     return std::clamp(services_.settings.dockMirrorTileSize(), kSmallestIconSize, kLargestIconSize);
 }
 
-void DockMirrorPageModel::setIconSize(double points) { services_.settings.setDockMirrorTileSize(points); }
+void DockMirrorPageModel::setIconSize(double points) {
+    services_.settings.setDockMirrorTileSize(points);
+}
 
 double DockMirrorPageModel::opacityPercent() const {
     return std::round(services_.settings.dockMirrorBackgroundOpacity() * 100);

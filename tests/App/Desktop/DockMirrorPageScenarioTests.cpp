@@ -37,7 +37,8 @@ struct ProgramOnDockPage {
     ~ProgramOnDockPage() { program.terminate(); }
 
     QWidget& page() {
-        const std::vector<DockMirrorScreenView*> pages = shown<DockMirrorScreenView>(*program.surfaces().settingsWindow());
+        const std::vector<DockMirrorScreenView*> pages =
+            shown<DockMirrorScreenView>(*program.surfaces().settingsWindow());
         EXPECT_EQ(pages.size(), 1u);
         return *pages.front();
     }
@@ -108,8 +109,8 @@ TEST(DockMirrorPage, EveryControlWritesItsSettingAndTheCopiesFollow) {
         std::function<bool()> stored;
         std::function<bool()> followed;
     } cases[] = {
-        {"mirror switch", toggleRow("Duplicate the Dock to other displays"), [&] { return settings.dockMirrorEnabled(); },
-         [&] { return mirror.isActive(); }},
+        {"mirror switch", toggleRow("Duplicate the Dock to other displays"),
+         [&] { return settings.dockMirrorEnabled(); }, [&] { return mirror.isActive(); }},
         {"behaviour", selectRow("Panel behavior", 3), [&] { return settings.dockMirrorBehaviorRaw() == "onTop"; },
          [&] { return mirror.behavior() == DockMirrorBehavior::onTop; }},
         {"display", selectRow("Show Dock copy on", 2), [&] { return settings.dockMirrorTargetDisplayRaw() == "2"; },
