@@ -65,6 +65,7 @@ LanguageGallery::LanguageGallery(const std::string& language)
     registerClipboardSamplePage(pages_, clipboardInUse_);
     registerImpactSamplePage(pages_, statistics_);
     registerTypingSpeedAndAchievementsSamplePages(pages_, statistics_);
+    registerDockMirrorSamplePage(pages_, dockThreeScreens_);
     pages_.registerPage(OVScreen::permissions, [this](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(
             model_, PermissionsPageServices{permissions_, workspace_, launcher_, process_, std::nullopt, std::nullopt},
@@ -94,6 +95,7 @@ std::vector<GalleryEntry> LanguageGallery::entries() {
     append(entries, typingScreensGallery(texts_, freshInstall_, inUse_));
     append(entries, displaysGallery(texts_, displays_));
     append(entries, clipboardPageGallery(texts_, emptyClipboard_, clipboardInUse_));
+    append(entries, dockMirrorPageGallery(texts_, dockOneScreen_, dockThreeScreens_));
     append(entries, statusMenuGallery(texts_, statusMenu_));
     append(entries, x11DisplaysGallery(x11Texts_, xvfbDisplays_, laptopDisplays_));
     append(entries, appGallery(defaults_, app_));

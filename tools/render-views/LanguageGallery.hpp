@@ -4,6 +4,7 @@
 #include "ClipboardPageGallery.hpp"
 #include "ClipboardPanelGallery.hpp"
 #include "DisplaysGallery.hpp"
+#include "DockMirrorPageGallery.hpp"
 #include "KitGallery.hpp"
 #include "MenuPanelGallery.hpp"
 #include "OnboardingGallery.hpp"
@@ -94,6 +95,8 @@ private:
     OnboardingSamples onboarding_;
     ClipboardPanelSamples clipboardPanel_{{texts_, russian_}};
     StatisticsSamples statistics_;
+    DockMirrorPageSamples dockOneScreen_{1, texts_};
+    DockMirrorPageSamples dockThreeScreens_{3, texts_};
 };
 
 // The entry's widget made, on the settings window's paper unless it is a window, at its size, shown and laid

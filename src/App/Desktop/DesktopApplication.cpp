@@ -1,5 +1,6 @@
 #include "App/Desktop/DesktopApplication.hpp"
 
+#include "App/Desktop/DockMirrorPageServices.hpp"
 #include "App/Desktop/QtSessionServices.hpp"
 #include "App/X11/X11DisplayPlatform.hpp"
 #include "App/X11/X11Platform.hpp"
@@ -28,6 +29,7 @@
 #include "Power/PowerSupplyTree.hpp"
 #include "Settings/NotificationNames.hpp"
 #include "UI/Displays/BrightnessPage.hpp"
+#include "UI/DockMirror/DockMirrorPage.hpp"
 #include "Settings/UILocale.hpp"
 #include "Support/AppIdentity.hpp"
 #include "UI/Screens/ApplicationPicker.hpp"
@@ -379,6 +381,9 @@ void DesktopApplication::registerPages() {
             return new EmptyCard(std::string(systemImage(OVScreen::dock, DesktopVocabulary::x11)), std::string(englishTitle(OVScreen::dock)),
                                  std::string(kDockMirrorUnavailablePageText), pageTexts);
         });
+    } else {
+        registerDockMirrorPage(pages_, simulatedDockMirrorPageServices(*dockMirror_, settings_,
+                                                                      NotificationCenter::defaultCenter()));
     }
     pages_.registerPage(OVScreen::permissions, [this](const LocalizedBundle& pageTexts) -> QWidget* {
         return new PermissionsScreenView(

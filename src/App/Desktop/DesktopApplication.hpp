@@ -65,6 +65,8 @@ public:
     SimulatedScene& scene() { return scene_; }
     SimPrivacyPermissions& permissions() { return simulated_.permissions; }
     MenuBarController& controller() { return controller_; }
+    // None on the X session, which has no Dock to mirror.
+    SimulatedDockMirror* dockMirror() { return dockMirror_.get(); }
     QtShellSurfaces& surfaces() { return surfaces_; }
     DesktopClipboardPanels& clipboardPanels() { return clipboardPanels_; }
     const LocalizedBundle& texts() const { return texts_; }

@@ -1,5 +1,7 @@
 #include "App/Simulated/SimulatedDockMirror.hpp"
 
+#include "DockMirror/DockPreferences.hpp"
+
 namespace orv {
 
 SimulatedDockMirror::SimulatedDockMirror(SimDesktop& desktop, Services services)
@@ -34,5 +36,9 @@ SimulatedDockMirror::SimulatedDockMirror(SimDesktop& desktop, Services services)
           [&mainQueue = services.mainQueue, &notifications = services.notifications](DisplayId, std::uint32_t) {
               mainQueue.async([&notifications] { notifications.post(kScreenParametersChangedNotification); });
           })) {}
+
+double SimulatedDockMirror::realDockTileSize() {
+    return readDockPreferences(dockDomain_.defaults()).metrics.tileSize;
+}
 
 }  // namespace orv

@@ -62,6 +62,8 @@ public:
     SimulatedDockMirror& operator=(const SimulatedDockMirror&) = delete;
 
     DockMirrorController& controller() { return controller_; }
+    // The real Dock's tile size in points, as its preferences hold it now.
+    double realDockTileSize();
     std::vector<DockDisplayChoice> displayChoices() const override { return controller_.displayChoices(); }
 
 private:

@@ -171,12 +171,11 @@ QWidget* BrightnessScreenView::listContent(const std::vector<DisplayBrightnessCo
     blocks->addWidget(card);
     blocks->addSpacing(kBlockGap);
 
-    QLabel* note = kitLabel(kitText(texts_,
-                                    "Built-in brightness uses the system API. External monitors are driven "
-                                    "over DDC/CI — some panels and USB-C hubs don't support it."),
-                            kitFont(11.5, KitWeight::regular), OVColor::ink3);
-    note->setWordWrap(true);
-    blocks->addWidget(new OVPrivacyNote("info.circle", false, note));
+    blocks->addWidget(new OVPrivacyNote("info.circle", false,
+                                        noteText(texts_,
+                                                 "Built-in brightness uses the system API. External monitors "
+                                                 "are driven over DDC/CI — some panels and USB-C hubs don't "
+                                                 "support it.")));
     blocks->addSpacing(kBlockGap);
 
     boostSection_ = new QWidget;

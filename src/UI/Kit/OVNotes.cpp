@@ -102,4 +102,10 @@ OVCheckItem::OVCheckItem(const LocalizedBundle& texts, const std::string& title,
     layout->addWidget(cardStyle(inner));
 }
 
+QWidget* noteText(const LocalizedBundle& texts, std::string_view english) {
+    QLabel* text = kitLabel(kitText(texts, english), kitFont(11.5, KitWeight::regular), OVColor::ink3);
+    text->setWordWrap(true);
+    return text;
+}
+
 }  // namespace orv

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <string>
+#include <string_view>
 
 namespace orv {
 
@@ -14,6 +15,9 @@ class OVPrivacyNote : public QWidget {
 public:
     OVPrivacyNote(const std::string& icon, bool solid, QWidget* content, QWidget* parent = nullptr);
 };
+
+// A note's usual content: one English text, translated, that wraps within the note.
+QWidget* noteText(const LocalizedBundle& texts, std::string_view english);
 
 // A card with a green check mark, a title and a wrapping description.
 class OVCheckItem : public QWidget {

@@ -59,12 +59,11 @@ ClipboardHistoryScreenView::ClipboardHistoryScreenView(const LocalizedBundle& te
                                        "frontmost. Separate from disabling corrections."));
     excludedAppsHolder_ = new QVBoxLayout;
     page->addLayout(excludedAppsHolder_);
-    QLabel* note = kitLabel(kitText(texts_,
-                                    "Clipboard history skips secure, concealed, transient, blacklisted, and "
-                                    "fullscreen contexts. Text and images never leave this Mac."),
-                            kitFont(11.5, KitWeight::regular), OVColor::ink3);
-    note->setWordWrap(true);
-    page->addWidget(new OVPrivacyNote("lock.shield", true, note));
+    page->addWidget(new OVPrivacyNote("lock.shield", true,
+                                      noteText(texts_,
+                                               "Clipboard history skips secure, concealed, transient, "
+                                               "blacklisted, and fullscreen contexts. Text and images never "
+                                               "leave this Mac.")));
     page->addStretch(1);
 
     subscriptions_.push_back(services_.settings.subscribe([this] { refreshLater(); }));
