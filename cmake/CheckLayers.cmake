@@ -37,7 +37,7 @@ set(rules
                          Input Output Clipboard Notice Power Displays UI/Onboarding UI/StatusMenu UI/MenuPanel DockMirror"
   "App/Desktop:          Support Platform Platform/Foundation Platform/Qt Platform/Sim Platform/Linux Platform/X11 Vocabulary
                          Detection Settings Stats Engine Permissions Input Output Clipboard Notice Power Displays App
-                         App/Simulated App/X11 UI UI/Onboarding UI/StatusMenu UI/MenuPanel Qt DockMirror"
+                         App/Simulated App/X11 UI UI/Onboarding UI/StatusMenu UI/MenuPanel UI/DockMirror Qt DockMirror"
   "App/Simulated:        Support Platform Platform/Foundation Platform/Sim Vocabulary Detection Settings Stats Engine
                          Permissions Input Output Clipboard Notice Displays App UI/StatusMenu DockMirror"
   "App/X11:              Support Platform Platform/Foundation Platform/Linux Platform/AtSpi Platform/X11 Vocabulary
@@ -52,6 +52,8 @@ set(rules
                          Permissions Notice Clipboard Power Displays UI Qt DockMirror"
   "UI/MenuPanel:         Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
                          Permissions Notice Clipboard Power Displays UI UI/StatusMenu Qt DockMirror"
+  "UI/DockMirror:        Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
+                         Permissions Notice Clipboard Power Displays UI Qt DockMirror"
 )
 
 if(NOT DEFINED SOURCE_DIR)
