@@ -4,6 +4,7 @@
 #include "ClipboardPageGallery.hpp"
 #include "ClipboardPanelGallery.hpp"
 #include "DisplaysGallery.hpp"
+#include "DockMirrorGallery.hpp"
 #include "KitGallery.hpp"
 #include "MenuPanelGallery.hpp"
 #include "OnboardingGallery.hpp"
@@ -94,6 +95,7 @@ private:
     OnboardingSamples onboarding_;
     ClipboardPanelSamples clipboardPanel_{{texts_, russian_}};
     StatisticsSamples statistics_;
+    DockMirrorSamples dockMirror_{russian_};
 };
 
 // The entry's widget made, on the settings window's paper unless it is a window, at its size, shown and laid
