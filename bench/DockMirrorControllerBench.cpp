@@ -2,6 +2,7 @@
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Sim/SimTime.hpp"
+#include "Platform/Sim/SimWorkspace.hpp"
 #include "Platform/WorkspaceNotifications.hpp"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,11 @@
 namespace {
 
 using namespace orv;
+
+// Nothing the benchmark does asks.
+struct UnansweredAlerts final : DockAlerts {
+    bool confirm(const DockAlert&) override { return false; }
+};
 
 // The controller over a simulated desktop whose Dock makes 40 tiles: the Finder, 25 pinned applications (8 of them
 // running), 4 running applications no pin claims, the separator, 8 folders and the Trash. Two screens, the mirror
@@ -54,6 +60,8 @@ struct FullDockDesk {
     NotificationCenter workspace;
     NotificationCenter distributed;
     UndrawnDockCopies copies;
+    SimWorkspace shell;
+    UnansweredAlerts alerts;
     SimulatedDockMirror mirror{desktop,
                                {.mainQueue = time.mainQueue(),
                                 .scheduler = time.scheduler(),
@@ -64,6 +72,8 @@ struct FullDockDesk {
                                 .texts = texts,
                                 .machine = [] { return MachineModel{"MacBook Pro", "Mac15,3"}; },
                                 .views = copies,
+                                .workspace = shell,
+                                .alerts = alerts,
                                 .ownPID = 4242}};
 };
 

@@ -11,6 +11,7 @@ namespace {
 constexpr double kLabelStripHeight = 24;
 constexpr double kLabelColumnWidth = 140;
 constexpr double kHiddenGap = 2;
+constexpr double kRevealThreshold = 4;
 
 }  // namespace
 
@@ -56,6 +57,16 @@ Rect inputFrame(const Rect& visual, const DockBarModel& model) {
     const double inputWidth = std::min(thickness, width);
     const double x = metrics.orientation == "right" ? std::max(width - inputWidth, 0.0) : 0.0;
     return {visual.x + x, visual.y, inputWidth, std::min(length, height)};
+}
+
+RevealZone revealZone(const Rect& screen, const Rect& input, std::string_view orientation) {
+    if (orientation == "left") {
+        return {screen.x, input.maxX() + kRevealThreshold, input.y, input.maxY()};
+    }
+    if (orientation == "right") {
+        return {input.x - kRevealThreshold, screen.maxX(), input.y, input.maxY()};
+    }
+    return {input.x, input.maxX(), screen.y, input.maxY() + kRevealThreshold};
 }
 
 }  // namespace orv::DockCopyGeometry

@@ -23,6 +23,23 @@ Point hiddenOrigin(const Rect& screenFrame, DockBarGeometry::BarSize size, std::
 // label room.
 Rect inputFrame(const Rect& visualFrame, const DockBarModel& model);
 
+// Where the pointer brings an auto-hidden copy out and keeps it out: the tile strip of the shown copy
+// (`shownInputFrame`), widened across the edge to the screen's border and 4 points beyond the strip's inner side.
+// One zone for both ways, so a copy hides as soon as the pointer leaves it.
+struct RevealZone {
+    double minX = 0;
+    double maxX = 0;
+    double minY = 0;
+    double maxY = 0;
+
+    // Both ends of each range belong to the zone: the pointer pressed against the screen's border is in it.
+    bool contains(Point point) const {
+        return point.x >= minX && point.x <= maxX && point.y >= minY && point.y <= maxY;
+    }
+    bool operator==(const RevealZone&) const = default;
+};
+RevealZone revealZone(const Rect& screenFrame, const Rect& shownInputFrame, std::string_view orientation);
+
 }  // namespace DockCopyGeometry
 
 }  // namespace orv

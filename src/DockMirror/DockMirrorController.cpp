@@ -44,11 +44,12 @@ void DockMirrorController::setBehavior(DockMirrorBehavior behavior) {
     if (!active_) {
         return;
     }
-    collaborators_.views.applyBehavior(behavior);
+    applyBehaviorToCopies();
     for (std::size_t index = 0; index < mirrors_.size(); ++index) {
         mirrors_[index].revealed = false;
         layoutMirror(index);
     }
+    installRevealMonitors();
     updateReservedStrips();
 }
 

@@ -7,12 +7,14 @@
 #include "DockMirror/DockMirrorSettings.hpp"
 #include "DockMirror/DockMirrorViews.hpp"
 #include "DockMirror/DockSpaceReserver.hpp"
+#include "DockMirror/DockTileActions.hpp"
 #include "Platform/DesktopFiles.hpp"
 #include "Platform/DisplayScreens.hpp"
 #include "Platform/Foundation/DefaultsSuite.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/ApplicationBundles.hpp"
 #include "Platform/PointerLocation.hpp"
+#include "Platform/PointerMovements.hpp"
 #include "Platform/RunningApplications.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "Support/Log.hpp"
@@ -41,6 +43,8 @@ public:
     struct Collaborators {
         DisplayScreens& screens;
         const PointerLocation& pointer;
+        // Each movement looks again for the real Dock's screen and, under auto-hide, at the copies' edges.
+        PointerMovements& pointerMovements;
         const LocalizedBundle& texts;
         // The computer's model, for naming its own display; read when a name is needed.
         std::function<MachineModel()> machine;
@@ -55,6 +59,8 @@ public:
         const ApplicationBundles& applicationBundles;
         const DesktopFiles& files;
         DockMirrorViews& views;
+        // What a click on a tile and the entries of its context menu do.
+        DockTileActions& tileActions;
         DockSpaceReserver::Collaborators reserver;
     };
 
@@ -110,6 +116,8 @@ private:
     struct Mirror {
         DisplayScreen screen;
         bool revealed = false;
+        // Where the visual panel sits now: behind windows it rises while hovered.
+        int visualLevel = 0;
     };
 
     // Lifecycle and coalescing.
@@ -132,8 +140,16 @@ private:
     void rebuildPanels();
     void teardownMirrors();
     void layoutMirror(std::size_t index, bool animated = false);
+    // Where a copy's visual panel stands on its screen, shown or auto-hidden.
+    Rect visualFrame(const DisplayScreen& screen, bool shown) const;
     DockCopyHandlers copyHandlers();
+    void applyBehaviorToCopies();
+    void handleHoverChanged(bool hovering, std::size_t copy);
     void updateReservedStrips();
+
+    // The auto-hide reveal, and the real Dock followed from screen to screen.
+    void installRevealMonitors();
+    void updateReveal();
 
     static std::vector<ScreenInfo> screenInfos(const std::vector<DisplayScreen>& screens);
     std::optional<std::size_t> dockScreenOf(const std::vector<DisplayScreen>& screens,
@@ -155,8 +171,13 @@ private:
     Log log_{"com.orvelandis.menubar", "dock-mirror"};
     std::vector<Subscription> observers_;
     std::optional<DockMenuLifecycle> menuLifecycle_;
+    // Watches the pointer while there are copies.
+    Subscription revealMonitor_;
+    std::optional<DisplayId> lastDockScreenID_;
     bool contextMenuOpen_ = false;
     std::shared_ptr<char> liveness_ = std::make_shared<char>();
+    // Lives as long as the current copies: a late hover of copies since removed finds it gone.
+    std::shared_ptr<char> copiesLiveness_;
 };
 
 }  // namespace orv

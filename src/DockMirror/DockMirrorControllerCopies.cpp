@@ -38,23 +38,26 @@ void DockMirrorController::rebuildPanels() {
         return target.id == mirror.screen.id && target.frame == mirror.screen.frame;
     });
     if (reusable) {
-        collaborators_.views.applyBehavior(behavior_);
+        applyBehaviorToCopies();
         for (std::size_t index = 0; index < mirrors_.size(); ++index) {
             mirrors_[index].screen = targets[index];
             layoutMirror(index);
         }
+        installRevealMonitors();
         updateReservedStrips();
         return;
     }
     teardownMirrors();
     log_.info("rebuildPanels targets={} behavior={}", logPublic(targets.size()), logPublic(toString(behavior_)));
+    copiesLiveness_ = std::make_shared<char>();
     collaborators_.views.makeCopies(targets, behavior_, model_, copyHandlers());
     for (const DisplayScreen& target : targets) {
-        mirrors_.push_back({target, false});
+        mirrors_.push_back({target, false, dockPanelLevel(behavior_).level});
     }
     for (std::size_t index = 0; index < mirrors_.size(); ++index) {
         layoutMirror(index);
     }
+    installRevealMonitors();
     updateReservedStrips();
 }
 
@@ -63,6 +66,8 @@ void DockMirrorController::teardownMirrors() {
         collaborators_.views.removeCopies();
         mirrors_.clear();
     }
+    copiesLiveness_.reset();
+    installRevealMonitors();
     updateReservedStrips();
 }
 
@@ -73,13 +78,8 @@ void DockMirrorController::layoutMirror(std::size_t index, bool animated) {
         collaborators_.views.layOut(index, {.orderedOut = true});
         return;
     }
-    const DockBarGeometry::BarSize size = DockCopyGeometry::panelSize(model_);
-    const std::string& orientation = model_.metrics().orientation;
     const bool hidden = behavior_ == DockMirrorBehavior::autoHide && !mirror.revealed;
-    const Point origin = hidden ? DockCopyGeometry::hiddenOrigin(mirror.screen.frame, size, orientation)
-                                : DockCopyGeometry::shownOrigin(mirror.screen.frame, size, orientation,
-                                                                options_.edgeMargin);
-    const Rect visual{origin.x, origin.y, size.width, size.height};
+    const Rect visual = visualFrame(mirror.screen, !hidden);
     collaborators_.views.layOut(index, {.visualFrame = visual,
                                         .inputFrame = DockCopyGeometry::inputFrame(visual, model_),
                                         .animated = animated,
@@ -87,13 +87,55 @@ void DockMirrorController::layoutMirror(std::size_t index, bool animated) {
                                         .frontRegardless = behavior_ != DockMirrorBehavior::behindWindows});
 }
 
+Rect DockMirrorController::visualFrame(const DisplayScreen& screen, bool shown) const {
+    const DockBarGeometry::BarSize size = DockCopyGeometry::panelSize(model_);
+    const std::string& orientation = model_.metrics().orientation;
+    const Point origin = shown ? DockCopyGeometry::shownOrigin(screen.frame, size, orientation, options_.edgeMargin)
+                               : DockCopyGeometry::hiddenOrigin(screen.frame, size, orientation);
+    return {origin.x, origin.y, size.width, size.height};
+}
+
 DockCopyHandlers DockMirrorController::copyHandlers() {
+    const std::weak_ptr<char> alive = liveness_;
+    const std::weak_ptr<char> copiesAlive = copiesLiveness_;
     return {
-        .tap = [](const DockTileSpec&) {},
-        .menu = [](const DockTileSpec&) { return std::vector<DockMenuItem>{}; },
+        .tap =
+            [this, alive](const DockTileSpec& tile) {
+                if (alive.lock()) {
+                    collaborators_.tileActions.openTile(tile);
+                }
+            },
+        .menu =
+            [this, alive](const DockTileSpec& tile) {
+                return alive.lock() ? collaborators_.tileActions.buildContextMenu(tile) : std::vector<DockMenuItem>{};
+            },
         .menuLifecycle = menuLifecycle(),
-        .hoverChanged = [](std::size_t, bool) {},
+        .hoverChanged =
+            [this, alive, copiesAlive](std::size_t copy, bool hovering) {
+                if (alive.lock() && copiesAlive.lock()) {
+                    handleHoverChanged(hovering, copy);
+                }
+            },
     };
+}
+
+void DockMirrorController::applyBehaviorToCopies() {
+    collaborators_.views.applyBehavior(behavior_);
+    for (Mirror& mirror : mirrors_) {
+        mirror.visualLevel = dockPanelLevel(behavior_).level;
+    }
+}
+
+void DockMirrorController::handleHoverChanged(bool hovering, std::size_t copy) {
+    if (behavior_ != DockMirrorBehavior::behindWindows || copy >= mirrors_.size()) {
+        return;
+    }
+    // Behind windows a copy is out of reach under them; while the pointer is on its tiles it comes above them.
+    const int level = hovering ? kFloatingWindowLevel : kBelowNormalWindowLevel;
+    if (mirrors_[copy].visualLevel != level) {
+        mirrors_[copy].visualLevel = level;
+        collaborators_.views.setVisualPanelLevel(copy, level);
+    }
 }
 
 void DockMirrorController::updateReservedStrips() {

@@ -309,6 +309,8 @@ struct DockMirrorDelegateDesk : DelegateDesk {
     RecordingDockViews views;
     NotificationCenter workspace;
     NotificationCenter distributed;
+    SimWorkspace shell;
+    ScriptedDockAlerts alerts;
     SimulatedDockMirror mirror{screens.desktop,
                                {.mainQueue = time.mainQueue(),
                                 .scheduler = time.scheduler(),
@@ -319,6 +321,8 @@ struct DockMirrorDelegateDesk : DelegateDesk {
                                 .texts = texts,
                                 .machine = [] { return MachineModel{"MacBook Pro", "Mac15,3"}; },
                                 .views = views,
+                                .workspace = shell,
+                                .alerts = alerts,
                                 .ownPID = 4242}};
 };
 

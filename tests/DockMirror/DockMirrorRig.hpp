@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DockDesk.hpp"
 #include "DockScreenDesk.hpp"
 #include "DockMirror/DockMirrorController.hpp"
 #include "Platform/Sim/SimDesktopFiles.hpp"
@@ -33,7 +34,10 @@ public:
         ++layouts;
         copies.at(copy) = placement;
     }
-    void setVisualPanelLevel(std::size_t copy, int level) override { visualLevels[copy] = level; }
+    void setVisualPanelLevel(std::size_t copy, int level) override {
+        ++levelChanges;
+        visualLevels[copy] = level;
+    }
 
     // The copies that show, by display.
     std::vector<DisplayId> shown() const {
@@ -54,6 +58,7 @@ public:
     int builds = 0;
     int removals = 0;
     int layouts = 0;
+    int levelChanges = 0;
 };
 
 // The controller over the simulated desktop with its usual Dock, its copies recorded.
@@ -75,22 +80,32 @@ struct DockMirrorRig : DockScreenDesk {
     SimDesktopFiles files{desktop, time.mainQueue()};
     RecordingDockViews views;
     InMemoryUserDefaults ownDefaults;
-    DockMirrorController controller{{
-        .screens = screens,
-        .pointer = pointerLocation,
-        .texts = texts,
-        .machine = [this] { return machine; },
-        .notifications = notifications,
-        .workspaceNotifications = workspaceNotifications,
-        .distributedNotifications = distributedNotifications,
-        .mainQueue = time.mainQueue(),
-        .dockDomain = dockDomain,
-        .applications = applications,
-        .applicationBundles = files,
-        .files = files,
-        .views = views,
-        .reserver = {otherWindows, screens, ownDefaults, time.scheduler(), kOwnPID},
-    }};
+    SimWorkspace workspace;
+    ScriptedDockAlerts alerts;
+    DockTileActions tileActions{{dockDomain, applications, files, files, workspace, alerts, texts}};
+    DockMirrorController controller{collaborators()};
+
+    // What the controller is made with; a test makes a second one that it can let go.
+    DockMirrorController::Collaborators collaborators() {
+        return {
+            .screens = screens,
+            .pointer = pointerLocation,
+            .pointerMovements = pointerMovements,
+            .texts = texts,
+            .machine = [this] { return machine; },
+            .notifications = notifications,
+            .workspaceNotifications = workspaceNotifications,
+            .distributedNotifications = distributedNotifications,
+            .mainQueue = time.mainQueue(),
+            .dockDomain = dockDomain,
+            .applications = applications,
+            .applicationBundles = files,
+            .files = files,
+            .views = views,
+            .tileActions = tileActions,
+            .reserver = {otherWindows, screens, ownDefaults, time.scheduler(), kOwnPID},
+        };
+    }
 };
 
 }  // namespace orv

@@ -6,6 +6,7 @@
 #include "Platform/Sim/SimDisplayServices.hpp"
 #include "Platform/Sim/SimOtherWindows.hpp"
 #include "Platform/Sim/SimPointerLocation.hpp"
+#include "Platform/Sim/SimPointerMovements.hpp"
 #include "Settings/InterfaceBundle.hpp"
 
 #include <string>
@@ -49,6 +50,7 @@ struct DockScreenDesk {
     SimDesktop desktop;
     SimDisplayScreens screens{desktop.displays};
     SimPointerLocation pointerLocation{desktop.pointer};
+    SimPointerMovements pointerMovements{desktop.pointer};
     SimOtherWindows otherWindows{desktop.windows};
     InMemoryUserDefaults defaults;
     LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; }};

@@ -252,6 +252,8 @@ std::unique_ptr<SimulatedDockMirror> DesktopApplication::simulatedDockMirror() {
                       .texts = texts_,
                       .machine = [this] { return machineInfo_.value().model(); },
                       .views = dockCopies_,
+                      .workspace = workspace_,
+                      .alerts = dockAlerts_,
                       .ownPID = static_cast<std::int32_t>(process_.processIdentifier()),
                   });
 }

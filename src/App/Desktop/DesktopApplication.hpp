@@ -26,6 +26,7 @@
 #include "Support/MainQueueScheduler.hpp"
 #include "Support/SerialQueue.hpp"
 #include "Support/MonotonicClock.hpp"
+#include "UI/DockMirror/DockAlertDialog.hpp"
 #include "UI/DockMirror/DockMirrorCopies.hpp"
 #include "UI/Screens/GeneralPageRules.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
@@ -113,6 +114,7 @@ private:
     // simulated screens.
     SimDisplayScreens dockScreens_{desktop_.displays};
     DockMirrorCopies dockCopies_{dockScreens_, scheduler_};
+    DockAlertDialog dockAlerts_;
     std::unique_ptr<SimulatedDockMirror> dockMirror_;
     // This build ships no updater.
     NoSoftwareUpdates updates_;

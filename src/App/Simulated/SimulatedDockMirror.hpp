@@ -9,7 +9,9 @@
 #include "Platform/Sim/SimDockDomain.hpp"
 #include "Platform/Sim/SimOtherWindows.hpp"
 #include "Platform/Sim/SimPointerLocation.hpp"
+#include "Platform/Sim/SimPointerMovements.hpp"
 #include "Platform/Sim/SimRunningApplications.hpp"
+#include "Platform/Workspace.hpp"
 #include "Support/MainQueue.hpp"
 #include "Support/Scheduler.hpp"
 #include "UI/StatusMenu/StatusMenuDockMirror.hpp"
@@ -35,6 +37,10 @@ public:
         const LocalizedBundle& texts;
         std::function<MachineModel()> machine;
         DockMirrorViews& views;
+        // Opens what a tile's folder or the Trash stands for, and shows files.
+        Workspace& workspace;
+        // Asks before a tile's application or the Trash's items go for good.
+        DockAlerts& alerts;
         std::int32_t ownPID = 0;
     };
 
@@ -49,10 +55,12 @@ public:
 private:
     SimDisplayScreens screens_;
     SimPointerLocation pointer_;
+    SimPointerMovements pointerMovements_;
     SimDockDomain dockDomain_;
     SimRunningApplications applications_;
     SimDesktopFiles files_;
     SimOtherWindows windows_;
+    DockTileActions tileActions_;
     DockMirrorController controller_;
     Subscription screenChanges_;
 };

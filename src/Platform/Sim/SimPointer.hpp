@@ -2,6 +2,7 @@
 
 #include "Support/Date.hpp"
 #include "Support/Geometry.hpp"
+#include "Support/Signal.hpp"
 
 namespace orv {
 
@@ -10,6 +11,14 @@ struct SimPointer {
     TimeInterval doubleClickInterval = 0.5;
     // In window coordinates: origin at the lower left of the main screen, y growing upward.
     Point location{};
+    // Told after every movement.
+    Signal<> moved{};
+
+    // Moves the pointer as a person's hand does.
+    void moveTo(Point to) {
+        location = to;
+        moved.send();
+    }
 };
 
 }  // namespace orv
