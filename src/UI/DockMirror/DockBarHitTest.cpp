@@ -1,9 +1,8 @@
 #include "UI/DockMirror/DockBarHitTest.hpp"
 
 #include "DockMirror/DockBarGeometry.hpp"
+#include "DockMirror/DockCopyGeometry.hpp"
 #include "UI/DockMirror/DockBarDrawing.hpp"
-
-#include <algorithm>
 
 namespace orv {
 
@@ -13,20 +12,9 @@ std::optional<DockTileSpec> dockTileAt(const DockBarModel& model, double boundsW
     const double t = metrics.tileSize;
     const double padding = DockBarGeometry::barPadding(t);
     const double spacing = DockBarGeometry::tileSpacing(t);
-    const double length = DockBarGeometry::barLength(model.tileKinds(), t);
-    const double thickness = DockBarGeometry::hitThickness(t);
-    const double width = std::max(boundsWidth, 0.0);
-    const double height = std::max(boundsHeight, 0.0);
     const DockBarDrawing::Edge edge = DockBarDrawing::edgeOf(metrics.orientation);
-
-    Rect strip{0, 0, std::min(length, width), std::min(thickness, height)};
-    if (edge != DockBarDrawing::Edge::bottom) {
-        strip.width = std::min(thickness, width);
-        strip.height = std::min(length, height);
-        if (edge == DockBarDrawing::Edge::right) {
-            strip.x = std::max(width - strip.width, 0.0);
-        }
-    }
+    // The strip is where the copy's input panel lies within its visual one.
+    const Rect strip = DockCopyGeometry::inputFrame({0, 0, boundsWidth, boundsHeight}, model);
     const bool inside =
         point.x >= strip.x && point.x <= strip.maxX() && point.y >= strip.y && point.y <= strip.maxY();
     if (!inside) {
