@@ -19,7 +19,6 @@ public:
                         std::function<void(bool)> hoverChanged, QWidget* parent = nullptr);
 
     void resetInteraction(bool keepHover);
-    DockBarInteraction& interaction() { return interaction_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

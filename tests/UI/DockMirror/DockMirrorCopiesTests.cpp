@@ -151,6 +151,28 @@ TEST(DockMirrorCopies, HoveringATileShowsItsNameOnEveryCopy) {
     EXPECT_TRUE(desk.copies.input(0).toolTip().isEmpty());
 }
 
+TEST(DockMirrorCopies, BehindWindowsAHoveredCopyRisesAboveThemAndSinksAgain) {
+    CopiesDesk desk(DockMirrorBehavior::behindWindows);
+    const DockMirrorPanel& visual = desk.copies.visualPanel(0);
+    const DockMirrorPanel& input = desk.copies.inputPanel(0);
+    const auto expectLevel = [](const DockMirrorPanel& panel, int level, const char* name) {
+        EXPECT_EQ(panel.windowLevel(), level) << name;
+        EXPECT_EQ(panel.windowFlags().testFlag(Qt::WindowStaysOnBottomHint), level < 0) << name;
+        EXPECT_EQ(panel.windowFlags().testFlag(Qt::WindowStaysOnTopHint), level >= kFloatingWindowLevel) << name;
+    };
+    expectLevel(visual, kBelowNormalWindowLevel, "visual");
+    expectLevel(input, kBelowNormalWindowLevel, "input");
+
+    desk.mouse(0, QEvent::MouseMove, desk.onTile(0, "Mail"));
+    expectLevel(visual, kFloatingWindowLevel, "visual, hovered");
+    expectLevel(input, kBelowNormalWindowLevel, "input, hovered");
+    EXPECT_TRUE(visual.isVisible());
+    EXPECT_TRUE(visual.windowFlags().testFlag(Qt::WindowTransparentForInput));
+
+    desk.leave(0);
+    expectLevel(visual, kBelowNormalWindowLevel, "visual, left");
+}
+
 TEST(DockMirrorCopies, AClickOpensTheApplicationAndARightClickItsMenu) {
     CopiesDesk desk(DockMirrorBehavior::onTop);
     ASSERT_EQ(desk.rig.desktop.applications.find("com.apple.Notes"), nullptr);
