@@ -36,7 +36,6 @@ struct RevealZone {
     bool contains(Point point) const {
         return point.x >= minX && point.x <= maxX && point.y >= minY && point.y <= maxY;
     }
-    bool operator==(const RevealZone&) const = default;
 };
 RevealZone revealZone(const Rect& screenFrame, const Rect& shownInputFrame, std::string_view orientation);
 

@@ -100,6 +100,37 @@ TEST(DockCopyReveal, ThePointerAtTheTileStripBringsTheCopyOutAndLeavingItSendsIt
     }
 }
 
+TEST(DockCopyReveal, EachEdgesZoneRunsFromTheScreensBorderTo4PointsPastTheTiles) {
+    struct Case {
+        const char* name;
+        DockAxis edge;
+        Point pointer;
+        bool revealed;
+    };
+    // The tiles stand 8 to 78.36 points from the edge; along it, 839.5 … 1080.5 at the bottom, 419.5 … 660.5 at a
+    // side.
+    const Case cases[] = {
+        {"bottom, at the bar's start", DockAxis::bottom, {839.5, 0}, true},
+        {"bottom, just before it", DockAxis::bottom, {839.4, 0}, false},
+        {"bottom, at the bar's end", DockAxis::bottom, {1080.5, 40}, true},
+        {"left, at the border", DockAxis::left, {0, 540}, true},
+        {"left, 4 points past the tiles", DockAxis::left, {82.36, 540}, true},
+        {"left, further", DockAxis::left, {83, 540}, false},
+        {"left, below the bar", DockAxis::left, {0, 419}, false},
+        {"left, at the bar's top", DockAxis::left, {0, 660.5}, true},
+        {"right, at the border", DockAxis::right, {1919, 540}, true},
+        {"right, 4 points past the tiles", DockAxis::right, {1837.65, 540}, true},
+        {"right, further", DockAxis::right, {1837.6, 540}, false},
+        {"right, above the bar", DockAxis::right, {1919, 661}, false},
+    };
+    for (const Case& c : cases) {
+        RevealDesk desk(DockMirrorBehavior::autoHide, c.edge);
+        desk.moveTo({960, 540});
+        desk.moveTo(c.pointer);
+        EXPECT_EQ(!desk.mainCopy().parked, c.revealed) << c.name;
+    }
+}
+
 TEST(DockCopyReveal, ABehaviourChangeJumpsEveryCopyAndForgetsTheReveal) {
     RevealDesk desk(DockMirrorBehavior::autoHide);
     desk.moveTo({960, 0});
