@@ -1,17 +1,17 @@
 #include "UI/DockMirror/DockBarDrawing.hpp"
 
 #include "DockMirror/DockBarGeometry.hpp"
+#include "DockMirror/DockCopyGeometry.hpp"
 
 #include <algorithm>
 
 namespace orv::DockBarDrawing {
 namespace {
 
-// Above a bottom bar: the label's strip and the gap to the bar, in a room 24 high whose top 2 points stay empty.
+// Above a bottom bar: the label's strip and the gap to the bar, in the panel's label room, whose top 2 points
+// stay empty.
 constexpr double kLabelStripHeight = 18;
 constexpr double kLabelStripTop = 2;
-constexpr double kLabelRoom = 24;
-constexpr double kLabelColumnWidth = 140;
 constexpr double kSideLabelMaxWidth = 128;
 constexpr double kBottomLabelMaxWidth = 240;
 // Across a tile: the icon, a gap, then the running indicator nearest the screen edge.
@@ -88,27 +88,26 @@ Drawing drawing(const DockBarModel& model) {
     const DockBarGeometry::BarSize bar =
         DockBarGeometry::barSize(kinds, metrics.magnification, metrics.orientation, t, metrics.largeSize);
 
+    // The view is the copy's visual panel: the bar and the label's room.
+    const DockBarGeometry::BarSize panel = DockCopyGeometry::panelSize(model);
+    const double column = panel.width - bar.width;
     Drawing result;
     result.edge = edgeOf(metrics.orientation);
     result.cornerRadius = std::max(0.34 * t, 12.0);
+    result.width = panel.width;
+    result.height = panel.height;
     switch (result.edge) {
         case Edge::bottom:
-            result.width = bar.width;
-            result.height = bar.height + kLabelRoom;
             result.labelArea = {0, kLabelStripTop, std::max(bar.width, 1.0), kLabelStripHeight};
-            result.background = {0, result.height - thickness, length, thickness};
+            result.background = {0, panel.height - thickness, length, thickness};
             break;
         case Edge::left:
-            result.width = bar.width + kLabelColumnWidth;
-            result.height = bar.height;
-            result.labelArea = {bar.width, 0, kLabelColumnWidth, std::max(bar.height, 1.0)};
+            result.labelArea = {bar.width, 0, column, std::max(bar.height, 1.0)};
             result.background = {0, 0, thickness, length};
             break;
         case Edge::right:
-            result.width = bar.width + kLabelColumnWidth;
-            result.height = bar.height;
-            result.labelArea = {0, 0, kLabelColumnWidth, std::max(bar.height, 1.0)};
-            result.background = {result.width - thickness, 0, thickness, length};
+            result.labelArea = {0, 0, column, std::max(bar.height, 1.0)};
+            result.background = {panel.width - thickness, 0, thickness, length};
             break;
     }
     const Rect& background = result.background;
