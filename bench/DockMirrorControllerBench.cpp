@@ -18,6 +18,17 @@ struct UnansweredAlerts final : DockAlerts {
     bool confirm(const DockAlert&) override { return false; }
 };
 
+// The controller is timed alone: its copies draw nothing.
+class UndrawnDockCopies final : public DockMirrorViews {
+public:
+    void makeCopies(const std::vector<DisplayScreen>&, DockMirrorBehavior, DockBarModel&,
+                    const DockCopyHandlers&) override {}
+    void removeCopies() override {}
+    void applyBehavior(DockMirrorBehavior) override {}
+    void layOut(std::size_t, const DockCopyPlacement&) override {}
+    void setVisualPanelLevel(std::size_t, int) override {}
+};
+
 // The controller over a simulated desktop whose Dock makes 40 tiles: the Finder, 25 pinned applications (8 of them
 // running), 4 running applications no pin claims, the separator, 8 folders and the Trash. Two screens, the mirror
 // on, so a refresh also lays the copy out.

@@ -85,8 +85,10 @@ struct DockMirrorRig : DockScreenDesk {
     DockTileActions tileActions{{dockDomain, applications, files, files, workspace, alerts, texts}};
     DockMirrorController controller{collaborators()};
 
-    // What the controller is made with; a test makes a second one that it can let go.
-    DockMirrorController::Collaborators collaborators() {
+    // What the controller is made with; a test makes a second one that it can let go, or that draws its copies
+    // in views of its own.
+    DockMirrorController::Collaborators collaborators() { return collaborators(views); }
+    DockMirrorController::Collaborators collaborators(DockMirrorViews& copies) {
         return {
             .screens = screens,
             .pointer = pointerLocation,
@@ -101,7 +103,7 @@ struct DockMirrorRig : DockScreenDesk {
             .applications = applications,
             .applicationBundles = files,
             .files = files,
-            .views = views,
+            .views = copies,
             .tileActions = tileActions,
             .reserver = {otherWindows, screens, ownDefaults, time.scheduler(), kOwnPID},
         };

@@ -107,6 +107,7 @@ std::vector<GalleryEntry> LanguageGallery::entries() {
     entries.push_back(hotkeysPageEntry("hotkeys-page-filled-x11", x11Texts_, inUse_));
     append(entries, statisticsGallery(texts_, statistics_));
     append(entries, menuPanelGallery(texts_, power_));
+    append(entries, dockMirrorGallery(dockMirror_));
     return entries;
 }
 

@@ -5,6 +5,7 @@
 #include "ClipboardPanelGallery.hpp"
 #include "DisplaysGallery.hpp"
 #include "DockMirrorPageGallery.hpp"
+#include "DockMirrorGallery.hpp"
 #include "KitGallery.hpp"
 #include "MenuPanelGallery.hpp"
 #include "OnboardingGallery.hpp"
@@ -97,6 +98,7 @@ private:
     StatisticsSamples statistics_;
     DockMirrorPageSamples dockOneScreen_{1, texts_};
     DockMirrorPageSamples dockThreeScreens_{3, texts_};
+    DockMirrorSamples dockMirror_{russian_};
 };
 
 // The entry's widget made, on the settings window's paper unless it is a window, at its size, shown and laid

@@ -18,6 +18,7 @@
 #include "Power/PowerSupplyTree.hpp"
 #include "Platform/Linux/PosixProcessLauncher.hpp"
 #include "Platform/Qt/QtApplicationProcess.hpp"
+#include "Platform/Sim/SimDisplayServices.hpp"
 #include "Platform/Sim/SimWorkspace.hpp"
 #include "Platform/X11/X11Connection.hpp"
 #include "Support/Clock.hpp"
@@ -26,6 +27,7 @@
 #include "Support/SerialQueue.hpp"
 #include "Support/MonotonicClock.hpp"
 #include "UI/DockMirror/DockAlertDialog.hpp"
+#include "UI/DockMirror/DockMirrorCopies.hpp"
 #include "UI/Screens/GeneralPageRules.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
 #include "UI/StatusMenu/StatusMenu.hpp"
@@ -110,8 +112,10 @@ private:
     // The program's own process is real: relaunching starts it anew.
     PosixProcessLauncher launcher_;
     QtApplicationProcess process_;
-    // The Dock only the simulated desktop has; an X session has none to mirror.
-    UndrawnDockCopies dockCopies_;
+    // The Dock only the simulated desktop has; an X session has none to mirror. Its copies stand on the
+    // simulated screens.
+    SimDisplayScreens dockScreens_{desktop_.displays};
+    DockMirrorCopies dockCopies_{dockScreens_, scheduler_};
     DockAlertDialog dockAlerts_;
     std::unique_ptr<SimulatedDockMirror> dockMirror_;
     // This build ships no updater.

@@ -20,18 +20,6 @@
 
 namespace orv {
 
-// The copies as this build has them: the controller places them and the space reserver keeps their strips clear,
-// but nothing draws them yet.
-class UndrawnDockCopies final : public DockMirrorViews {
-public:
-    void makeCopies(const std::vector<DisplayScreen>&, DockMirrorBehavior, DockBarModel&,
-                    const DockCopyHandlers&) override {}
-    void removeCopies() override {}
-    void applyBehavior(DockMirrorBehavior) override {}
-    void layOut(std::size_t, const DockCopyPlacement&) override {}
-    void setVisualPanelLevel(std::size_t, int) override {}
-};
-
 // The Dock mirror over the simulated desktop: its Dock, screens, pointer, running applications, files and other
 // applications' windows, and the controller over them, which the application delegate keeps in step with the
 // settings. A change of the simulated screens is told as the desktop tells its applications. Main thread only.

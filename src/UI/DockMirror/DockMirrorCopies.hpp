@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DockMirror/DockMirrorViews.hpp"
+#include "Platform/DisplayScreens.hpp"
+#include "Support/Scheduler.hpp"
+
+#include <QRect>
+
+#include <memory>
+#include <vector>
+
+namespace orv {
+
+class DockMirrorBarView;
+class DockMirrorInputView;
+class DockMirrorPanel;
+
+// The copies as windows: per screen a visual panel that draws the bar and lets every click through, and an
+// input panel over the bar's tile strip. Frames come in window coordinates (origin at the lower left of the main
+// screen, y growing upward) and are turned into Qt's, whose origin is the main screen's top left. Main thread
+// only.
+class DockMirrorCopies final : public DockMirrorViews {
+public:
+    // The screens name the main screen, whose height turns the frames over; they and the scheduler outlive
+    // the copies.
+    DockMirrorCopies(DisplayScreens& screens, Scheduler& scheduler);
+    ~DockMirrorCopies() override;
+    DockMirrorCopies(const DockMirrorCopies&) = delete;
+    DockMirrorCopies& operator=(const DockMirrorCopies&) = delete;
+
+    void makeCopies(const std::vector<DisplayScreen>& screens, DockMirrorBehavior behavior, DockBarModel& model,
+                    const DockCopyHandlers& handlers) override;
+    void removeCopies() override;
+    void applyBehavior(DockMirrorBehavior behavior) override;
+    void layOut(std::size_t copy, const DockCopyPlacement& placement) override;
+    void setVisualPanelLevel(std::size_t copy, int level) override;
+
+    std::size_t copyCount() const { return copies_.size(); }
+    DockMirrorPanel& visualPanel(std::size_t copy) const;
+    DockMirrorPanel& inputPanel(std::size_t copy) const;
+    DockMirrorBarView& bar(std::size_t copy) const;
+    DockMirrorInputView& input(std::size_t copy) const;
+    // Whether a copy is in the middle of its slide.
+    bool isSliding(std::size_t copy) const;
+
+private:
+    struct Copy;
+
+    QRect qtFrame(const Rect& frame);
+
+    DisplayScreens& screens_;
+    Scheduler& scheduler_;
+    std::vector<std::unique_ptr<Copy>> copies_;
+};
+
+}  // namespace orv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "DockMirror/DockMirrorViews.hpp"
+#include "Support/Scheduler.hpp"
+#include "UI/DockMirror/DockBarInteraction.hpp"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace orv {
+
+// The input half of a Dock copy: it lies over the bar's tile strip and turns the pointer into hover, tool
+// tip, press, click and context menu, by the rules of the bar's interaction.
+class DockMirrorInputView final : public QWidget {
+public:
+    // The model, the scheduler and the handlers' owner outlive the view. `hoverChanged` hears this copy's hover.
+    DockMirrorInputView(DockBarModel& model, Scheduler& scheduler, const DockCopyHandlers& handlers,
+                        std::function<void(bool)> hoverChanged, QWidget* parent = nullptr);
+
+    void resetInteraction(bool keepHover);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Qt's y grows downward from the top; the rules' upward from the bottom.
+    Point pointOf(const QMouseEvent& event) const;
+    void popUpMenu(std::vector<DockMenuItem> items, Point at);
+    void showToolTip();
+
+    DockMenuLifecycle menuLifecycle_;
+    DockBarInteraction interaction_;
+};
+
+}  // namespace orv
