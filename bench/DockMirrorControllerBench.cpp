@@ -1,4 +1,5 @@
 #include "App/Simulated/SimulatedDockMirror.hpp"
+#include "App/Simulated/UndrawnDockCopies.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Sim/SimTime.hpp"
@@ -16,17 +17,6 @@ using namespace orv;
 // Nothing the benchmark does asks.
 struct UnansweredAlerts final : DockAlerts {
     bool confirm(const DockAlert&) override { return false; }
-};
-
-// The controller is timed alone: its copies draw nothing.
-class UndrawnDockCopies final : public DockMirrorViews {
-public:
-    void makeCopies(const std::vector<DisplayScreen>&, DockMirrorBehavior, DockBarModel&,
-                    const DockCopyHandlers&) override {}
-    void removeCopies() override {}
-    void applyBehavior(DockMirrorBehavior) override {}
-    void layOut(std::size_t, const DockCopyPlacement&) override {}
-    void setVisualPanelLevel(std::size_t, int) override {}
 };
 
 // The controller over a simulated desktop whose Dock makes 40 tiles: the Finder, 25 pinned applications (8 of them

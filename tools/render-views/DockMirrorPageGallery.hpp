@@ -3,6 +3,7 @@
 #include "KitGallery.hpp"
 
 #include "App/Simulated/SimulatedDockMirror.hpp"
+#include "App/Simulated/UndrawnDockCopies.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Sim/SimDesktop.hpp"
