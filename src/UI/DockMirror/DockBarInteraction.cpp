@@ -32,12 +32,16 @@ void DockBarInteraction::updateHover(Point point) {
     toolTip_ = tile ? nonEmpty(tile->label) : std::nullopt;
     model_.setHoveredTileID(tile ? std::optional(tile->id) : std::nullopt);
     model_.setHoveredTileLabel(tile ? nonEmpty(tile->label) : std::nullopt);
-    const bool active = tile.has_value();
-    if (active != hoverActive_) {
-        hoverActive_ = active;
-        if (callbacks_.hoverChanged) {
-            callbacks_.hoverChanged(active);
-        }
+    setHoverActive(tile.has_value());
+}
+
+void DockBarInteraction::setHoverActive(bool active) {
+    if (active == hoverActive_) {
+        return;
+    }
+    hoverActive_ = active;
+    if (callbacks_.hoverChanged) {
+        callbacks_.hoverChanged(active);
     }
 }
 
@@ -113,12 +117,7 @@ void DockBarInteraction::resetInteraction(bool keepHover) {
     if (!keepHover) {
         model_.setHoveredTileID(std::nullopt);
         model_.setHoveredTileLabel(std::nullopt);
-        if (hoverActive_) {
-            hoverActive_ = false;
-            if (callbacks_.hoverChanged) {
-                callbacks_.hoverChanged(false);
-            }
-        }
+        setHoverActive(false);
     }
     model_.setPressedTileID(std::nullopt);
 }

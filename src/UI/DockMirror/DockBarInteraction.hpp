@@ -58,6 +58,8 @@ public:
 
 private:
     void updateHover(Point point);
+    // Tells the owner when the pointer comes onto the tiles or leaves them.
+    void setHoverActive(bool active);
     void cancelHold();
 
     DockBarModel& model_;
