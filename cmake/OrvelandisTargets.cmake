@@ -11,17 +11,17 @@ target_compile_definitions(orv_build_flags INTERFACE QT_NO_KEYWORDS)
 if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(orv_build_flags INTERFACE -Wno-subobject-linkage)
 endif()
+# libstdc++ 12's stable sorts and partitions call its own get_temporary_buffer, which C++17 deprecates, and clang
+# reports that at our call; GCC's build still reports any deprecated call of our own.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  target_compile_options(orv_build_flags INTERFACE -Wno-deprecated-declarations)
+endif()
 # lld links the large test programs several times faster than the default linker.
 target_link_options(orv_build_flags INTERFACE -fuse-ld=lld)
 if(ORVELANDIS_SANITIZE)
   target_compile_options(orv_build_flags INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   target_link_options(orv_build_flags INTERFACE -fsanitize=address,undefined)
-  # clang 14 cannot place the function-type check's data beside a coroutine split into parts ("Cannot represent
-  # a difference across sections"); the check only concerns calls through cast function pointers.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    target_compile_options(orv_build_flags INTERFACE -fno-sanitize=function)
-  endif()
 endif()
 
 # orv_add_library(<name> [SOURCES ...] [DEPENDS ...])
