@@ -4,6 +4,10 @@
 
 namespace orv {
 
+bool CGEventKeyEmitter::pastes(std::string_view text) const {
+    return !keyEvents_.typesOnKeys(unicode::utf16Units(text));
+}
+
 void CGEventKeyEmitter::type(std::string_view text) {
     std::u16string units = unicode::utf16Units(text);
     if (units.empty()) {

@@ -18,7 +18,7 @@ public:
     explicit CGEventKeyEmitter(KeyEventPosting& keyEvents) : keyEvents_(keyEvents) {}
 
     bool bypassesAccessibility() const override { return false; }
-    bool supportsClipboardPaste() const override { return true; }
+    bool pastes(std::string_view text) const override;
     void pressBackspace() override { press(kBackspaceKeyCode); }
     // The whole text rides on one key down of key code 0; the key up carries no text.
     void type(std::string_view text) override;

@@ -12,8 +12,9 @@ public:
     // The keys reach the field some other way than the system's event stream, so there is nothing to
     // verify through Accessibility.
     virtual bool bypassesAccessibility() const = 0;
-    // False: text has to be typed where it would otherwise be pasted.
-    virtual bool supportsClipboardPaste() const = 0;
+    // Whether the text goes in by a paste rather than typed key by key: a paste is one chord however long the
+    // text, but keys typed in order cannot be overtaken by the user's next ones.
+    virtual bool pastes(std::string_view text) const = 0;
     virtual void pressBackspace() = 0;
     virtual void type(std::string_view text) = 0;
     virtual void pressLeftArrow() = 0;

@@ -227,11 +227,11 @@ void TextReplacer::typeByKeys(std::size_t backspaces, const TypedWord& typed) {
 }
 
 void TextReplacer::eraseAndPaste(const TypedWord& typed, const std::function<void()>& keystrokeFallback) {
-    if (!collaborators_.keyEmitter.supportsClipboardPaste()) {
+    const std::string boundary = typed.boundary.value_or("");
+    if (!collaborators_.keyEmitter.pastes(typed.replacement + boundary)) {
         keystrokeFallback();
         return;
     }
-    const std::string boundary = typed.boundary.value_or("");
     for (std::size_t i = unicode::graphemeCount(typed.word + boundary); i > 0; --i) {
         collaborators_.keyEmitter.pressBackspace();
     }

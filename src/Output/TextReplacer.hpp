@@ -24,8 +24,9 @@ namespace orv {
 
 // Writes corrections into the focused field of another application: the word just typed with the
 // characters that ended it, or the current selection converted to the other layout. The Accessibility
-// mutator writes and verifies where it can; otherwise the replacer erases with Backspace and pastes through
-// the clipboard, and gives the user's clipboard back 0.9 s later unless something newer was written.
+// mutator writes and verifies where it can; otherwise the replacer erases with Backspace and types the text, or,
+// where the keys cannot type it, pastes it through the clipboard and gives the user's clipboard back 0.9 s later
+// unless something newer was written.
 // Replacements run one at a time in request order; one whose typing context has moved on by its turn is
 // dropped. Lives as long as the program. Main thread only.
 class TextReplacer {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orv {
 
@@ -32,6 +33,10 @@ public:
     virtual std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) = 0;
     // Posts at the head of the session, where hardware events enter.
     virtual void post(const PostedKeyEvent& event) = 0;
+    // Whether a key down carrying this text types it on the keyboard's own keys, in order with every other key
+    // typed. A paste is fetched by the application some time after its keys, and what is typed meanwhile may
+    // land first; a text typed in order cannot be overtaken.
+    virtual bool typesOnKeys(std::u16string_view text) = 0;
     // Before the program decides what to post: every key that has reached the frontmost application reaches the
     // program's tap first, and the user's keys from now on reach the application after what the program posts
     // in this main-queue turn. A system whose tap sees each key before any application has nothing to do.

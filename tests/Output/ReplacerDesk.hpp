@@ -18,13 +18,14 @@ namespace orv {
 class RecordingKeys final : public KeyEmitting {
 public:
     bool bypasses = false;
-    bool pastes = true;
+    // Whether text goes in by a paste; none of it is typed then.
+    bool pasting = true;
     std::vector<std::string> sent;
     // What the user typed that the replacer learns of only when it catches up.
     std::function<void()> onCatchUp;
 
     bool bypassesAccessibility() const override { return bypasses; }
-    bool supportsClipboardPaste() const override { return pastes; }
+    bool pastes(std::string_view) const override { return pasting; }
     void pressBackspace() override { sent.push_back("<BS>"); }
     void type(std::string_view text) override { sent.emplace_back(text); }
     void pressLeftArrow() override { sent.push_back("<L>"); }

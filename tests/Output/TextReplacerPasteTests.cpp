@@ -44,7 +44,7 @@ TEST(TextReplacerPaste, PastesTheReplacementAndGivesTheClipboardBackOnceSettled)
 
 TEST(TextReplacerPaste, TypesWhereTheKeysCannotPaste) {
     ReplacerDesk desk;
-    desk.keys.pastes = false;
+    desk.keys.pasting = false;
     desk.mutator.script = {{ReplacementConfirmation::confirmed, Fallback::eraseAndPaste}};
     desk.typed("ghbdtn", "привет", " ");
 

@@ -27,6 +27,8 @@ public:
 
     std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) override;
     void post(const PostedKeyEvent& event) override;
+    // As the system's own posting: the text rides on the event, and the program pastes anything longer.
+    bool typesOnKeys(std::u16string_view) override { return false; }
     // The session's tap sees every typed key before the application does.
     void catchUpWithUser() override {}
 

@@ -67,6 +67,10 @@ void X11KeyPoster::post(const PostedKeyEvent& event) {
     connection_.flush();
 }
 
+bool X11KeyPoster::typesOnKeys(std::u16string_view text) {
+    return typing_.hasKeysFor(unicode::scalars(unicode::fromUtf16Units(text)));
+}
+
 void X11KeyPoster::catchUpWithUser() {
     if (!awaitingPaste_ && waiting_.empty() && !inputs_.othersHoldKeys()) {
         holdKeyboards();

@@ -48,6 +48,8 @@ public:
 
     std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) override;
     void post(const PostedKeyEvent& event) override;
+    // Every character the keyboard map has in one of its groups.
+    bool typesOnKeys(std::u16string_view text) override;
     // A key the user typed reaches the application and the program's raw watch at once, and the program may
     // not have read it yet: the keyboards are held from here on, and every key the server has handled
     // already is handed to the program's observers now. While someone holds a key down nothing is held: the

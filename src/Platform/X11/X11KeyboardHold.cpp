@@ -58,6 +58,12 @@ X11KeyboardHold::X11KeyboardHold(X11Connection& connection, X11RawInputs& inputs
     releases_ = connection.onInputEvent(XI_KeyRelease, [this](XEvent& event) { receive(event, false); });
 }
 
+X11KeyboardHold::~X11KeyboardHold() {
+    release();
+    releasePassedOnKeys();
+    connection_.flush();
+}
+
 void X11KeyboardHold::receive(XEvent& event, bool press) {
     const auto& key = *static_cast<const XIDeviceEvent*>(event.xcookie.data);
     if (holding_ && std::ranges::find(held_, key.deviceid) != held_.end()) {
@@ -71,6 +77,7 @@ void X11KeyboardHold::hold() {
     }
     holding_ = true;
     Display* display = connection_.display();
+    releasePassedOnKeys();
     int count = 0;
     XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
     if (devices == nullptr) {
@@ -131,8 +138,21 @@ void X11KeyboardHold::passOnTyped() {
         }
     }
     for (const auto& [keyCode, press] : std::exchange(typed_, {})) {
+        if (press) {
+            passedOnDown_.insert(keyCode);
+        } else {
+            passedOnDown_.erase(keyCode);
+        }
         inputs_.expectReplayedEvent();
         XTestFakeKeyEvent(display, keyCode, press ? True : False, CurrentTime);
+    }
+}
+
+void X11KeyboardHold::releasePassedOnKeys() {
+    for (const unsigned keyCode : std::exchange(passedOnDown_, {})) {
+        // The user's own release has reached everyone already; this one only brings the device up to date.
+        inputs_.expectOwnEvent();
+        XTestFakeKeyEvent(connection_.display(), keyCode, False, CurrentTime);
     }
 }
 

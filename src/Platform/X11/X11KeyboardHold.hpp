@@ -3,6 +3,7 @@
 #include "Platform/X11/X11Connection.hpp"
 #include "Platform/X11/X11RawInputs.hpp"
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace orv {
 class X11KeyboardHold {
 public:
     X11KeyboardHold(X11Connection& connection, X11RawInputs& inputs);
-    ~X11KeyboardHold() { release(); }
+    ~X11KeyboardHold();
     X11KeyboardHold(const X11KeyboardHold&) = delete;
     X11KeyboardHold& operator=(const X11KeyboardHold&) = delete;
 
@@ -31,6 +32,11 @@ private:
     void receive(_XEvent& event, bool press);
     // Posts the keys typed on the held keyboards so far, in order.
     void passOnTyped();
+    // The posting device keeps a key passed on down until its release is passed on too, and the server drops
+    // a press of a key that device holds: the program's own key would be lost. A key released once the hold
+    // was over came up on the user's keyboard alone, so the posting device lets it go before the program's next
+    // keys.
+    void releasePassedOnKeys();
 
     X11Connection& connection_;
     X11RawInputs& inputs_;
@@ -38,6 +44,8 @@ private:
     std::vector<int> held_;
     // Keycodes typed on the held keyboards, and whether each was a press.
     std::vector<std::pair<unsigned, bool>> typed_;
+    // Keys whose press was passed on and whose release was not.
+    std::set<unsigned> passedOnDown_;
     Subscription presses_;
     Subscription releases_;
 };

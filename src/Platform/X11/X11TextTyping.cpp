@@ -58,6 +58,7 @@ void X11TextTyping::loadMap() {
         return;
     }
     shiftKey_ = 0;
+    groupCount_ = 1;
     const bool findSpares = spareKeys_.empty();
     for (int keyCode = map_->min_key_code; keyCode <= map_->max_key_code; ++keyCode) {
         const auto code = static_cast<unsigned>(keyCode);
@@ -65,7 +66,10 @@ void X11TextTyping::loadMap() {
             if (findSpares && !borrowed_.contains(code)) {
                 spareKeys_.push_back(code);
             }
-        } else if (shiftKey_ == 0 && XkbKeySymEntry(map_, keyCode, 0, 0) == XK_Shift_L) {
+            continue;
+        }
+        groupCount_ = std::max(groupCount_, XkbKeyNumGroups(map_, keyCode));
+        if (shiftKey_ == 0 && XkbKeySymEntry(map_, keyCode, 0, 0) == XK_Shift_L) {
             shiftKey_ = code;
         }
     }
@@ -105,23 +109,54 @@ std::optional<X11TextTyping::Key> X11TextTyping::findKey(unsigned long keysym, i
     return std::nullopt;
 }
 
-void X11TextTyping::type(std::u32string_view text) {
-    Display* display = connection_.display();
+std::optional<X11TextTyping::Key> X11TextTyping::findKeyInAnyGroup(unsigned long keysym, int group,
+                                                                  unsigned locked) const {
+    if (auto key = findKey(keysym, group, locked)) {
+        return key;
+    }
+    for (int latch = 1; latch < groupCount_; ++latch) {
+        if (auto key = findKey(keysym, (group + latch) % groupCount_, locked)) {
+            // The server wraps the latched group into the keyboard's groups.
+            key->groupLatch = latch;
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
+bool X11TextTyping::mapReady() {
     if (mapChanged_) {
         loadMap();
     }
-    if (map_ == nullptr) {
+    return map_ != nullptr;
+}
+
+bool X11TextTyping::hasKeysFor(std::u32string_view text) {
+    if (!mapReady()) {
+        return false;
+    }
+    XkbStateRec state{};
+    XkbGetState(connection_.display(), XkbUseCoreKbd, &state);
+    const unsigned locked = state.locked_mods | state.latched_mods;
+    return std::ranges::all_of(text, [&](char32_t character) {
+        const unsigned long keysym = x11keysyms::keysym(character);
+        return keysym != 0 && findKeyInAnyGroup(keysym, state.group, locked).has_value();
+    });
+}
+
+void X11TextTyping::type(std::u32string_view text) {
+    if (!mapReady()) {
         return;
     }
     XkbStateRec state{};
-    XkbGetState(display, XkbUseCoreKbd, &state);
+    XkbGetState(connection_.display(), XkbUseCoreKbd, &state);
     const unsigned locked = state.locked_mods | state.latched_mods;
     for (const char32_t character : text) {
         const unsigned long keysym = x11keysyms::keysym(character);
         if (keysym == 0) {
             continue;
         }
-        if (auto key = findKey(keysym, state.group, locked)) {
+        if (auto key = findKeyInAnyGroup(keysym, state.group, locked)) {
             press(*key);
         } else if (auto borrowed = borrowKey(keysym)) {
             press(Key{*borrowed, false});
@@ -178,6 +213,10 @@ void X11TextTyping::giveBack(unsigned keyCode) {
 void X11TextTyping::press(const Key& key) {
     if (key.shifted) {
         postKey_(shiftKey_, true);
+    }
+    // After Shift, whose press would not end the latch anyway: the next key press does, once it is typed.
+    if (key.groupLatch != 0) {
+        XkbLatchGroup(connection_.display(), XkbUseCoreKbd, static_cast<unsigned>(key.groupLatch));
     }
     postKey_(key.keyCode, true);
     postKey_(key.keyCode, false);

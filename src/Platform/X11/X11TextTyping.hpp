@@ -16,9 +16,11 @@ struct _XkbMapNotifyEvent;
 namespace orv {
 
 // Types any text through key presses. A character the keyboard map has in the selected group is typed on
-// its key, with Shift for the second level; any other goes on a keycode the map leaves empty, mapped to it
-// for a while. Switching groups for a character would read, to every client, as the user changing input
-// sources. Main thread only.
+// its key, with Shift for the second level; one of another group on its key there, with that group latched
+// for the one key; any other goes on a keycode the map leaves empty, mapped to it for a while. Locking
+// another group for a character would read, to every client, as the user changing input sources; a latch
+// lasts for the next key alone, and applications read the key's group from the key event itself. Main
+// thread only.
 class X11TextTyping {
 public:
     // Posts one key press or release; the caller tags it as the program's own.
@@ -30,6 +32,8 @@ public:
     X11TextTyping& operator=(const X11TextTyping&) = delete;
 
     void type(std::u32string_view text);
+    // Whether every character of the text is on a key of some group, so that no keycode has to be borrowed.
+    bool hasKeysFor(std::u32string_view text);
 
     // How long a borrowed keycode keeps its character: applications read the map when they handle the key,
     // which may be well after it was sent.
@@ -39,6 +43,8 @@ private:
     struct Key {
         unsigned keyCode = 0;
         bool shifted = false;
+        // How far the group to latch for the key is from the selected one; 0 for none.
+        int groupLatch = 0;
     };
     struct BorrowedKey {
         unsigned keyCode = 0;
@@ -46,10 +52,14 @@ private:
         std::shared_ptr<Cancellable> giveBack;
     };
 
+    // Reads the map again when it changed; false while there is none.
+    bool mapReady();
     void loadMap();
     bool changesOnlySpareKeys(const _XkbMapNotifyEvent& change) const;
     // A key of the group that types the symbol with these locked modifiers, as it is or with Shift.
     std::optional<Key> findKey(unsigned long keysym, int group, unsigned locked) const;
+    // The key in the selected group or, failing that, in another one, latched.
+    std::optional<Key> findKeyInAnyGroup(unsigned long keysym, int group, unsigned locked) const;
     std::optional<unsigned> borrowKey(unsigned long keysym);
     void scheduleGiveBack(BorrowedKey& borrowed);
     void giveBack(unsigned keyCode);
@@ -63,6 +73,8 @@ private:
     Subscription mapChanges_;
     Subscription newKeyboards_;
     unsigned shiftKey_ = 0;
+    // The most groups any key has.
+    int groupCount_ = 1;
     // Keycodes without symbols in the map as first read, in the order they are lent out.
     std::vector<unsigned> spareKeys_;
     std::size_t nextSpare_ = 0;

@@ -1,5 +1,5 @@
-// The program on its X11 backend among applications of other toolkits: what it must leave alone, and fast
-// typing into fields that fetch a paste later.
+// The program on its X11 backend among applications of other toolkits: what it must leave alone, and what it
+// pastes.
 
 #include "App/X11/GtkTextField.hpp"
 #include "App/X11/ProgramOnX11Session.hpp"
@@ -60,15 +60,15 @@ TEST_F(ProgramAmongApplications, LeavesATerminalAlone) {
     EXPECT_EQ(lockedGroup(), kEnglishGroup);
 }
 
-// A System Paste shortcut of the user's own (Option-V, which is Alt+V here) is a hotkey that pastes; the program's
-// own pastes still use the system's chord, and its posted keys never reach its own hotkey.
-TEST_F(ProgramAmongApplications, AnotherSystemPasteShortcutPastesOnceAndCorrectionsStillPaste) {
+// A System Paste shortcut of the user's own (Option-V, which is Alt+V here) is a hotkey that pastes; corrections
+// still go in, and the program's posted keys never reach its own hotkey.
+TEST_F(ProgramAmongApplications, AnotherSystemPasteShortcutPastesOnceAndCorrectionsStillGoIn) {
     ASSERT_NO_FATAL_FAILURE(startTkEntry({"clipboard:abc"}));
     ASSERT_NO_FATAL_FAILURE(startProgram(R"("systemPasteHotkey": "{\"keyCode\":9,\"modifiers\":2048}")"));
 
     typeKeys(kGhbdtn);
     EXPECT_EQ(fieldTextBecoming("привет ", 5s), "привет ");
-    // The user's copy is back on the clipboard once the correction's paste has settled.
+    // The user's copy is on the clipboard, whether or not the correction went in through it.
     std::this_thread::sleep_for(1500ms);
     typeChord(XK_Alt_L, XK_v);
 
@@ -173,39 +173,6 @@ TEST_F(ProgramOnX11PasswordField, LeavesWordsTypedIntoAGtkPasswordEntryAloneAndK
         EXPECT_EQ(stored.find(word), std::string::npos) << word << " is in the settings file";
     }
 }
-
-using Toolkit = test::ProgramOnX11Session::Toolkit;
-
-class FastTyping : public test::ProgramOnX11Session, public ::testing::WithParamInterface<Toolkit> {};
-
-// A quick typist's next keys come while a correction is still being pasted; an application asks for the pasted
-// text a few milliseconds after the paste keys and inserts it when the answer comes. Every word is corrected,
-// and no key the user typed lands before the text pasted for the word before it.
-TEST_P(FastTyping, EveryWordIsRightAtTenMillisecondsAKey) {
-    ASSERT_NO_FATAL_FAILURE(startField(GetParam()));
-    // The layout stays, so that every word is typed in the wrong one.
-    ASSERT_NO_FATAL_FAILURE(startProgram(R"("switchInputSourceAfterAutoCorrection": false)"));
-    // The first correction after the start takes longer than a quick typist's key.
-    typeKeys(kGhbdtn);
-    ASSERT_EQ(fieldTextBecoming("привет ", 5s), "привет ");
-
-    typeOnAnotherKeyboard({XK_v, XK_b, XK_h, XK_space, XK_n, XK_t, XK_k, XK_t, XK_a, XK_j, XK_y, XK_space, XK_r, XK_j,
-                           XK_v, XK_g, XK_m, XK_period, XK_n, XK_t, XK_h, XK_space, XK_l, XK_h, XK_e, XK_u, XK_space},
-                          10ms);
-
-    const std::string expected = "привет мир телефон компьютер друг ";
-    EXPECT_EQ(fieldTextBecoming(expected, 5s), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Toolkits, FastTyping, ::testing::Values(Toolkit::qt, Toolkit::tk, Toolkit::gtk),
-                         [](const ::testing::TestParamInfo<Toolkit>& info) {
-                             switch (info.param) {
-                                 case Toolkit::qt: return std::string("Qt");
-                                 case Toolkit::tk: return std::string("Tk");
-                                 case Toolkit::gtk: return std::string("Gtk");
-                             }
-                             return std::string();
-                         });
 
 }  // namespace
 }  // namespace orv

@@ -5,6 +5,7 @@
 #include "Platform/X11/X11TestClient.hpp"
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XInput.h>
 #include <X11/extensions/XInput2.h>
@@ -57,6 +58,23 @@ std::optional<Window> windowOfClass(Display* display, const std::string& applica
     });
 }
 
+// Whether a window manager has said on the root window that it manages the screen.
+bool windowManagerRuns(Display* display) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                          &format, &count, &remaining, &data) == Success &&
+                       count == 1;
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return found;
+}
+
 std::string contentsOf(const std::filesystem::path& file) {
     std::ifstream stream(file);
     std::ostringstream text;
@@ -86,6 +104,21 @@ void ProgramOnX11Session::TearDown() {
     if (display_ != nullptr) {
         XCloseDisplay(display_);
     }
+}
+
+void ProgramOnX11Session::startDesktop() {
+    std::string whyNot;
+    auto windowManager = ChildProcess::start({"openbox", "--sm-disable"}, xEnvironment(), whyNot);
+    ASSERT_TRUE(windowManager) << whyNot;
+    windowManager_.emplace(std::move(*windowManager));
+    const auto deadline = Clock::now() + 10s;
+    while (!windowManagerRuns(display_)) {
+        ASSERT_LT(Clock::now(), deadline) << "the window manager did not start";
+        std::this_thread::sleep_for(10ms);
+    }
+    auto bus = SessionBus::start(xEnvironment(), whyNot);
+    ASSERT_TRUE(bus) << whyNot;
+    bus_.emplace(std::move(*bus));
 }
 
 void ProgramOnX11Session::startApplication(const std::vector<std::string>& arguments) {
@@ -164,6 +197,9 @@ void ProgramOnX11Session::startProgram(const std::string& settings,
     program_.emplace(std::move(*program));
     ASSERT_TRUE(waitForLine(*program_, "Running on the X display " + xvfb_->displayName() + ".", 15s))
         << "the program did not start on the X display";
+    if (bus_) {
+        ASSERT_TRUE(bus_->focusListenedToBy(Clock::now() + 15s)) << "the program never followed the focus";
+    }
 }
 
 void ProgramOnX11Session::installProgram() {
@@ -276,7 +312,8 @@ void ProgramOnX11Session::typeChord(KeySym modifier, KeySym key) {
     XFlush(display_);
 }
 
-void ProgramOnX11Session::typeOnAnotherKeyboard(const std::vector<KeySym>& keys, Clock::duration interval) {
+void ProgramOnX11Session::typeOnAnotherKeyboard(const std::vector<KeySym>& keys, Clock::duration interval,
+                                                Clock::duration held) {
     const std::string name(kAnotherKeyboard);
     if (anotherKeyboard_ == nullptr) {
         addMasterDevice(display_, name);
@@ -296,9 +333,11 @@ void ProgramOnX11Session::typeOnAnotherKeyboard(const std::vector<KeySym>& keys,
         XkbLockGroup(display_, static_cast<unsigned>(keyboard->device_id), group);
         const KeyCode code = XKeysymToKeycode(display_, key);
         XTestFakeDeviceKeyEvent(display_, keyboard, code, True, nullptr, 0, CurrentTime);
+        XFlush(display_);
+        std::this_thread::sleep_for(held);
         XTestFakeDeviceKeyEvent(display_, keyboard, code, False, nullptr, 0, CurrentTime);
         XFlush(display_);
-        std::this_thread::sleep_for(interval);
+        std::this_thread::sleep_for(interval - held);
     }
 }
 
@@ -342,7 +381,8 @@ std::map<std::string, std::optional<std::string>> ProgramOnX11Session::xEnvironm
             {"XDG_RUNTIME_DIR", home_.path().string()},
             {"WAYLAND_DISPLAY", std::nullopt},
             {"XDG_SESSION_TYPE", std::nullopt},
-            {"QT_QPA_PLATFORM", std::nullopt}};
+            {"QT_QPA_PLATFORM", std::nullopt},
+            {"DBUS_SESSION_BUS_ADDRESS", bus_ ? std::optional(bus_->address()) : std::nullopt}};
 }
 
 bool ProgramOnX11Session::waitForLine(ChildProcess& process, const std::string& wanted, Clock::duration within) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/X11/ChildProcess.hpp"
+#include "App/X11/SessionBus.hpp"
 #include "Platform/Foundation/TemporaryFolder.hpp"
 #include "Platform/X11/XvfbServer.hpp"
 
@@ -34,6 +35,10 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+
+    // A desktop around the program and the applications started from now on: a window manager (openbox) that
+    // manages the windows and gives the focus, and a private session bus with the accessibility bus on it.
+    void startDesktop();
 
     // Starts an application that prints "ready" once its field has the keyboard focus, then "text:" and the
     // field's whole text after every change, and waits for "ready".
@@ -77,9 +82,11 @@ protected:
 
     void typeKeys(const std::vector<KeySym>& keys);
     void typeChord(KeySym modifier, KeySym key);
-    // Types on a keyboard of its own, one key each `interval`, as a second keyboard of the user would: the
-    // program holds it while its keys go out. It types in the group the program has locked.
-    void typeOnAnotherKeyboard(const std::vector<KeySym>& keys, Clock::duration interval);
+    // Types on a keyboard of its own, one key each `interval`, each held down for `held` of it, as a second
+    // keyboard of the user would: the program holds it while its keys go out. It types in the group the
+    // program has locked.
+    void typeOnAnotherKeyboard(const std::vector<KeySym>& keys, Clock::duration interval,
+                               Clock::duration held = Clock::duration::zero());
 
     void lockGroup(unsigned group);
     unsigned lockedGroup();
@@ -100,6 +107,8 @@ private:
     static bool waitForLine(ChildProcess& process, const std::string& wanted, Clock::duration within);
 
     std::optional<XvfbServer> xvfb_;
+    std::optional<ChildProcess> windowManager_;
+    std::optional<SessionBus> bus_;
     Display* display_ = nullptr;
     TemporaryFolder home_;
     std::optional<ChildProcess> application_;

@@ -3,6 +3,7 @@
 #include "Platform/X11/X11TestClient.hpp"
 #include "Platform/X11/XvfbServer.hpp"
 #include "Settings/Hotkey.hpp"
+#include "Support/Unicode.hpp"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,8 @@ TEST(X11KeyPoster, PostedKeysReachTheFocusedWindow) {
         unsigned group;
         std::function<void(PosterFixture&)> post;
         std::u32string expected;
+        // Keycodes mapped for a while to characters no key has.
+        int borrowed = 0;
     };
     const Case cases[] = {
         {"letters and Backspace", 0,
@@ -103,27 +106,47 @@ TEST(X11KeyPoster, PostedKeysReachTheFocusedWindow) {
         {"keys type what the locked group has on them", 1, [](PosterFixture& p) { p.press(5); }, U"п"},
         {"Shift from the flags", 0, [](PosterFixture& p) { p.press(5, Hotkey::kShiftFlag); }, U"G"},
         {"text of the locked group", 1, [](PosterFixture& p) { p.type(u"Привет, мир! "); }, U"Привет, мир! "},
-        {"text of the other group", 0, [](PosterFixture& p) { p.type(u"Привет, мир! "); }, U"Привет, мир! "},
-        {"text no group has", 1, [](PosterFixture& p) { p.type(u"a→ñ✓中𝄞"); }, U"a→ñ✓中𝄞"},
+        {"text of the other group, on its keys", 0, [](PosterFixture& p) { p.type(u"Привет, мир! "); },
+         U"Привет, мир! "},
+        {"text of both groups from the second", 1, [](PosterFixture& p) { p.type(u"Ёлка, tree; Ёж {}"); },
+         U"Ёлка, tree; Ёж {}"},
+        {"text no group has", 1, [](PosterFixture& p) { p.type(u"a→ñ✓中𝄞"); }, U"a→ñ✓中𝄞", 5},
         {"one character at a time, as keys are replaced one by one", 0,
          [](PosterFixture& p) {
              for (const char16_t* character : {u"м", u"и", u"р", u"ñ", u"✓", u"ñ"}) {
                  p.type(character);
              }
          },
-         U"мирñ✓ñ"},
+         U"мирñ✓ñ", 2},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         test::X11TestClient application(xvfb->displayName());
         application.lockGroup(each.group);
         application.openFocusedWindow();
+        const int spare = keyCodesWithoutSymbols(application.display());
         program.dispatch();
         each.post(program);
         program.dispatch();
         EXPECT_EQ(application.typedText(), each.expected);
         EXPECT_EQ(lockedGroup(application.display()), static_cast<int>(each.group)) << "the group stays";
+        EXPECT_EQ(spare - keyCodesWithoutSymbols(application.display()), each.borrowed);
         program.runScheduled(1);
+    }
+}
+
+TEST(X11KeyPoster, TypesOnKeysWhatSomeGroupOfTheMapHas) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    PosterFixture program(xvfb->displayName());
+    struct Case {
+        std::u16string text;
+        bool onKeys;
+    };
+    const Case cases[] = {
+        {u"привет ", true}, {u"Hello, World!", true}, {u"ёЁъЪ№", true}, {u"", true}, {u"мир→", false}, {u"ñ", false},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(program.poster.typesOnKeys(each.text), each.onKeys) << unicode::fromUtf16Units(each.text);
     }
 }
 
@@ -192,6 +215,30 @@ TEST(X11KeyPoster, TheUsersKeysDuringACorrectionArriveAfterIt) {
     program.dispatch();
     EXPECT_EQ(application.typedText(), U"abx");
     EXPECT_EQ(userPressesSeen, 1) << "the key passed on is not seen a second time";
+}
+
+// A key pressed while the keyboards were held and released once they were free again comes up on the user's
+// keyboard alone; the program can still type it afterwards.
+TEST(X11KeyPoster, TypesAKeyTheUserReleasedAfterTheHold) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    UserAtAnApplication scene(xvfb->displayName());
+    auto& [program, application, user] = scene;
+
+    program.press(kBackspace);
+    user.fakeKey(program.x(kX), true);
+    user.sync();
+    program.dispatch();
+    program.runScheduled(0);
+    program.dispatch();
+    user.fakeKey(program.x(kX), false);
+    user.sync();
+    program.dispatch();
+    program.type(u"x");
+    program.dispatch();
+    program.runScheduled(0);
+    program.dispatch();
+
+    EXPECT_EQ(application.typedText(), U"xx");
 }
 
 TEST(X11KeyPoster, CatchingUpHandsOnTheKeysTheApplicationGotAndHoldsTheNextOnes) {
