@@ -84,8 +84,10 @@ void X11KeyPoster::waitForRelease(const PostedKeyEvent& event) {
     if (releases_.isActive()) {
         return;
     }
-    releases_ = inputs_.observe([this](const X11RawInput&) {
-        if (!inputs_.othersHoldKeys()) {
+    releases_ = inputs_.observe([this](const X11RawInput& input) {
+        if (typesOn(input)) {
+            dropWaiting();
+        } else if (!inputs_.othersHoldKeys()) {
             sendWaiting();
         }
     });
@@ -96,6 +98,36 @@ void X11KeyPoster::waitForRelease(const PostedKeyEvent& event) {
     });
 }
 
+bool X11KeyPoster::typesOn(const X11RawInput& input) const {
+    if (input.own || input.kind != X11RawInput::Kind::keyPress) {
+        return false;
+    }
+    const auto macKeyCode = keyCodes_.macKeyCode(input.detail);
+    return !macKeyCode || X11KeyCodes::modifierFlag(*macKeyCode) == 0;
+}
+
+void X11KeyPoster::dropWaiting() {
+    releases_.reset();
+    if (waitLimit_) {
+        waitLimit_->cancel();
+        waitLimit_.reset();
+    }
+    // Only the releases of keys whose press went out before the wait still go, so that no key stays down.
+    std::set<std::uint16_t> pressedWhileWaiting;
+    std::deque<PostedKeyEvent> releases;
+    for (const PostedKeyEvent& event : std::exchange(waiting_, {})) {
+        if (event.isDown) {
+            pressedWhileWaiting.insert(event.keyCode);
+        } else if (pressedWhileWaiting.erase(event.keyCode) == 0) {
+            releases.push_back(event);
+        }
+    }
+    for (const PostedKeyEvent& release : releases) {
+        send(release);
+    }
+    connection_.flush();
+}
+
 void X11KeyPoster::sendWaiting() {
     releases_.reset();
     if (waitLimit_) {
@@ -103,6 +135,11 @@ void X11KeyPoster::sendWaiting() {
         waitLimit_.reset();
     }
     holdKeyboards();
+    // The user may have typed on right after the release, before the hold: that key is at the application.
+    if (inputs_.othersPressedUnread()) {
+        dropWaiting();
+        return;
+    }
     for (; !waiting_.empty(); waiting_.pop_front()) {
         send(waiting_.front());
     }

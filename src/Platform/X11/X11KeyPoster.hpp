@@ -23,6 +23,7 @@ namespace orv {
 // The keys of one main-queue turn go out while the user's keyboards are held, so that what the user types
 // meanwhile reaches the application after them. While someone still holds a key down the keys wait for its
 // release: the server drops a press of a key already down, and a held modifier would change what ours type.
+// Keys that wait are meant for the text as it was; once the user types another key meanwhile they are dropped.
 //
 // A paste is not done when its keys are: the application asks the clipboard's owner for the text and inserts it
 // when the answer comes, a few milliseconds later, and some applications handle the keys that arrive meanwhile
@@ -58,6 +59,9 @@ public:
 
 private:
     void waitForRelease(const PostedKeyEvent& event);
+    // A key press of someone else's that types, a modifier's does not.
+    bool typesOn(const X11RawInput& input) const;
+    void dropWaiting();
     void sendWaiting();
     void holdKeyboards();
     // At the end of the turn the keys went out in: the hold ends, unless a paste is still to be taken.

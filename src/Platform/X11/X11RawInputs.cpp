@@ -3,10 +3,28 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 
+#include <algorithm>
 #include <array>
 
 namespace orv {
 namespace {
+
+struct UnreadPressSearch {
+    int xiOpcode = 0;
+    const std::deque<unsigned long>* ownSerials = nullptr;
+    bool found = false;
+};
+
+// Looks at each queued event and takes none.
+Bool noteOthersPress(Display*, XEvent* event, XPointer search) {
+    auto& wanted = *reinterpret_cast<UnreadPressSearch*>(search);
+    if (event->type == GenericEvent && event->xcookie.extension == wanted.xiOpcode &&
+        event->xcookie.evtype == XI_RawKeyPress &&
+        std::ranges::find(*wanted.ownSerials, event->xcookie.serial) == wanted.ownSerials->end()) {
+        wanted.found = true;
+    }
+    return False;
+}
 
 // Wheel steps come as buttons 4 to 7; they are no clicks.
 bool isWheel(unsigned button) {
@@ -33,6 +51,19 @@ X11RawInputs::X11RawInputs(X11Connection& connection) : connection_(connection) 
 
 void X11RawInputs::expect(bool replayed) {
     expected_.push_back({NextRequest(connection_.display()), replayed});
+}
+
+bool X11RawInputs::othersPressedUnread() {
+    Display* display = connection_.display();
+    XSync(display, False);
+    std::deque<unsigned long> ownSerials;
+    for (const Expected& expected : expected_) {
+        ownSerials.push_back(expected.serial);
+    }
+    UnreadPressSearch search{connection_.xiOpcode(), &ownSerials};
+    XEvent event;
+    XCheckIfEvent(display, &event, noteOthersPress, reinterpret_cast<XPointer>(&search));
+    return search.found;
 }
 
 Subscription X11RawInputs::observe(std::function<void(const X11RawInput&)> observer) {

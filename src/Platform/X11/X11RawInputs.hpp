@@ -41,6 +41,10 @@ public:
     [[nodiscard]] Subscription observe(std::function<void(const X11RawInput&)> observer);
     // Whether a key someone else pressed is still down.
     bool othersHoldKeys() const { return !othersDown_.empty(); }
+    // Whether a key press of someone else's has come, once the server has handled every request so far, and
+    // waits unread: it reached the application already, and the program has not seen it. Reads nothing out of
+    // order; a modifier's press counts too, since an unread event cannot be told apart.
+    bool othersPressedUnread();
 
 private:
     struct Expected {

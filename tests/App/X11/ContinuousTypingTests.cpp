@@ -1,14 +1,17 @@
-// A person typing a sentence in one go on a desktop (a window manager, the accessibility bus), into fields of
-// several toolkits: the program's corrections go in while the next keys are already coming.
+// A person typing on a desktop (a window manager, the accessibility bus) into fields of several toolkits: a
+// sentence in one go, the program's corrections going in while the next keys are already coming, and words
+// with a pause after each, whose corrections are timed.
 
 #include "App/X11/ProgramOnX11Session.hpp"
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace orv {
@@ -16,6 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Toolkit = test::ProgramOnX11Session::Toolkit;
+using Clock = std::chrono::steady_clock;
 
 // The keys of text made of the characters of the US layout's unshifted keys.
 std::vector<KeySym> usKeys(const std::string& text) {
@@ -106,6 +110,42 @@ INSTANTIATE_TEST_SUITE_P(Typists, ContinuousTyping,
                              return std::string(toolkit) + "At" + std::to_string(info.param.keyInterval.count()) +
                                     "MillisecondsAKey";
                          });
+
+using CorrectionLatency = test::ProgramOnX11Session;
+
+// A word typed with a pause after it is always corrected. Prints how long the field took to show it, from the
+// press of the Space that ended it and from its release, which the program waits for.
+TEST_F(CorrectionLatency, EveryWordTypedWithAPauseIsCorrected) {
+    ASSERT_NO_FATAL_FAILURE(startDesktop());
+    ASSERT_NO_FATAL_FAILURE(startField(Toolkit::gtk));
+    ASSERT_NO_FATAL_FAILURE(startProgram(R"("switchInputSourceAfterAutoCorrection": false)"));
+    constexpr auto kHeld = 17500us;
+    constexpr int kWords = 15;
+    std::vector<double> fromPress;
+    std::vector<double> fromRelease;
+    std::string expected;
+    for (int i = 0; i < kWords; ++i) {
+        typeOnAnotherKeyboard(usKeys("ghbdtn"), 35ms, kHeld);
+        const auto pressed = Clock::now();
+        keyOnAnotherKeyboard(XK_space, true);
+        std::this_thread::sleep_for(kHeld);
+        const auto released = Clock::now();
+        keyOnAnotherKeyboard(XK_space, false);
+        expected += "привет ";
+        ASSERT_EQ(fieldTextBecoming(expected, 5s), expected);
+        const auto shown = Clock::now();
+        if (i > 0) {
+            // The first correction after the start reads the keyboard map.
+            fromPress.push_back(std::chrono::duration<double, std::milli>(shown - pressed).count());
+            fromRelease.push_back(std::chrono::duration<double, std::milli>(shown - released).count());
+        }
+        std::this_thread::sleep_for(300ms);
+    }
+    std::ranges::sort(fromPress);
+    std::ranges::sort(fromRelease);
+    std::printf("Space to corrected field, median of %zu: %.1f ms from the press, %.1f ms from the release\n",
+                fromPress.size(), fromPress[fromPress.size() / 2], fromRelease[fromRelease.size() / 2]);
+}
 
 }  // namespace
 }  // namespace orv

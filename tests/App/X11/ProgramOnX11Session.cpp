@@ -314,6 +314,15 @@ void ProgramOnX11Session::typeChord(KeySym modifier, KeySym key) {
 
 void ProgramOnX11Session::typeOnAnotherKeyboard(const std::vector<KeySym>& keys, Clock::duration interval,
                                                 Clock::duration held) {
+    for (const KeySym key : keys) {
+        ASSERT_NO_FATAL_FAILURE(keyOnAnotherKeyboard(key, true));
+        std::this_thread::sleep_for(held);
+        ASSERT_NO_FATAL_FAILURE(keyOnAnotherKeyboard(key, false));
+        std::this_thread::sleep_for(interval - held);
+    }
+}
+
+void ProgramOnX11Session::keyOnAnotherKeyboard(KeySym key, bool press) {
     const std::string name(kAnotherKeyboard);
     if (anotherKeyboard_ == nullptr) {
         addMasterDevice(display_, name);
@@ -326,19 +335,15 @@ void ProgramOnX11Session::typeOnAnotherKeyboard(const std::vector<KeySym>& keys,
         ASSERT_NE(anotherKeyboard_, nullptr);
     }
     auto* keyboard = static_cast<XDevice*>(anotherKeyboard_);
-    for (const KeySym key : keys) {
+    if (press) {
         // One keyboard for the user: its layout is the one the program selects.
         const unsigned group = lockedGroup();
         XkbLockGroup(display_, static_cast<unsigned>(anotherMaster_), group);
         XkbLockGroup(display_, static_cast<unsigned>(keyboard->device_id), group);
-        const KeyCode code = XKeysymToKeycode(display_, key);
-        XTestFakeDeviceKeyEvent(display_, keyboard, code, True, nullptr, 0, CurrentTime);
-        XFlush(display_);
-        std::this_thread::sleep_for(held);
-        XTestFakeDeviceKeyEvent(display_, keyboard, code, False, nullptr, 0, CurrentTime);
-        XFlush(display_);
-        std::this_thread::sleep_for(interval - held);
     }
+    XTestFakeDeviceKeyEvent(display_, keyboard, XKeysymToKeycode(display_, key), press ? True : False, nullptr, 0,
+                            CurrentTime);
+    XFlush(display_);
 }
 
 void ProgramOnX11Session::lockGroup(unsigned group) {

@@ -87,6 +87,8 @@ protected:
     // program has locked.
     void typeOnAnotherKeyboard(const std::vector<KeySym>& keys, Clock::duration interval,
                                Clock::duration held = Clock::duration::zero());
+    // Presses or releases one key on that keyboard.
+    void keyOnAnotherKeyboard(KeySym key, bool press);
 
     void lockGroup(unsigned group);
     unsigned lockedGroup();

@@ -21,6 +21,7 @@ constexpr std::uint16_t kSpace = 49;
 constexpr std::uint16_t kV = 9;
 constexpr std::uint16_t kX = 7;
 constexpr std::uint16_t kBKey = 11;
+constexpr std::uint16_t kShift = 56;
 
 class PosterFixture : public test::X11ProgramSide {
 public:
@@ -65,6 +66,15 @@ struct UserAtAnApplication {
     test::X11TestClient application;
     test::X11TestClient user;
 };
+
+// The boundary key is still down when the correction starts; the correction types it again.
+void correctWhileTheSpaceIsDown(UserAtAnApplication& scene) {
+    scene.user.fakeKey(scene.program.x(kSpace), true);
+    scene.user.sync();
+    scene.program.dispatch();
+    scene.program.press(kBackspace);
+    scene.program.type(u"b ");
+}
 
 int lockedGroup(Display* display) {
     XkbStateRec state{};
@@ -273,12 +283,7 @@ TEST(X11KeyPoster, WaitsForTheUsersKeysToBeReleased) {
     UserAtAnApplication scene(xvfb->displayName());
     auto& [program, application, user] = scene;
 
-    // The boundary key is still down when the correction starts; the correction types it again.
-    user.fakeKey(program.x(kSpace), true);
-    user.sync();
-    program.dispatch();
-    program.press(kBackspace);
-    program.type(u"b ");
+    correctWhileTheSpaceIsDown(scene);
     program.dispatch();
     EXPECT_EQ(application.typedText(), U" ");
     user.fakeKey(program.x(kSpace), false);
@@ -298,6 +303,45 @@ TEST(X11KeyPoster, WaitsForTheUsersKeysToBeReleased) {
     program.runScheduled(X11KeyPoster::kLongestWaitForRelease / 2);
     program.dispatch();
     EXPECT_EQ(application.typedText(), U"b xc");
+}
+
+// Keys waiting for the user's release were meant for the text as it was: a key typed meanwhile, or right after
+// the release before the program reads it, reaches the application first, so they are dropped; a modifier
+// pressed meanwhile changes no text.
+TEST(X11KeyPoster, DropsTheWaitingKeysOnceTheUserTypesOn) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    struct Key {
+        std::uint16_t macKeyCode;
+        bool press;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Key> meanwhile;
+    };
+    const Case cases[] = {
+        {"while the key is held", {{kShift, true}, {kShift, false}, {kX, true}, {kSpace, false}, {kX, false}}},
+        {"right after the release", {{kSpace, false}, {kX, true}, {kX, false}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        UserAtAnApplication scene(xvfb->displayName());
+        auto& [program, application, user] = scene;
+
+        correctWhileTheSpaceIsDown(scene);
+        for (const Key& key : each.meanwhile) {
+            user.fakeKey(program.x(key.macKeyCode), key.press);
+        }
+        user.sync();
+        program.dispatch();
+        program.runScheduled(X11KeyPoster::kLongestWaitForRelease);
+        program.dispatch();
+
+        EXPECT_EQ(application.typedText(), U" x");
+        program.type(u"c");
+        program.dispatch();
+        EXPECT_EQ(application.typedText(), U" xc") << "the next keys go out";
+        program.runScheduled(0);
+    }
 }
 
 TEST(X11KeyPoster, AfterThePasteKeysTheKeysThatFollowWaitForTheApplicationToTakeTheText) {
