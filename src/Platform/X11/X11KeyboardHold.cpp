@@ -140,8 +140,11 @@ void X11KeyboardHold::passOnTyped() {
     for (const auto& [keyCode, press] : std::exchange(typed_, {})) {
         if (press) {
             passedOnDown_.insert(keyCode);
-        } else {
-            passedOnDown_.erase(keyCode);
+        } else if (passedOnDown_.erase(keyCode) == 0) {
+            // Pressed before the hold, so the application has had its press from the user's keyboard. The posting
+            // device never pressed it, and the server would drop its release there: the program would then take
+            // the next key whose event carries this request's serial for the one it passed on, and never see it.
+            continue;
         }
         inputs_.expectReplayedEvent();
         XTestFakeKeyEvent(display, keyCode, press ? True : False, CurrentTime);
