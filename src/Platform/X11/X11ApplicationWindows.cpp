@@ -103,7 +103,13 @@ std::optional<X11ApplicationWindow> x11ActiveApplicationWindow(X11Connection& co
     Display* display = connection.display();
     const std::vector<unsigned long> active = x11NumbersProperty(display, connection.root(), kActiveWindow);
     if (!active.empty()) {
-        return owningApplicationWindow(connection, active.front());
+        const X11Window window = active.front();
+        std::optional<X11ApplicationWindow> found = owningApplicationWindow(connection, window);
+        // A window manager that has exited leaves the root naming the window it last activated, which may have
+        // gone since. Asked only when the walk found no application, so an answer found costs nothing more.
+        if (found || window == None || mapState(display, window)) {
+            return found;
+        }
     }
     Window focus = None;
     int revertTo = 0;

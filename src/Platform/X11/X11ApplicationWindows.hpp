@@ -21,7 +21,8 @@ struct X11ApplicationWindow {
 };
 
 // The window of the application the user types into: the window manager's active window where one sets
-// _NET_ACTIVE_WINDOW, otherwise the input focus; either way the nearest window up from it with a WM_CLASS.
+// _NET_ACTIVE_WINDOW and that window still exists, otherwise the input focus; either way the nearest window up
+// from it with a WM_CLASS.
 // None when nothing has the focus or no window on the way names an application.
 std::optional<X11ApplicationWindow> x11ActiveApplicationWindow(X11Connection& connection);
 
