@@ -111,6 +111,11 @@ bool X11EventTap::pressedOnOwnWindow() const {
     return clicked && clicked->processIdentifier == getpid();
 }
 
+void x11TakeEventsSoFar(X11Connection& connection) {
+    XSync(connection.display(), False);
+    connection.dispatchPending();
+}
+
 void X11EventTap::receive(const X11RawInput& input) {
     if (input.kind == X11RawInput::Kind::buttonPress) {
         if (!pressedOnOwnWindow()) {

@@ -46,4 +46,9 @@ private:
     bool capsLock_ = false;
 };
 
+// Reads every event the server has sent so far and hands them to their handlers. The program calls it before its
+// own windows act on a press: the tap tells a click on them by the window under the pointer, which may be gone
+// once they have acted.
+void x11TakeEventsSoFar(X11Connection& connection);
+
 }  // namespace orv
