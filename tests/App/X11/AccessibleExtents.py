@@ -3,8 +3,8 @@
 
 It follows the session's accessibility bus and prints "listening" once every application on it hears that it
 does; then, when a control of that name shows, its screen rectangle as "x y width height", so that a test can
-click it as a user would. Qt lists no popup among its application's windows, so the control is found from the
-event of its showing, never by walking from the application. It prints nothing more when none shows within the
+click it as a user would. Qt lists no popup among its application's windows, so the control is found by the
+event of its own showing, never by walking from the application. It prints nothing more when none shows within the
 time given.
 """
 
@@ -19,25 +19,6 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 def showing(accessible):
     return accessible.get_state_set().contains(Atspi.StateType.SHOWING)
-
-
-def find(accessible, name):
-    if accessible.get_name() == name and showing(accessible):
-        return accessible
-    for index in range(accessible.get_child_count()):
-        child = accessible.get_child_at_index(index)
-        found = find(child, name) if child is not None else None
-        if found is not None:
-            return found
-    return None
-
-
-def window_of(accessible):
-    while True:
-        parent = accessible.get_parent()
-        if parent is None or parent.get_role() == Atspi.Role.APPLICATION:
-            return accessible
-        accessible = parent
 
 
 def hear_every_application():
@@ -60,15 +41,15 @@ def main():
     found = []
 
     def shown(event):
+        control = event.source
         try:
-            control = find(window_of(event.source), arguments.name)
+            if found or control.get_name() != arguments.name or not showing(control):
+                return
+            extents = control.get_extents(Atspi.CoordType.SCREEN)
         except GLib.Error:
-            # Gone while it was read; a later event will tell of what replaced it.
+            # Gone while it was read; a later event tells of what replaced it.
             return
-        if control is None:
-            return
-        extents = control.get_extents(Atspi.CoordType.SCREEN)
-        if extents.width > 0 and extents.height > 0 and not found:
+        if extents.width > 0 and extents.height > 0:
             found.append(extents)
             loop.quit()
 
