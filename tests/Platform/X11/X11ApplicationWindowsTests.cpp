@@ -1,7 +1,15 @@
 #include "Platform/X11/X11ApplicationWindows.hpp"
 #include "Platform/X11/X11DesktopFixture.hpp"
 
+#include <ostream>
+
 namespace orv {
+
+void PrintTo(const X11ApplicationWindow& window, std::ostream* stream) {
+    *stream << "{window " << window.window << ", class " << window.applicationClass << ", process "
+            << window.processIdentifier << "}";
+}
+
 namespace {
 
 using X11ApplicationWindowsTest = test::X11Desktop;
