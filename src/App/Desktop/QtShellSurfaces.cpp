@@ -161,8 +161,9 @@ void QtShellSurfaces::showPopover() {
     }
     popover_->adjustSize();
     popover_->move(popoverOrigin(popover_->sizeHint()));
+    // Not activated: the input focus stays with the application typed in, which its rows' fixes go to. A popup
+    // has the keys while it shows all the same, so Escape still closes it.
     popover_->show();
-    popover_->activateWindow();
 }
 
 QPoint QtShellSurfaces::popoverOrigin(const QSize& size) const {

@@ -2,6 +2,7 @@
 
 #include "Platform/X11/X11Connection.hpp"
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QSocketNotifier>
 
@@ -18,10 +19,22 @@ public:
     X11EventPump& operator=(const X11EventPump&) = delete;
 
 private:
+    // Has the connection's events handed on before Qt acts on a press on one of the program's windows, so that
+    // the tap sees the press while the window pressed is still there: a row of the panel closes it.
+    class PressesFirst final : public QAbstractNativeEventFilter {
+    public:
+        explicit PressesFirst(X11Connection& connection) : connection_(connection) {}
+        bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+    private:
+        X11Connection& connection_;
+    };
+
     X11Connection& connection_;
     QSocketNotifier readable_;
     // Ends the loop's hook with the pump.
     QObject context_;
+    PressesFirst pressesFirst_{connection_};
 };
 
 }  // namespace orv

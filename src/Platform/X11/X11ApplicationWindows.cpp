@@ -54,6 +54,22 @@ std::optional<int> mapState(Display* display, X11Window window) {
     return attributes.map_state;
 }
 
+// The child of the window that holds the pointer; none when no child does or the window has gone.
+std::optional<X11Window> childUnderPointer(Display* display, X11Window window) {
+    X11ErrorTrap trap(display);
+    Window root = None;
+    Window child = None;
+    int rootX = 0;
+    int rootY = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int buttons = 0;
+    if (XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &buttons) == 0 || child == None) {
+        return std::nullopt;
+    }
+    return child;
+}
+
 // The window itself or its nearest ancestor below the root that names an application.
 std::optional<X11ApplicationWindow> owningApplicationWindow(X11Connection& connection, X11Window window) {
     Display* display = connection.display();
@@ -103,12 +119,26 @@ std::optional<X11ApplicationWindow> x11ActiveApplicationWindow(X11Connection& co
     Display* display = connection.display();
     const std::vector<unsigned long> active = x11NumbersProperty(display, connection.root(), kActiveWindow);
     if (!active.empty()) {
-        return owningApplicationWindow(connection, active.front());
+        const X11Window window = active.front();
+        std::optional<X11ApplicationWindow> found = owningApplicationWindow(connection, window);
+        // A window manager that has exited leaves the root naming the window it last activated, which may have
+        // gone since. Asked only when the walk found no application, so an answer found costs nothing more.
+        if (found || window == None || mapState(display, window)) {
+            return found;
+        }
     }
     Window focus = None;
     int revertTo = 0;
     XGetInputFocus(display, &focus, &revertTo);
     return owningApplicationWindow(connection, focus);
+}
+
+std::optional<X11ApplicationWindow> x11ApplicationWindowUnderPointer(X11Connection& connection) {
+    X11Window window = connection.root();
+    while (const std::optional<X11Window> child = childUnderPointer(connection.display(), window)) {
+        window = *child;
+    }
+    return owningApplicationWindow(connection, window);
 }
 
 bool x11IsFullScreen(X11Connection& connection, X11Window window) {

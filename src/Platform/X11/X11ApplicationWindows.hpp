@@ -21,9 +21,14 @@ struct X11ApplicationWindow {
 };
 
 // The window of the application the user types into: the window manager's active window where one sets
-// _NET_ACTIVE_WINDOW, otherwise the input focus; either way the nearest window up from it with a WM_CLASS.
+// _NET_ACTIVE_WINDOW and that window still exists, otherwise the input focus; either way the nearest window up
+// from it with a WM_CLASS.
 // None when nothing has the focus or no window on the way names an application.
 std::optional<X11ApplicationWindow> x11ActiveApplicationWindow(X11Connection& connection);
+
+// The application of the window a click would go to now: the deepest window under the pointer, or the nearest
+// window up from it with a WM_CLASS. None over the bare root or a window that names no application.
+std::optional<X11ApplicationWindow> x11ApplicationWindowUnderPointer(X11Connection& connection);
 
 // Whether the window's _NET_WM_STATE holds _NET_WM_STATE_FULLSCREEN: the window manager sets it on the windows
 // it shows full screen, and a client sets it itself where none runs. False for a window that has gone.

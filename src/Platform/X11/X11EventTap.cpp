@@ -1,10 +1,13 @@
 #include "Platform/X11/X11EventTap.hpp"
 
+#include "Platform/X11/X11ApplicationWindows.hpp"
 #include "Platform/X11/X11KeySymbols.hpp"
 #include "Support/Unicode.hpp"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -101,9 +104,23 @@ std::u16string X11EventTap::text(unsigned keyCode, std::uint64_t keyFlags) const
     return text;
 }
 
+// A click on the program's own tray icon or panel leaves the user's text as it was, and the word typed there is
+// what the panel's rows act on; the pointer is asked where it is only on a click, never on a key.
+bool X11EventTap::pressedOnOwnWindow() const {
+    const std::optional<X11ApplicationWindow> clicked = x11ApplicationWindowUnderPointer(connection_);
+    return clicked && clicked->processIdentifier == getpid();
+}
+
+void x11TakeEventsSoFar(X11Connection& connection) {
+    XSync(connection.display(), False);
+    connection.dispatchPending();
+}
+
 void X11EventTap::receive(const X11RawInput& input) {
     if (input.kind == X11RawInput::Kind::buttonPress) {
-        callback_(X11TapEvent(buttonEventType(input.detail), 0, flags(), false, {}));
+        if (!pressedOnOwnWindow()) {
+            callback_(X11TapEvent(buttonEventType(input.detail), 0, flags(), false, {}));
+        }
         return;
     }
     const bool press = input.kind == X11RawInput::Kind::keyPress;

@@ -1,7 +1,15 @@
 #include "Platform/X11/X11ApplicationWindows.hpp"
 #include "Platform/X11/X11DesktopFixture.hpp"
 
+#include <ostream>
+
 namespace orv {
+
+void PrintTo(const X11ApplicationWindow& window, std::ostream* stream) {
+    *stream << "{window " << window.window << ", class " << window.applicationClass << ", process "
+            << window.processIdentifier << "}";
+}
+
 namespace {
 
 using X11ApplicationWindowsTest = test::X11Desktop;
@@ -22,6 +30,32 @@ TEST_F(X11ApplicationWindowsTest, AnApplicationIsItsClassAndProcessUntilItsLastW
     XDestroyWindow(other, editor);
     settle();
     EXPECT_FALSE(x11ApplicationHasWindows(*connection, "Editor", 4242));
+}
+
+// A window manager that exits leaves its last active window named on the root, and that window may go later.
+TEST_F(X11ApplicationWindowsTest, TheActiveWindowNamesTheApplicationWhileItExistsAndTheFocusOnceItHasGone) {
+    const Window editor = makeWindow("Editor", 4242);
+    const Window browser = makeWindow("Browser", 7);
+    const Window gone = makeWindow("Gone", 9);
+    XDestroyWindow(other, gone);
+    focus(editor);
+
+    struct Case {
+        const char* what;
+        std::optional<Window> active;
+        std::optional<X11ApplicationWindow> expected;
+    };
+    const Case cases[] = {
+        {"no window manager", std::nullopt, X11ApplicationWindow{editor, "Editor", 4242}},
+        {"the window manager's active window, not the focus", browser, X11ApplicationWindow{browser, "Browser", 7}},
+        {"a window manager with no window active", None, std::nullopt},
+        {"a window that has gone, left named", gone, X11ApplicationWindow{editor, "Editor", 4242}},
+    };
+    for (const Case& c : cases) {
+        setRootWindowProperty("_NET_ACTIVE_WINDOW", c.active);
+        settle();
+        EXPECT_EQ(x11ActiveApplicationWindow(*connection), c.expected) << c.what;
+    }
 }
 
 TEST_F(X11ApplicationWindowsTest, ActivatingBringsTheApplicationsTopmostWindowInFront) {

@@ -9,10 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <unistd.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace orv {
@@ -151,6 +155,56 @@ TEST(X11EventTap, GivesClicksButNotWheelSteps) {
     }
     using enum TapEventType;
     EXPECT_EQ(types, (std::vector{leftMouseDown, rightMouseDown, otherMouseDown}));
+}
+
+// A shown window of an application, named by its class and process.
+Window openWindow(Display* display, Window parent, int x, int size, std::string applicationClass, long process) {
+    const Window window = XCreateSimpleWindow(display, parent, x, 0, size, size, 0, 0, 0);
+    std::string instance = "instance";
+    XClassHint hint{instance.data(), applicationClass.data()};
+    XSetClassHint(display, window, &hint);
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&process), 1);
+    XMapWindow(display, window);
+    return window;
+}
+
+// The program's tray icon sits inside the tray's window and its panel is a window of its own: a click on either
+// leaves the word being typed alone, while a click anywhere else ends it as ever.
+TEST(X11EventTap, LeavesOutClicksOnTheProgramsOwnWindows) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    TapFixture program(xvfb->displayName());
+    test::X11TestClient user(xvfb->displayName());
+    Display* display = user.display();
+    const Window root = DefaultRootWindow(display);
+    // The windows of this process are the program's, whichever connection made them.
+    const long self = getpid();
+    openWindow(display, root, 0, 100, "Editor", 4242);
+    openWindow(display, root, 200, 100, "Orvelandis", self);
+    const Window tray = openWindow(display, root, 400, 100, "Tray", 4343);
+    openWindow(display, tray, 0, 50, "Orvelandis", self);
+    user.sync();
+
+    struct Case {
+        const char* what;
+        int x;
+        int y;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"another application's window", 50, 50, true},
+        {"the program's panel", 250, 50, false},
+        {"the program's icon in the tray", 425, 25, false},
+        {"the tray beside the icon", 475, 75, true},
+        {"the bare root", 700, 300, true},
+    };
+    for (const Case& c : cases) {
+        XTestFakeMotionEvent(display, -1, c.x, c.y, CurrentTime);
+        user.fakeButton(1, true);
+        user.fakeButton(1, false);
+        user.sync();
+        EXPECT_EQ(program.take().size(), c.seen ? 1U : 0U) << c.what;
+    }
 }
 
 TEST(X11RawInputs, TellsOwnPostedKeysFromOtherXTestClientsInterleaved) {

@@ -1,0 +1,144 @@
+// The menu-bar panel on X11, reached as a user reaches it: a click on the status item opens it, and a click on a
+// row runs the row.
+
+#include "App/X11/ProgramOnX11Session.hpp"
+#include "App/X11/SessionBus.hpp"
+
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace orv {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using test::ChildProcess;
+
+struct ScreenRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+void clickAt(Display* display, int x, int y) {
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+}
+
+void clickInside(Display* display, const ScreenRect& rect) {
+    clickAt(display, rect.x + rect.width / 2, rect.y + rect.height / 2);
+}
+
+// Where a shown top-level window of the program is on screen; none when it shows none within the time. The
+// status item stands in a small square at the screen's top where no tray shows it.
+std::optional<ScreenRect> shownProgramWindow(Display* display, Clock::duration within) {
+    const auto deadline = Clock::now() + within;
+    while (Clock::now() < deadline) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        std::optional<ScreenRect> found;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+            for (unsigned i = 0; i < count && !found; ++i) {
+                XWindowAttributes attributes{};
+                XClassHint hint{};
+                if (XGetWindowAttributes(display, children[i], &attributes) == 0 ||
+                    attributes.map_state != IsViewable || XGetClassHint(display, children[i], &hint) == 0) {
+                    continue;
+                }
+                if (hint.res_class != nullptr && std::string(hint.res_class) == "orvelandis") {
+                    found = ScreenRect{attributes.x, attributes.y, attributes.width, attributes.height};
+                }
+                XFree(hint.res_name);
+                XFree(hint.res_class);
+            }
+            XFree(children);
+        }
+        if (found) {
+            return found;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return std::nullopt;
+}
+
+// The program with its controls readable on a private accessibility bus, so that the test finds a row by its
+// name, as a screen reader would, and clicks it where it shows.
+class ProgramMenuPanel : public test::ProgramOnX11Session {
+protected:
+    void SetUp() override {
+        ProgramOnX11Session::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        std::string whyNot;
+        std::optional<test::SessionBus> bus = test::SessionBus::start(xEnvironment(), whyNot);
+        if (!bus) {
+            GTEST_SKIP() << "no private session bus: " << whyNot;
+        }
+        bus_.emplace(std::move(*bus));
+        ASSERT_NO_FATAL_FAILURE(startTextField());
+        ASSERT_NO_FATAL_FAILURE(startProgram(
+            "", {{"DBUS_SESSION_BUS_ADDRESS", bus_->address()}, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}));
+    }
+
+    // Follows the accessibility bus, from now on, for a control of this accessible name to show.
+    std::optional<ChildProcess> watchForControl(const std::string& name) {
+        auto environment = xEnvironment();
+        environment["DBUS_SESSION_BUS_ADDRESS"] = bus_->address();
+        std::string whyNot;
+        std::optional<ChildProcess> watcher =
+            ChildProcess::start({"/usr/bin/python3", ORV_ACCESSIBLE_EXTENTS_SCRIPT, name}, environment, whyNot);
+        EXPECT_TRUE(watcher) << whyNot;
+        if (watcher && watcher->readLine(Clock::now() + 15s) != "listening") {
+            ADD_FAILURE() << "the accessibility bus could not be followed";
+            return std::nullopt;
+        }
+        return watcher;
+    }
+
+    // Where the watched control showed on screen; none when it showed not in time.
+    static std::optional<ScreenRect> shownControl(ChildProcess& watcher) {
+        const std::optional<std::string> line = watcher.readLine(Clock::now() + 15s);
+        if (!line) {
+            return std::nullopt;
+        }
+        ScreenRect rect;
+        std::istringstream(*line) >> rect.x >> rect.y >> rect.width >> rect.height;
+        return rect;
+    }
+
+private:
+    std::optional<test::SessionBus> bus_;
+};
+
+// The click that opens the panel comes while a word is being typed, and must not end it: the panel's row fixes
+// that word.
+TEST_F(ProgramMenuPanel, FixLastWordFixesTheWordTypedBeforeTheStatusItemWasClicked) {
+    // A word too short to be corrected on its own, after text that must stay.
+    typeKeys({XK_a, XK_space, XK_r, XK_f, XK_r});
+    ASSERT_EQ(fieldTextBecoming("a rfr", 5s), "a rfr");
+    const std::optional<ScreenRect> statusItem = shownProgramWindow(display(), 5s);
+    ASSERT_TRUE(statusItem) << "the status item never showed";
+
+    std::optional<ChildProcess> rowWatcher = watchForControl("Fix last word");
+    ASSERT_TRUE(rowWatcher);
+    clickInside(display(), *statusItem);
+    const std::optional<ScreenRect> row = shownControl(*rowWatcher);
+    ASSERT_TRUE(row) << "the panel's Fix last word row never showed";
+    clickInside(display(), *row);
+
+    EXPECT_EQ(fieldTextBecoming("a как", 5s), "a как");
+}
+
+}  // namespace
+}  // namespace orv
