@@ -74,6 +74,8 @@ bool X11KeyPoster::typesOnKeys(std::u16string_view text) {
 void X11KeyPoster::catchUpWithUser() {
     if (!awaitingPaste_ && waiting_.empty() && !inputs_.othersHoldKeys()) {
         holdKeyboards();
+        // A hold not yet over may keep keys the program has seen already: what it decides on them follows them.
+        hold_.passOnTypedSoFar();
     }
     XSync(connection_.display(), False);
     connection_.dispatchPending();

@@ -53,8 +53,8 @@ public:
     bool typesOnKeys(std::u16string_view text) override;
     // A key the user typed reaches the application and the program's raw watch at once, and the program may
     // not have read it yet: the keyboards are held from here on, and every key the server has handled
-    // already is handed to the program's observers now. While someone holds a key down nothing is held: the
-    // keys go out once it is released.
+    // already is handed to the program's observers now; keys a hold kept, which the program has seen, reach the
+    // application first. While someone holds a key down nothing is held: the keys go out once it is released.
     void catchUpWithUser() override;
 
 private:

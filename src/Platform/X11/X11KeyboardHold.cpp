@@ -124,6 +124,13 @@ void X11KeyboardHold::release() {
     connection_.flush();
 }
 
+void X11KeyboardHold::passOnTypedSoFar() {
+    if (holding_) {
+        passOnTyped();
+        connection_.flush();
+    }
+}
+
 void X11KeyboardHold::passOnTyped() {
     Display* display = connection_.display();
     // Every key the grabs brought is here once the server has answered. Only those are taken: handing

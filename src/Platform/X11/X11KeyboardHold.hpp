@@ -27,6 +27,8 @@ public:
     void hold();
     // Lets the keyboards go and posts the keys they typed meanwhile, in order.
     void release();
+    // Posts the keys typed on the held keyboards so far, in order, and keeps holding them.
+    void passOnTypedSoFar();
 
 private:
     void receive(_XEvent& event, bool press);

@@ -227,6 +227,27 @@ TEST(X11KeyPoster, TheUsersKeysDuringACorrectionArriveAfterIt) {
     EXPECT_EQ(userPressesSeen, 1) << "the key passed on is not seen a second time";
 }
 
+// A key typed while the keyboards are held reaches the program at once and the application only when the hold
+// ends; what the program decides on it in the meantime goes after it.
+TEST(X11KeyPoster, CatchingUpPassesOnTheKeysAHoldKeptSoFar) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    UserAtAnApplication scene(xvfb->displayName());
+    auto& [program, application, user] = scene;
+
+    program.press(kBackspace);
+    user.fakeKey(program.x(kX), true);
+    user.fakeKey(program.x(kX), false);
+    user.sync();
+    program.dispatch();
+    program.poster.catchUpWithUser();
+    program.type(u"a");
+    program.dispatch();
+    EXPECT_EQ(application.typedText(), U"xa");
+    program.runScheduled(0);
+    program.dispatch();
+    EXPECT_EQ(application.typedText(), U"xa") << "nothing passed on twice";
+}
+
 // A key pressed while the keyboards were held and released once they were free again comes up on the user's
 // keyboard alone; the program can still type it afterwards.
 TEST(X11KeyPoster, TypesAKeyTheUserReleasedAfterTheHold) {
