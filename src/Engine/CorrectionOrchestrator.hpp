@@ -168,7 +168,7 @@ private:
                          const std::optional<std::string>& bundleID, double confidence);
     void armAckWatchdog(std::uint64_t seq, MonotonicInstant deadline);
     void handleAckDeadlineElapsed(std::uint64_t seq);
-    Task<void> runApplyTask(std::weak_ptr<const bool> alive, ReplacementPlan plan);
+    Task<void> runApplyTask(std::weak_ptr<const bool> alive, std::uint64_t seq, Task<ReplaceAck> replacing);
 
     // Acknowledgement, guards and layout switch.
     void handleReplaceAck(const ReplaceAck& ack);

@@ -76,16 +76,18 @@ void CorrectionOrchestrator::applyCorrection(const std::string& original, const 
     session_.transition(Input::replacementRequested(plan, requestedAt));
     armAckWatchdog(seq, requestedAt + session_.config.ackTimeout);
 
-    // A task held before is released, not cancelled.
-    applyTask_ = ApplyTask{seq, startTask(collaborators_.mainQueue, runApplyTask(alive_, plan))};
+    // Asked for now, for the text as it is now; the replacement runs on a later turn. A task held before is
+    // released, not cancelled.
+    Task<ReplaceAck> replacing = collaborators_.replacer.replace(plan);
+    applyTask_ = ApplyTask{seq, startTask(collaborators_.mainQueue, runApplyTask(alive_, seq, std::move(replacing)))};
 }
 
-Task<void> CorrectionOrchestrator::runApplyTask(std::weak_ptr<const bool> alive, ReplacementPlan plan) {
-    if (!alive.lock() || !inFlight_ || inFlight_->seq != plan.seq) {
+Task<void> CorrectionOrchestrator::runApplyTask(std::weak_ptr<const bool> alive, std::uint64_t seq,
+                                                Task<ReplaceAck> replacing) {
+    if (!alive.lock() || !inFlight_ || inFlight_->seq != seq) {
         co_return;
     }
-    Replacer& replacer = collaborators_.replacer;
-    const ReplaceAck ack = co_await replacer.replace(std::move(plan));
+    const ReplaceAck ack = co_await std::move(replacing);
     // A cancelled task drops its acknowledgement; the orchestrator may be gone by now too.
     if (co_await cancellationRequested() || !alive.lock()) {
         co_return;

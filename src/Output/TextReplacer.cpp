@@ -53,11 +53,19 @@ TextReplacer::TextReplacer(Collaborators collaborators)
 Task<ReplacementResult> TextReplacer::replaceTypedWord(std::string word, std::string replacement,
                                                        std::optional<LayoutDirection> direction,
                                                        std::optional<std::string> boundary, bool allowUnverified) {
-    TypedWord typed{std::move(word), std::move(replacement), std::move(boundary)};
+    // Stamped here, not when the task first runs: keys typed in between have moved the text on.
+    return typedWordInQueue(stamp(), TypedWord{std::move(word), std::move(replacement), std::move(boundary)},
+                            direction, allowUnverified);
+}
+
+Task<ReplacementResult> TextReplacer::typedWordInQueue(MutationStamp stamp, TypedWord typed,
+                                                       std::optional<LayoutDirection> direction,
+                                                       bool allowUnverified) {
     // Temporaries stay out of co_await expressions: GCC 12 destroys some of them twice there.
-    Task<ReplacementResult> queued = runInQueue(stamp(), [this, typed = std::move(typed), direction, allowUnverified] {
-        return typedWordOperation(typed, direction, allowUnverified);
-    });
+    Task<ReplacementResult> queued =
+        runInQueue(std::move(stamp), [this, typed = std::move(typed), direction, allowUnverified] {
+            return typedWordOperation(typed, direction, allowUnverified);
+        });
     co_return co_await std::move(queued);
 }
 

@@ -57,6 +57,7 @@ public:
     TextReplacer(const TextReplacer&) = delete;
     TextReplacer& operator=(const TextReplacer&) = delete;
 
+    // For the typed text as it is at this call, even when the task runs later.
     Task<ReplacementResult> replaceTypedWord(std::string word, std::string replacement,
                                              std::optional<LayoutDirection> direction,
                                              std::optional<std::string> boundary, bool allowUnverified);
@@ -92,6 +93,8 @@ private:
     using TurnDone = std::shared_ptr<Completion<bool>>;
 
     MutationStamp stamp() const { return {collaborators_.appRules.frontmostBundleID(), mutationContextGeneration_}; }
+    Task<ReplacementResult> typedWordInQueue(MutationStamp stamp, TypedWord typed,
+                                             std::optional<LayoutDirection> direction, bool allowUnverified);
     Task<ReplacementResult> runInQueue(MutationStamp stamp, Operation operation);
     Task<void> runTurn(std::weak_ptr<const bool> alive, TurnDone predecessor, TurnDone done, MutationStamp stamp,
                        Operation operation, Completion<ReplacementResult> result);

@@ -19,10 +19,14 @@ AckOutcome ackOutcome(ReplacementOutcome outcome) {
 }  // namespace
 
 Task<ReplaceAck> TextReplacerAdapter::replace(ReplacementPlan plan) {
-    Task<ReplacementResult> replacing = replacer_.replaceTypedWord(plan.originalWord, plan.insertText, std::nullopt,
-                                                                   plan.preservedSuffix, plan.allowEventFallback);
+    return acknowledge(replacer_.replaceTypedWord(plan.originalWord, plan.insertText, std::nullopt,
+                                                  plan.preservedSuffix, plan.allowEventFallback),
+                       plan.seq);
+}
+
+Task<ReplaceAck> TextReplacerAdapter::acknowledge(Task<ReplacementResult> replacing, std::uint64_t seq) {
     const ReplacementResult result = co_await std::move(replacing);
-    co_return ReplaceAck{plan.seq, clock_.now(), ackOutcome(result.outcome)};
+    co_return ReplaceAck{seq, clock_.now(), ackOutcome(result.outcome)};
 }
 
 }  // namespace orv

@@ -15,6 +15,8 @@ public:
     bool replaceLastCharacter(std::string_view text) override { return replacer_.replaceLastCharacter(text); }
 
 private:
+    Task<ReplaceAck> acknowledge(Task<ReplacementResult> replacing, std::uint64_t seq);
+
     TextReplacer& replacer_;
     const MonotonicClock& clock_;
 };

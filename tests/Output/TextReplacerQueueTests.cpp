@@ -93,6 +93,19 @@ TEST(TextReplacerQueue, AKeyItLearnsOfOnlyWhenItCatchesUpWithTheTypingDropsTheRe
     EXPECT_TRUE(desk.keys.sent.empty());
 }
 
+// The request stands for the text when it is made; the task may first run turns later, after more keys.
+TEST(TextReplacerQueue, ARequestForTextThatMovedOnBeforeItsTaskStartedIsDropped) {
+    ReplacerDesk desk;
+    Task<ReplacementResult> request = desk.replacer.replaceTypedWord("ghbdtn", "привет", {}, " ", true);
+    desk.replacer.setMutationContextGeneration(desk.replacer.mutationContextGeneration() + 1);
+    auto running = desk.start(std::move(request));
+    desk.time.settle();
+
+    EXPECT_EQ(running.result->value(), kDropped);
+    EXPECT_TRUE(desk.mutator.typedRequests.empty());
+    EXPECT_TRUE(desk.keys.sent.empty());
+}
+
 TEST(TextReplacerQueue, ReplacesTheLastCharacterAtOnceUnlessTheContextIsSkipped) {
     ReplacerDesk desk;
     EXPECT_TRUE(desk.replacer.replaceLastCharacter("ё!"));
