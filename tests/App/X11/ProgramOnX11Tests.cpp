@@ -162,6 +162,28 @@ TEST_F(ProgramOnX11, SwitchesTheLayoutOnceForEachTapOfShiftHeldAsAPersonHoldsIt)
     }
 }
 
+// A double tap of the layout key fixes the word before it, however long each tap is held; the taps come 30 ms
+// apart, so that the slowest pair still ends within the system's double-click interval.
+TEST_F(ProgramOnX11, FixesTheLastWordOnADoubleTapOfShiftHeldAsAPersonHoldsIt) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    typeKeys({XK_a});
+    std::string text = "a";
+    ASSERT_EQ(fieldTextBecoming(text, 5s), text);
+    for (const auto held : kHolds) {
+        lockGroup(kEnglishGroup);
+        typeKeys({XK_space, XK_r, XK_f, XK_r});
+        ASSERT_EQ(fieldTextBecoming(text + " rfr", 5s), text + " rfr") << "held " << held.count() << " ms";
+
+        tapModifier(XK_Shift_L, held);
+        std::this_thread::sleep_for(30ms);
+        tapModifier(XK_Shift_L, held);
+
+        text += " как";
+        EXPECT_EQ(fieldTextBecoming(text, 5s), text) << "held " << held.count() << " ms";
+        EXPECT_TRUE(groupBecomes(kRussianGroup, 2s)) << "held " << held.count() << " ms";
+    }
+}
+
 // Another keyboard arriving while the program runs has the server publish its default layout on the root
 // window; the keyboard keeps its groups, and the program goes on switching between them.
 TEST_F(ProgramOnX11, CorrectsAndSwitchesAfterADeviceIsAdded) {
