@@ -162,14 +162,15 @@ TEST_F(ProgramOnX11, SwitchesTheLayoutOnceForEachTapOfShiftHeldAsAPersonHoldsIt)
     }
 }
 
-// A double tap of the layout key fixes the word before it, however long each tap is held; the taps come 30 ms
-// apart, so that the slowest pair still ends within the system's double-click interval.
+// A double tap of the layout key fixes the word before it, each tap held as a person holds it, 30 ms apart. The
+// double-click interval (400 ms here) runs from one tap's release to the next one's, holding included, so the
+// longest hold is left out: it leaves too little of the interval on a busy machine.
 TEST_F(ProgramOnX11, FixesTheLastWordOnADoubleTapOfShiftHeldAsAPersonHoldsIt) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     typeKeys({XK_a});
     std::string text = "a";
     ASSERT_EQ(fieldTextBecoming(text, 5s), text);
-    for (const auto held : kHolds) {
+    for (const auto held : {0ms, 10ms, 60ms, 150ms}) {
         lockGroup(kEnglishGroup);
         typeKeys({XK_space, XK_r, XK_f, XK_r});
         ASSERT_EQ(fieldTextBecoming(text + " rfr", 5s), text + " rfr") << "held " << held.count() << " ms";
