@@ -230,12 +230,14 @@ void KeyboardMonitor::dispatch(TapEventType type, std::int64_t keyCode, std::uin
 }
 
 void KeyboardMonitor::handleInputSourceChange() {
-    isolatedTracker_.reset();
     const std::optional<InputSourceLanguage> language =
         inputSourceLanguageProvider ? inputSourceLanguageProvider() : std::nullopt;
+    // The program's own switch, made for a tap, may be reported only once the next tap's key is down; it
+    // spoils no tap. Another's switch (a layout chord such as Alt+Shift) means the modifier was not alone.
     if (collaborators_.inputSourceChangeSuppression.consume(language, collaborators_.clock.now())) {
         return;
     }
+    isolatedTracker_.reset();
     if (onInputSourceChange) {
         onInputSourceChange();
     } else if (onContextChange) {

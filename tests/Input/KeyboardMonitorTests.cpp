@@ -246,24 +246,28 @@ TEST_F(KeyboardMonitorTest, AnotherApplicationInFrontSpoilsAHeldModifierAndIsACo
     EXPECT_EQ(calls, (Calls{"context", "context"}));
 }
 
+// The program's own switch for one tap may be reported while the next tap's key is down, as on a busy machine;
+// that tap still counts. Another's switch while the key is down spoils it.
 TEST_F(KeyboardMonitorTest, TheProgramsOwnInputSourceChangeIsNotTheUsers) {
     ASSERT_TRUE(monitor.start());
     deliver(SimTapEvent::flagsChanged(kLeftShift, kShiftFlag));
     suppression.expect(InputSourceLanguage::russian, time.clock().now());
     desktop.keyboard.selectLayout(SimInputSource::russian);
     time.settle();
-    deliver(SimTapEvent::flagsChanged(kLeftShift, 0));  // the change in between spoils the tap
-    EXPECT_EQ(calls, Calls{});
+    deliver(SimTapEvent::flagsChanged(kLeftShift, 0));
+    EXPECT_EQ(calls, Calls{"trigger leftShift"});
 
     time.advance(1);
+    deliver(SimTapEvent::flagsChanged(kLeftShift, kShiftFlag));
     desktop.keyboard.selectLayout(SimInputSource::us);
     time.settle();
-    EXPECT_EQ(calls, Calls{"input source"});
+    deliver(SimTapEvent::flagsChanged(kLeftShift, 0));
+    EXPECT_EQ(calls, (Calls{"trigger leftShift", "input source"}));
 
     monitor.onInputSourceChange = nullptr;
     desktop.keyboard.selectLayout(SimInputSource::russian);
     time.settle();
-    EXPECT_EQ(calls, (Calls{"input source", "context"}));
+    EXPECT_EQ(calls, (Calls{"trigger leftShift", "input source", "context"}));
 }
 
 }  // namespace

@@ -24,9 +24,11 @@ X11HotkeyRegistrar::X11HotkeyRegistrar(X11Connection& connection, const X11KeyCo
     // Without it a held key reaches us as a release and a press for every repeat, which looks like presses.
     Bool supported = False;
     XkbSetDetectableAutoRepeat(connection_.display(), True, &supported);
-    rawPresses_ = inputs.observe([this](const X11RawInput& input) {
+    rawKeys_ = inputs.observe([this](const X11RawInput& input) {
         if (input.kind == X11RawInput::Kind::keyPress) {
             lastRawPress_ = input;
+        } else if (input.kind == X11RawInput::Kind::keyRelease) {
+            keyReleased(input.detail);
         }
     });
     presses_ = connection_.onEvent(KeyPress, [this](XEvent& event) {
@@ -35,10 +37,8 @@ X11HotkeyRegistrar::X11HotkeyRegistrar(X11Connection& connection, const X11KeyCo
         }
     });
     releases_ = connection_.onEvent(KeyRelease, [this](XEvent& event) {
-        for (Grab& grab : grabs_) {
-            if (event.xkey.window == connection_.root() && grab.keyCode == event.xkey.keycode) {
-                grab.held = false;
-            }
+        if (event.xkey.window == connection_.root()) {
+            keyReleased(event.xkey.keycode);
         }
     });
 }
@@ -117,6 +117,12 @@ X11HotkeyRegistrar::Grab* X11HotkeyRegistrar::grabOf(unsigned keyCode, unsigned 
 }
 
 void X11HotkeyRegistrar::keyPressed(unsigned keyCode, unsigned state) {
+    // The press made the grab take the whole keyboard until the key is let go. Held that long, it would read as
+    // a passphrase prompt's (secure input) to the program itself, which would then leave the user's text and
+    // its panels alone. A repeat of the key makes the grab take it again, so repeats still reach no one else.
+    XUngrabKeyboard(connection_.display(), CurrentTime);
+    // Done before anything the press leads to asks who holds the keyboard.
+    XSync(connection_.display(), False);
     Grab* grab = grabOf(keyCode, state);
     const bool ownKey = lastRawPress_.own && lastRawPress_.detail == keyCode;
     if (grab == nullptr || grab->held || ownKey) {
@@ -126,6 +132,14 @@ void X11HotkeyRegistrar::keyPressed(unsigned keyCode, unsigned state) {
     if (pressHandler_) {
         // The server has taken the key already; nothing else could be given it if the handler declines.
         pressHandler_(grab->id);
+    }
+}
+
+void X11HotkeyRegistrar::keyReleased(unsigned keyCode) {
+    for (Grab& grab : grabs_) {
+        if (grab.keyCode == keyCode) {
+            grab.held = false;
+        }
     }
 }
 

@@ -12,7 +12,8 @@ namespace orv {
 // Global hot keys as passive key grabs on the root window: the X server then hands a registered combination
 // to the program, whichever window has the focus, and to no one else. A combination another client grabbed
 // first is refused as existing. Caps Lock and Num Lock do not change a combination. A held combination is
-// reported once, however long the key repeats. A combination the program posts itself never fires its own
+// reported once, however long the key repeats; the grab lets the keyboard go again right after each press, so
+// only the press and its repeats are taken. A combination the program posts itself never fires its own
 // hot key: the program's copy and paste keys would otherwise come back to it as the hot key they are, round
 // and round. Main thread only.
 class X11HotkeyRegistrar final : public HotkeyRegistrar {
@@ -43,6 +44,7 @@ private:
     void ungrab(const Grab& grab);
     Grab* grabOf(unsigned keyCode, unsigned state);
     void keyPressed(unsigned keyCode, unsigned state);
+    void keyReleased(unsigned keyCode);
 
     X11Connection& connection_;
     const X11KeyCodes& keyCodes_;
@@ -52,7 +54,8 @@ private:
     PressHandler pressHandler_;
     // The raw report of a key comes just before the press a grab takes; it says whose key it was.
     X11RawInput lastRawPress_;
-    Subscription rawPresses_;
+    // The raw reports of keys; a key's release may reach the application in front rather than the grab.
+    Subscription rawKeys_;
     Subscription presses_;
     Subscription releases_;
 };

@@ -312,6 +312,33 @@ void ProgramOnX11Session::typeChord(KeySym modifier, KeySym key) {
     XFlush(display_);
 }
 
+void ProgramOnX11Session::typeHeldChord(const std::vector<KeySym>& modifiers, KeySym key, Clock::duration held) {
+    const auto send = [this](KeySym symbol, bool press) {
+        XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, symbol), press ? True : False, CurrentTime);
+        XFlush(display_);
+    };
+    for (const KeySym modifier : modifiers) {
+        send(modifier, true);
+    }
+    std::this_thread::sleep_for(50ms);
+    send(key, true);
+    std::this_thread::sleep_for(held);
+    send(key, false);
+    std::this_thread::sleep_for(50ms);
+    for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier) {
+        send(*modifier, false);
+    }
+}
+
+void ProgramOnX11Session::tapModifier(KeySym modifier, Clock::duration held) {
+    const KeyCode code = XKeysymToKeycode(display_, modifier);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XFlush(display_);
+    std::this_thread::sleep_for(held);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XFlush(display_);
+}
+
 void ProgramOnX11Session::typeOnAnotherKeyboard(const std::vector<KeySym>& keys, Clock::duration interval,
                                                 Clock::duration held) {
     for (const KeySym key : keys) {

@@ -82,6 +82,12 @@ protected:
 
     void typeKeys(const std::vector<KeySym>& keys);
     void typeChord(KeySym modifier, KeySym key);
+    // Types a chord as a person does, each step sent on its own with real time between: the modifiers go down
+    // one after another, the key 50 ms after them; the key is held for `held`, then the modifiers are let go
+    // 50 ms after it.
+    void typeHeldChord(const std::vector<KeySym>& modifiers, KeySym key, Clock::duration held);
+    // Presses a modifier key alone, holds it for `held` and lets it go.
+    void tapModifier(KeySym modifier, Clock::duration held);
     // Types on a keyboard of its own, one key each `interval`, each held down for `held` of it, as a second
     // keyboard of the user would: the program holds it while its keys go out. It types in the group the
     // program has locked.

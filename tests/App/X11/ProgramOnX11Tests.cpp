@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace orv {
@@ -15,6 +16,10 @@ namespace {
 using namespace std::chrono_literals;
 using test::kEnglishGroup;
 using test::kRussianGroup;
+using Clock = std::chrono::steady_clock;
+
+// How long a person holds the key of a hotkey or a tap: at once (the whole chord in one go) up to a slow press.
+constexpr std::chrono::milliseconds kHolds[] = {0ms, 10ms, 60ms, 150ms, 300ms};
 
 class ProgramOnX11 : public test::ProgramOnX11Session {
 protected:
@@ -77,6 +82,107 @@ TEST_F(ProgramOnX11, FixesTheLastWordOnTheHotkey) {
 
     EXPECT_EQ(fieldTextBecoming("a как", 5s), "a как");
     EXPECT_TRUE(groupBecomes(kRussianGroup, 2s)) << "locked group: " << lockedGroup();
+}
+
+// A person holds the Space of the hotkey for a while, Alt all along; each hold fixes the word once.
+TEST_F(ProgramOnX11, FixesTheLastWordOnTheHotkeyHeldAsAPersonHoldsIt) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    typeKeys({XK_a});
+    std::string text = "a";
+    ASSERT_EQ(fieldTextBecoming(text, 5s), text);
+    for (const auto held : kHolds) {
+        lockGroup(kEnglishGroup);
+        typeKeys({XK_space, XK_r, XK_f, XK_r});
+        ASSERT_EQ(fieldTextBecoming(text + " rfr", 5s), text + " rfr") << "held " << held.count() << " ms";
+
+        typeHeldChord({XK_Alt_L}, XK_space, held);
+
+        text += " как";
+        EXPECT_EQ(fieldTextBecoming(text, 5s), text) << "held " << held.count() << " ms";
+        EXPECT_TRUE(groupBecomes(kRussianGroup, 2s)) << "held " << held.count() << " ms";
+    }
+}
+
+// Whether the clipboard history panel, a window of its own fixed size, shows within the time (or, asked for
+// `false`, has gone within it).
+bool clipboardPanelShowing(Display* display, bool showing, Clock::duration within) {
+    const auto deadline = Clock::now() + within;
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        bool found = false;
+        // A window may go between the listing and the look at it.
+        const auto earlier = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+            for (unsigned i = 0; i < count && !found; ++i) {
+                XWindowAttributes attributes{};
+                found = XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+                        attributes.map_state == IsViewable && attributes.width == 560 && attributes.height == 460;
+            }
+            XFree(children);
+        }
+        XSync(display, False);
+        XSetErrorHandler(earlier);
+        if (found == showing) {
+            return true;
+        }
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
+// Super+Alt+V, held as a person holds it, opens the history panel each time; Escape closes it again.
+TEST_F(ProgramOnX11, OpensTheClipboardHistoryOnItsHotkeyHeldAsAPersonHoldsIt) {
+    ASSERT_NO_FATAL_FAILURE(startProgram(R"("clipboardHistoryEnabled": true)"));
+    for (const auto held : kHolds) {
+        typeHeldChord({XK_Super_L, XK_Alt_L}, XK_v, held);
+
+        ASSERT_TRUE(clipboardPanelShowing(display(), true, 5s)) << "held " << held.count() << " ms";
+        typeKeys({XK_Escape});
+        ASSERT_TRUE(clipboardPanelShowing(display(), false, 5s)) << "held " << held.count() << " ms";
+    }
+}
+
+// A tap of the layout key (left Shift by default) switches the layout once, however long the key is held.
+TEST_F(ProgramOnX11, SwitchesTheLayoutOnceForEachTapOfShiftHeldAsAPersonHoldsIt) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    unsigned group = kEnglishGroup;
+    for (const auto held : kHolds) {
+        tapModifier(XK_Shift_L, held);
+
+        group = group == kEnglishGroup ? kRussianGroup : kEnglishGroup;
+        EXPECT_TRUE(groupBecomes(group, 2s)) << "held " << held.count() << " ms";
+        // Held on, a switch made twice would show only now.
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(lockedGroup(), group) << "held " << held.count() << " ms";
+    }
+}
+
+// A double tap of the layout key fixes the word before it, each tap held as a person holds it, 30 ms apart. The
+// double-click interval (400 ms here) runs from one tap's release to the next one's, holding included, so the
+// longest hold is left out: it leaves too little of the interval on a busy machine.
+TEST_F(ProgramOnX11, FixesTheLastWordOnADoubleTapOfShiftHeldAsAPersonHoldsIt) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    typeKeys({XK_a});
+    std::string text = "a";
+    ASSERT_EQ(fieldTextBecoming(text, 5s), text);
+    for (const auto held : {0ms, 10ms, 60ms, 150ms}) {
+        lockGroup(kEnglishGroup);
+        typeKeys({XK_space, XK_r, XK_f, XK_r});
+        ASSERT_EQ(fieldTextBecoming(text + " rfr", 5s), text + " rfr") << "held " << held.count() << " ms";
+
+        tapModifier(XK_Shift_L, held);
+        std::this_thread::sleep_for(30ms);
+        tapModifier(XK_Shift_L, held);
+
+        text += " как";
+        EXPECT_EQ(fieldTextBecoming(text, 5s), text) << "held " << held.count() << " ms";
+        EXPECT_TRUE(groupBecomes(kRussianGroup, 2s)) << "held " << held.count() << " ms";
+    }
 }
 
 // Another keyboard arriving while the program runs has the server publish its default layout on the root

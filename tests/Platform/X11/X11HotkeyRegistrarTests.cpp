@@ -124,19 +124,48 @@ TEST_F(X11HotkeyRegistrarTest, ReportsEachPressOfTheCombinationWhateverTheLocksA
     EXPECT_EQ(presses, std::vector<HotkeyRegistrar::HotkeyID>(5, kFixLastWord)) << "on the Russian layout";
 }
 
-TEST_F(X11HotkeyRegistrarTest, AHeldCombinationIsOnePress) {
+// A person holds the key for a while, long enough for it to repeat at the end (the server repeats a held key
+// after 660 ms, every 40 ms). Each hold is one press, and the keyboard is free meanwhile: held by the grab, it
+// would read to the program as taken by a passphrase prompt. Neither the press nor its repeats reach the
+// window in front.
+TEST_F(X11HotkeyRegistrarTest, AHeldCombinationIsOnePressAndLeavesTheKeyboardFree) {
     ASSERT_EQ(registrar->registerHotkey(kMacL, kCommandShift, kFixLastWord).status, HotkeyRegistrar::kNoError);
-    // Repeats start after 20 ms and come every 10 ms.
-    XkbSetAutoRepeatRate(other, XkbUseCoreKbd, 20, 10);
-    XTestFakeKeyEvent(other, key(XK_Control_L), True, CurrentTime);
-    XTestFakeKeyEvent(other, key(XK_Shift_L), True, CurrentTime);
-    XTestFakeKeyEvent(other, key(XK_l), True, CurrentTime);
-    XSync(other, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    type({XK_Control_L, XK_Shift_L, XK_l});
-    EXPECT_EQ(presses.size(), 1U);
-    type({XK_Control_L, XK_Shift_L, XK_l});
-    EXPECT_EQ(presses.size(), 2U) << "after the key was let go";
+    const Window front = makeWindow("Front");
+    XSelectInput(other, front, KeyPressMask);
+    focus(front);
+    const Window unshown = XCreateWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, InputOnly,
+                                         CopyFromParent, 0, nullptr);
+
+    using std::chrono::milliseconds;
+    const milliseconds holds[] = {milliseconds(0),   milliseconds(10),  milliseconds(60),
+                                  milliseconds(150), milliseconds(300), milliseconds(1000)};
+    std::size_t expected = 0;
+    for (const milliseconds held : holds) {
+        for (const KeySym symbol : {XK_Control_L, XK_Shift_L}) {
+            XTestFakeKeyEvent(other, key(symbol), True, CurrentTime);
+        }
+        XTestFakeKeyEvent(other, key(XK_l), True, CurrentTime);
+        if (held.count() > 0) {
+            settle();
+            // Refused as not viewable when no one holds the keyboard, as already grabbed when someone does.
+            EXPECT_EQ(XGrabKeyboard(other, unshown, False, GrabModeAsync, GrabModeAsync, CurrentTime),
+                      GrabNotViewable)
+                << "held " << held.count() << " ms";
+            std::this_thread::sleep_for(held);
+        }
+        XTestFakeKeyEvent(other, key(XK_l), False, CurrentTime);
+        for (const KeySym symbol : {XK_Shift_L, XK_Control_L}) {
+            XTestFakeKeyEvent(other, key(symbol), False, CurrentTime);
+        }
+        settle();
+        EXPECT_EQ(presses.size(), ++expected) << "held " << held.count() << " ms";
+    }
+    XEvent event;
+    int pressesInFront = 0;
+    while (XCheckTypedWindowEvent(other, front, KeyPress, &event)) {
+        pressesInFront += event.xkey.keycode == key(XK_l) ? 1 : 0;
+    }
+    EXPECT_EQ(pressesInFront, 0);
 }
 
 TEST_F(X11HotkeyRegistrarTest, ACombinationHeldElsewhereExistsAndIsNotTakenInPart) {
