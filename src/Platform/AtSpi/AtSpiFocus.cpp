@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -156,12 +158,12 @@ AtSpiFocus::~AtSpiFocus() {
     }
 }
 
-AtSpiFocusAnswer AtSpiFocus::focusIn(ProcessId process, std::chrono::milliseconds patience) {
-    // This process answers for its own accessibility on the main thread, the one that would be waiting.
+AtSpiFocusAnswer AtSpiFocus::focusIn(ProcessId process) {
+    // This process answers for its own accessibility on the main thread, the one that asks.
     if (process == getpid()) {
         return {};
     }
-    return follower_->record.focusIn(process, patience);
+    return follower_->record.focusIn(process);
 }
 
 bool AtSpiFocus::isFollowing() const {

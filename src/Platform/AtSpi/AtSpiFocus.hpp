@@ -3,7 +3,6 @@
 #include "Platform/AtSpi/AtSpiFocusRecord.hpp"
 #include "Support/MainQueue.hpp"
 
-#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -26,9 +25,10 @@ public:
     AtSpiFocus& operator=(const AtSpiFocus&) = delete;
 
     // What has the focus in the process, when its focus is known: that of the application that told of its
-    // focus last, or that was looked up last. Of another, a lookup starts, and the answer waits for it at most
-    // `patience`. Without a bus, nothing is focused anywhere, nor ever in this process. Main thread only.
-    AtSpiFocusAnswer focusIn(ProcessId process, std::chrono::milliseconds patience);
+    // focus last, or that was looked up last. Of another, a lookup starts and the answer is "not known yet";
+    // nothing here waits. Without a bus, nothing is focused anywhere, nor ever in this process. Main thread
+    // only.
+    AtSpiFocusAnswer focusIn(ProcessId process);
     bool isFollowing() const;
 
 private:

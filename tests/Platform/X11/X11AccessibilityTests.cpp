@@ -14,6 +14,7 @@
 #include "Support/LogCapture.hpp"
 #include "Support/MonotonicClock.hpp"
 
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -131,7 +132,8 @@ protected:
     void awaitFrontFocusKnown() {
         const auto deadline = Clock::now() + kFocusSettles;
         settle();
-        while (!focus_->focusIn(front_->processIdentifier(), 10ms).known && Clock::now() < deadline) {
+        while (!focus_->focusIn(front_->processIdentifier()).known && Clock::now() < deadline) {
+            std::this_thread::sleep_for(10ms);
             settle();
         }
     }
@@ -174,6 +176,7 @@ protected:
     }
 
     std::optional<AtSpiFocus> focus_;
+    std::optional<X11ActiveApplication> front_;
     std::optional<X11Accessibility> accessibility_;
     std::optional<AppRules> rules_;
 
@@ -191,7 +194,6 @@ private:
     TemporaryFolder runtimeFolder_;
     SessionBus::Environment environment_;
     std::optional<SessionBus> bus_;
-    std::optional<X11ActiveApplication> front_;
     NoSecureInput secureInput_;
     FakeMonotonicClock clock_;
 };
@@ -258,6 +260,55 @@ TEST_F(X11AccessibilityTest, FollowsTheFocusWithinAndAcrossApplications) {
     makeWindowInFront(kEditorClass, kEditorProcess);
     awaitFrontFocusKnown();
     EXPECT_FALSE(readsSecureField()) << "an application without accessibility in front";
+}
+
+// Holds an application as a hung one is, until the object goes.
+class StoppedProcess {
+public:
+    explicit StoppedProcess(long process) : process_(static_cast<pid_t>(process)) { kill(process_, SIGSTOP); }
+    ~StoppedProcess() { kill(process_, SIGCONT); }
+    StoppedProcess(const StoppedProcess&) = delete;
+    StoppedProcess& operator=(const StoppedProcess&) = delete;
+
+private:
+    pid_t process_;
+};
+
+// The rules ask on every key. An application that told nothing since it came to the front is looked up on the
+// follower's thread, and the key has its answer at once: even when the application never answers, and until
+// the focus events tell again.
+TEST_F(X11AccessibilityTest, AFocusNotKnownYetIsAnsweredAtOnceAndEventsTellTheRest) {
+    ASSERT_NO_FATAL_FAILURE(startBus(BusNaming::address));
+    ASSERT_NO_FATAL_FAILURE(startProgramSide());
+    const std::optional<ChildProcess> plain = startEntry(test::EntryVisibility::shown);
+    ASSERT_TRUE(plain);
+    awaitFrontFocusKnown();
+    const X11ApplicationWindow plainWindow = newestEntryWindow();
+    const std::optional<ChildProcess> password = startEntry(test::EntryVisibility::hidden);
+    ASSERT_TRUE(password);
+    ASSERT_TRUE(settlesOnSecureField(true)) << "the password entry told of its focus last";
+    const X11ApplicationWindow passwordWindow = newestEntryWindow();
+
+    {
+        const StoppedProcess hung(plainWindow.processIdentifier);
+        focus(plainWindow.window);
+        settle();
+        ASSERT_EQ(front_->processIdentifier(), plainWindow.processIdentifier);
+        for (int key = 0; key < 5; ++key) {
+            settle();
+            const auto asked = Clock::now();
+            EXPECT_FALSE(rules_->isSecureTextFieldFocused()) << "key " << key;
+            // What a key waited before, for an application that did not answer its lookup.
+            EXPECT_LT(Clock::now() - asked, 50ms) << "key " << key;
+        }
+        EXPECT_FALSE(focus_->focusIn(plainWindow.processIdentifier).known) << "a hung application told its focus";
+    }
+    awaitFrontFocusKnown();
+    EXPECT_FALSE(readsSecureField()) << "the plain entry answering again";
+    focus(passwordWindow.window);
+    EXPECT_TRUE(settlesOnSecureField(true)) << "the password entry's window in front again";
+    focus(plainWindow.window);
+    EXPECT_TRUE(settlesOnSecureField(false)) << "the plain entry's window in front again";
 }
 
 TEST_F(X11AccessibilityTest, AFocusedPasswordEntryLeavesEveryOtherRequestFailing) {
