@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Platform/AtSpi/AtSpiFocusRecord.hpp"
-#include "Support/MainQueue.hpp"
 
 #include <memory>
 #include <thread>
@@ -12,14 +11,14 @@ namespace orv {
 // accessibility bus (AT-SPI). A thread of its own follows the bus: every request there goes to another
 // process, and neither a bus nor an application that does not answer may stall the main thread, which only
 // reads what that thread has learnt. Applications tell of their focus only while their accessibility is on:
-// GTK's always is, some toolkits' only for a screen reader, and Tk has none. One per process: the library
-// serves one bus for the life of the process.
+// GTK's always is, some toolkits' only for a screen reader, and Tk has none.
 class AtSpiFocus {
 public:
     // Follows the bus of this session, if it has one: the session bus named by DBUS_SESSION_BUS_ADDRESS, or the
     // one in $XDG_RUNTIME_DIR/bus. A session without either has none, and none is started for it; that is
-    // logged, as is a bus that cannot be reached. The main queue takes one short step of the start.
-    explicit AtSpiFocus(MainQueue& mainQueue);
+    // logged, as is a bus that cannot be reached.
+    AtSpiFocus();
+    // Stops the thread, whatever it waits on, and closes its connection.
     ~AtSpiFocus();
     AtSpiFocus(const AtSpiFocus&) = delete;
     AtSpiFocus& operator=(const AtSpiFocus&) = delete;
@@ -34,9 +33,9 @@ public:
 private:
     struct Follower;
 
-    static void follow(std::shared_ptr<Follower> follower);
+    static void follow(Follower& follower);
 
-    std::shared_ptr<Follower> follower_;
+    std::unique_ptr<Follower> follower_;
     std::thread thread_;
 };
 

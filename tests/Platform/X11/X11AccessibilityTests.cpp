@@ -14,6 +14,7 @@
 #include "Support/LogCapture.hpp"
 #include "Support/MonotonicClock.hpp"
 
+#include <glib.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -53,11 +54,6 @@ public:
 class X11AccessibilityTest : public test::X11Desktop {
 protected:
     void SetUp() override {
-        // The accessibility library serves one bus for the life of a process; CTest runs each case in its own.
-        static bool libraryClaimed = false;
-        if (std::exchange(libraryClaimed, true)) {
-            GTEST_SKIP() << "the accessibility library served another case of this process";
-        }
         X11Desktop::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
@@ -101,7 +97,7 @@ protected:
 
     // The program's side, as it builds it; with a bus, once it follows the focus there.
     void startProgramSide() {
-        focus_.emplace(mainQueue);
+        focus_.emplace();
         front_.emplace(*connection, mainQueue);
         accessibility_.emplace(*connection, *front_, *focus_);
         rules_.emplace(AppRules::Collaborators{
@@ -309,6 +305,38 @@ TEST_F(X11AccessibilityTest, AFocusNotKnownYetIsAnsweredAtOnceAndEventsTellTheRe
     EXPECT_TRUE(settlesOnSecureField(true)) << "the password entry's window in front again";
     focus(plainWindow.window);
     EXPECT_TRUE(settlesOnSecureField(false)) << "the plain entry's window in front again";
+}
+
+// The descriptors the main thread's loop would watch once through the process's default context, as Qt's event
+// dispatcher iterates it; one is the context's own.
+int descriptorsWatchedByTheMainLoop() {
+    GMainContext* const context = g_main_context_default();
+    g_main_context_acquire(context);
+    gint priority = 0;
+    g_main_context_prepare(context, &priority);
+    gint timeout = 0;
+    std::vector<GPollFD> descriptors(64);
+    const gint count = g_main_context_query(context, priority, &timeout, descriptors.data(),
+                                            static_cast<gint>(descriptors.size()));
+    g_main_context_check(context, priority, descriptors.data(), std::min(count, static_cast<gint>(descriptors.size())));
+    g_main_context_dispatch(context);
+    g_main_context_release(context);
+    return count;
+}
+
+// Only the follower's thread reads the accessibility bus and the applications on it: what the main thread's
+// loop dispatched of it would run there at the same time.
+TEST_F(X11AccessibilityTest, TheMainLoopReadsNothingOfTheBus) {
+    ASSERT_NO_FATAL_FAILURE(startBus(BusNaming::address));
+    ASSERT_NO_FATAL_FAILURE(startProgramSide());
+    const int watchedAlready = descriptorsWatchedByTheMainLoop();
+
+    const std::optional<ChildProcess> password = startEntry(test::EntryVisibility::hidden);
+    ASSERT_TRUE(password);
+    ASSERT_TRUE(settlesOnSecureField(true));
+    makeWindowInFront(kEditorClass, kEditorProcess);
+    awaitFrontFocusKnown();
+    EXPECT_EQ(descriptorsWatchedByTheMainLoop(), watchedAlready);
 }
 
 TEST_F(X11AccessibilityTest, AFocusedPasswordEntryLeavesEveryOtherRequestFailing) {
