@@ -1,5 +1,6 @@
 #include "Platform/AtSpi/AtSpiSession.hpp"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
