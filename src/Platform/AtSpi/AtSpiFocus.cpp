@@ -8,15 +8,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
-#include <optional>
+#include <functional>
 #include <string>
 
 namespace orv {
 namespace {
-
-// How long the owner waits for the thread to stop; one stuck on a bus that does not answer is left behind.
-constexpr std::chrono::seconds kStopPatience{1};
 
 const Log& accessibilityLog() {
     static const Log log(std::string(kBundleIdentifier), "accessibility");
@@ -41,19 +37,22 @@ void logNoFocus(std::string_view why) {
 
 }  // namespace
 
-// What the owner and its thread share. The thread keeps it alive for as long as it runs, so that it may be
-// left behind.
-struct AtSpiFocus::Follower : std::enable_shared_from_this<Follower> {
-    explicit Follower(MainQueue& queue)
-        : mainQueue(queue),
-          context(g_main_context_new()),
+// What the owner and its thread share; the owner joins the thread before it goes.
+struct AtSpiFocus::Follower {
+    Follower()
+        : context(g_main_context_new()),
           loop(g_main_loop_new(context, FALSE)),
+          stopping(g_cancellable_new()),
           record([this] { runOnThread(&Follower::lookUpWanted); }) {}
 
     ~Follower() {
+        g_object_unref(stopping);
         g_main_loop_unref(loop);
         g_main_context_unref(context);
     }
+
+    Follower(const Follower&) = delete;
+    Follower& operator=(const Follower&) = delete;
 
     // Queues the work on the thread's context; it runs there once the thread iterates it.
     void runOnThread(GSourceFunc work) {
@@ -77,16 +76,10 @@ struct AtSpiFocus::Follower : std::enable_shared_from_this<Follower> {
 
     // On the thread: follows the bus until the owner stops it. Otherwise says why it cannot.
     std::string followBus() {
-        if (!AtSpiSession::connectBus()) {
-            return "The accessibility bus cannot be reached";
-        }
-        if (!libraryStartedOnMainThread()) {
-            return "The accessibility library did not start";
-        }
         std::string whyNot;
-        const std::unique_ptr<AtSpiSession> listening = AtSpiSession::listen(record, whyNot);
+        const std::unique_ptr<AtSpiSession> listening = AtSpiSession::listen(record, stopping, whyNot);
         if (!listening) {
-            return "The accessibility registry does not tell of the focus (" + whyNot + ")";
+            return whyNot;
         }
         session = listening.get();
         record.startedFollowing();
@@ -95,90 +88,57 @@ struct AtSpiFocus::Follower : std::enable_shared_from_this<Follower> {
         return {};
     }
 
-    // Has the main thread start the library and waits for it; false when the owner goes first.
-    bool libraryStartedOnMainThread() {
-        std::unique_lock lock(mutex);
-        if (stopping) {
-            return false;
-        }
-        mainQueue.async([weakFollower = weak_from_this()] {
-            const auto follower = weakFollower.lock();
-            if (!follower) {
-                return;
-            }
-            std::lock_guard startLock(follower->mutex);
-            if (!follower->stopping) {
-                follower->libraryStarted = AtSpiSession::startLibrary(follower->context);
-                follower->changed.notify_all();
-            }
-        });
-        changed.wait(lock, [this] { return stopping || libraryStarted.has_value(); });
-        return libraryStarted.value_or(false);
-    }
-
-    // Used by the thread only until the owner stops it.
-    MainQueue& mainQueue;
     GMainContext* const context;
     GMainLoop* const loop;
+    // Cancelled by the owner: every wait of the thread on a bus ends then.
+    GCancellable* const stopping;
     AtSpiFocusRecord record;
     // The thread's own, while it follows the bus.
     AtSpiSession* session = nullptr;
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool stopping = false;
-    std::optional<bool> libraryStarted;
-    bool ended = false;
 };
 
-AtSpiFocus::AtSpiFocus(MainQueue& mainQueue) : follower_(std::make_shared<Follower>(mainQueue)) {
+AtSpiFocus::AtSpiFocus() : follower_(std::make_unique<Follower>()) {
     if (!sessionHasBus()) {
         follower_->record.stoppedFollowing();
         logNoFocus("No session bus, so no accessibility bus");
         return;
     }
-    thread_ = std::thread(&AtSpiFocus::follow, follower_);
+    thread_ = std::thread(&AtSpiFocus::follow, std::ref(*follower_));
 }
 
 AtSpiFocus::~AtSpiFocus() {
     if (!thread_.joinable()) {
         return;
     }
-    std::unique_lock lock(follower_->mutex);
-    follower_->stopping = true;
-    follower_->changed.notify_all();
+    g_cancellable_cancel(follower_->stopping);
     follower_->runOnThread(&Follower::quit);
-    if (follower_->changed.wait_for(lock, kStopPatience, [this] { return follower_->ended; })) {
-        lock.unlock();
-        thread_.join();
-    } else {
-        thread_.detach();
-    }
+    thread_.join();
 }
 
-AtSpiFocusAnswer AtSpiFocus::focusIn(ProcessId process, std::chrono::milliseconds patience) {
-    // This process answers for its own accessibility on the main thread, the one that would be waiting.
+AtSpiFocusAnswer AtSpiFocus::focusIn(ProcessId process) {
+    // This process answers for its own accessibility on the main thread, the one that asks.
     if (process == getpid()) {
         return {};
     }
-    return follower_->record.focusIn(process, patience);
+    return follower_->record.focusIn(process);
 }
 
 bool AtSpiFocus::isFollowing() const {
     return follower_->record.isFollowing();
 }
 
-void AtSpiFocus::follow(std::shared_ptr<Follower> follower) {
-    g_main_context_push_thread_default(follower->context);
-    const std::string whyNot = follower->followBus();
-    follower->record.stoppedFollowing();
-    g_main_context_pop_thread_default(follower->context);
-    std::lock_guard lock(follower->mutex);
-    if (!whyNot.empty() && !follower->stopping) {
+void AtSpiFocus::follow(Follower& follower) {
+    g_main_context_push_thread_default(follower.context);
+    const std::string whyNot = follower.followBus();
+    follower.record.stoppedFollowing();
+    // The bus library lets go of an ended subscription on the context it was made on; nothing is queued after
+    // the record stopped.
+    while (g_main_context_iteration(follower.context, FALSE)) {
+    }
+    g_main_context_pop_thread_default(follower.context);
+    if (!whyNot.empty() && !g_cancellable_is_cancelled(follower.stopping)) {
         logNoFocus(whyNot);
     }
-    follower->ended = true;
-    follower->changed.notify_all();
 }
 
 }  // namespace orv

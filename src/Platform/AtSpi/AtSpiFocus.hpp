@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Platform/AtSpi/AtSpiFocusRecord.hpp"
-#include "Support/MainQueue.hpp"
 
-#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -13,30 +11,31 @@ namespace orv {
 // accessibility bus (AT-SPI). A thread of its own follows the bus: every request there goes to another
 // process, and neither a bus nor an application that does not answer may stall the main thread, which only
 // reads what that thread has learnt. Applications tell of their focus only while their accessibility is on:
-// GTK's always is, some toolkits' only for a screen reader, and Tk has none. One per process: the library
-// serves one bus for the life of the process.
+// GTK's always is, some toolkits' only for a screen reader, and Tk has none.
 class AtSpiFocus {
 public:
     // Follows the bus of this session, if it has one: the session bus named by DBUS_SESSION_BUS_ADDRESS, or the
     // one in $XDG_RUNTIME_DIR/bus. A session without either has none, and none is started for it; that is
-    // logged, as is a bus that cannot be reached. The main queue takes one short step of the start.
-    explicit AtSpiFocus(MainQueue& mainQueue);
+    // logged, as is a bus that cannot be reached.
+    AtSpiFocus();
+    // Stops the thread, whatever it waits on, and closes its connection.
     ~AtSpiFocus();
     AtSpiFocus(const AtSpiFocus&) = delete;
     AtSpiFocus& operator=(const AtSpiFocus&) = delete;
 
     // What has the focus in the process, when its focus is known: that of the application that told of its
-    // focus last, or that was looked up last. Of another, a lookup starts, and the answer waits for it at most
-    // `patience`. Without a bus, nothing is focused anywhere, nor ever in this process. Main thread only.
-    AtSpiFocusAnswer focusIn(ProcessId process, std::chrono::milliseconds patience);
+    // focus last, or that was looked up last. Of another, a lookup starts and the answer is "not known yet";
+    // nothing here waits. Without a bus, nothing is focused anywhere, nor ever in this process. Main thread
+    // only.
+    AtSpiFocusAnswer focusIn(ProcessId process);
     bool isFollowing() const;
 
 private:
     struct Follower;
 
-    static void follow(std::shared_ptr<Follower> follower);
+    static void follow(Follower& follower);
 
-    std::shared_ptr<Follower> follower_;
+    std::unique_ptr<Follower> follower_;
     std::thread thread_;
 };
 

@@ -2,15 +2,12 @@
 
 namespace orv {
 
-AtSpiFocusAnswer AtSpiFocusRecord::focusIn(ProcessId process, std::chrono::milliseconds patience) {
-    std::unique_lock lock(mutex_);
+AtSpiFocusAnswer AtSpiFocusRecord::focusIn(ProcessId process) {
+    std::lock_guard lock(mutex_);
     if (status_ == Status::following && known_ != process && wanted_ != process) {
         wanted_ = process;
         wantLookup_();
     }
-    // Until the lookup ends, which it does when its wish is gone.
-    changed_.wait_for(lock, patience,
-                      [&] { return status_ != Status::following || known_ == process || wanted_ != process; });
     if (status_ != Status::following) {
         return {};
     }
@@ -28,13 +25,11 @@ bool AtSpiFocusRecord::isFollowing() const {
 void AtSpiFocusRecord::startedFollowing() {
     std::lock_guard lock(mutex_);
     status_ = Status::following;
-    changed_.notify_all();
 }
 
 void AtSpiFocusRecord::stoppedFollowing() {
     std::lock_guard lock(mutex_);
     status_ = Status::stopped;
-    changed_.notify_all();
 }
 
 void AtSpiFocusRecord::focusMoved(ProcessId process, bool isPasswordText) {
@@ -45,14 +40,12 @@ void AtSpiFocusRecord::focusMoved(ProcessId process, bool isPasswordText) {
 void AtSpiFocusRecord::focusLeft() {
     std::lock_guard lock(mutex_);
     focused_.reset();
-    changed_.notify_all();
 }
 
 void AtSpiFocusRecord::focusUnknown() {
     std::lock_guard lock(mutex_);
     known_.reset();
     focused_.reset();
-    changed_.notify_all();
 }
 
 std::optional<ProcessId> AtSpiFocusRecord::wantedLookup() const {
@@ -70,7 +63,6 @@ void AtSpiFocusRecord::lookupFailed(ProcessId process) {
     if (wanted_ == process) {
         wanted_.reset();
     }
-    changed_.notify_all();
 }
 
 void AtSpiFocusRecord::know(ProcessId process, std::optional<bool> focusedIsPasswordText) {
@@ -82,7 +74,6 @@ void AtSpiFocusRecord::know(ProcessId process, std::optional<bool> focusedIsPass
     if (wanted_ == process) {
         wanted_.reset();
     }
-    changed_.notify_all();
 }
 
 }  // namespace orv

@@ -2,8 +2,6 @@
 
 #include "Platform/ProcessLauncher.hpp"
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -31,15 +29,16 @@ struct AtSpiFocusAnswer {
 
 // The keyboard focus as the thread that follows the accessibility bus has learnt it, read by the main thread.
 // Only one application's focus is known at a time: the one the latest focus event or lookup came from. A
-// reader asking of another application wants a lookup of it and may wait a little for the answer; a lookup
-// that fails leaves it unknown, so that the next reader asks again.
+// reader asking of another application wants a lookup of it and reads it as unknown until the lookup ends: it
+// never waits, since the reader is the thread that takes the user's keys. A lookup that fails leaves it
+// unknown, so that the next reader asks again.
 class AtSpiFocusRecord {
 public:
     // Called under the record's lock whenever a lookup is wanted; it may only hand the work to the follower.
     explicit AtSpiFocusRecord(std::function<void()> wantLookup) : wantLookup_(std::move(wantLookup)) {}
 
     // Until the follower follows, and after it stopped, every application is known to have nothing focused.
-    AtSpiFocusAnswer focusIn(ProcessId process, std::chrono::milliseconds patience);
+    AtSpiFocusAnswer focusIn(ProcessId process);
     bool isFollowing() const;
 
     // The follower's side.
@@ -62,7 +61,6 @@ private:
     void know(ProcessId process, std::optional<bool> focusedIsPasswordText);
 
     mutable std::mutex mutex_;
-    std::condition_variable changed_;
     const std::function<void()> wantLookup_;
     Status status_ = Status::starting;
     std::optional<ProcessId> known_;

@@ -1,162 +1,264 @@
 #include "Platform/AtSpi/AtSpiSession.hpp"
 
+#include <iterator>
+#include <utility>
+#include <vector>
+
 namespace orv {
 namespace {
 
 constexpr const char* kFocusEvent = "object:state-changed:focused";
-// Each request to another application waits at most this long, from its first moment on (no grace while an
-// application starts).
+constexpr const char* kEventInterface = "org.a11y.atspi.Event.Object";
+constexpr const char* kStateChanged = "StateChanged";
+constexpr const char* kFocusedState = "focused";
+constexpr const char* kRegistryName = "org.a11y.atspi.Registry";
+constexpr const char* kRegistryPath = "/org/a11y/atspi/registry";
+constexpr const char* kDesktopPath = "/org/a11y/atspi/accessible/root";
+constexpr const char* kAccessibleInterface = "org.a11y.atspi.Accessible";
+constexpr const char* kCollectionInterface = "org.a11y.atspi.Collection";
+constexpr const char* kBusDaemonName = "org.freedesktop.DBus";
+constexpr const char* kBusDaemonPath = "/org/freedesktop/DBus";
+
+// Each request to another application waits at most this long. Reaching the buses and the registry may wait
+// longer, on the follower's thread only, until the owner stops it.
 constexpr gint kRequestTimeoutMilliseconds = 50;
-constexpr gint kNoStartupGrace = -1;
+constexpr gint kNoTimeout = G_MAXINT;
 
-// Runs a request whose failure shows in its result, without the details it reports.
-template <class Request>
-auto withoutErrorDetails(Request request) {
-    GError* error = nullptr;
-    auto result = request(&error);
-    g_clear_error(&error);
-    return result;
+// The protocol's numbers: the role of an object that cannot tell its own and a password field's role, the focused state's bit in the first word of a state set,
+// and a collection's match kinds and sort order.
+constexpr guint32 kInvalidRole = 0;
+constexpr guint32 kPasswordTextRole = 40;
+constexpr gint32 kFocusedStateBit = gint32{1} << 12;
+constexpr gint32 kMatchAll = 1;
+constexpr gint32 kMatchNone = 3;
+constexpr guint32 kCanonicalOrder = 1;
+
+struct GVariantUnref {
+    void operator()(GVariant* value) const { g_variant_unref(value); }
+};
+using GVariantRef = std::unique_ptr<GVariant, GVariantUnref>;
+
+GObjectRef<GDBusConnection> connectTo(const char* address, GCancellable* cancellable) {
+    return GObjectRef<GDBusConnection>(g_dbus_connection_new_for_address_sync(
+        address,
+        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, cancellable, nullptr));
 }
 
-std::optional<ProcessId> processOf(AtspiAccessible* object) {
-    const guint process =
-        withoutErrorDetails([object](GError** error) { return atspi_accessible_get_process_id(object, error); });
-    if (process == 0 || process == static_cast<guint>(-1)) {
+// The accessibility bus the session names: in AT_SPI_BUS_ADDRESS, else as the session bus's accessibility
+// service tells, which starts the bus on its first question.
+std::optional<std::string> accessibilityBusAddress(GCancellable* cancellable) {
+    if (const char* named = g_getenv("AT_SPI_BUS_ADDRESS"); named != nullptr && *named != '\0') {
+        return std::string(named);
+    }
+    gchar* sessionAddress = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, cancellable, nullptr);
+    if (sessionAddress == nullptr) {
         return std::nullopt;
     }
-    return static_cast<ProcessId>(process);
+    const GObjectRef<GDBusConnection> session = connectTo(sessionAddress, cancellable);
+    g_free(sessionAddress);
+    if (!session) {
+        return std::nullopt;
+    }
+    const GVariantRef reply(g_dbus_connection_call_sync(session.get(), "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                                        "GetAddress", nullptr, G_VARIANT_TYPE("(s)"),
+                                                        G_DBUS_CALL_FLAGS_NONE, kNoTimeout, cancellable, nullptr));
+    g_dbus_connection_close_sync(session.get(), nullptr, nullptr);
+    if (!reply) {
+        return std::nullopt;
+    }
+    const gchar* address = nullptr;
+    g_variant_get(reply.get(), "(&s)", &address);
+    return std::string(address);
 }
 
-// Whether the object is a password field; none when its role cannot be read.
-std::optional<bool> isPasswordText(AtspiAccessible* object) {
-    const AtspiRole role =
-        withoutErrorDetails([object](GError** error) { return atspi_accessible_get_role(object, error); });
-    if (role == ATSPI_ROLE_INVALID) {
-        return std::nullopt;
-    }
-    return role == ATSPI_ROLE_PASSWORD_TEXT;
-}
-
-// The first focused object below the application, found by the application itself in one request: a null one
-// when it has none, none when the application does not tell. The request goes out whatever interfaces the
-// library has heard of: an application that registered after it started may not be known for this one yet.
-std::optional<GObjectRef<AtspiAccessible>> focusedDescendant(AtspiAccessible* application) {
-    const GObjectRef<AtspiStateSet> focused(atspi_state_set_new(nullptr));
-    atspi_state_set_add(focused.get(), ATSPI_STATE_FOCUSED);
-    const GObjectRef<AtspiMatchRule> rule(
-        atspi_match_rule_new(focused.get(), ATSPI_Collection_MATCH_ALL, nullptr, ATSPI_Collection_MATCH_NONE, nullptr,
-                             ATSPI_Collection_MATCH_NONE, nullptr, ATSPI_Collection_MATCH_NONE, FALSE));
-    GArray* matches = withoutErrorDetails([&](GError** error) {
-        return atspi_collection_get_matches(ATSPI_COLLECTION(application), rule.get(),
-                                            ATSPI_Collection_SORT_ORDER_CANONICAL, 1, TRUE, error);
-    });
-    if (matches == nullptr) {
-        return std::nullopt;
-    }
-    // Asked for one; the array holds a reference to each object it lists.
-    GObjectRef<AtspiAccessible> first(matches->len > 0 ? g_array_index(matches, AtspiAccessible*, 0) : nullptr);
-    for (guint index = 1; index < matches->len; ++index) {
-        g_object_unref(g_array_index(matches, AtspiAccessible*, index));
-    }
-    g_array_free(matches, TRUE);
-    return first;
+// Every object with the focused state, whatever else it is; as libraries of the protocol write it.
+GVariant* focusedObjectsRule() {
+    const gint32 states[] = {kFocusedStateBit, 0};
+    const gint32 roles[] = {0, 0, 0, 0};
+    return g_variant_new("(@aii@a{ss}i@aii@asib)",
+                         g_variant_new_fixed_array(G_VARIANT_TYPE_INT32, states, std::size(states), sizeof(gint32)),
+                         kMatchAll, g_variant_new_array(G_VARIANT_TYPE("{ss}"), nullptr, 0), kMatchNone,
+                         g_variant_new_fixed_array(G_VARIANT_TYPE_INT32, roles, std::size(roles), sizeof(gint32)),
+                         kMatchNone, g_variant_new_array(G_VARIANT_TYPE_STRING, nullptr, 0), kMatchNone, FALSE);
 }
 
 }  // namespace
 
-bool AtSpiSession::connectBus() {
-    atspi_set_timeout(kRequestTimeoutMilliseconds, kNoStartupGrace);
-    return atspi_get_a11y_bus() != nullptr;
-}
+AtSpiSession::AtSpiSession(AtSpiFocusRecord& record, GObjectRef<GDBusConnection> bus, GCancellable* cancellable)
+    : record_(record), bus_(std::move(bus)), cancellable_(cancellable) {}
 
-bool AtSpiSession::startLibrary(GMainContext* context) {
-    if (atspi_init() != 0) {
-        return false;
-    }
-    atspi_set_main_context(context);
-    return true;
-}
-
-std::unique_ptr<AtSpiSession> AtSpiSession::listen(AtSpiFocusRecord& record, std::string& whyNot) {
-    std::unique_ptr<AtSpiSession> session(new AtSpiSession(record));
-    session->listener_.reset(atspi_event_listener_new(&AtSpiSession::onFocusEvent, session.get(), nullptr));
-    GError* error = nullptr;
-    if (!atspi_event_listener_register(session->listener_.get(), kFocusEvent, &error)) {
-        whyNot = error != nullptr ? error->message : "the registry refused to tell of the focus";
-        g_clear_error(&error);
-        session->listener_.reset();
+std::unique_ptr<AtSpiSession> AtSpiSession::listen(AtSpiFocusRecord& record, GCancellable* cancellable,
+                                                   std::string& whyNot) {
+    const std::optional<std::string> address = accessibilityBusAddress(cancellable);
+    GObjectRef<GDBusConnection> bus = address ? connectTo(address->c_str(), cancellable) : nullptr;
+    if (!bus) {
+        whyNot = "The accessibility bus cannot be reached";
         return nullptr;
     }
+    std::unique_ptr<AtSpiSession> session(new AtSpiSession(record, std::move(bus), cancellable));
+    // Heard before the registry has the applications send them, so that none is missed.
+    session->subscription_ = g_dbus_connection_signal_subscribe(
+        session->bus_.get(), nullptr, kEventInterface, kStateChanged, nullptr, kFocusedState, G_DBUS_SIGNAL_FLAGS_NONE,
+        &AtSpiSession::onFocusEvent, session.get(), nullptr);
+    GError* error = nullptr;
+    const GVariantRef registered(g_dbus_connection_call_sync(
+        session->bus_.get(), kRegistryName, kRegistryPath, kRegistryName, "RegisterEvent",
+        g_variant_new("(s@as)", kFocusEvent, g_variant_new_array(G_VARIANT_TYPE_STRING, nullptr, 0)), nullptr,
+        G_DBUS_CALL_FLAGS_NONE, kNoTimeout, cancellable, &error));
+    if (!registered) {
+        whyNot = std::string("The accessibility registry does not tell of the focus (") +
+                 (error != nullptr ? error->message : "no answer") + ")";
+        g_clear_error(&error);
+        return nullptr;
+    }
+    session->registered_ = true;
     return session;
 }
 
 AtSpiSession::~AtSpiSession() {
-    if (listener_) {
-        withoutErrorDetails(
-            [this](GError** error) { return atspi_event_listener_deregister(listener_.get(), kFocusEvent, error); });
+    if (subscription_ != 0) {
+        g_dbus_connection_signal_unsubscribe(bus_.get(), subscription_);
     }
-    focused_.reset();
-    listener_.reset();
+    if (registered_) {
+        // Sent without waiting for the answer; the registry would also forget a listener whose connection closed.
+        g_dbus_connection_call(bus_.get(), kRegistryName, kRegistryPath, kRegistryName, "DeregisterEvent",
+                               g_variant_new("(s)", kFocusEvent), nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr,
+                               nullptr, nullptr);
+    }
+    g_dbus_connection_close_sync(bus_.get(), nullptr, nullptr);
 }
 
 void AtSpiSession::lookUpWanted() {
     while (const std::optional<ProcessId> process = record_.wantedLookup()) {
-        std::optional<GObjectRef<AtspiAccessible>> found = focusedObjectOf(*process);
-        const std::optional<bool> passwordText = found && *found ? isPasswordText(found->get()) : std::nullopt;
+        const std::optional<std::optional<ObjectReference>> found = focusedObjectOf(*process);
+        const std::optional<bool> passwordText = found && *found ? isPasswordText(**found) : std::nullopt;
         if (!found || (*found && !passwordText)) {
             record_.lookupFailed(*process);
             continue;
         }
-        focused_ = std::move(*found);
+        focused_ = *found;
         record_.lookedUp(*process, passwordText);
     }
 }
 
-void AtSpiSession::onFocusEvent(AtspiEvent* event, void* session) {
-    static_cast<AtSpiSession*>(session)->focusChanged(event->source, event->detail1 != 0);
-    g_boxed_free(ATSPI_TYPE_EVENT, event);
+void AtSpiSession::onFocusEvent(GDBusConnection*, const gchar* sender, const gchar* path, const gchar*,
+                                const gchar*, GVariant* parameters, gpointer session) {
+    // (state, whether it was gained, ...): the rest differs between versions of the protocol.
+    if (sender == nullptr || !g_variant_is_container(parameters) || g_variant_n_children(parameters) < 2) {
+        return;
+    }
+    const GVariantRef gained(g_variant_get_child_value(parameters, 1));
+    if (!g_variant_is_of_type(gained.get(), G_VARIANT_TYPE_INT32)) {
+        return;
+    }
+    static_cast<AtSpiSession*>(session)->focusChanged(ObjectReference{sender, path},
+                                                      g_variant_get_int32(gained.get()) != 0);
 }
 
-void AtSpiSession::focusChanged(AtspiAccessible* source, bool gained) {
+void AtSpiSession::focusChanged(ObjectReference source, bool gained) {
     if (!gained) {
         // Another application may tell of its loss after the next one told of its gain.
-        if (source == focused_.get()) {
+        if (source == focused_) {
             focused_.reset();
             record_.focusLeft();
         }
         return;
     }
-    const std::optional<ProcessId> process = processOf(source);
-    const std::optional<bool> passwordText = isPasswordText(source);
+    const std::optional<ProcessId> process = processOf(source.busName);
+    const std::optional<bool> passwordText = process ? isPasswordText(source) : std::nullopt;
     if (!process || !passwordText) {
         focused_.reset();
         record_.focusUnknown();
         return;
     }
-    focused_.reset(ATSPI_ACCESSIBLE(g_object_ref(source)));
+    focused_ = std::move(source);
     record_.focusMoved(*process, *passwordText);
 }
 
-std::optional<GObjectRef<AtspiAccessible>> AtSpiSession::focusedObjectOf(ProcessId process) {
-    const GObjectRef<AtspiAccessible> desktop(atspi_get_desktop(0));
-    const gint count =
-        withoutErrorDetails([&](GError** error) { return atspi_accessible_get_child_count(desktop.get(), error); });
-    if (count < 0) {
+std::optional<std::optional<AtSpiSession::ObjectReference>> AtSpiSession::focusedObjectOf(ProcessId process) {
+    const GVariantRef children(ask(ObjectReference{kRegistryName, kDesktopPath}, kAccessibleInterface,
+                                   "GetChildren", nullptr, G_VARIANT_TYPE("(a(so))")));
+    if (!children) {
         return std::nullopt;
     }
-    for (gint index = 0; index < count; ++index) {
-        const GObjectRef<AtspiAccessible> application(withoutErrorDetails(
-            [&](GError** error) { return atspi_accessible_get_child_at_index(desktop.get(), index, error); }));
-        const std::optional<ProcessId> owner = application ? processOf(application.get()) : std::nullopt;
-        if (!owner) {
+    std::vector<ObjectReference> applications;
+    GVariantIter* listed = nullptr;
+    g_variant_get(children.get(), "(a(so))", &listed);
+    const gchar* busName = nullptr;
+    const gchar* path = nullptr;
+    while (g_variant_iter_loop(listed, "(&s&o)", &busName, &path)) {
+        applications.push_back(ObjectReference{busName, path});
+    }
+    g_variant_iter_free(listed);
+    for (const ObjectReference& application : applications) {
+        GError* error = nullptr;
+        const std::optional<ProcessId> owner = processOf(application.busName, &error);
+        // One that left the bus is still listed until the registry hears of it; it is none of the others.
+        const bool left = g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NAME_HAS_NO_OWNER);
+        g_clear_error(&error);
+        if (!owner && !left) {
             return std::nullopt;
         }
-        if (*owner == process) {
-            return focusedDescendant(application.get());
+        if (owner == process) {
+            return firstFocusedBelow(application);
         }
     }
     // Not on the bus: an application without accessibility.
-    return GObjectRef<AtspiAccessible>();
+    return std::optional<ObjectReference>();
+}
+
+std::optional<std::optional<AtSpiSession::ObjectReference>> AtSpiSession::firstFocusedBelow(
+    const ObjectReference& application) {
+    // Found by the application itself, in one request.
+    const GVariantRef matches(ask(application, kCollectionInterface, "GetMatches",
+                                  g_variant_new("(@(aiia{ss}iaiiasib)uib)", focusedObjectsRule(), kCanonicalOrder,
+                                                gint32{1}, TRUE),
+                                  G_VARIANT_TYPE("(a(so))")));
+    if (!matches) {
+        return std::nullopt;
+    }
+    const GVariantRef found(g_variant_get_child_value(matches.get(), 0));
+    if (g_variant_n_children(found.get()) == 0) {
+        return std::optional<ObjectReference>();
+    }
+    const gchar* busName = nullptr;
+    const gchar* path = nullptr;
+    g_variant_get_child(found.get(), 0, "(&s&o)", &busName, &path);
+    return std::optional(ObjectReference{busName, path});
+}
+
+std::optional<ProcessId> AtSpiSession::processOf(const std::string& busName, GError** error) {
+    const GVariantRef reply(ask(ObjectReference{kBusDaemonName, kBusDaemonPath}, kBusDaemonName,
+                                "GetConnectionUnixProcessID", g_variant_new("(s)", busName.c_str()),
+                                G_VARIANT_TYPE("(u)"), error));
+    if (!reply) {
+        return std::nullopt;
+    }
+    guint32 process = 0;
+    g_variant_get(reply.get(), "(u)", &process);
+    return process == 0 ? std::nullopt : std::optional(static_cast<ProcessId>(process));
+}
+
+std::optional<bool> AtSpiSession::isPasswordText(const ObjectReference& object) {
+    const GVariantRef reply(ask(object, kAccessibleInterface, "GetRole", nullptr, G_VARIANT_TYPE("(u)")));
+    if (!reply) {
+        return std::nullopt;
+    }
+    guint32 role = kInvalidRole;
+    g_variant_get(reply.get(), "(u)", &role);
+    if (role == kInvalidRole) {
+        return std::nullopt;
+    }
+    return role == kPasswordTextRole;
+}
+
+GVariant* AtSpiSession::ask(const ObjectReference& object, const char* interface, const char* method,
+                            GVariant* arguments, const GVariantType* replyType, GError** error) {
+    return g_dbus_connection_call_sync(bus_.get(), object.busName.c_str(), object.path.c_str(), interface, method,
+                                       arguments, replyType, G_DBUS_CALL_FLAGS_NO_AUTO_START,
+                                       kRequestTimeoutMilliseconds, cancellable_, error);
 }
 
 }  // namespace orv

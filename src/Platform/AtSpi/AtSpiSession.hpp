@@ -2,7 +2,7 @@
 
 #include "Platform/AtSpi/AtSpiFocusRecord.hpp"
 
-#include <atspi/atspi.h>
+#include <gio/gio.h>
 
 #include <memory>
 #include <optional>
@@ -19,23 +19,21 @@ struct GObjectUnref {
 template <class T>
 using GObjectRef = std::unique_ptr<T, GObjectUnref<T>>;
 
-// The follower's use of the accessibility library: it hears every object that takes or loses the keyboard
-// focus, and looks up the focused object of the applications the record wants, since one that starts with
-// its focus already set tells nobody. Once started, only the follower's thread uses the library, on its own
-// context; every request then waits at most 50 ms for the other application.
+// The follower's own connection to the session's accessibility bus (AT-SPI), spoken to directly: it hears every
+// object that takes or loses the keyboard focus, and looks up the focused object of the applications the record
+// wants, since one that starts with its focus already set tells nobody. The connection is private to this
+// session and to the follower's thread: its events are dispatched on the context that is the thread's default
+// while it listens, no other thread ever reads it, and it is closed when the session goes. The accessibility
+// library is not used for this: it reads each application's direct connection from the process's default
+// context, which the main thread iterates, and it keeps a reference for every request of that kind that times
+// out.
 class AtSpiSession {
 public:
-    // Whether the session's accessibility bus answers. The one step that may wait without bound, on a bus
-    // that does not answer; so the follower's thread takes it, before anything else uses the library.
-    static bool connectBus();
-    // Starts the library over the connected bus and hands the bus to the context. The library's start
-    // watches the bus from the process's default context for a moment, which the main thread iterates; so
-    // the main thread calls this, while the follower waits. The library starts once in a process and stays
-    // started, since it cannot start again: false for every later start.
-    static bool startLibrary(GMainContext* context);
-    // Listens to the focus events on the started library. None, with the reason in `whyNot`, when the
-    // registry refuses.
-    static std::unique_ptr<AtSpiSession> listen(AtSpiFocusRecord& record, std::string& whyNot);
+    // Listens to the focus events of the session's accessibility bus: the one named by AT_SPI_BUS_ADDRESS, else
+    // the one the session bus names. None, with the reason in `whyNot`, when it cannot be reached or its
+    // registry refuses. Waits on the buses without bound, until the cancellable is cancelled.
+    static std::unique_ptr<AtSpiSession> listen(AtSpiFocusRecord& record, GCancellable* cancellable,
+                                                std::string& whyNot);
     ~AtSpiSession();
     AtSpiSession(const AtSpiSession&) = delete;
     AtSpiSession& operator=(const AtSpiSession&) = delete;
@@ -44,18 +42,39 @@ public:
     void lookUpWanted();
 
 private:
-    explicit AtSpiSession(AtSpiFocusRecord& record) : record_(record) {}
+    // An object on the bus: the connection that serves it and its path there.
+    struct ObjectReference {
+        std::string busName;
+        std::string path;
 
-    static void onFocusEvent(AtspiEvent* event, void* session);
-    void focusChanged(AtspiAccessible* source, bool gained);
-    // The application's focused object: a null one when it has none or no accessibility, none when that cannot
-    // be told (a request failed or went unanswered).
-    static std::optional<GObjectRef<AtspiAccessible>> focusedObjectOf(ProcessId process);
+        bool operator==(const ObjectReference&) const = default;
+    };
+
+    AtSpiSession(AtSpiFocusRecord& record, GObjectRef<GDBusConnection> bus, GCancellable* cancellable);
+
+    static void onFocusEvent(GDBusConnection* bus, const gchar* sender, const gchar* path, const gchar* interface,
+                             const gchar* signal, GVariant* parameters, gpointer session);
+    void focusChanged(ObjectReference source, bool gained);
+    // The application's focused object, or the first focused one below an application's root: an empty one
+    // when it has none or no accessibility, none when that cannot be told (a request failed or went
+    // unanswered).
+    std::optional<std::optional<ObjectReference>> focusedObjectOf(ProcessId process);
+    std::optional<std::optional<ObjectReference>> firstFocusedBelow(const ObjectReference& application);
+    // The process that owns the connection; none when that cannot be told, with the reason in `error`.
+    std::optional<ProcessId> processOf(const std::string& busName, GError** error = nullptr);
+    // Whether the object is a password field; none when its role cannot be read.
+    std::optional<bool> isPasswordText(const ObjectReference& object);
+    // One request that waits at most the time another application is given; none when it fails.
+    GVariant* ask(const ObjectReference& object, const char* interface, const char* method, GVariant* arguments,
+                  const GVariantType* replyType, GError** error = nullptr);
 
     AtSpiFocusRecord& record_;
-    GObjectRef<AtspiEventListener> listener_;
+    GObjectRef<GDBusConnection> bus_;
+    GCancellable* const cancellable_;
+    guint subscription_ = 0;
+    bool registered_ = false;
     // The object the record tells of, kept to know whether a lost focus was its.
-    GObjectRef<AtspiAccessible> focused_;
+    std::optional<ObjectReference> focused_;
 };
 
 }  // namespace orv

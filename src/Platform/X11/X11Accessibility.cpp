@@ -2,8 +2,6 @@
 
 #include "Platform/X11/X11ApplicationWindows.hpp"
 
-#include <chrono>
-
 namespace orv {
 namespace {
 
@@ -18,12 +16,6 @@ constexpr std::string_view kFullScreen = "AXFullScreen";
 std::optional<AccessibilityElement> X11Accessibility::frontmostApplication() {
     const X11Window window = front_.frontWindow();
     return window == 0 ? std::nullopt : std::optional(AccessibilityElement{kApplicationOfWindow | window});
-}
-
-void X11Accessibility::setMessagingTimeout(AccessibilityElement element, TimeInterval seconds) {
-    if (element == kSystemWide) {
-        timeout_ = seconds;
-    }
 }
 
 std::optional<AccessibilityValue> X11Accessibility::attribute(AccessibilityElement element, std::string_view name) {
@@ -49,7 +41,7 @@ std::optional<AccessibilityElement> X11Accessibility::focusedElement() {
     if (process == 0) {
         return std::nullopt;
     }
-    const AtSpiFocusAnswer answer = focus_.focusIn(process, std::chrono::milliseconds(0));
+    const AtSpiFocusAnswer answer = focus_.focusIn(process);
     if (!answer.known) {
         return kFocusLookedUp;
     }
@@ -64,11 +56,9 @@ std::optional<std::string> X11Accessibility::subrole(AccessibilityElement elemen
     if (process == 0) {
         return std::nullopt;
     }
-    const auto patience =
-        element == kFocusLookedUp
-            ? std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(timeout_))
-            : std::chrono::milliseconds(0);
-    const AtSpiFocusAnswer answer = focus_.focusIn(process, patience);
+    // A focus not known yet reads as no password field, as a focus nobody tells of does: the key is not held
+    // for it, and the lookup it started answers one of the next keys.
+    const AtSpiFocusAnswer answer = focus_.focusIn(process);
     if (!answer.focused || !answer.focused->isPasswordText) {
         return std::nullopt;
     }

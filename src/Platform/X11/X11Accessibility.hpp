@@ -19,8 +19,8 @@ public:
     AccessibilityElement systemWide() override { return kSystemWide; }
     // The application of the front window; none while no window names one.
     std::optional<AccessibilityElement> frontmostApplication() override;
-    // The system-wide element's time-out bounds the wait for a focus being looked up; no other request waits.
-    void setMessagingTimeout(AccessibilityElement element, TimeInterval seconds) override;
+    // No request here waits: the focus is read from what the accessibility bus has already told.
+    void setMessagingTimeout(AccessibilityElement, TimeInterval) override {}
 
     std::optional<AccessibilityValue> attribute(AccessibilityElement element, std::string_view name) override;
     std::optional<bool> isAttributeSettable(AccessibilityElement, std::string_view) override { return std::nullopt; }
@@ -29,8 +29,8 @@ public:
 
 private:
     static constexpr AccessibilityElement kSystemWide{1};
-    // The front application's focus while it is being looked up: asking for the focused element never waits,
-    // only asking this one's subrole does.
+    // The front application's focus while it is being looked up; it reads as no password field until the
+    // lookup answers.
     static constexpr AccessibilityElement kFocusLookedUp{2};
     // A focused object is the first plus the number it was known by.
     static constexpr std::uint64_t kFirstObject = 3;
@@ -49,7 +49,6 @@ private:
     X11Connection& connection_;
     const X11ActiveApplication& front_;
     AtSpiFocus& focus_;
-    TimeInterval timeout_ = 0;
 };
 
 }  // namespace orv

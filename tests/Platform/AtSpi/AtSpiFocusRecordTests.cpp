@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <thread>
 
 namespace orv {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr ProcessId kEditor = 100;
 constexpr ProcessId kBrowser = 200;
@@ -69,35 +66,34 @@ TEST(AtSpiFocusRecord, KnowsTheFocusOfTheApplicationThatToldLastAndLooksUpAnyOth
     for (const Case& example : cases) {
         FollowedRecord followed;
         example.learn(followed.record);
-        EXPECT_EQ(followed.record.focusIn(kEditor, 0ms), example.editor) << example.what;
-        EXPECT_EQ(followed.record.focusIn(kEditor, 0ms), example.editor) << example.what << ", asked again";
+        EXPECT_EQ(followed.record.focusIn(kEditor), example.editor) << example.what;
+        EXPECT_EQ(followed.record.focusIn(kEditor), example.editor) << example.what << ", asked again";
         EXPECT_EQ(followed.lookupsWanted, example.lookupsWanted) << example.what;
     }
 }
 
-TEST(AtSpiFocusRecord, AQuestionWaitsForTheLookupOnlyUntilItEnds) {
+// The reader is the thread that takes the user's keys: it reads the focus as unknown while the lookup runs,
+// and the next question after the lookup ended has its answer.
+TEST(AtSpiFocusRecord, AQuestionNeverWaitsForTheLookupItStarts) {
     struct Case {
         const char* what;
         std::function<void(AtSpiFocusRecord&)> end;
         AtSpiFocusAnswer answer;
+        int lookupsWanted;
     };
     const Case cases[] = {
-        {"found", [](AtSpiFocusRecord& r) { r.lookedUp(kEditor, true); }, passwordField(1)},
-        {"failed", [](AtSpiFocusRecord& r) { r.lookupFailed(kEditor); }, kUnknown},
-        {"stopped following", [](AtSpiFocusRecord& r) { r.stoppedFollowing(); }, kNothingFocused},
+        {"found", [](AtSpiFocusRecord& r) { r.lookedUp(kEditor, true); }, passwordField(1), 1},
+        {"failed, so asked again", [](AtSpiFocusRecord& r) { r.lookupFailed(kEditor); }, kUnknown, 2},
+        {"stopped following", [](AtSpiFocusRecord& r) { r.stoppedFollowing(); }, kNothingFocused, 1},
     };
     for (const Case& example : cases) {
         FollowedRecord followed;
-        std::thread follower([&] {
-            while (followed.record.wantedLookup() != kEditor) {
-                std::this_thread::sleep_for(1ms);
-            }
-            example.end(followed.record);
-        });
-        const auto asked = std::chrono::steady_clock::now();
-        EXPECT_EQ(followed.record.focusIn(kEditor, 60s), example.answer) << example.what;
-        EXPECT_LT(std::chrono::steady_clock::now() - asked, 30s) << example.what;
-        follower.join();
+        EXPECT_EQ(followed.record.focusIn(kEditor), kUnknown) << example.what;
+        EXPECT_EQ(followed.record.focusIn(kEditor), kUnknown) << example.what << ", asked while looked up";
+        EXPECT_EQ(followed.record.wantedLookup(), kEditor) << example.what;
+        example.end(followed.record);
+        EXPECT_EQ(followed.record.focusIn(kEditor), example.answer) << example.what;
+        EXPECT_EQ(followed.lookupsWanted, example.lookupsWanted) << example.what;
     }
 }
 
@@ -110,9 +106,7 @@ TEST(AtSpiFocusRecord, WithoutFollowingNothingIsFocusedAndNothingIsLookedUp) {
             record.focusMoved(kEditor, true);
             record.stoppedFollowing();
         }
-        const auto asked = std::chrono::steady_clock::now();
-        EXPECT_EQ(record.focusIn(kEditor, 60s), kNothingFocused);
-        EXPECT_LT(std::chrono::steady_clock::now() - asked, 30s);
+        EXPECT_EQ(record.focusIn(kEditor), kNothingFocused);
         EXPECT_EQ(lookupsWanted, 0);
     }
 }

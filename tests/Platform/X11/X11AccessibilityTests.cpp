@@ -14,6 +14,8 @@
 #include "Support/LogCapture.hpp"
 #include "Support/MonotonicClock.hpp"
 
+#include <glib.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -52,11 +54,6 @@ public:
 class X11AccessibilityTest : public test::X11Desktop {
 protected:
     void SetUp() override {
-        // The accessibility library serves one bus for the life of a process; CTest runs each case in its own.
-        static bool libraryClaimed = false;
-        if (std::exchange(libraryClaimed, true)) {
-            GTEST_SKIP() << "the accessibility library served another case of this process";
-        }
         X11Desktop::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
@@ -100,7 +97,7 @@ protected:
 
     // The program's side, as it builds it; with a bus, once it follows the focus there.
     void startProgramSide() {
-        focus_.emplace(mainQueue);
+        focus_.emplace();
         front_.emplace(*connection, mainQueue);
         accessibility_.emplace(*connection, *front_, *focus_);
         rules_.emplace(AppRules::Collaborators{
@@ -131,7 +128,8 @@ protected:
     void awaitFrontFocusKnown() {
         const auto deadline = Clock::now() + kFocusSettles;
         settle();
-        while (!focus_->focusIn(front_->processIdentifier(), 10ms).known && Clock::now() < deadline) {
+        while (!focus_->focusIn(front_->processIdentifier()).known && Clock::now() < deadline) {
+            std::this_thread::sleep_for(10ms);
             settle();
         }
     }
@@ -174,6 +172,7 @@ protected:
     }
 
     std::optional<AtSpiFocus> focus_;
+    std::optional<X11ActiveApplication> front_;
     std::optional<X11Accessibility> accessibility_;
     std::optional<AppRules> rules_;
 
@@ -191,7 +190,6 @@ private:
     TemporaryFolder runtimeFolder_;
     SessionBus::Environment environment_;
     std::optional<SessionBus> bus_;
-    std::optional<X11ActiveApplication> front_;
     NoSecureInput secureInput_;
     FakeMonotonicClock clock_;
 };
@@ -258,6 +256,87 @@ TEST_F(X11AccessibilityTest, FollowsTheFocusWithinAndAcrossApplications) {
     makeWindowInFront(kEditorClass, kEditorProcess);
     awaitFrontFocusKnown();
     EXPECT_FALSE(readsSecureField()) << "an application without accessibility in front";
+}
+
+// Holds an application as a hung one is, until the object goes.
+class StoppedProcess {
+public:
+    explicit StoppedProcess(long process) : process_(static_cast<pid_t>(process)) { kill(process_, SIGSTOP); }
+    ~StoppedProcess() { kill(process_, SIGCONT); }
+    StoppedProcess(const StoppedProcess&) = delete;
+    StoppedProcess& operator=(const StoppedProcess&) = delete;
+
+private:
+    pid_t process_;
+};
+
+// The rules ask on every key. An application that told nothing since it came to the front is looked up on the
+// follower's thread, and the key has its answer at once: even when the application never answers, and until
+// the focus events tell again.
+TEST_F(X11AccessibilityTest, AFocusNotKnownYetIsAnsweredAtOnceAndEventsTellTheRest) {
+    ASSERT_NO_FATAL_FAILURE(startBus(BusNaming::address));
+    ASSERT_NO_FATAL_FAILURE(startProgramSide());
+    const std::optional<ChildProcess> plain = startEntry(test::EntryVisibility::shown);
+    ASSERT_TRUE(plain);
+    awaitFrontFocusKnown();
+    const X11ApplicationWindow plainWindow = newestEntryWindow();
+    const std::optional<ChildProcess> password = startEntry(test::EntryVisibility::hidden);
+    ASSERT_TRUE(password);
+    ASSERT_TRUE(settlesOnSecureField(true)) << "the password entry told of its focus last";
+    const X11ApplicationWindow passwordWindow = newestEntryWindow();
+
+    {
+        const StoppedProcess hung(plainWindow.processIdentifier);
+        focus(plainWindow.window);
+        settle();
+        ASSERT_EQ(front_->processIdentifier(), plainWindow.processIdentifier);
+        for (int key = 0; key < 5; ++key) {
+            settle();
+            const auto asked = Clock::now();
+            EXPECT_FALSE(rules_->isSecureTextFieldFocused()) << "key " << key;
+            // What a key waited before, for an application that did not answer its lookup.
+            EXPECT_LT(Clock::now() - asked, 50ms) << "key " << key;
+        }
+        EXPECT_FALSE(focus_->focusIn(plainWindow.processIdentifier).known) << "a hung application told its focus";
+    }
+    awaitFrontFocusKnown();
+    EXPECT_FALSE(readsSecureField()) << "the plain entry answering again";
+    focus(passwordWindow.window);
+    EXPECT_TRUE(settlesOnSecureField(true)) << "the password entry's window in front again";
+    focus(plainWindow.window);
+    EXPECT_TRUE(settlesOnSecureField(false)) << "the plain entry's window in front again";
+}
+
+// The descriptors the main thread's loop would watch once through the process's default context, as Qt's event
+// dispatcher iterates it; one is the context's own.
+int descriptorsWatchedByTheMainLoop() {
+    GMainContext* const context = g_main_context_default();
+    g_main_context_acquire(context);
+    gint priority = 0;
+    g_main_context_prepare(context, &priority);
+    gint timeout = 0;
+    std::vector<GPollFD> descriptors(64);
+    const gint count = g_main_context_query(context, priority, &timeout, descriptors.data(),
+                                            static_cast<gint>(descriptors.size()));
+    g_main_context_check(context, priority, descriptors.data(), std::min(count, static_cast<gint>(descriptors.size())));
+    g_main_context_dispatch(context);
+    g_main_context_release(context);
+    return count;
+}
+
+// Only the follower's thread reads the accessibility bus and the applications on it: what the main thread's
+// loop dispatched of it would run there at the same time.
+TEST_F(X11AccessibilityTest, TheMainLoopReadsNothingOfTheBus) {
+    ASSERT_NO_FATAL_FAILURE(startBus(BusNaming::address));
+    ASSERT_NO_FATAL_FAILURE(startProgramSide());
+    const int watchedAlready = descriptorsWatchedByTheMainLoop();
+
+    const std::optional<ChildProcess> password = startEntry(test::EntryVisibility::hidden);
+    ASSERT_TRUE(password);
+    ASSERT_TRUE(settlesOnSecureField(true));
+    makeWindowInFront(kEditorClass, kEditorProcess);
+    awaitFrontFocusKnown();
+    EXPECT_EQ(descriptorsWatchedByTheMainLoop(), watchedAlready);
 }
 
 TEST_F(X11AccessibilityTest, AFocusedPasswordEntryLeavesEveryOtherRequestFailing) {
@@ -356,8 +435,10 @@ TEST_P(X11AccessibilityWithoutBus, ReadsNoPasswordFieldAtOnceAndNeverStalls) {
     makeWindowInFront(kEditorClass, kEditorProcess);
 
     for (int key = 0; key < 3; ++key) {
+        // Only the question is timed: the X server's round trips before it are no part of it.
+        settle();
         const auto asked = Clock::now();
-        EXPECT_FALSE(readsSecureField());
+        EXPECT_FALSE(rules_->isSecureTextFieldFocused()) << "key " << key;
         EXPECT_LT(Clock::now() - asked, 50ms) << "key " << key;
     }
     const auto entries = log.entries();
