@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -65,6 +66,19 @@ struct Typist {
     std::chrono::milliseconds keyInterval;
 };
 
+const char* toolkitName(Toolkit toolkit) {
+    switch (toolkit) {
+        case Toolkit::qt: return "Qt";
+        case Toolkit::tk: return "Tk";
+        case Toolkit::gtk: return "Gtk";
+    }
+    return "";
+}
+
+void PrintTo(const Typist& typist, std::ostream* stream) {
+    *stream << toolkitName(typist.toolkit) << " at " << typist.keyInterval.count() << " ms a key";
+}
+
 class ContinuousTyping : public test::ProgramOnX11Session, public ::testing::WithParamInterface<Typist> {};
 
 // Every key the person typed shows once and in its place, and every word is either corrected or, where the
@@ -104,11 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Typists, ContinuousTyping,
                                            Typist{Toolkit::gtk, 35ms}, Typist{Toolkit::qt, 10ms},
                                            Typist{Toolkit::tk, 10ms}, Typist{Toolkit::gtk, 10ms}),
                          [](const ::testing::TestParamInfo<Typist>& info) {
-                             const char* toolkit = info.param.toolkit == Toolkit::qt   ? "Qt"
-                                                   : info.param.toolkit == Toolkit::tk ? "Tk"
-                                                                                        : "Gtk";
-                             return std::string(toolkit) + "At" + std::to_string(info.param.keyInterval.count()) +
-                                    "MillisecondsAKey";
+                             return std::string(toolkitName(info.param.toolkit)) + "At" +
+                                    std::to_string(info.param.keyInterval.count()) + "MillisecondsAKey";
                          });
 
 using CorrectionLatency = test::ProgramOnX11Session;
