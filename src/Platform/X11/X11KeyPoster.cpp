@@ -265,6 +265,9 @@ void X11KeyPoster::sendKey(std::uint16_t macKeyCode, bool press) {
 }
 
 void X11KeyPoster::postKey(unsigned keyCode, bool press) {
+    if (press) {
+        hold_.letGoOfPassedOn(keyCode);
+    }
     inputs_.expectOwnEvent();
     XTestFakeKeyEvent(connection_.display(), keyCode, press ? True : False, CurrentTime);
 }

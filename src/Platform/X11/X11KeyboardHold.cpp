@@ -146,6 +146,7 @@ void X11KeyboardHold::passOnTyped() {
     }
     for (const auto& [keyCode, press] : std::exchange(typed_, {})) {
         if (press) {
+            letGoOfPassedOn(keyCode);
             passedOnDown_.insert(keyCode);
         } else if (passedOnDown_.erase(keyCode) == 0) {
             // Pressed before the hold, so the application has had its press from the user's keyboard. The posting
@@ -159,11 +160,18 @@ void X11KeyboardHold::passOnTyped() {
 }
 
 void X11KeyboardHold::releasePassedOnKeys() {
-    for (const unsigned keyCode : std::exchange(passedOnDown_, {})) {
-        // The user's own release has reached everyone already; this one only brings the device up to date.
-        inputs_.expectOwnEvent();
-        XTestFakeKeyEvent(connection_.display(), keyCode, False, CurrentTime);
+    while (!passedOnDown_.empty()) {
+        letGoOfPassedOn(*passedOnDown_.begin());
     }
+}
+
+void X11KeyboardHold::letGoOfPassedOn(unsigned keyCode) {
+    if (passedOnDown_.erase(keyCode) == 0) {
+        return;
+    }
+    // The user's own release reaches everyone by itself; this one only brings the device up to date.
+    inputs_.expectOwnEvent();
+    XTestFakeKeyEvent(connection_.display(), keyCode, False, CurrentTime);
 }
 
 }  // namespace orv

@@ -29,6 +29,9 @@ public:
     void release();
     // Posts the keys typed on the held keyboards so far, in order, and keeps holding them.
     void passOnTypedSoFar();
+    // Right before the posting device presses the key: one passed on and still down there would have the press
+    // dropped, and the program would take the next key whose event carries that request's serial for its own.
+    void letGoOfPassedOn(unsigned keyCode);
 
 private:
     void receive(_XEvent& event, bool press);

@@ -248,6 +248,26 @@ TEST(X11KeyPoster, CatchingUpPassesOnTheKeysAHoldKeptSoFar) {
     EXPECT_EQ(application.typedText(), U"xa") << "nothing passed on twice";
 }
 
+// A key the user still holds, passed on while the hold goes on, is down on the device the program posts through.
+TEST(X11KeyPoster, TypesAKeyTheUserStillHoldsAfterItWasPassedOn) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    UserAtAnApplication scene(xvfb->displayName());
+    auto& [program, application, user] = scene;
+
+    program.press(kBackspace);
+    user.fakeKey(program.x(kX), true);
+    user.sync();
+    program.poster.catchUpWithUser();
+    program.type(u"x");
+    program.dispatch();
+
+    EXPECT_EQ(application.typedText(), U"xx");
+    user.fakeKey(program.x(kX), false);
+    user.sync();
+    program.runScheduled(0);
+    program.dispatch();
+}
+
 // A key pressed while the keyboards were held and released once they were free again comes up on the user's
 // keyboard alone; the program can still type it afterwards.
 TEST(X11KeyPoster, TypesAKeyTheUserReleasedAfterTheHold) {
