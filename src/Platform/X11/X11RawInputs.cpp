@@ -5,13 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace orv {
 namespace {
 
 struct UnreadPressSearch {
     int xiOpcode = 0;
-    const std::deque<unsigned long>* ownSerials = nullptr;
+    std::function<bool(unsigned long serial)> isExpected;
     bool found = false;
 };
 
@@ -19,8 +20,7 @@ struct UnreadPressSearch {
 Bool noteOthersPress(Display*, XEvent* event, XPointer search) {
     auto& wanted = *reinterpret_cast<UnreadPressSearch*>(search);
     if (event->type == GenericEvent && event->xcookie.extension == wanted.xiOpcode &&
-        event->xcookie.evtype == XI_RawKeyPress &&
-        std::ranges::find(*wanted.ownSerials, event->xcookie.serial) == wanted.ownSerials->end()) {
+        event->xcookie.evtype == XI_RawKeyPress && !wanted.isExpected(event->xcookie.serial)) {
         wanted.found = true;
     }
     return False;
@@ -56,11 +56,9 @@ void X11RawInputs::expect(bool replayed) {
 bool X11RawInputs::othersPressedUnread() {
     Display* display = connection_.display();
     XSync(display, False);
-    std::deque<unsigned long> ownSerials;
-    for (const Expected& expected : expected_) {
-        ownSerials.push_back(expected.serial);
-    }
-    UnreadPressSearch search{connection_.xiOpcode(), &ownSerials};
+    UnreadPressSearch search{connection_.xiOpcode(), [this](unsigned long serial) {
+                                 return std::ranges::find(expected_, serial, &Expected::serial) != expected_.end();
+                             }};
     XEvent event;
     XCheckIfEvent(display, &event, noteOthersPress, reinterpret_cast<XPointer>(&search));
     return search.found;

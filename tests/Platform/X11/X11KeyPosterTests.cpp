@@ -248,48 +248,46 @@ TEST(X11KeyPoster, CatchingUpPassesOnTheKeysAHoldKeptSoFar) {
     EXPECT_EQ(application.typedText(), U"xa") << "nothing passed on twice";
 }
 
-// A key the user still holds, passed on while the hold goes on, is down on the device the program posts through.
-TEST(X11KeyPoster, TypesAKeyTheUserStillHoldsAfterItWasPassedOn) {
+// A key the user pressed while the keyboards were held is passed on through the device the program posts with, and
+// stays down there until its release is passed on too; the program can still type that key.
+TEST(X11KeyPoster, TypesAKeyTheUserPressedDuringAHold) {
     ORV_START_XVFB_OR_SKIP(xvfb);
-    UserAtAnApplication scene(xvfb->displayName());
-    auto& [program, application, user] = scene;
+    struct Case {
+        const char* name;
+        // From the user's press to the program typing the same key.
+        std::function<void(UserAtAnApplication&)> meanwhile;
+    };
+    const Case cases[] = {
+        {"released once the hold was over",
+         [](UserAtAnApplication& s) {
+             s.program.dispatch();
+             s.program.runScheduled(0);
+             s.program.dispatch();
+             s.user.fakeKey(s.program.x(kX), false);
+             s.user.sync();
+             s.program.dispatch();
+         }},
+        {"still held, passed on while the hold goes on",
+         [](UserAtAnApplication& s) { s.program.poster.catchUpWithUser(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        UserAtAnApplication scene(xvfb->displayName());
+        auto& [program, application, user] = scene;
 
-    program.press(kBackspace);
-    user.fakeKey(program.x(kX), true);
-    user.sync();
-    program.poster.catchUpWithUser();
-    program.type(u"x");
-    program.dispatch();
+        program.press(kBackspace);
+        user.fakeKey(program.x(kX), true);
+        user.sync();
+        each.meanwhile(scene);
+        program.type(u"x");
+        program.dispatch();
 
-    EXPECT_EQ(application.typedText(), U"xx");
-    user.fakeKey(program.x(kX), false);
-    user.sync();
-    program.runScheduled(0);
-    program.dispatch();
-}
-
-// A key pressed while the keyboards were held and released once they were free again comes up on the user's
-// keyboard alone; the program can still type it afterwards.
-TEST(X11KeyPoster, TypesAKeyTheUserReleasedAfterTheHold) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
-    UserAtAnApplication scene(xvfb->displayName());
-    auto& [program, application, user] = scene;
-
-    program.press(kBackspace);
-    user.fakeKey(program.x(kX), true);
-    user.sync();
-    program.dispatch();
-    program.runScheduled(0);
-    program.dispatch();
-    user.fakeKey(program.x(kX), false);
-    user.sync();
-    program.dispatch();
-    program.type(u"x");
-    program.dispatch();
-    program.runScheduled(0);
-    program.dispatch();
-
-    EXPECT_EQ(application.typedText(), U"xx");
+        EXPECT_EQ(application.typedText(), U"xx");
+        user.fakeKey(program.x(kX), false);
+        user.sync();
+        program.runScheduled(0);
+        program.dispatch();
+    }
 }
 
 TEST(X11KeyPoster, CatchingUpHandsOnTheKeysTheApplicationGotAndHoldsTheNextOnes) {
