@@ -56,6 +56,15 @@ X11KeyboardHold::X11KeyboardHold(X11Connection& connection, X11RawInputs& inputs
     : connection_(connection), inputs_(inputs) {
     presses_ = connection.onInputEvent(XI_KeyPress, [this](XEvent& event) { receive(event, true); });
     releases_ = connection.onInputEvent(XI_KeyRelease, [this](XEvent& event) { receive(event, false); });
+    usersReleases_ = inputs.observe([this](const X11RawInput& input) {
+        // Released on the user's keyboard once the hold was over: the server would repeat the key the posting
+        // device still holds, typing it again and again into the application.
+        if (!holding_ && !input.own && input.kind == X11RawInput::Kind::keyRelease &&
+            passedOnDown_.contains(input.detail)) {
+            letGoOfPassedOn(input.detail);
+            connection_.flush();
+        }
+    });
 }
 
 X11KeyboardHold::~X11KeyboardHold() {

@@ -39,8 +39,8 @@ private:
     void passOnTyped();
     // The posting device keeps a key passed on down until its release is passed on too, and the server drops
     // a press of a key that device holds: the program's own key would be lost. A key released once the hold
-    // was over came up on the user's keyboard alone, so the posting device lets it go before the program's next
-    // keys.
+    // was over came up on the user's keyboard alone; the posting device lets it go as soon as the program sees
+    // that, and at the latest before the program's next keys.
     void releasePassedOnKeys();
 
     X11Connection& connection_;
@@ -53,6 +53,7 @@ private:
     std::set<unsigned> passedOnDown_;
     Subscription presses_;
     Subscription releases_;
+    Subscription usersReleases_;
 };
 
 }  // namespace orv

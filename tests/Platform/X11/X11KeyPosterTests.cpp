@@ -10,7 +10,9 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace orv {
@@ -288,6 +290,30 @@ TEST(X11KeyPoster, TypesAKeyTheUserPressedDuringAHold) {
         program.runScheduled(0);
         program.dispatch();
     }
+}
+
+// Pressed during a hold and released after it: the key passed on comes up with the user's release, and the server
+// does not repeat it into the application while the program has nothing to post.
+TEST(X11KeyPoster, AKeyPassedOnComesUpWhenTheUserReleasesIt) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    UserAtAnApplication scene(xvfb->displayName());
+    auto& [program, application, user] = scene;
+    constexpr unsigned kRepeatDelayMilliseconds = 40;
+    XkbSetAutoRepeatRate(user.display(), XkbUseCoreKbd, kRepeatDelayMilliseconds, 10);
+    user.sync();
+
+    program.press(kBackspace);
+    user.fakeKey(program.x(kX), true);
+    user.sync();
+    program.dispatch();
+    program.runScheduled(0);
+    program.dispatch();
+    user.fakeKey(program.x(kX), false);
+    user.sync();
+    program.dispatch();
+    std::this_thread::sleep_for(std::chrono::milliseconds(kRepeatDelayMilliseconds * 5));
+
+    EXPECT_EQ(application.typedText(), U"x");
 }
 
 TEST(X11KeyPoster, CatchingUpHandsOnTheKeysTheApplicationGotAndHoldsTheNextOnes) {
