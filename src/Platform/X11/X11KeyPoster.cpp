@@ -58,11 +58,24 @@ void X11KeyPoster::post(const PostedKeyEvent& event) {
         waiting_.push_back(event);
         return;
     }
+    if (droppingTurn_) {
+        waiting_.push_back(event);
+        return;
+    }
     if (!waiting_.empty() || (!holdEnd_ && inputs_.othersHoldKeys())) {
         waitForRelease(event);
         return;
     }
-    holdKeyboards();
+    if (!holdEnd_) {
+        holdKeyboards();
+        // The user may have typed on right before the hold: that key is at the application, and the keys of this
+        // turn were meant for the text as it was.
+        if (inputs_.othersPressedUnread()) {
+            droppingTurn_ = true;
+            waiting_.push_back(event);
+            return;
+        }
+    }
     send(event);
     connection_.flush();
 }
@@ -163,6 +176,9 @@ void X11KeyPoster::holdKeyboards() {
 }
 
 void X11KeyPoster::turnEnded() {
+    if (std::exchange(droppingTurn_, false)) {
+        dropWaiting();
+    }
     if (paste_ == Paste::none) {
         releaseHold();
         return;

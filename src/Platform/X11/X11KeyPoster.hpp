@@ -89,6 +89,8 @@ private:
     Paste paste_ = Paste::none;
     Subscription clipboardTaken_;
     std::shared_ptr<Cancellable> pasteInsertion_;
+    // The user typed on before this turn's hold began: its keys are dropped once it ends.
+    bool droppingTurn_ = false;
     // Since the end of the paste keys' turn: the program's own keys wait too.
     bool awaitingPaste_ = false;
     std::shared_ptr<Cancellable> pasteWaitLimit_;

@@ -292,6 +292,28 @@ TEST(X11KeyPoster, TypesAKeyTheUserPressedDuringAHold) {
     }
 }
 
+// The user typed on after the program last read the keys and before its hold began: that key is at the application,
+// and the correction, meant for the text as it was, is left out whole.
+TEST(X11KeyPoster, DropsATurnWhoseHoldCameAfterAKeyTheProgramHadNotRead) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    UserAtAnApplication scene(xvfb->displayName());
+    auto& [program, application, user] = scene;
+
+    user.fakeKey(program.x(kX), true);
+    user.fakeKey(program.x(kX), false);
+    user.sync();
+    program.press(kBackspace);
+    program.type(u"a");
+    program.runScheduled(0);
+    program.dispatch();
+    EXPECT_EQ(application.typedText(), U"x");
+
+    program.press(kBackspace);
+    program.runScheduled(0);
+    program.dispatch();
+    EXPECT_EQ(application.typedText(), U"") << "the next turn goes out";
+}
+
 // Pressed during a hold and released after it: the key passed on comes up with the user's release, and the server
 // does not repeat it into the application while the program has nothing to post.
 TEST(X11KeyPoster, AKeyPassedOnComesUpWhenTheUserReleasesIt) {
