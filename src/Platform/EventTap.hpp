@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/KeyEventPosting.hpp"
+#include "Support/Date.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +45,9 @@ public:
     // Copies up to buffer.size() UTF-16 units of the text the key types and answers the length the system
     // reports, which may be larger than what was copied.
     virtual std::size_t unicodeString(std::span<char16_t> buffer) const = 0;
+    // How long the event waited before the tap saw it, as when the program is busy; 0 where the system hands
+    // events on as they happen.
+    virtual TimeInterval delay() const { return 0; }
 };
 
 // An active tap at the head of the user's session: it sees every key down, key up, modifier change and mouse

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 namespace orv {
@@ -17,8 +18,9 @@ namespace {
 
 class X11TapEvent final : public TapEvent {
 public:
-    X11TapEvent(TapEventType type, std::int64_t keyCode, std::uint64_t flags, bool own, std::u16string text)
-        : type_(type), keyCode_(keyCode), flags_(flags), own_(own), text_(std::move(text)) {}
+    X11TapEvent(TapEventType type, std::int64_t keyCode, std::uint64_t flags, bool own, std::u16string text,
+                TimeInterval delay)
+        : type_(type), keyCode_(keyCode), flags_(flags), own_(own), text_(std::move(text)), delay_(delay) {}
 
     TapEventType type() const override { return type_; }
     std::int64_t keyCode() const override { return keyCode_; }
@@ -28,6 +30,7 @@ public:
         std::copy_n(text_.begin(), std::min(buffer.size(), text_.size()), buffer.begin());
         return text_.size();
     }
+    TimeInterval delay() const override { return delay_; }
 
 private:
     TapEventType type_;
@@ -35,6 +38,7 @@ private:
     std::uint64_t flags_;
     bool own_;
     std::u16string text_;
+    TimeInterval delay_;
 };
 
 TapEventType buttonEventType(unsigned button) {
@@ -111,15 +115,32 @@ bool X11EventTap::pressedOnOwnWindow() const {
     return clicked && clicked->processIdentifier == getpid();
 }
 
+// The server's clock is not ours, but both tick alike: the input read soonest after the server got it shows how
+// far ours leads, and any input read later waited for the difference.
+TimeInterval X11EventTap::delaySince(unsigned long serverTime) {
+    const auto stamp = static_cast<std::uint32_t>(serverTime);
+    // Inputs come in the server's order, so the step from the last stamp is short even across the wrap.
+    serverMilliseconds_ =
+        serverMilliseconds_ ? *serverMilliseconds_ + static_cast<std::int32_t>(stamp - lastServerStamp_) : stamp;
+    lastServerStamp_ = stamp;
+    const std::int64_t ours = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::steady_clock::now().time_since_epoch())
+                                  .count();
+    const std::int64_t lead = ours - *serverMilliseconds_;
+    leastLeadMilliseconds_ = std::min(leastLeadMilliseconds_.value_or(lead), lead);
+    return static_cast<TimeInterval>(lead - *leastLeadMilliseconds_) / 1000.0;
+}
+
 void x11TakeEventsSoFar(X11Connection& connection) {
     XSync(connection.display(), False);
     connection.dispatchPending();
 }
 
 void X11EventTap::receive(const X11RawInput& input) {
+    const TimeInterval delay = delaySince(input.time);
     if (input.kind == X11RawInput::Kind::buttonPress) {
         if (!pressedOnOwnWindow()) {
-            callback_(X11TapEvent(buttonEventType(input.detail), 0, flags(), false, {}));
+            callback_(X11TapEvent(buttonEventType(input.detail), 0, flags(), false, {}, delay));
         }
         return;
     }
@@ -130,19 +151,19 @@ void X11EventTap::receive(const X11RawInput& input) {
         // Caps Lock changes its flag on the press, and turns it off on the next press.
         if (press) {
             capsLock_ = !capsLock_;
-            callback_(X11TapEvent(TapEventType::flagsChanged, *macKeyCode, flags(), input.own, {}));
+            callback_(X11TapEvent(TapEventType::flagsChanged, *macKeyCode, flags(), input.own, {}, delay));
         }
         return;
     }
     if (modifierFlag != 0) {
         int& devices = modifiersDown_[*macKeyCode];
         devices = std::max(0, devices + (press ? 1 : -1));
-        callback_(X11TapEvent(TapEventType::flagsChanged, *macKeyCode, flags(), input.own, {}));
+        callback_(X11TapEvent(TapEventType::flagsChanged, *macKeyCode, flags(), input.own, {}, delay));
         return;
     }
     const std::uint64_t keyFlags = flags();
     callback_(X11TapEvent(press ? TapEventType::keyDown : TapEventType::keyUp, macKeyCode.value_or(kUnknownKeyCode),
-                          keyFlags, input.own, text(input.detail, keyFlags)));
+                          keyFlags, input.own, text(input.detail, keyFlags), delay));
 }
 
 }  // namespace orv

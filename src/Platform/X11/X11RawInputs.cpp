@@ -94,7 +94,7 @@ void X11RawInputs::receive(X11RawInput::Kind kind, XEvent& event) {
     if (expected && expected->replayed) {
         return;
     }
-    const X11RawInput input{kind, detail, raw.sourceid, expected.has_value()};
+    const X11RawInput input{kind, detail, raw.sourceid, expected.has_value(), raw.time};
     if (!input.own && kind == X11RawInput::Kind::keyPress) {
         othersDown_.insert({input.device, detail});
     } else if (!input.own && kind == X11RawInput::Kind::keyRelease) {

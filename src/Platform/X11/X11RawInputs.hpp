@@ -22,6 +22,8 @@ struct X11RawInput {
     int device = 0;
     // Posted by this program.
     bool own = false;
+    // When the server received it, in the server's milliseconds, which wrap after 49.7 days.
+    unsigned long time = 0;
 };
 
 // Every key and button press of the session, seen before any application gets it and even while a device
