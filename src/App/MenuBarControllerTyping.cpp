@@ -25,9 +25,9 @@ void MenuBarController::wireMonitorCallbacks() {
     monitor_.onBackspace = [this] { backspaceTyped(); };
     monitor_.onContextChange = [this] { contextChanged(); };
     monitor_.onInputSourceChange = [this] { inputSourceChangedByUser(); };
-    monitor_.onLayoutSwitchTrigger = [this](LayoutSwitchTrigger trigger) {
+    monitor_.onLayoutSwitchTrigger = [this](LayoutSwitchTrigger trigger, Date releasedAt) {
         if (stores_.settings.isEnabled()) {
-            layoutSwitchHandler_.handle(trigger);
+            layoutSwitchHandler_.handle(trigger, releasedAt);
         }
     };
 }

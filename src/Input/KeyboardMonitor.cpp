@@ -128,7 +128,7 @@ bool KeyboardMonitor::handleTapEvent(const TapEvent& event) {
     }
     if (!suppressed) {
         if (type == TapEventType::flagsChanged) {
-            handleModifierChange(keyCode, flags);
+            handleModifierChange(keyCode, flags, collaborators_.clock.now() - event.delay());
             return false;
         }
         if (type == TapEventType::keyDown) {
@@ -173,7 +173,7 @@ void KeyboardMonitor::resetContext() {
     }
 }
 
-void KeyboardMonitor::handleModifierChange(std::int64_t keyCode, std::uint64_t flags) {
+void KeyboardMonitor::handleModifierChange(std::int64_t keyCode, std::uint64_t flags, Date at) {
     const std::optional<LayoutSwitchTrigger> trigger = layoutSwitchTrigger(keyCode);
     if (!trigger) {
         return;
@@ -181,7 +181,7 @@ void KeyboardMonitor::handleModifierChange(std::int64_t keyCode, std::uint64_t f
     const IsolatedModifierTracker::Outcome outcome =
         isolatedTracker_.handle(*trigger, (flags & modifierFlag(*trigger)) != 0);
     if (outcome.kind == IsolatedModifierTracker::Outcome::Kind::fired && onLayoutSwitchTrigger) {
-        onLayoutSwitchTrigger(*outcome.trigger);
+        onLayoutSwitchTrigger(*outcome.trigger, at);
     }
 }
 

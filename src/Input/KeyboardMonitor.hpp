@@ -48,7 +48,8 @@ public:
     std::function<void()> onContextChange;
     // The user, not the program, changed the input source.
     std::function<void()> onInputSourceChange;
-    std::function<void(LayoutSwitchTrigger)> onLayoutSwitchTrigger;
+    // An isolated tap, dated when its key was released, which may be well before the program read it.
+    std::function<void(LayoutSwitchTrigger, Date releasedAt)> onLayoutSwitchTrigger;
     // Asked for each key down; true swallows it.
     std::function<bool(std::int64_t keyCode, std::uint64_t flags)> onShortcutKeyDown;
     std::function<bool(std::optional<std::string_view> character, std::int64_t keyCode, std::uint64_t flags)>
@@ -74,7 +75,7 @@ public:
 private:
     void reenable(TapEventType reason);
     void resetContext();
-    void handleModifierChange(std::int64_t keyCode, std::uint64_t flags);
+    void handleModifierChange(std::int64_t keyCode, std::uint64_t flags, Date at);
     void dispatch(TapEventType type, std::int64_t keyCode, std::uint64_t flags,
                   std::optional<std::string_view> character);
 

@@ -26,6 +26,10 @@ LayoutSwitchTriggerHandler::LayoutSwitchTriggerHandler(Log logger, const Setting
       pointerSettings_(pointerSettings) {}
 
 void LayoutSwitchTriggerHandler::handle(LayoutSwitchTrigger pressed) {
+    handle(pressed, clock_.now());
+}
+
+void LayoutSwitchTriggerHandler::handle(LayoutSwitchTrigger pressed, Date releasedAt) {
     const LayoutSwitchTrigger configured = settings_.layoutSwitchTrigger();
     if (configured == LayoutSwitchTrigger::off) {
         return;
@@ -34,7 +38,7 @@ void LayoutSwitchTriggerHandler::handle(LayoutSwitchTrigger pressed) {
     if (pressed != configured && !(isShift(pressed) && isShift(configured))) {
         return;
     }
-    const auto tap = tapSequence_.registerTap(configured, clock_.now());
+    const auto tap = tapSequence_.registerTap(configured, releasedAt);
     if (tap == ModifierTapSequenceDetector::Tap::singleTap) {
         doubleTapDowngradedToToggle_ = false;
     }

@@ -48,9 +48,11 @@ public:
     // Not owned; the owner outlives the handler or clears the delegate first.
     void setDelegate(Delegate* delegate) { delegate_ = delegate; }
 
-    // One isolated tap reported by the keyboard tap. The decision runs on the next turn of the main queue,
-    // so that the tap's callback returns before anything switches.
+    // One isolated tap reported by the keyboard tap, seen as it happens. The decision runs on the next turn of
+    // the main queue, so that the tap's callback returns before anything switches.
     void handle(LayoutSwitchTrigger pressed);
+    // The same for a tap released at that time: a tap read late still counts from when the user made it.
+    void handle(LayoutSwitchTrigger pressed, Date releasedAt);
     void perform(LayoutSwitchPolicy::Decision decision);
     // The menu command: switches at once and shows the notice at once.
     void toggleLanguageNow();

@@ -10,7 +10,8 @@ namespace orv {
 
 // Turns isolated taps of a modifier key into single, double and triple taps. A tap counts towards the
 // sequence when it comes within the window of the previous one; the third must come quicker still, within
-// the escalation window. Main thread only.
+// the escalation window. Taps are dated by their release as it happened, not as the program got to it: a
+// busy program reads a tap late, and the lag would otherwise eat into the window. Main thread only.
 class ModifierTapSequenceDetector {
 public:
     enum class Tap { singleTap, doubleTap, tripleTap };

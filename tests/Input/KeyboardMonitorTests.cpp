@@ -29,7 +29,7 @@ protected:
         monitor.onBackspace = [this] { calls.push_back("backspace"); };
         monitor.onContextChange = [this] { calls.push_back("context"); };
         monitor.onInputSourceChange = [this] { calls.push_back("input source"); };
-        monitor.onLayoutSwitchTrigger = [this](LayoutSwitchTrigger trigger) {
+        monitor.onLayoutSwitchTrigger = [this](LayoutSwitchTrigger trigger, Date) {
             calls.push_back("trigger " + std::string(toString(trigger)));
         };
         monitor.inputSourceLanguageProvider = [this] {
