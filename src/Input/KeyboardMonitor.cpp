@@ -84,11 +84,12 @@ bool KeyboardMonitor::start() {
             }
         });
     inputSourceObserver_ =
-        collaborators_.inputSources.observeSelectedSourceChanged([this, alive = std::weak_ptr<bool>(liveness_)] {
-            if (alive.lock()) {
-                handleInputSourceChange();
-            }
-        });
+        collaborators_.inputSources.observeSelectedSourceChanged(
+            [this, alive = std::weak_ptr<bool>(liveness_)](TimeInterval sinceChange) {
+                if (alive.lock()) {
+                    handleInputSourceChange(collaborators_.clock.now() - sinceChange);
+                }
+            });
     return true;
 }
 
@@ -229,12 +230,12 @@ void KeyboardMonitor::dispatch(TapEventType type, std::int64_t keyCode, std::uin
     onTypingSessionInput(TypingSession::Input::key(keyDown, std::move(kind)));
 }
 
-void KeyboardMonitor::handleInputSourceChange() {
+void KeyboardMonitor::handleInputSourceChange(Date changedAt) {
     const std::optional<InputSourceLanguage> language =
         inputSourceLanguageProvider ? inputSourceLanguageProvider() : std::nullopt;
     // The program's own switch, made for a tap, may be reported only once the next tap's key is down; it
     // spoils no tap. Another's switch (a layout chord such as Alt+Shift) means the modifier was not alone.
-    if (collaborators_.inputSourceChangeSuppression.consume(language, collaborators_.clock.now())) {
+    if (collaborators_.inputSourceChangeSuppression.consume(language, changedAt)) {
         return;
     }
     isolatedTracker_.reset();

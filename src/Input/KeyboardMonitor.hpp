@@ -67,7 +67,8 @@ public:
 
     // True swallows the event.
     bool handleTapEvent(const TapEvent& event);
-    void handleInputSourceChange();
+    // The change was made then, which may be well before the program read of it.
+    void handleInputSourceChange(Date changedAt);
 
     // How often the system disabled the tap and it was enabled again.
     std::int64_t tapReenableCount() const { return tapReenableCount_; }

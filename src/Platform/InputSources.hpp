@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Support/Date.hpp"
 #include "Support/Signal.hpp"
 
 #include <functional>
@@ -30,7 +31,9 @@ public:
     // may answer true and still leave another source selected, so callers that care read it back later.
     virtual bool select(const std::string& identifier) = 0;
     // Called on the main queue after the selected source changed, whoever changed it; never inside select().
-    [[nodiscard]] virtual Subscription observeSelectedSourceChanged(std::function<void()> onChange) = 0;
+    // It says how long ago the change was made, 0 where the system does not tell: a busy program learns late.
+    [[nodiscard]] virtual Subscription observeSelectedSourceChanged(
+        std::function<void(TimeInterval sinceChange)> onChange) = 0;
 };
 
 }  // namespace orv

@@ -89,7 +89,7 @@ class InputSourceSwitcherTest : public ::testing::Test {
 protected:
     InputSourceSwitcherTest() {
         // Stands in for the keyboard tap, which tells the program's own changes from the user's.
-        notifications = inputSources.observeSelectedSourceChanged([this] {
+        notifications = inputSources.observeSelectedSourceChanged([this](TimeInterval) {
             if (!suppression.consume(switcher->currentLanguage(), time.clock().now())) {
                 ++usersChanges;
             }

@@ -18,14 +18,14 @@ std::optional<KeyboardInputSource> SimInputSources::selectedKeyboardSource() con
     return selected ? std::optional(selected->description) : std::nullopt;
 }
 
-Subscription SimInputSources::observeSelectedSourceChanged(std::function<void()> onChange) {
+Subscription SimInputSources::observeSelectedSourceChanged(std::function<void(TimeInterval)> onChange) {
     // Notifications already queued when the subscription ends find the observer gone and do nothing.
-    auto observer = std::make_shared<std::function<void()>>(std::move(onChange));
+    auto observer = std::make_shared<std::function<void(TimeInterval)>>(std::move(onChange));
     auto connection = std::make_shared<Subscription>(
         keyboard_.selectionChanged.connect([&mainQueue = mainQueue_, weakObserver = std::weak_ptr(observer)] {
             mainQueue.async([weakObserver] {
                 if (const auto observer = weakObserver.lock()) {
-                    (*observer)();
+                    (*observer)(0);
                 }
             });
         }));

@@ -15,7 +15,7 @@ public:
     std::vector<KeyboardInputSource> enabledKeyboardSources() const override;
     std::optional<KeyboardInputSource> selectedKeyboardSource() const override;
     bool select(const std::string& identifier) override { return keyboard_.requestSelect(identifier); }
-    Subscription observeSelectedSourceChanged(std::function<void()> onChange) override;
+    Subscription observeSelectedSourceChanged(std::function<void(TimeInterval sinceChange)> onChange) override;
 
 private:
     SimKeyboard& keyboard_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/X11/X11ServerClock.hpp"
 #include "Support/Signal.hpp"
 
 #include <functional>
@@ -39,6 +40,9 @@ public:
     // The XKB extension's event type; every XKB event has it and tells its kind by `xkb_type`.
     int xkbEventType() const { return xkbEventType_; }
 
+    // The server's time as the program's: every handler that reads a stamped event shares one estimate.
+    X11ServerClock& serverClock() { return serverClock_; }
+
     // Core events of a type (KeyPress, PropertyNotify, ...).
     [[nodiscard]] Subscription onEvent(int type, Handler handler);
     // XInput 2 events of a type (XI_RawKeyPress, ...), with their cookie's data loaded.
@@ -62,6 +66,7 @@ private:
     std::map<int, std::unique_ptr<Signal<_XEvent*>>> coreHandlers_;
     std::map<int, std::unique_ptr<Signal<_XEvent*>>> inputHandlers_;
     std::map<int, std::unique_ptr<Signal<_XEvent*>>> keyboardHandlers_;
+    X11ServerClock serverClock_;
 };
 
 }  // namespace orv

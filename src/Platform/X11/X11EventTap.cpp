@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 namespace orv {
@@ -115,29 +114,13 @@ bool X11EventTap::pressedOnOwnWindow() const {
     return clicked && clicked->processIdentifier == getpid();
 }
 
-// The server's clock is not ours, but both tick alike: the input read soonest after the server got it shows how
-// far ours leads, and any input read later waited for the difference.
-TimeInterval X11EventTap::delaySince(unsigned long serverTime) {
-    const auto stamp = static_cast<std::uint32_t>(serverTime);
-    // Inputs come in the server's order, so the step from the last stamp is short even across the wrap.
-    serverMilliseconds_ =
-        serverMilliseconds_ ? *serverMilliseconds_ + static_cast<std::int32_t>(stamp - lastServerStamp_) : stamp;
-    lastServerStamp_ = stamp;
-    const std::int64_t ours = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  std::chrono::steady_clock::now().time_since_epoch())
-                                  .count();
-    const std::int64_t lead = ours - *serverMilliseconds_;
-    leastLeadMilliseconds_ = std::min(leastLeadMilliseconds_.value_or(lead), lead);
-    return static_cast<TimeInterval>(lead - *leastLeadMilliseconds_) / 1000.0;
-}
-
 void x11TakeEventsSoFar(X11Connection& connection) {
     XSync(connection.display(), False);
     connection.dispatchPending();
 }
 
 void X11EventTap::receive(const X11RawInput& input) {
-    const TimeInterval delay = delaySince(input.time);
+    const TimeInterval delay = connection_.serverClock().delaySince(input.time);
     if (input.kind == X11RawInput::Kind::buttonPress) {
         if (!pressedOnOwnWindow()) {
             callback_(X11TapEvent(buttonEventType(input.detail), 0, flags(), false, {}, delay));

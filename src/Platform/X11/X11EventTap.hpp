@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 
 namespace orv {
 
@@ -34,8 +33,6 @@ private:
     void receiveKeyboardState(_XEvent& event);
     std::uint64_t flags() const;
     std::u16string text(unsigned keyCode, std::uint64_t keyFlags) const;
-    // How long before now the server received an input it stamped with this time.
-    TimeInterval delaySince(unsigned long serverTime);
 
     X11Connection& connection_;
     X11RawInputs& inputs_;
@@ -47,10 +44,6 @@ private:
     std::map<std::uint16_t, int> modifiersDown_;
     int group_ = 0;
     bool capsLock_ = false;
-    // The server's clock counted past its wrap, and the least lead our clock has had over it.
-    std::optional<std::int64_t> serverMilliseconds_;
-    std::uint32_t lastServerStamp_ = 0;
-    std::optional<std::int64_t> leastLeadMilliseconds_;
 };
 
 // Reads every event the server has sent so far and hands them to their handlers. The program calls it before its

@@ -26,11 +26,12 @@ X11InputSources::X11InputSources(X11Connection& connection) : connection_(connec
     XkbSelectEvents(display, XkbUseCoreKbd, XkbNewKeyboardNotifyMask, XkbNewKeyboardNotifyMask);
     XkbSelectEventDetails(display, XkbUseCoreKbd, XkbNamesNotify, XkbSymbolsNameMask, XkbSymbolsNameMask);
     groupChanges_ = connection_.onKeyboardEvent(XkbStateNotify, [this](XEvent& event) {
-        if ((reinterpret_cast<XkbStateNotifyEvent&>(event).changed & XkbGroupLockMask) == 0) {
+        const auto& state = reinterpret_cast<XkbStateNotifyEvent&>(event);
+        if ((state.changed & XkbGroupLockMask) == 0) {
             return;
         }
         // Straight away, in the server's order: keys typed after the switch are to be judged after it.
-        selectionChanged_.send();
+        selectionChanged_.send(connection_.serverClock().delaySince(state.time));
     });
     newKeyboards_ = connection_.onKeyboardEvent(XkbNewKeyboardNotify, [this](XEvent&) { keyboardChanged(); });
     nameChanges_ = connection_.onKeyboardEvent(XkbNamesNotify, [this](XEvent&) { keyboardChanged(); });
@@ -74,7 +75,7 @@ void X11InputSources::keyboardChanged() {
     const bool selectionChanged = sourceOfGroup(sources_, group) != sourceOfGroup(sources, group);
     sources_ = std::move(sources);
     if (selectionChanged) {
-        selectionChanged_.send();
+        selectionChanged_.send(0);
     }
 }
 
@@ -95,7 +96,7 @@ bool X11InputSources::select(const std::string& identifier) {
     return true;
 }
 
-Subscription X11InputSources::observeSelectedSourceChanged(std::function<void()> onChange) {
+Subscription X11InputSources::observeSelectedSourceChanged(std::function<void(TimeInterval)> onChange) {
     return selectionChanged_.connect(std::move(onChange));
 }
 

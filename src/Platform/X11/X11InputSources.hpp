@@ -20,7 +20,7 @@ public:
     std::vector<KeyboardInputSource> enabledKeyboardSources() const override { return sources_; }
     std::optional<KeyboardInputSource> selectedKeyboardSource() const override;
     bool select(const std::string& identifier) override;
-    Subscription observeSelectedSourceChanged(std::function<void()> onChange) override;
+    Subscription observeSelectedSourceChanged(std::function<void(TimeInterval sinceChange)> onChange) override;
 
 private:
     std::vector<KeyboardInputSource> readSources() const;
@@ -31,7 +31,7 @@ private:
     // Not the layouts the server publishes on the root window: it puts its defaults there whenever another
     // keyboard arrives, while the core keyboard keeps its groups.
     std::vector<KeyboardInputSource> sources_;
-    Signal<> selectionChanged_;
+    Signal<TimeInterval> selectionChanged_;
     Subscription groupChanges_;
     Subscription newKeyboards_;
     Subscription nameChanges_;

@@ -76,7 +76,7 @@ TEST_F(SimDesktopTest, InputSourcesFollowTheConversionDirection) {
 TEST_F(SimDesktopTest, InputSourceChangesAreAnnouncedLaterOnTheMainQueue) {
     SimInputSources sources(desktop.keyboard, time.mainQueue());
     int changes = 0;
-    Subscription observing = sources.observeSelectedSourceChanged([&changes] { ++changes; });
+    Subscription observing = sources.observeSelectedSourceChanged([&changes](TimeInterval) { ++changes; });
     const std::string russian = SimKeyboardSource::russian().description.identifier;
 
     EXPECT_TRUE(sources.select(russian));

@@ -6,6 +6,10 @@
 
 #include <X11/XKBlib.h>
 
+#include <chrono>
+#include <thread>
+#include <vector>
+
 namespace orv {
 namespace {
 
@@ -38,7 +42,7 @@ TEST_F(X11InputSourcesTest, ListsTheLayoutsAndSelectsByLockingTheirGroup) {
 TEST_F(X11InputSourcesTest, ReportsEveryChangeOfTheLockedGroupAsTheServerReportsIt) {
     X11InputSources sources(*connection);
     int changes = 0;
-    auto subscription = sources.observeSelectedSourceChanged([&] { ++changes; });
+    auto subscription = sources.observeSelectedSourceChanged([&](TimeInterval) { ++changes; });
 
     ASSERT_TRUE(sources.select("xkb:ru"));
     EXPECT_EQ(changes, 0) << "reported inside select()";
@@ -59,6 +63,28 @@ TEST_F(X11InputSourcesTest, ReportsEveryChangeOfTheLockedGroupAsTheServerReports
     XkbLockGroup(other, XkbUseCoreKbd, 1);
     settle();
     EXPECT_EQ(changes, 2);
+}
+
+// A busy program reads of a change late; the change is dated by when the server made it.
+TEST_F(X11InputSourcesTest, SaysHowLongAgoAChangeReadLateWasMade) {
+    X11InputSources sources(*connection);
+    std::vector<TimeInterval> sinceChanges;
+    auto subscription = sources.observeSelectedSourceChanged([&](TimeInterval since) { sinceChanges.push_back(since); });
+    constexpr TimeInterval kBusy = 0.2;
+
+    for (const char* layout : {"xkb:ru", "xkb:us", "xkb:ru"}) {
+        ASSERT_TRUE(sources.select(layout));
+        XSync(connection->display(), False);
+        connection->dispatchPending();
+    }
+    ASSERT_TRUE(sources.select("xkb:us"));
+    XSync(connection->display(), False);
+    std::this_thread::sleep_for(std::chrono::duration<TimeInterval>(kBusy));
+    connection->dispatchPending();
+
+    ASSERT_EQ(sinceChanges.size(), 4U);
+    EXPECT_LT(sinceChanges[2], kBusy / 2) << "read as soon as it was made";
+    EXPECT_GE(sinceChanges[3], kBusy - 0.01);
 }
 
 // Another keyboard arriving has the server publish its default layout on the root window, though the core
@@ -83,7 +109,7 @@ TEST_F(X11InputSourcesTest, KeepsTheKeyboardsGroupsWhenAnotherKeyboardArrives) {
 TEST_F(X11InputSourcesTest, FollowsTheLayoutsSetWhileItRuns) {
     X11InputSources sources(*connection);
     int changes = 0;
-    auto subscription = sources.observeSelectedSourceChanged([&] { ++changes; });
+    auto subscription = sources.observeSelectedSourceChanged([&](TimeInterval) { ++changes; });
 
     ASSERT_TRUE(setLayouts("ru,us"));
     settle();
