@@ -83,6 +83,10 @@ Task<void> ManualFixService::fixLastWordSteps(bool backup) {
     }
     logger_.info("fixLastWord backup={} outcome={} hasCandidate={}", logPublic(backup),
                  logPublic(toString(result.outcome)), logPublic(result.originalText.has_value()));
+    // The layout turns with the word, not after the bookkeeping: the user may type on as soon as the word shows.
+    if (isAppliedOutcome(result.outcome) && result.conversionDirection) {
+        collaborators_.inputSources.select(*result.conversionDirection);
+    }
     if (backup && delegate_) {
         delegate_->discardBufferedCandidate();
     }
@@ -118,9 +122,6 @@ Task<void> ManualFixService::fixLastWordSteps(bool backup) {
         collaborators_.learnedWriting.record(*result.originalText, *result.replacementText, now, backup);
     }
     showFixNotice(result, "Remembered", "Fixed");
-    if (result.conversionDirection) {
-        collaborators_.inputSources.select(*result.conversionDirection);
-    }
     collaborators_.buffer.removeAll();
 }
 
@@ -130,6 +131,10 @@ Task<void> ManualFixService::fixSelectionSteps() {
     }
     const std::optional<std::string> bundleID = collaborators_.appRules.frontmostBundleID();
     const ReplacementResult result = co_await collaborators_.replacer.replaceSelection(LayoutDirection::automatic);
+    if (result.outcome == ReplacementOutcome::replaced && result.originalText && result.replacementText &&
+        result.conversionDirection) {
+        collaborators_.inputSources.select(*result.conversionDirection);
+    }
     publish(result.outcome);
     if (result.outcome == ReplacementOutcome::unverified) {
         showNotice(MicroFeedbackPayload::sent("Fix sent", result.originalText, result.replacementText));
@@ -157,9 +162,6 @@ Task<void> ManualFixService::fixSelectionSteps() {
             .switchedLayout = result.conversionDirection.has_value(),
             .createdAt = collaborators_.clock.now(),
         });
-    }
-    if (result.conversionDirection) {
-        collaborators_.inputSources.select(*result.conversionDirection);
     }
 }
 
