@@ -20,6 +20,9 @@ using Clock = std::chrono::steady_clock;
 
 // How long a person holds the key of a hotkey or a tap: at once (the whole chord in one go) up to a slow press.
 constexpr std::chrono::milliseconds kHolds[] = {0ms, 10ms, 60ms, 150ms, 300ms};
+// A person sees the fixed word before switching the layout back by hand; the program, which switches it along
+// with the fix, may still be finishing that when the word shows.
+constexpr auto kSeeingTheWord = 200ms;
 
 class ProgramOnX11 : public test::ProgramOnX11Session {
 protected:
@@ -91,6 +94,7 @@ TEST_F(ProgramOnX11, FixesTheLastWordOnTheHotkeyHeldAsAPersonHoldsIt) {
     std::string text = "a";
     ASSERT_EQ(fieldTextBecoming(text, 5s), text);
     for (const auto held : kHolds) {
+        std::this_thread::sleep_for(kSeeingTheWord);
         lockGroup(kEnglishGroup);
         typeKeys({XK_space, XK_r, XK_f, XK_r});
         ASSERT_EQ(fieldTextBecoming(text + " rfr", 5s), text + " rfr") << "held " << held.count() << " ms";
@@ -171,6 +175,7 @@ TEST_F(ProgramOnX11, FixesTheLastWordOnADoubleTapOfShiftHeldAsAPersonHoldsIt) {
     std::string text = "a";
     ASSERT_EQ(fieldTextBecoming(text, 5s), text);
     for (const auto held : {0ms, 10ms, 60ms, 150ms}) {
+        std::this_thread::sleep_for(kSeeingTheWord);
         lockGroup(kEnglishGroup);
         typeKeys({XK_space, XK_r, XK_f, XK_r});
         ASSERT_EQ(fieldTextBecoming(text + " rfr", 5s), text + " rfr") << "held " << held.count() << " ms";
