@@ -1,6 +1,6 @@
 #include "Platform/Qt/QtPasteboard.hpp"
 
-#include "Platform/Qt/PasteboardMimeTypes.hpp"
+#include "Platform/Linux/PasteboardMimeTypes.hpp"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,9 +1,13 @@
 #include "Platform/Qt/QtPasteboard.hpp"
 
 #include "Clipboard/ClipboardManager.hpp"
+#include "Clipboard/DecodedClipboardImages.hpp"
+#include "Clipboard/HistoryItemCapture.hpp"
+#include "Clipboard/ImageFixtures.hpp"
 #include "Clipboard/PasteboardCaptureRules.hpp"
+#include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/PasteboardFixtures.hpp"
-#include "Platform/Qt/PasteboardMimeTypes.hpp"
+#include "Platform/Linux/PasteboardMimeTypes.hpp"
 
 #include <QByteArray>
 #include <QClipboard>
@@ -71,7 +75,7 @@ TEST_F(QtPasteboardTest, ARestoredSnapshotReadsBackTheSame) {
         entry("public.utf8-plain-text", "bold"),
         entry("public.png", std::string("\x89PNG\0\x01", 6)),
         entry("public.file-url", "file:///tmp/a.txt"),
-        entry("image/jpeg", "jpeg bytes"),
+        entry("public.jpeg", "jpeg bytes"),
         entry("com.example.layers", ""),
     }};
 
@@ -101,6 +105,37 @@ TEST_F(QtPasteboardTest, PasswordManagersCopiesCarryTheConcealedMarker) {
     }
 }
 
+TEST_F(QtPasteboardTest, ImagesCopiedInTheFormatsOfThisDesktopAreKeptAsImages) {
+    const struct {
+        const char* mimeType;
+        int format;
+        int depth;
+    } cases[] = {
+        {"image/jpeg", IFF_JFIF_JPEG, 8},
+        {"image/gif", IFF_GIF, 8},
+        {"image/bmp", IFF_BMP, 8},
+        {"image/webp", IFF_WEBP, 32},
+    };
+    const DecodedClipboardImages images;
+    InMemoryUserDefaults defaults;
+    const LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{}; }};
+    for (const auto& c : cases) {
+        const PasteboardData image = testing::blankImage(300, 200, c.format, c.depth);
+        auto* data = new QMimeData;
+        data->setData(c.mimeType, QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size())));
+        QGuiApplication::clipboard()->setMimeData(data);
+
+        const std::optional<ClipboardHistoryItem> item =
+            makeHistoryItem({pasteboard, images, {texts}}, std::nullopt, Date(), kHistoryCopySizeLimit);
+
+        ASSERT_TRUE(item) << c.mimeType;
+        EXPECT_EQ(item->kind, ClipboardHistoryKind::image) << c.mimeType;
+        ASSERT_EQ(item->pasteboardItems.size(), 1U) << c.mimeType;
+        EXPECT_EQ(item->pasteboardItems[0].types[0].data, image) << c.mimeType;
+        EXPECT_TRUE(images.previewData(item->pasteboardItems)) << c.mimeType;
+    }
+}
+
 TEST(PasteboardMimeTypes, TypesMapBothWaysAndUnknownOnesSurvive) {
     struct Case {
         std::string type;
@@ -115,13 +150,19 @@ TEST(PasteboardMimeTypes, TypesMapBothWaysAndUnknownOnesSurvive) {
         {"public.file-url", "text/uri-list"},
         {"com.orvelandis.transient", "application/x-orvelandis-uti;type=com.orvelandis.transient"},
         {"org.nspasteboard.ConcealedType", "application/x-orvelandis-uti;type=org.nspasteboard.ConcealedType"},
-        {"image/jpeg", "image/jpeg"},
+        {"public.jpeg", "image/jpeg"},
+        {"com.compuserve.gif", "image/gif"},
+        {"com.microsoft.bmp", "image/bmp"},
+        {"org.webmproject.webp", "image/webp"},
+        {"image/x-portable-anymap", "image/x-portable-anymap"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(mimeTypeForPasteboardType(c.type), c.mimeType) << c.type;
         EXPECT_EQ(pasteboardTypeForMimeType(c.mimeType), c.type) << c.mimeType;
     }
     EXPECT_EQ(pasteboardTypeForMimeType("text/plain;charset=utf-8"), "public.utf8-plain-text");
+    EXPECT_EQ(pasteboardTypeForMimeType("image/jpg"), "public.jpeg");
+    EXPECT_EQ(pasteboardTypeForMimeType("image/x-ms-bmp"), "com.microsoft.bmp");
 }
 
 }  // namespace
