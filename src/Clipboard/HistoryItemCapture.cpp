@@ -29,7 +29,13 @@ std::optional<Payload> collectPayload(const std::vector<PasteboardItem>& items, 
     for (const PasteboardItem& item : items) {
         ClipboardHistoryStoredPasteboardItem stored;
         for (const PasteboardEntry& entry : item) {
-            if (!isStorableType(entry.type) || !entry.data || entry.data->empty()) {
+            if (!isStorableType(entry.type)) {
+                continue;
+            }
+            if (entry.overSizeLimit) {
+                return std::nullopt;
+            }
+            if (!entry.data || entry.data->empty()) {
                 continue;
             }
             payload.byteCount += static_cast<std::int64_t>(entry.data->size());

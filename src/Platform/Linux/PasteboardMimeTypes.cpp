@@ -29,7 +29,6 @@ constexpr std::array<TypePair, 14> kKnownTypes = {{
 }};
 
 constexpr std::string_view kPrivatePrefix = "application/x-orvelandis-uti;type=";
-constexpr std::string_view kPasswordManagerHint = "x-kde-passwordManagerHint";
 constexpr std::string_view kConcealedType = "org.nspasteboard.ConcealedType";
 
 }  // namespace
@@ -60,7 +59,7 @@ std::string pasteboardTypeForMimeType(std::string_view mimeType) {
 }
 
 std::string pasteboardTypeForMimeData(std::string_view mimeType, std::string_view bytes) {
-    if (mimeType == kPasswordManagerHint && bytes == "secret") {
+    if (mimeType == kPasswordManagerHintMimeType && bytes == "secret") {
         return std::string(kConcealedType);
     }
     return pasteboardTypeForMimeType(mimeType);

@@ -136,6 +136,49 @@ TEST_F(QtPasteboardTest, ImagesCopiedInTheFormatsOfThisDesktopAreKeptAsImages) {
     }
 }
 
+// Reads handed to the test, which answers them when it likes.
+class ScriptedReader final : public ForeignClipboardReading {
+public:
+    explicit ScriptedReader(std::vector<Done>& reads) : reads_(reads) {}
+    void read(Done done) override { reads_.push_back(std::move(done)); }
+
+private:
+    std::vector<Done>& reads_;
+};
+
+TEST_F(QtPasteboardTest, AnotherApplicationsCopyIsTheReadersAndCountsOnceItHasCome) {
+    std::vector<ForeignClipboardReading::Done> reads;
+    QtPasteboard reading(std::make_unique<ScriptedReader>(reads));
+    ClipboardManager clipboard(reading);
+    ASSERT_EQ(reads.size(), 1U);
+    reads[0]({entry("public.utf8-plain-text", "before the start")});
+    QGuiApplication::processEvents();
+    const std::int64_t atStart = reading.changeCount();
+    EXPECT_EQ(reading.string(), "before the start");
+
+    auto* data = new QMimeData;
+    data->setData("image/jpeg", QByteArray("jpeg bytes"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::processEvents();
+    EXPECT_EQ(reading.changeCount(), atStart);
+    EXPECT_TRUE(reading.items().empty());
+
+    const PasteboardItem content = {entry("public.jpeg", "read off the main thread")};
+    ASSERT_EQ(reads.size(), 2U);
+    reads[1](content);
+    QGuiApplication::processEvents();
+    EXPECT_EQ(reading.changeCount(), atStart + 1);
+    EXPECT_EQ(reading.items(), std::vector<PasteboardItem>{content});
+    EXPECT_EQ(reading.string(), std::nullopt);
+
+    // The program's own write is its own to read; a read that comes after it is of a copy no longer there.
+    const std::int64_t written = clipboard.writeMarkedString("word ");
+    reads[1]({entry("public.jpeg", "late")});
+    QGuiApplication::processEvents();
+    EXPECT_EQ(reading.changeCount(), written);
+    EXPECT_EQ(clipboard.readString(), "word ");
+}
+
 TEST(PasteboardMimeTypes, TypesMapBothWaysAndUnknownOnesSurvive) {
     struct Case {
         std::string type;
