@@ -41,10 +41,12 @@ QtPasteboard::QtPasteboard(std::unique_ptr<ForeignClipboardReading> reader)
 
 std::vector<PasteboardItem> QtPasteboard::items() const {
     if (reader_ && own_ == nullptr) {
-        if (foreignContent_.empty()) {
-            return {};
+        std::vector<PasteboardItem> items;
+        if (!foreignContent_.empty()) {
+            // Copied once: a list built from braces would copy an image's bytes twice.
+            items.push_back(foreignContent_);
         }
-        return {foreignContent_};
+        return items;
     }
     const QScopedValueRollback reading(readingOwnData_, true);
     const QMimeData* mimeData = clipboard_.mimeData();
