@@ -168,13 +168,12 @@ SelectionTransfer XcbSelectionSource::transfer(const std::string& target, std::s
         if (xcb_get_property_value_length(reply.get()) == 1 && reply->format == 32) {
             std::memcpy(&announced, xcb_get_property_value(reply.get()), 4);
         }
-        if (announced > byteLimit) {
-            // The transfer starts only once its announcement is deleted; left in place, the owner sends nothing.
-            makeWindow();
-            return {SelectionTransfer::Outcome::overLimit, {}};
-        }
         xcb_delete_property(connection_, window_, property_);
         xcb_flush(connection_);
+        if (announced > byteLimit) {
+            dropIncrementalParts();
+            return {SelectionTransfer::Outcome::overLimit, {}};
+        }
         return transferIncrementally(byteLimit);
     }
     const std::size_t size = static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) *
@@ -209,8 +208,9 @@ SelectionTransfer XcbSelectionSource::transferIncrementally(std::size_t byteLimi
         }
         const std::optional<std::uint32_t> size = propertySize();
         if (size && whole.bytes.size() + *size > byteLimit) {
-            // The owner waits for this part to be taken; it never is, and the next transfer has a new window.
-            makeWindow();
+            xcb_delete_property(connection_, window_, property_);
+            xcb_flush(connection_);
+            dropIncrementalParts();
             return {SelectionTransfer::Outcome::overLimit, {}};
         }
         std::optional<Property> part = size ? takeProperty(*size) : std::nullopt;
@@ -223,6 +223,20 @@ SelectionTransfer XcbSelectionSource::transferIncrementally(std::size_t byteLimi
         }
         whole.bytes.insert(whole.bytes.end(), part->bytes.begin(), part->bytes.end());
     }
+}
+
+// Each part is deleted unread, which is all the owner waits for before it sends the next: it finishes the
+// transfer, and serves others again, while none of the bytes come here.
+void XcbSelectionSource::dropIncrementalParts() {
+    while (waitForNewPart(Clock::now() + kAnswerTime)) {
+        const std::optional<std::uint32_t> size = propertySize();
+        xcb_delete_property(connection_, window_, property_);
+        xcb_flush(connection_);
+        if (!size || *size == 0) {
+            return;
+        }
+    }
+    makeWindow();
 }
 
 }  // namespace orv

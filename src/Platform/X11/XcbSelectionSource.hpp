@@ -12,9 +12,9 @@ struct xcb_connection_t;
 namespace orv {
 
 // The clipboard's owner over a connection of its own, so that a large or slow transfer holds up only the
-// thread that reads. A transfer larger than asked for is given up: a property the owner wrote whole is
-// deleted unread, and an incremental transfer is never started, its window left for a new one so that
-// nothing the owner sends later is taken for the next transfer's. Used on one thread at a time.
+// thread that reads. A transfer larger than asked for is given up without its bytes coming here: what the
+// owner wrote, whole or in parts, is deleted unread. An owner that stops answering is left with a window of
+// its own, so that nothing it sends later is taken for the next transfer's. Used on one thread at a time.
 class XcbSelectionSource final : public SelectionSource {
 public:
     // How long the owner may take to answer one request, or to send the next part of a transfer.
@@ -46,6 +46,7 @@ private:
     std::optional<Property> takeProperty(std::uint32_t length);
     bool waitForNewPart(std::chrono::steady_clock::time_point deadline);
     SelectionTransfer transferIncrementally(std::size_t byteLimit);
+    void dropIncrementalParts();
 
     xcb_connection_t* connection_;
     std::uint32_t root_;

@@ -26,7 +26,7 @@ PasteboardData patterned(std::size_t size) {
     return bytes;
 }
 
-TEST(XcbSelectionSource, TakesWhatFitsAndGivesUpOnWhatDoesNotWithoutWaitingForIt) {
+TEST(XcbSelectionSource, TakesWhatFitsAndGivesUpOnWhatDoesNotWithoutTakingItsBytes) {
     ORV_START_XVFB_OR_SKIP(server);
     auto source = XcbSelectionSource::open(server->displayName());
     ASSERT_TRUE(source);
@@ -75,8 +75,10 @@ TEST(XcbSelectionSource, TakesWhatFitsAndGivesUpOnWhatDoesNotWithoutWaitingForIt
             EXPECT_TRUE(transfer.bytes == copy);
         } else {
             EXPECT_TRUE(transfer.bytes.empty());
-            EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(500)) << "the bytes were waited for";
+            EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(1000));
         }
+        // Given up on or not, the transfer has ended for the owner, which answers the next request.
+        EXPECT_TRUE(source->targets());
     }
     std::remove(file.c_str());
 }
