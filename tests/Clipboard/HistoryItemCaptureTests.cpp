@@ -76,6 +76,14 @@ TEST_F(HistoryItemCaptureTest, TheSizeLimitDropsTheWholeCopy) {
     EXPECT_EQ(atLimit->pasteboardItems,
               (std::vector{stored({{std::string(kText), half}}), stored({{"public.html", std::string(4, 'b')}})}));
     EXPECT_FALSE(capture(items, 7));
+
+    // The reader gave up on a representation larger than the limit: what it did read fits, but the copy does not.
+    PasteboardEntry leftUnread{"public.jpeg", std::nullopt};
+    leftUnread.overSizeLimit = true;
+    EXPECT_FALSE(capture({{entry(std::string(kText), half), leftUnread}}, 8));
+    PasteboardEntry privateLeftUnread{"com.example.private", std::nullopt};
+    privateLeftUnread.overSizeLimit = true;
+    EXPECT_TRUE(capture({{entry(std::string(kText), half), privateLeftUnread}}, 8));
 }
 
 TEST_F(HistoryItemCaptureTest, KindTitleAndSubtitle) {
