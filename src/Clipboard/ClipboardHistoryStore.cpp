@@ -198,7 +198,7 @@ Uuid ClipboardHistoryStore::insertCapturedItem(ClipboardHistoryItem captured) {
         entry.fingerprint = std::move(merged.fingerprint);
         // Equal content makes an equal preview: the one at hand spares decoding the image again.
         if (!entry.imagePreviewData && merged.imagePreviewData) {
-            entry = withPreview(std::move(entry), std::move(*merged.imagePreviewData), deps_.capture.images);
+            entry = withPreview(std::move(entry), std::move(*merged.imagePreviewData), deps_.capture);
         }
     }
     const Uuid id = entry.id;
@@ -234,7 +234,7 @@ void ClipboardHistoryStore::applyPreview(const Uuid& payloadID, PasteboardData p
     if (entry == list.end()) {
         return;
     }
-    *entry = withPreview(std::move(*entry), std::move(preview), deps_.capture.images);
+    *entry = withPreview(std::move(*entry), std::move(preview), deps_.capture);
     items_.set(std::move(list));
     scheduleSave();
 }

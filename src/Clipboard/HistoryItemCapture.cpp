@@ -148,7 +148,7 @@ std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& captur
     } else if (holdsReadableImage(payload->items, capture.images)) {
         // The image's size joins the subtitle once its preview is made.
         description = {ClipboardHistoryKind::image, bundle.localizedString("Image"),
-                       formatByteCount(payload->byteCount)};
+                       formatByteCount(payload->byteCount, capture.texts.russianUI)};
     } else if (std::optional<std::string> path = linkPath(items)) {
         description = describeLink(*path, bundle);
     }
@@ -167,9 +167,9 @@ std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& captur
     return item;
 }
 
-ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview, const ClipboardImages& images) {
+ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview, const HistoryCapture& capture) {
     if (item.kind == ClipboardHistoryKind::image) {
-        item.subtitle = makeImageSubtitle(preview, item.byteCount, images);
+        item.subtitle = makeImageSubtitle(preview, item.byteCount, capture.images, capture.texts.russianUI);
     }
     item.imagePreviewData = std::move(preview);
     return item;

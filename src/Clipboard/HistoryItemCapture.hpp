@@ -37,7 +37,7 @@ std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& captur
                                                     std::int64_t sizeLimit);
 
 // The entry with the preview made of its payload; an image's subtitle then gives the preview's size.
-ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview, const ClipboardImages& images);
+ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview, const HistoryCapture& capture);
 
 // 64 lower-case hexadecimal digits of the SHA-256 digest of the payload, each representation framed as its
 // type, a zero byte, its data and a zero byte.
