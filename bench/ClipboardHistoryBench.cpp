@@ -107,7 +107,7 @@ void captureOfLargeImage(benchmark::State& state, std::int32_t width, std::int32
     int number = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        history.store.waitForPendingPreviews();
+        history.store.waitForPreparedImages();
         const std::string note = "copy " + std::to_string(++number);
         ++history.desktop.pasteboard.changeCount;
         history.desktop.pasteboard.items = {{{type, image}, {"public.html", PasteboardData(note.begin(), note.end())}}};

@@ -210,20 +210,8 @@ Uuid ClipboardHistoryStore::insertCapturedItem(ClipboardHistoryItem captured) {
 
     discardOrphanedState();
     scheduleSave();
-    scheduleTextRecognition(id, *payload);
-    if (needsPreview) {
-        renderPreview(payloadID, payload);
-    }
+    prepareImage(id, payloadID, payload, needsPreview);
     return id;
-}
-
-void ClipboardHistoryStore::renderPreview(const Uuid& payloadID, std::shared_ptr<const Payload> payload) {
-    previews_.render(std::move(payload),
-                     [this, alive = std::weak_ptr(liveness_), payloadID](std::optional<PasteboardData> preview) {
-                         if (alive.lock() && preview) {
-                             applyPreview(payloadID, std::move(*preview));
-                         }
-                     });
 }
 
 // The payload identifier names this one capture: an entry removed since, or captured again and so previewed

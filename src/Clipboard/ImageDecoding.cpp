@@ -89,4 +89,50 @@ std::optional<std::vector<std::uint8_t>> makePreviewPng(const DecodedImage& imag
     return png;
 }
 
+namespace {
+
+// Rec. 601 weights in 256ths: the brightness the eye sees, which is what tells text from its background.
+std::uint8_t brightness(l_int32 red, l_int32 green, l_int32 blue, l_int32 alpha) {
+    const l_int32 lit = (77 * red + 150 * green + 29 * blue + 128) >> 8;
+    return static_cast<std::uint8_t>((lit * alpha + 255 * (255 - alpha) + 127) / 255);
+}
+
+}  // namespace
+
+std::optional<GreyImage> greyCopy(const DecodedImage& image) {
+    const ImageDimensions size = image.dimensions();
+    GreyImage grey{size.width, size.height,
+                   std::vector<std::uint8_t>(static_cast<std::size_t>(size.width) * std::size_t(size.height))};
+    std::uint8_t* out = grey.pixels.data();
+    if (pixGetDepth(image.pix()) == 32) {
+        // Read straight from the colour pixels: a grey image of the library's own would be a second full copy.
+        const bool opaque = pixGetSpp(image.pix()) != 4;
+        for (l_int32 y = 0; y < size.height; ++y) {
+            const l_uint32* line = pixGetData(image.pix()) + std::ptrdiff_t(y) * pixGetWpl(image.pix());
+            for (l_int32 x = 0; x < size.width; ++x) {
+                l_int32 red = 0;
+                l_int32 green = 0;
+                l_int32 blue = 0;
+                l_int32 alpha = 0;
+                extractRGBAValues(line[x], &red, &green, &blue, &alpha);
+                *out++ = brightness(red, green, blue, opaque ? 255 : alpha);
+            }
+        }
+        return grey;
+    }
+    // Fewer bits a pixel, or a colour map: the library spreads them to a byte.
+    Pix* eight = pixConvertTo8(image.pix(), 0);
+    if (eight == nullptr) {
+        return std::nullopt;
+    }
+    const DecodedImage bytes(eight);
+    for (l_int32 y = 0; y < size.height; ++y) {
+        const l_uint32* line = pixGetData(bytes.pix()) + std::ptrdiff_t(y) * pixGetWpl(bytes.pix());
+        for (l_int32 x = 0; x < size.width; ++x) {
+            *out++ = static_cast<std::uint8_t>(GET_DATA_BYTE(line, x));
+        }
+    }
+    return grey;
+}
+
 }  // namespace orv

@@ -35,7 +35,7 @@ protected:
     }
     // The entry as the history shows it once its preview is made.
     ClipboardHistoryItem previewed(ClipboardHistoryItem item) const {
-        std::optional<PasteboardData> preview = images.previewData(item.pasteboardItems);
+        std::optional<PasteboardData> preview = images.prepareImage(item.pasteboardItems, {.preview = true}).preview;
         return preview ? withPreview(std::move(item), std::move(*preview), {pasteboard, images, {texts, russianUI}})
                        : item;
     }

@@ -145,9 +145,7 @@ TEST(PasteboardCaptureRulesTest, ByteCountsInFileSizeUnitsOfTheInterfaceLanguage
 
 class FixedImages final : public ClipboardImages {
 public:
-    std::optional<PasteboardData> previewData(const std::vector<ClipboardHistoryStoredPasteboardItem>&) const override {
-        return {};
-    }
+    Prepared prepareImage(const std::vector<ClipboardHistoryStoredPasteboardItem>&, Uses) const override { return {}; }
     std::optional<Size> imageSize(const PasteboardData& data) const override {
         if (data == PasteboardData{'i', 'm', 'g'}) {
             return Size{127.5, 95.4};
