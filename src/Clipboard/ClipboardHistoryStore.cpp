@@ -215,14 +215,21 @@ Uuid ClipboardHistoryStore::insertCapturedItem(ClipboardHistoryItem captured) {
 }
 
 // The payload identifier names this one capture: an entry removed since, or captured again and so previewed
-// anew, is not found.
-void ClipboardHistoryStore::applyPreview(const Uuid& payloadID, PasteboardData preview) {
+// anew, is not found. Without a preview the image did not decode after all, and the entry must not stay an
+// image that shows nothing and pastes nothing but that image.
+void ClipboardHistoryStore::applyPreview(const Uuid& payloadID, std::optional<PasteboardData> preview,
+                                         const Payload& payload) {
     std::vector<ClipboardHistoryItem> list = items();
     const auto entry = std::ranges::find(list, payloadID, &ClipboardHistoryItem::payloadID);
     if (entry == list.end()) {
         return;
     }
-    *entry = withPreview(std::move(*entry), std::move(preview), deps_.capture);
+    ClipboardHistoryItem changed = preview ? withPreview(*entry, std::move(*preview), deps_.capture)
+                                           : withoutReadableImage(*entry, payload, deps_.capture);
+    if (changed == *entry) {
+        return;
+    }
+    *entry = std::move(changed);
     items_.set(std::move(list));
     scheduleSave();
 }

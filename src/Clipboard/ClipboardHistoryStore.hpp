@@ -133,7 +133,7 @@ private:
                    std::optional<std::string>& creditedBundleID) const;
     std::optional<ClipboardHistoryItem> buildItem(const std::optional<std::string>& creditedBundleID) const;
     std::vector<ClipboardHistoryItem> prunedAndSorted(std::vector<ClipboardHistoryItem> items) const;
-    void applyPreview(const Uuid& payloadID, PasteboardData preview);
+    void applyPreview(const Uuid& payloadID, std::optional<PasteboardData> preview, const Payload& payload);
 
     void scheduleSave();
     void discardOrphanedState();
@@ -142,8 +142,8 @@ private:
     // Decodes the entry's image for its preview when asked, and for its text when it has none yet.
     void prepareImage(const Uuid& id, const Uuid& payloadID, std::shared_ptr<const Payload> payload,
                       bool needsPreview);
-    Task<void> useImage(Uuid id, Uuid payloadID, ClipboardImagePreparer::Answer answer,
-                        ClipboardImages::Uses uses);
+    Task<void> useImage(Uuid id, Uuid payloadID, std::shared_ptr<const Payload> payload,
+                        ClipboardImagePreparer::Answer answer, ClipboardImages::Uses uses);
     void applyRecognizedText(const Uuid& id, const std::optional<std::string>& text);
 
     Dependencies deps_;

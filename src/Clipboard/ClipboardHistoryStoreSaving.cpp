@@ -79,24 +79,25 @@ void ClipboardHistoryStore::prepareImage(const Uuid& id, const Uuid& payloadID, 
     if (!uses.preview && !uses.recognition) {
         return;
     }
-    TaskHandle task =
-        startTask(deps_.mainQueue, useImage(id, payloadID, imagePreparer_.prepare(std::move(payload), uses), uses));
+    ClipboardImagePreparer::Answer answer = imagePreparer_.prepare(payload, uses);
+    TaskHandle task = startTask(deps_.mainQueue, useImage(id, payloadID, std::move(payload), std::move(answer), uses));
     if (uses.recognition) {
         ocrTasks_[id] = std::move(task);
     }
 }
 
 // Recognition is given up when the entry goes: its task is then cancelled.
-Task<void> ClipboardHistoryStore::useImage(Uuid id, Uuid payloadID, ClipboardImagePreparer::Answer answer,
-                                           ClipboardImages::Uses uses) {
+Task<void> ClipboardHistoryStore::useImage(Uuid id, Uuid payloadID, std::shared_ptr<const Payload> payload,
+                                           ClipboardImagePreparer::Answer answer, ClipboardImages::Uses uses) {
     const std::weak_ptr<bool> alive = liveness_;
     ClipboardImages::Prepared prepared = co_await answer;
     if (!alive.lock()) {
         co_return;
     }
-    if (uses.preview && prepared.preview) {
-        applyPreview(payloadID, std::move(*prepared.preview));
+    if (uses.preview) {
+        applyPreview(payloadID, std::move(prepared.preview), *payload);
     }
+    payload.reset();
     if (!uses.recognition) {
         co_return;
     }

@@ -93,7 +93,7 @@ std::optional<std::string> linkPath(const std::vector<PasteboardItem>& items) {
 }
 
 struct Description {
-    ClipboardHistoryKind kind;
+    ClipboardHistoryKind kind = ClipboardHistoryKind::other;
     std::string title;
     std::string subtitle;
 };
@@ -123,6 +123,16 @@ std::string typeList(const std::vector<ClipboardHistoryStoredPasteboardItem>& pa
     return list;
 }
 
+// A copy with neither text nor a readable image: a file when it names one, else by its types.
+Description describeWithoutImage(const std::vector<PasteboardItem>& items,
+                                 const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
+                                 const LocalizedBundle& bundle) {
+    if (std::optional<std::string> path = linkPath(items)) {
+        return describeLink(*path, bundle);
+    }
+    return {ClipboardHistoryKind::other, bundle.localizedString("Clipboard item"), typeList(payload)};
+}
+
 }  // namespace
 
 std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& capture,
@@ -138,8 +148,7 @@ std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& captur
     }
     std::optional<std::string> plainText = extractPlainText(capture.pasteboard, items);
     const LocalizedBundle& bundle = capture.texts.bundle;
-    Description description{ClipboardHistoryKind::other, bundle.localizedString("Clipboard item"),
-                            typeList(payload->items)};
+    Description description;
     if (plainText) {
         const auto count = static_cast<std::int64_t>(unicode::graphemeCount(*plainText));
         description = {
@@ -149,8 +158,8 @@ std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& captur
         // The image's size joins the subtitle once its preview is made.
         description = {ClipboardHistoryKind::image, bundle.localizedString("Image"),
                        formatByteCount(payload->byteCount, capture.texts.russianUI)};
-    } else if (std::optional<std::string> path = linkPath(items)) {
-        description = describeLink(*path, bundle);
+    } else {
+        description = describeWithoutImage(items, payload->items, bundle);
     }
     ClipboardHistoryItem item;
     item.id = Uuid::random();
@@ -172,6 +181,26 @@ ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData previ
         item.subtitle = makeImageSubtitle(preview, item.byteCount, capture.images, capture.texts.russianUI);
     }
     item.imagePreviewData = std::move(preview);
+    return item;
+}
+
+ClipboardHistoryItem withoutReadableImage(ClipboardHistoryItem item,
+                                          const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
+                                          const HistoryCapture& capture) {
+    if (item.kind == ClipboardHistoryKind::text || payload.empty()) {
+        return item;
+    }
+    std::vector<PasteboardItem> items;
+    for (const ClipboardHistoryStoredPasteboardItem& stored : payload) {
+        PasteboardItem& pasteboardItem = items.emplace_back();
+        for (const ClipboardHistoryTypeData& representation : stored.types) {
+            pasteboardItem.push_back({representation.rawType, representation.data});
+        }
+    }
+    Description description = describeWithoutImage(items, payload, capture.texts.bundle);
+    item.kind = description.kind;
+    item.title = std::move(description.title);
+    item.subtitle = std::move(description.subtitle);
     return item;
 }
 

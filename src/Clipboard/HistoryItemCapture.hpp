@@ -39,6 +39,13 @@ std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& captur
 // The entry with the preview made of its payload; an image's subtitle then gives the preview's size.
 ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview, const HistoryCapture& capture);
 
+// The entry of a copy whose image header read but whose image did not decode, described as the copy is
+// without it: a file when it names one, else by its types. Its payload, and so what pasting it puts back, is
+// kept whole. An entry with text keeps its description.
+ClipboardHistoryItem withoutReadableImage(ClipboardHistoryItem item,
+                                          const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
+                                          const HistoryCapture& capture);
+
 // 64 lower-case hexadecimal digits of the SHA-256 digest of the payload, each representation framed as its
 // type, a zero byte, its data and a zero byte.
 std::string computeFingerprint(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload);

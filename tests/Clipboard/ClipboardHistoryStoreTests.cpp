@@ -240,6 +240,47 @@ TEST_F(ClipboardHistoryStoreTest, PastingHandsTheCurrentEntryToTheDeliveryAndMov
     EXPECT_EQ(titles().size(), 2u) << "the delivery's write is not recorded";
 }
 
+TEST_F(ClipboardHistoryStoreTest, AnImageWhoseBodyDoesNotDecodeIsDescribedAndPastedAsTheRestOfTheCopy) {
+    const PasteboardData broken = bytesOf("img:64x64 broken");
+    images.unreadableBodies = {broken};
+    struct Case {
+        const char* name;
+        PasteboardItem copy;
+        ClipboardHistoryKind kind;
+        std::string title;
+        std::string subtitle;
+    };
+    const Case cases[] = {
+        {"beside a file address",
+         {{"public.png", broken}, {"public.file-url", bytesOf("file:///Users/me/scan.png")}},
+         ClipboardHistoryKind::file,
+         "scan.png",
+         "/Users/me"},
+        {"alone", {{"public.png", broken}}, ClipboardHistoryKind::other, "Clipboard item", "public.png"},
+    };
+    for (const Case& c : cases) {
+        deliveries.clear();
+        makeStore();
+        copy({c.copy});
+        const Uuid id = *capture();
+        ASSERT_EQ(entry(id).kind, ClipboardHistoryKind::image) << c.name << ": its header reads";
+        finishImages();
+
+        const ClipboardHistoryItem described = entry(id);
+        EXPECT_EQ(described.kind, c.kind) << c.name;
+        EXPECT_EQ(described.title, c.title) << c.name;
+        EXPECT_EQ(described.subtitle, c.subtitle) << c.name;
+        EXPECT_EQ(described.imagePreviewData, std::nullopt) << c.name;
+        EXPECT_FALSE(store->isRecognizing(id)) << c.name;
+        EXPECT_TRUE(recognizer.requests.empty()) << c.name;
+
+        store->pasteItem(described, RunningApplication{42, "com.example.editor"});
+        ASSERT_EQ(deliveries.size(), 1u) << c.name;
+        EXPECT_EQ(deliveries[0].payload, store->payloadItems(described)) << c.name << ": every type it stored";
+        EXPECT_EQ(deliveries[0].payload.front().types.size(), c.copy.size()) << c.name;
+    }
+}
+
 TEST_F(ClipboardHistoryStoreTest, PastingAnImagePutsBackOnlyItsImages) {
     makeStore();
     copy({{{"public.png", bytesOf("img:8x8 chart")}, {"public.html", bytesOf("<img src=chart>")}}});

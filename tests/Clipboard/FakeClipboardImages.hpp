@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,7 +25,8 @@ public:
         for (const ClipboardHistoryStoredPasteboardItem& item : payload) {
             for (const ClipboardHistoryTypeData& representation : item.types) {
                 const std::optional<Size> size = imageSize(representation.data);
-                if (!pasteboardCapture::conformsToImageType(representation.rawType) || !size) {
+                if (!pasteboardCapture::conformsToImageType(representation.rawType) || !size ||
+                    unreadableBodies.contains(representation.data)) {
                     continue;
                 }
                 Prepared prepared;
@@ -50,6 +52,9 @@ public:
         }
         return size;
     }
+
+    // Images whose header reads but whose body does not.
+    std::set<PasteboardData> unreadableBodies;
 
     std::vector<std::thread::id> decodeThreads() const {
         std::lock_guard lock(mutex_);
