@@ -1,5 +1,7 @@
 #include "Clipboard/ImageDecoding.hpp"
 
+#include "Clipboard/ColourImageReaders.hpp"
+
 #include <leptonica/allheaders.h>
 
 #include <algorithm>
@@ -33,28 +35,54 @@ ImageDimensions DecodedImage::dimensions() const {
     return {pixGetWidth(pix_.get()), pixGetHeight(pix_.get())};
 }
 
-std::optional<ImageDimensions> readImageDimensions(std::span<const std::uint8_t> data,
-                                                   const ImageDecodingLimits& limits) {
+namespace {
+
+struct ImageHeader {
+    l_int32 format = 0;
+    ImageDimensions dimensions;
+    l_int32 samplesPerPixel = 0;
+    l_int32 colormapped = 0;
+};
+
+std::optional<ImageHeader> readHeader(std::span<const std::uint8_t> data, const ImageDecodingLimits& limits) {
     if (data.empty() || data.size() > limits.maxBytes) {
         return std::nullopt;
     }
     silenceImageLibrary();
-    l_int32 format = 0;
-    ImageDimensions dimensions;
-    if (pixReadHeaderMem(data.data(), data.size(), &format, &dimensions.width, &dimensions.height, nullptr, nullptr,
-                         nullptr) != 0 ||
-        !withinLimits(dimensions, limits)) {
+    ImageHeader header;
+    if (pixReadHeaderMem(data.data(), data.size(), &header.format, &header.dimensions.width,
+                         &header.dimensions.height, nullptr, &header.samplesPerPixel, &header.colormapped) != 0 ||
+        !withinLimits(header.dimensions, limits)) {
         return std::nullopt;
     }
-    return dimensions;
+    return header;
+}
+
+Pix* readPixels(std::span<const std::uint8_t> data, const ImageHeader& header) {
+    const bool colour = header.samplesPerPixel >= 3 && header.colormapped == 0;
+    if (colour && header.format == IFF_PNG) {
+        return readColourPng(data, header.dimensions);
+    }
+    return pixReadMem(data.data(), data.size());
+}
+
+}  // namespace
+
+std::optional<ImageDimensions> readImageDimensions(std::span<const std::uint8_t> data,
+                                                   const ImageDecodingLimits& limits) {
+    const std::optional<ImageHeader> header = readHeader(data, limits);
+    if (!header) {
+        return std::nullopt;
+    }
+    return header->dimensions;
 }
 
 std::optional<DecodedImage> decodeImage(std::span<const std::uint8_t> data, const ImageDecodingLimits& limits) {
-    const std::optional<ImageDimensions> claimed = readImageDimensions(data, limits);
-    if (!claimed) {
+    const std::optional<ImageHeader> header = readHeader(data, limits);
+    if (!header) {
         return std::nullopt;
     }
-    Pix* pix = pixReadMem(data.data(), data.size());
+    Pix* pix = readPixels(data, *header);
     if (pix == nullptr) {
         return std::nullopt;
     }

@@ -31,11 +31,13 @@ TEST(ImageDecoding, DecodesOnlyWithinTheLimits) {
     };
     const Case cases[] = {
         {"PNG", blankImage(40, 30), ImageDimensions{40, 30}},
+        {"colour PNG", blankImage(40, 30, IFF_PNG, 32), ImageDimensions{40, 30}},
         {"TIFF", blankImage(40, 30, IFF_TIFF), ImageDimensions{40, 30}},
         {"JPEG", blankImage(40, 30, IFF_JFIF_JPEG, 8), ImageDimensions{40, 30}},
         {"empty", {}, std::nullopt},
         {"not an image", notAnImage(), std::nullopt},
         {"header without the pixels", truncated(blankImage(400, 300, IFF_PNG, 8)), std::nullopt},
+        {"colour header without the pixels", truncated(blankImage(400, 300, IFF_PNG, 32)), std::nullopt},
         {"more bytes than allowed", blankImage(1000, 1000, IFF_TIFF, 8), std::nullopt},
         {"a side longer than allowed", blankImage(10'001, 1), std::nullopt},
         // A few hundred bytes that would decode into many megabytes.
