@@ -5,6 +5,7 @@
 #include <leptonica/allheaders.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 
@@ -58,10 +59,19 @@ std::optional<ImageHeader> readHeader(std::span<const std::uint8_t> data, const 
     return header;
 }
 
+bool isTiff(l_int32 format) {
+    constexpr std::array formats = {IFF_TIFF,    IFF_TIFF_PACKBITS, IFF_TIFF_RLE, IFF_TIFF_G3,
+                                    IFF_TIFF_G4, IFF_TIFF_LZW,      IFF_TIFF_ZIP, IFF_TIFF_JPEG};
+    return std::ranges::find(formats, format) != formats.end();
+}
+
 Pix* readPixels(std::span<const std::uint8_t> data, const ImageHeader& header) {
     const bool colour = header.samplesPerPixel >= 3 && header.colormapped == 0;
     if (colour && header.format == IFF_PNG) {
         return readColourPng(data, header.dimensions);
+    }
+    if (colour && isTiff(header.format)) {
+        return readColourTiff(data, header.dimensions);
     }
     return pixReadMem(data.data(), data.size());
 }

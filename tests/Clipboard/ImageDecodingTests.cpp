@@ -32,12 +32,14 @@ TEST(ImageDecoding, DecodesOnlyWithinTheLimits) {
     const Case cases[] = {
         {"PNG", blankImage(40, 30), ImageDimensions{40, 30}},
         {"colour PNG", blankImage(40, 30, IFF_PNG, 32), ImageDimensions{40, 30}},
+        {"colour TIFF", blankImage(40, 30, IFF_TIFF_ZIP, 32), ImageDimensions{40, 30}},
         {"TIFF", blankImage(40, 30, IFF_TIFF), ImageDimensions{40, 30}},
         {"JPEG", blankImage(40, 30, IFF_JFIF_JPEG, 8), ImageDimensions{40, 30}},
         {"empty", {}, std::nullopt},
         {"not an image", notAnImage(), std::nullopt},
         {"header without the pixels", truncated(blankImage(400, 300, IFF_PNG, 8)), std::nullopt},
         {"colour header without the pixels", truncated(blankImage(400, 300, IFF_PNG, 32)), std::nullopt},
+        {"colour TIFF without its pixels", truncated(blankImage(200, 100, IFF_TIFF, 32)), std::nullopt},
         {"more bytes than allowed", blankImage(1000, 1000, IFF_TIFF, 8), std::nullopt},
         {"a side longer than allowed", blankImage(10'001, 1), std::nullopt},
         // A few hundred bytes that would decode into many megabytes.
@@ -55,15 +57,15 @@ TEST(ImageDecoding, ReadsTheSizeFromTheHeaderWithinTheLimits) {
     EXPECT_EQ(readImageDimensions(notAnImage()), std::nullopt);
 }
 
-// Each pixel the given colour (0xRRGGBBAA), as a PNG with an alpha channel.
-PasteboardData pixelsOf(std::initializer_list<l_uint32> colours) {
+// Each pixel the given colour (0xRRGGBBAA), as a PNG with an alpha channel or an image without one.
+PasteboardData pixelsOf(std::initializer_list<l_uint32> colours, int format = IFF_PNG, bool alpha = true) {
     Pix* pix = pixCreate(std::int32_t(colours.size()), 1, 32);
-    pixSetSpp(pix, 4);
+    pixSetSpp(pix, alpha ? 4 : 3);
     l_int32 x = 0;
     for (const l_uint32 colour : colours) {
         pixSetPixel(pix, x++, 0, colour);
     }
-    return testing::encodedImage(pix, IFF_PNG);
+    return testing::encodedImage(pix, format);
 }
 
 TEST(ImageDecoding, GreyCopiesHoldTheBrightnessTheEyeSeesOverWhitePaper) {
@@ -75,6 +77,9 @@ TEST(ImageDecoding, GreyCopiesHoldTheBrightnessTheEyeSeesOverWhitePaper) {
     const Case cases[] = {
         {"black, white, red, green, blue",
          pixelsOf({0x000000FF, 0xFFFFFFFF, 0xFF0000FF, 0x00FF00FF, 0x0000FFFF}),
+         {0, 255, 77, 149, 29}},
+        {"black, white, red, green, blue in a TIFF",
+         pixelsOf({0x000000FF, 0xFFFFFFFF, 0xFF0000FF, 0x00FF00FF, 0x0000FFFF}, IFF_TIFF_ZIP, false),
          {0, 255, 77, 149, 29}},
         {"transparent black and half-transparent black", pixelsOf({0x00000000, 0x00000080}), {255, 127}},
         {"one bit a pixel", blankImage(3, 1), {255, 255, 255}},
