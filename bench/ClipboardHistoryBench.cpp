@@ -3,6 +3,7 @@
 #include "Clipboard/ImageFixtures.hpp"
 #include "Clipboard/SimClipboardHistoryEnvironment.hpp"
 #include "Platform/Foundation/TemporaryFolder.hpp"
+#include "SimClipboardHistoryStore.hpp"
 
 #include <benchmark/benchmark.h>
 #include <leptonica/allheaders.h>
@@ -51,21 +52,9 @@ PasteboardData photoSizedImage(std::int32_t width, std::int32_t height, int form
 // unless others are given.
 struct HistoryOnDesktop : SimClipboardHistoryEnvironment {
     explicit HistoryOnDesktop(bool keepFiles, const ClipboardImages* decoder = nullptr)
-        : store({
-              .settings = settings,
-              .excludedBundleIDs = [] { return std::set<std::string>{}; },
-              .capture = {pasteboard, decoder != nullptr ? *decoder : images, {texts, false}},
-              .persistence =
-                  keepFiles ? resolveHistoryLocations(folder.path() / "clipboard-history.json") : std::nullopt,
-              .deliverPaste = [](auto&&...) {},
-              .beep = [] {},
-              .shouldSkipContext = [] { return false; },
-              .frontmostBundleID = [] { return std::optional<std::string>("com.example.editor"); },
-              .clock = time.clock(),
-              .scheduler = time.scheduler(),
-              .mainQueue = time.mainQueue(),
-              .activations = activations,
-          }) {}
+        : store(simStoreDependencies(
+              *this, settings, decoder != nullptr ? *decoder : images,
+              keepFiles ? resolveHistoryLocations(folder.path() / "clipboard-history.json") : std::nullopt)) {}
 
     void fill(int count, std::size_t length) {
         for (int number = 0; number < count; ++number) {

@@ -8,6 +8,7 @@
 #include "Clipboard/ImageFixtures.hpp"
 #include "Clipboard/SimClipboardHistoryEnvironment.hpp"
 #include "Clipboard/TesseractClipboardTextRecognizer.hpp"
+#include "SimClipboardHistoryStore.hpp"
 
 #include <leptonica/allheaders.h>
 
@@ -62,21 +63,7 @@ void resetPeak() {
 struct History : SimClipboardHistoryEnvironment {
     History()
         : recognizer(time.mainQueue()),
-          store({
-              .settings = settings,
-              .excludedBundleIDs = [] { return std::set<std::string>{}; },
-              .capture = {pasteboard, decoder, {texts, false}},
-              .persistence = std::nullopt,
-              .recognizer = &recognizer,
-              .deliverPaste = [](auto&&...) {},
-              .beep = [] {},
-              .shouldSkipContext = [] { return false; },
-              .frontmostBundleID = [] { return std::optional<std::string>("com.example.editor"); },
-              .clock = time.clock(),
-              .scheduler = time.scheduler(),
-              .mainQueue = time.mainQueue(),
-              .activations = activations,
-          }) {}
+          store(simStoreDependencies(*this, settings, decoder, std::nullopt, &recognizer)) {}
 
     // Until its preview and its text are in, or it turned out to hold no readable image.
     const ClipboardHistoryItem& copyAndWait(const char* type, const PasteboardData& image) {
