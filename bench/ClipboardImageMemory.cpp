@@ -38,8 +38,7 @@ PasteboardData largeImageWithText(int format) {
     L_BMF* font = bmfCreate(nullptr, 20);
     for (std::int32_t line = 0; line < 60; ++line) {
         const std::string text = "Invoice " + std::to_string(line) + " paid in full on the fourteenth of December";
-        pixSetTextline(pix, font, text.c_str(), 0x20202000, 200 + (line % 7) * 800, 100 + line * 113, nullptr,
-                       nullptr);
+        pixSetTextline(pix, font, text.c_str(), 0x20202000, 200 + (line % 7) * 800, 100 + line * 113, nullptr, nullptr);
     }
     bmfDestroy(&font);
     return testing::encodedImage(pix, format);
@@ -75,8 +74,7 @@ struct History : SimClipboardHistoryEnvironment {
             store.waitForPreparedImages();
             time.settle();
             const auto entry = std::ranges::find(store.items(), id, &ClipboardHistoryItem::id);
-            if (!store.isRecognizing(id) &&
-                (entry->imagePreviewData || entry->kind != ClipboardHistoryKind::image)) {
+            if (!store.isRecognizing(id) && (entry->imagePreviewData || entry->kind != ClipboardHistoryKind::image)) {
                 return *entry;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -108,8 +106,8 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double peak = statusFigure("VmHWM");
     const double after = statusFigure("VmRSS");
-    std::printf("%s %dx%d, %zu bytes: %s, %zu characters of text, %.1f s\n", format.c_str(), kSide, kSide,
-                image.size(), entry.subtitle.c_str(), entry.ocrText ? entry.ocrText->size() : 0, seconds);
+    std::printf("%s %dx%d, %zu bytes: %s, %zu characters of text, %.1f s\n", format.c_str(), kSide, kSide, image.size(),
+                entry.subtitle.c_str(), entry.ocrText ? entry.ocrText->size() : 0, seconds);
     std::printf("idle %.0f MB, peak %.0f MB (+%.0f), after %.0f MB (+%.0f)\n", idle, peak, peak - idle, after,
                 after - idle);
     return 0;

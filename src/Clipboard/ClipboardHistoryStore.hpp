@@ -140,9 +140,8 @@ private:
     void cancelRecognition(const Uuid& id);
     bool needsTextRecognition(const Uuid& id) const;
     // Decodes the entry's image for its preview when asked, and for its text when it has none yet.
-    void prepareImage(const Uuid& id, const Uuid& payloadID, std::shared_ptr<const Payload> payload,
-                      bool needsPreview);
-    Task<void> useImage(Uuid id, Uuid payloadID, std::shared_ptr<const Payload> payload,
+    void prepareImage(const Uuid& id, const Uuid& payloadID, std::shared_ptr<const Payload> payload, bool needsPreview);
+    Task<void> useImage(std::weak_ptr<bool> alive, Uuid id, Uuid payloadID, std::shared_ptr<const Payload> payload,
                         ClipboardImagePreparer::Answer answer, ClipboardImages::Uses uses);
     void applyRecognizedText(const Uuid& id, const std::optional<std::string>& text);
 

@@ -80,16 +80,18 @@ void ClipboardHistoryStore::prepareImage(const Uuid& id, const Uuid& payloadID, 
         return;
     }
     ClipboardImagePreparer::Answer answer = imagePreparer_.prepare(payload, uses);
-    TaskHandle task = startTask(deps_.mainQueue, useImage(id, payloadID, std::move(payload), std::move(answer), uses));
+    TaskHandle task =
+        startTask(deps_.mainQueue, useImage(liveness_, id, payloadID, std::move(payload), std::move(answer), uses));
     if (uses.recognition) {
         ocrTasks_[id] = std::move(task);
     }
 }
 
+// The task may first run after the store has gone, so the store is not touched before it is known alive.
 // Recognition is given up when the entry goes: its task is then cancelled.
-Task<void> ClipboardHistoryStore::useImage(Uuid id, Uuid payloadID, std::shared_ptr<const Payload> payload,
+Task<void> ClipboardHistoryStore::useImage(std::weak_ptr<bool> alive, Uuid id, Uuid payloadID,
+                                           std::shared_ptr<const Payload> payload,
                                            ClipboardImagePreparer::Answer answer, ClipboardImages::Uses uses) {
-    const std::weak_ptr<bool> alive = liveness_;
     ClipboardImages::Prepared prepared = co_await answer;
     if (!alive.lock()) {
         co_return;

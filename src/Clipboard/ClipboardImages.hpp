@@ -11,7 +11,7 @@ namespace orv {
 
 // Image decoding as the clipboard history needs it. Pasteboard images come from other programs, so an
 // implementation must decode them within limits on dimensions and bytes before it draws anything. Both
-// operations may run on any thread, at the same time.
+// operations may run on any thread.
 class ClipboardImages {
 public:
     struct Size {
@@ -34,7 +34,7 @@ public:
 
     // Decodes the copy's first readable image once and makes of it what is asked; nothing when the copy
     // holds no readable image. A large image takes long to decode and a few hundred megabytes while it lasts:
-    // never on the main thread, and never two at once.
+    // never on the main thread, and one at a time.
     virtual Prepared prepareImage(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
                                   Uses uses) const = 0;
     // The size in points of the image the bytes hold, from its header alone; none when they hold no readable

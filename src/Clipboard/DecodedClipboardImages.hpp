@@ -14,8 +14,7 @@ public:
     explicit DecodedClipboardImages(ImageDecodingLimits limits = {}) : limits_(limits) {}
 
     // The preview is a PNG fitted into the preview bound. The decoded image is gone by the time this returns.
-    Prepared prepareImage(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
-                          Uses uses) const override;
+    Prepared prepareImage(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload, Uses uses) const override;
     std::optional<Size> imageSize(const PasteboardData& data) const override;
 
 private:

@@ -31,7 +31,7 @@ struct HistoryCapture {
 // The pasteboard's current content as a new history entry, or none when the copy is marked as not to be
 // kept, holds nothing storable or is larger than the limit. A copy without text whose image's header reads is
 // an image; its preview is left to withPreview(), since decoding the whole image takes too long for the main
-// thread.
+// thread, and an image that does not decode after all to withoutReadableImage().
 std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& capture,
                                                     const std::optional<std::string>& sourceBundleID, Date createdAt,
                                                     std::int64_t sizeLimit);

@@ -51,8 +51,8 @@ std::optional<ImageHeader> readHeader(std::span<const std::uint8_t> data, const 
     }
     silenceImageLibrary();
     ImageHeader header;
-    if (pixReadHeaderMem(data.data(), data.size(), &header.format, &header.dimensions.width,
-                         &header.dimensions.height, nullptr, &header.samplesPerPixel, &header.colormapped) != 0 ||
+    if (pixReadHeaderMem(data.data(), data.size(), &header.format, &header.dimensions.width, &header.dimensions.height,
+                         nullptr, &header.samplesPerPixel, &header.colormapped) != 0 ||
         !withinLimits(header.dimensions, limits)) {
         return std::nullopt;
     }

@@ -16,8 +16,7 @@ namespace orv {
 // given, and its grey copy has every pixel white. Notes the thread each image is decoded on.
 class FakeClipboardImages final : public ClipboardImages {
 public:
-    Prepared prepareImage(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
-                          Uses uses) const override {
+    Prepared prepareImage(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload, Uses uses) const override {
         {
             std::lock_guard lock(mutex_);
             decodeThreads_.push_back(std::this_thread::get_id());

@@ -145,8 +145,8 @@ TEST(DecodedClipboardImages, PreviewFitsTheBoundWithoutEnlargingAndTheGreyCopyKe
     EXPECT_EQ(both.greyImage->width, 300);
     EXPECT_EQ(both.greyImage->height, 1200);
     EXPECT_EQ(both.greyImage->pixels, std::vector<std::uint8_t>(300 * 1200, 255));
-    EXPECT_FALSE(images.prepareImage({storedAs(pasteboardCapture::kPngType, notAnImage())}, {.recognition = true})
-                     .greyImage);
+    EXPECT_FALSE(
+        images.prepareImage({storedAs(pasteboardCapture::kPngType, notAnImage())}, {.recognition = true}).greyImage);
 }
 
 }  // namespace
