@@ -1,7 +1,6 @@
 // How the history store keeps its list, its payloads and its files consistent: saves, the payload cache and
 // the recognition of text in images.
 #include "Clipboard/ClipboardHistoryStore.hpp"
-#include "Clipboard/ClipboardRecognitionImage.hpp"
 #include "Clipboard/ClipboardTextRecognizing.hpp"
 #include "Support/Unicode.hpp"
 
@@ -55,39 +54,60 @@ void ClipboardHistoryStore::cancelRecognition(const Uuid& id) {
 }
 
 void ClipboardHistoryStore::scheduleMissingTextRecognition() {
-    if (!deps_.recognizer) {
-        return;
-    }
     for (const ClipboardHistoryItem& item : pinnedFirst(items())) {
-        if (item.kind == ClipboardHistoryKind::image) {
-            scheduleTextRecognition(item.id, payloadItems(item));
+        if (!needsTextRecognition(item.id)) {
+            continue;
+        }
+        if (Payload payload = payloadItems(item); !payload.empty()) {
+            prepareImage(item.id, item.payloadID, std::make_shared<const Payload>(std::move(payload)), false);
         }
     }
 }
 
-void ClipboardHistoryStore::scheduleTextRecognition(const Uuid& id, const Payload& payload) {
+bool ClipboardHistoryStore::needsTextRecognition(const Uuid& id) const {
     if (!deps_.recognizer || ocrTasks_.contains(id)) {
-        return;
+        return false;
     }
     const auto entry = std::ranges::find(items(), id, &ClipboardHistoryItem::id);
-    if (entry == items().end() || entry->kind != ClipboardHistoryKind::image ||
-        (entry->ocrText && !entry->ocrText->empty())) {
-        return;
-    }
-    std::optional<PasteboardData> imageData = recognitionImageData(payload, deps_.capture.images);
-    if (!imageData) {
-        return;
-    }
-    ocrTasks_[id] = startTask(deps_.mainQueue, recognize(id, std::move(*imageData)));
+    return entry != items().end() && entry->kind == ClipboardHistoryKind::image &&
+           (!entry->ocrText || entry->ocrText->empty());
 }
 
-Task<void> ClipboardHistoryStore::recognize(Uuid id, PasteboardData imageData) {
-    if (co_await cancellationRequested()) {
+void ClipboardHistoryStore::prepareImage(const Uuid& id, const Uuid& payloadID, std::shared_ptr<const Payload> payload,
+                                         bool needsPreview) {
+    const ClipboardImages::Uses uses{.preview = needsPreview, .recognition = needsTextRecognition(id)};
+    if (!uses.preview && !uses.recognition) {
+        return;
+    }
+    ClipboardImagePreparer::Answer answer = imagePreparer_.prepare(payload, uses);
+    TaskHandle task =
+        startTask(deps_.mainQueue, useImage(liveness_, id, payloadID, std::move(payload), std::move(answer), uses));
+    if (uses.recognition) {
+        ocrTasks_[id] = std::move(task);
+    }
+}
+
+// The task may first run after the store has gone, so the store is not touched before it is known alive.
+// Recognition is given up when the entry goes: its task is then cancelled.
+Task<void> ClipboardHistoryStore::useImage(std::weak_ptr<bool> alive, Uuid id, Uuid payloadID,
+                                           std::shared_ptr<const Payload> payload,
+                                           ClipboardImagePreparer::Answer answer, ClipboardImages::Uses uses) {
+    ClipboardImages::Prepared prepared = co_await answer;
+    if (!alive.lock()) {
         co_return;
     }
-    std::weak_ptr<bool> alive = liveness_;
-    ClipboardTextRecognizing& recognizer = *deps_.recognizer;
-    std::optional<std::string> text = co_await recognizer.recognize(std::move(imageData));
+    if (uses.preview) {
+        applyPreview(payloadID, std::move(prepared.preview), *payload);
+    }
+    payload.reset();
+    if (!uses.recognition) {
+        co_return;
+    }
+    std::optional<std::string> text;
+    if (prepared.greyImage && !co_await cancellationRequested()) {
+        ClipboardTextRecognizing& recognizer = *deps_.recognizer;
+        text = co_await recognizer.recognize(std::move(*prepared.greyImage));
+    }
     const bool cancelled = co_await cancellationRequested();
     if (alive.lock()) {
         applyRecognizedText(id, cancelled ? std::nullopt : text);

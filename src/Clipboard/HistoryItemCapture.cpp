@@ -113,7 +113,7 @@ std::optional<std::string> linkPath(const std::vector<PasteboardItem>& items) {
 }
 
 struct Description {
-    ClipboardHistoryKind kind;
+    ClipboardHistoryKind kind = ClipboardHistoryKind::other;
     std::string title;
     std::string subtitle;
 };
@@ -143,6 +143,16 @@ std::string typeList(const std::vector<ClipboardHistoryStoredPasteboardItem>& pa
     return list;
 }
 
+// A copy with neither text nor a readable image: a file when it names one, else by its types.
+Description describeWithoutImage(const std::optional<std::string>& link,
+                                 const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
+                                 const LocalizedBundle& bundle) {
+    if (link) {
+        return describeLink(*link, bundle);
+    }
+    return {ClipboardHistoryKind::other, bundle.localizedString("Clipboard item"), typeList(payload)};
+}
+
 }  // namespace
 
 std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& capture,
@@ -164,8 +174,7 @@ std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& captur
         return std::nullopt;
     }
     const LocalizedBundle& bundle = capture.texts.bundle;
-    Description description{ClipboardHistoryKind::other, bundle.localizedString("Clipboard item"),
-                            typeList(payload.items)};
+    Description description;
     if (plainText) {
         const auto count = static_cast<std::int64_t>(unicode::graphemeCount(*plainText));
         description = {
@@ -174,9 +183,9 @@ std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& captur
     } else if (holdsReadableImage(payload.items, capture.images)) {
         // The image's size joins the subtitle once its preview is made.
         description = {ClipboardHistoryKind::image, bundle.localizedString("Image"),
-                       formatByteCount(payload.byteCount)};
-    } else if (link) {
-        description = describeLink(*link, bundle);
+                       formatByteCount(payload.byteCount, capture.texts.russianUI)};
+    } else {
+        description = describeWithoutImage(link, payload.items, bundle);
     }
     ClipboardHistoryItem item;
     item.id = Uuid::random();
@@ -193,11 +202,31 @@ std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& captur
     return item;
 }
 
-ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview, const ClipboardImages& images) {
+ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview, const HistoryCapture& capture) {
     if (item.kind == ClipboardHistoryKind::image) {
-        item.subtitle = makeImageSubtitle(preview, item.byteCount, images);
+        item.subtitle = makeImageSubtitle(preview, item.byteCount, capture.images, capture.texts.russianUI);
     }
     item.imagePreviewData = std::move(preview);
+    return item;
+}
+
+ClipboardHistoryItem withoutReadableImage(ClipboardHistoryItem item,
+                                          const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
+                                          const HistoryCapture& capture) {
+    if (item.kind == ClipboardHistoryKind::text || payload.empty()) {
+        return item;
+    }
+    std::vector<PasteboardItem> items;
+    for (const ClipboardHistoryStoredPasteboardItem& stored : payload) {
+        PasteboardItem& pasteboardItem = items.emplace_back();
+        for (const ClipboardHistoryTypeData& representation : stored.types) {
+            pasteboardItem.push_back({representation.rawType, representation.data});
+        }
+    }
+    Description description = describeWithoutImage(linkPath(items), payload, capture.texts.bundle);
+    item.kind = description.kind;
+    item.title = std::move(description.title);
+    item.subtitle = std::move(description.subtitle);
     return item;
 }
 

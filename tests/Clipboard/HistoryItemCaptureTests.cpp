@@ -35,8 +35,9 @@ protected:
     }
     // The entry as the history shows it once its preview is made.
     ClipboardHistoryItem previewed(ClipboardHistoryItem item) const {
-        std::optional<PasteboardData> preview = images.previewData(item.pasteboardItems);
-        return preview ? withPreview(std::move(item), std::move(*preview), images) : item;
+        std::optional<PasteboardData> preview = images.prepareImage(item.pasteboardItems, {.preview = true}).preview;
+        return preview ? withPreview(std::move(item), std::move(*preview), {pasteboard, images, {texts, russianUI}})
+                       : item;
     }
 
     SimPasteboardState state;
@@ -124,8 +125,8 @@ TEST_F(HistoryItemCaptureTest, KindTitleAndSubtitle) {
          true,
          ClipboardHistoryKind::image,
          "Изображение",
-         "64\u00D764 \u00B7 9 bytes",
-         "9 bytes"},
+         "64\u00D764 \u00B7 9 байт",
+         "9 байт"},
         {"image bytes under another type",
          {{entry("public.html", "img:64x64")}},
          false,

@@ -132,7 +132,7 @@ TEST_F(QtPasteboardTest, ImagesCopiedInTheFormatsOfThisDesktopAreKeptAsImages) {
         EXPECT_EQ(item->kind, ClipboardHistoryKind::image) << c.mimeType;
         ASSERT_EQ(item->pasteboardItems.size(), 1U) << c.mimeType;
         EXPECT_EQ(item->pasteboardItems[0].types[0].data, image) << c.mimeType;
-        EXPECT_TRUE(images.previewData(item->pasteboardItems)) << c.mimeType;
+        EXPECT_TRUE(images.prepareImage(item->pasteboardItems, {.preview = true}).preview) << c.mimeType;
     }
 }
 
