@@ -53,7 +53,8 @@ std::string copiedText(int number, std::size_t logBytes) {
         case 0: return "Meeting moved to Thursday 15:00" + tag;
         case 1: return repeated("Съешь же ещё этих мягких французских булок, да выпей чаю. ", 20'000) + tag;
         case 2: return repeated("for (const auto& item : items) { total += item.byteCount; }\n", 30'000) + tag;
-        case 3: return repeated("Quarterly report revenue by region and month ", 2'000) + tag;
+        // Every fourth picture holds no text that recognition could read.
+        case 3: return number % 20 == 3 ? "" : repeated("Quarterly report revenue by region and month ", 2'000) + tag;
         default:
             return repeated("2026-12-13 14:02:11 INFO request served in 12 ms status=200 path=/api/orders\n",
                             logBytes) +
@@ -108,7 +109,9 @@ FullClipboardHistoryFiles::FullClipboardHistoryFiles()
             if (std::optional<PasteboardData> preview = images.previewData(item->pasteboardItems)) {
                 item = withPreview(std::move(*item), std::move(*preview), images);
             }
-            item->ocrText = text;
+            if (!text.empty()) {
+                item->ocrText = text;
+            }
         }
         item->isPinned = number % 10 == 2;
         textBytes_ += item->plainText.value_or("").size() + item->ocrText.value_or("").size();

@@ -20,8 +20,8 @@ class MainQueue;
 class Scheduler;
 
 // A full clipboard history in its files, as a run of the program leaves it: 200 copies holding 32.6 MB of
-// text (snippets, paragraphs in Russian, code, logs, and screenshots with their recognised text), every tenth
-// pinned. Written once into a scratch folder.
+// text (snippets, paragraphs in Russian, code, logs, and screenshots, most with their recognised text), every
+// tenth pinned. Written once into a scratch folder.
 class FullClipboardHistoryFiles {
 public:
     FullClipboardHistoryFiles();

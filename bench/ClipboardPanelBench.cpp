@@ -292,6 +292,7 @@ void firstOpeningAfterStart(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["first_in_process_ms"] = samples.front();
+    state.counters["history_text_MB"] = static_cast<double>(historyFiles().textBytes()) / 1e6;
     state.counters["list_paints"] = benchmark::Counter(listPaints, benchmark::Counter::kAvgIterations);
     reportSamples(state, samples, painted);
 }
