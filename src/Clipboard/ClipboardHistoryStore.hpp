@@ -136,6 +136,10 @@ private:
     void applyPreview(const Uuid& payloadID, PasteboardData preview);
 
     void scheduleSave();
+    // The payload as `payloadItems()` finds it, without copying it.
+    std::shared_ptr<const Payload> sharedPayload(const ClipboardHistoryItem& item);
+    // An image without text and no recognition of it running.
+    bool awaitsTextRecognition(const ClipboardHistoryItem& item) const;
     void discardOrphanedState();
     void cancelRecognition(const Uuid& id);
     void scheduleTextRecognition(const Uuid& id, const Payload& payload);
