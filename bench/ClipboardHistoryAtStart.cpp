@@ -152,4 +152,9 @@ ClipboardHistoryAtStart::ClipboardHistoryAtStart(const FullClipboardHistoryFiles
     store_.start();
 }
 
+void ClipboardHistoryAtStart::copy(const std::string& text) {
+    desktop_.pasteboard.copyText(text);
+    store_.captureIfPasteboardChanged(std::nullopt);
+}
+
 }  // namespace orv

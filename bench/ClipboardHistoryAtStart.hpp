@@ -53,6 +53,8 @@ public:
     ClipboardHistoryAtStart(const FullClipboardHistoryFiles& files, MainQueue& mainQueue, Scheduler& scheduler);
 
     ClipboardHistoryStore& store() { return store_; }
+    // The user copies the text, and the store records it.
+    void copy(const std::string& text);
 
 private:
     struct Settings final : ClipboardHistorySettingsProviding {

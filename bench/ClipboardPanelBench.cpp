@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <fstream>
@@ -133,9 +134,30 @@ void settle() {
     }
 }
 
-double milliseconds(const QElapsedTimer& timer) {
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+double threadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
+
+// How long a step took on the clock, and on the main thread's processor time, which other programs on a busy
+// machine do not stretch.
+struct Took {
+    double milliseconds = 0;
+    double cpuMilliseconds = 0;
+};
+
+class Stopwatch {
+public:
+    Stopwatch() : cpuStart_(threadCpuMilliseconds()) { timer_.start(); }
+    Took took() const {
+        return {static_cast<double>(timer_.nsecsElapsed()) / 1e6, threadCpuMilliseconds() - cpuStart_};
+    }
+
+private:
+    QElapsedTimer timer_;
+    double cpuStart_;
+};
 
 // A key as the desktop delivers it to the focused search field: a press carrying the character, and a release.
 struct Key {
@@ -180,16 +202,17 @@ class ProgramAtStart {
 public:
     ProgramAtStart() : history_(historyFiles(), mainQueue(), scheduler()) {}
 
-    // From the request to open the panel until its list is painted, in milliseconds; the paints of the list.
-    double open() {
-        QElapsedTimer timer;
-        timer.start();
+    // From the request to open the panel until its list is painted.
+    Took open() {
+        const Stopwatch stopwatch;
         presenter_.show();
         listPaints_ = std::make_unique<PaintCounter>(*content().list()->viewport());
         fieldPaints_ = std::make_unique<PaintCounter>(*content().searchField());
         painted_ &= processUntilPainted(*listPaints_, 0);
-        return milliseconds(timer);
+        return stopwatch.took();
     }
+
+    void copy(const std::string& text) { history_.copy(text); }
 
     void dismiss() {
         listPaints_.reset();
@@ -200,17 +223,16 @@ public:
 
     // From the key's press until the window has painted the frame showing the search field's new text, in
     // milliseconds. The list, when its rows changed, is painted in that same frame.
-    double type(const Key& key) {
+    Took type(const Key& key) {
         QLineEdit& field = *content().searchField();
         const int paintsBefore = fieldPaints_->paints;
-        QElapsedTimer timer;
-        timer.start();
+        const Stopwatch stopwatch;
         QKeyEvent press(QEvent::KeyPress, key.code, Qt::NoModifier, key.text);
         QApplication::sendEvent(&field, &press);
         QKeyEvent release(QEvent::KeyRelease, key.code, Qt::NoModifier, key.text);
         QApplication::sendEvent(&field, &release);
         painted_ &= processUntilPainted(*fieldPaints_, paintsBefore);
-        return milliseconds(timer);
+        return stopwatch.took();
     }
 
     int listPaints() const { return listPaints_ ? listPaints_->paints : 0; }
@@ -258,10 +280,24 @@ double percentile(std::vector<double> samples, double fraction) {
     return samples[at];
 }
 
-void reportSamples(benchmark::State& state, const std::vector<double>& samples, bool painted) {
-    state.counters["median_ms"] = percentile(samples, 0.5);
-    state.counters["p90_ms"] = percentile(samples, 0.9);
-    state.counters["max_ms"] = *std::ranges::max_element(samples);
+// Each step's time is the iteration's; the counters give the distribution, on the clock and in processor time.
+void record(benchmark::State& state, std::vector<Took>& samples, const Took& took) {
+    state.SetIterationTime(took.milliseconds / 1e3);
+    samples.push_back(took);
+}
+
+void reportSamples(benchmark::State& state, const std::vector<Took>& samples, bool painted) {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (const Took& took : samples) {
+        wall.push_back(took.milliseconds);
+        cpu.push_back(took.cpuMilliseconds);
+    }
+    state.counters["median_ms"] = percentile(wall, 0.5);
+    state.counters["p90_ms"] = percentile(wall, 0.9);
+    state.counters["max_ms"] = *std::ranges::max_element(wall);
+    state.counters["cpu_median_ms"] = percentile(cpu, 0.5);
+    state.counters["cpu_p90_ms"] = percentile(cpu, 0.9);
     if (!painted) {
         state.SkipWithError("a frame was not painted within 5 s");
     }
@@ -272,7 +308,7 @@ void reportSamples(benchmark::State& state, const std::vector<double>& samples, 
 // first opening in this process.
 void firstOpeningAfterStart(benchmark::State& state) {
     historyFiles();
-    std::vector<double> samples;
+    std::vector<Took> samples;
     bool painted = true;
     int listPaints = 0;
     for (auto _ : state) {
@@ -280,9 +316,7 @@ void firstOpeningAfterStart(benchmark::State& state) {
         auto program = std::make_unique<ProgramAtStart>();
         settle();
         state.ResumeTiming();
-        const double opened = program->open();
-        state.SetIterationTime(opened / 1e3);
-        samples.push_back(opened);
+        record(state, samples, program->open());
         state.PauseTiming();
         listPaints += program->listPaints();
         painted &= program->painted();
@@ -291,7 +325,8 @@ void firstOpeningAfterStart(benchmark::State& state) {
         settle();
         state.ResumeTiming();
     }
-    state.counters["first_in_process_ms"] = samples.front();
+    state.counters["first_in_process_ms"] = samples.front().milliseconds;
+    state.counters["first_in_process_cpu_ms"] = samples.front().cpuMilliseconds;
     state.counters["history_text_MB"] = static_cast<double>(historyFiles().textBytes()) / 1e6;
     state.counters["list_paints"] = benchmark::Counter(listPaints, benchmark::Counter::kAvgIterations);
     reportSamples(state, samples, painted);
@@ -306,12 +341,10 @@ void laterOpening(benchmark::State& state) {
         program.type(key);
     }
     program.dismiss();
-    std::vector<double> samples;
+    std::vector<Took> samples;
     int listPaints = 0;
     for (auto _ : state) {
-        const double opened = program.open();
-        state.SetIterationTime(opened / 1e3);
-        samples.push_back(opened);
+        record(state, samples, program.open());
         state.PauseTiming();
         listPaints += program.listPaints();
         program.dismiss();
@@ -324,7 +357,7 @@ BENCHMARK(laterOpening)->Iterations(20)->UseManualTime()->Unit(benchmark::kMilli
 
 // The first letter typed after the program started, into the panel it just opened.
 void firstKeystrokeAfterStart(benchmark::State& state) {
-    std::vector<double> samples;
+    std::vector<Took> samples;
     bool painted = true;
     for (auto _ : state) {
         state.PauseTiming();
@@ -332,9 +365,7 @@ void firstKeystrokeAfterStart(benchmark::State& state) {
         program->open();
         settle();
         state.ResumeTiming();
-        const double typed = program->type(letter('e'));
-        state.SetIterationTime(typed / 1e3);
-        samples.push_back(typed);
+        record(state, samples, program->type(letter('e')));
         state.PauseTiming();
         painted &= program->painted() && program->query() == "e";
         program->dismiss();
@@ -346,22 +377,33 @@ void firstKeystrokeAfterStart(benchmark::State& state) {
 }
 BENCHMARK(firstKeystrokeAfterStart)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Keystrokes in the panel opened after start, the first search included: the typed words three times over.
+// Keystrokes in the panel opened after start, the first search included: the typed words three times over,
+// each time in the panel opened again after the user copied something, which the search must take in.
 void keystrokeInFullPanel(benchmark::State& state) {
     ProgramAtStart program;
-    program.open();
-    settle();
-    std::vector<double> samples;
+    std::vector<Took> samples;
     std::size_t next = 0;
-    const int paintsBefore = program.listPaints();
+    int listPaints = 0;
+    bool painted = true;
     for (auto _ : state) {
-        const double typed = program.type(typedKeys()[next++ % typedKeys().size()]);
-        state.SetIterationTime(typed / 1e3);
-        samples.push_back(typed);
+        if (next % typedKeys().size() == 0) {
+            state.PauseTiming();
+            if (next > 0) {
+                listPaints += program.listPaints();
+                painted &= program.query().empty();
+                program.dismiss();
+                program.copy("Copied between two searches #" + std::to_string(next));
+            }
+            program.open();
+            settle();
+            listPaints -= program.listPaints();
+            state.ResumeTiming();
+        }
+        record(state, samples, program.type(typedKeys()[next++ % typedKeys().size()]));
     }
-    state.counters["list_paints"] =
-        benchmark::Counter(program.listPaints() - paintsBefore, benchmark::Counter::kAvgIterations);
-    reportSamples(state, samples, program.painted() && program.query().empty());
+    listPaints += program.listPaints();
+    state.counters["list_paints"] = benchmark::Counter(listPaints, benchmark::Counter::kAvgIterations);
+    reportSamples(state, samples, painted && program.painted() && program.query().empty());
 }
 BENCHMARK(keystrokeInFullPanel)
     ->Iterations(static_cast<benchmark::IterationCount>(3 * typedKeys().size()))
