@@ -3,6 +3,7 @@
 #include "Support/Unicode.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 
@@ -20,9 +21,94 @@ bool isAsciiByte(char byte) {
     return static_cast<unsigned char>(byte) < 0x80;
 }
 
+// Sixteen bytes handled at once, in the processor's vector registers where it has them.
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// Word by word too: a query beyond ASCII asks only this of the history's ASCII texts.
+bool isAscii(std::string_view text) {
+    Bytes16 seen{};
+    std::size_t at = 0;
+    for (; at + sizeof(Bytes16) <= text.size(); at += sizeof(Bytes16)) {
+        Bytes16 bytes;
+        std::memcpy(&bytes, text.data() + at, sizeof bytes);
+        seen |= bytes;
+    }
+    unsigned char all = 0;
+    for (; at < text.size(); ++at) {
+        all |= static_cast<unsigned char>(text[at]);
+    }
+    for (std::size_t lane = 0; lane < sizeof(Bytes16); ++lane) {
+        all |= seen[lane];
+    }
+    return all < 0x80;
+}
+
+// Writes the piece lower-cased to `out`; false when it holds a byte beyond ASCII. Sixteen bytes at a time: a
+// full history is tens of megabytes, and this is most of a search's work.
+bool lowerAscii(std::string_view piece, char* out) {
+    Bytes16 seen{};
+    std::size_t at = 0;
+    for (; at + sizeof(Bytes16) <= piece.size(); at += sizeof(Bytes16)) {
+        Bytes16 bytes;
+        std::memcpy(&bytes, piece.data() + at, sizeof bytes);
+        seen |= bytes;
+        const auto capitals = reinterpret_cast<Bytes16>((bytes >= 'A') & (bytes <= 'Z'));
+        bytes |= capitals & ('a' - 'A');
+        std::memcpy(out + at, &bytes, sizeof bytes);
+    }
+    unsigned char tail = 0;
+    for (; at < piece.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(piece[at]);
+        tail |= byte;
+        out[at] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+    }
+    for (std::size_t lane = 0; lane < sizeof(Bytes16); ++lane) {
+        tail |= seen[lane];
+    }
+    return tail < 0x80;
+}
+
+// How often a byte turns up in what people copy, roughly: the search looks for the query's rarest byte first,
+// since looking for a frequent one stops at nearly every line of a long text.
+int commonness(unsigned char byte) {
+    static constexpr std::string_view kLettersByFrequency = "zqxjkvbpygfwmucldrhsnioate";
+    if (byte == ' ') {
+        return 40;
+    }
+    // The first bytes of Cyrillic letters open nearly every letter of a Russian text.
+    if (byte == 0xD0 || byte == 0xD1) {
+        return 40;
+    }
+    if (const std::size_t rank = kLettersByFrequency.find(static_cast<char>(byte)); rank != std::string_view::npos) {
+        return 10 + static_cast<int>(rank);
+    }
+    return 0;
+}
+
+// Where the query first occurs in the text, found by its rarest byte.
 std::size_t find(std::string_view text, std::string_view query) {
-    const void* at = ::memmem(text.data(), text.size(), query.data(), query.size());
-    return at == nullptr ? std::string_view::npos : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+    std::size_t anchor = 0;
+    for (std::size_t at = 1; at < query.size(); ++at) {
+        if (commonness(static_cast<unsigned char>(query[at])) < commonness(static_cast<unsigned char>(query[anchor]))) {
+            anchor = at;
+        }
+    }
+    if (text.size() < query.size()) {
+        return std::string_view::npos;
+    }
+    const char* const last = text.data() + (text.size() - query.size()) + anchor;
+    for (const char* from = text.data() + anchor; from <= last;) {
+        const auto* hit = static_cast<const char*>(std::memchr(from, query[anchor], static_cast<std::size_t>(last - from) + 1));
+        if (hit == nullptr) {
+            return std::string_view::npos;
+        }
+        const char* start = hit - anchor;
+        if (std::memcmp(start, query.data(), query.size()) == 0) {
+            return static_cast<std::size_t>(start - text.data());
+        }
+        from = hit + 1;
+    }
+    return std::string_view::npos;
 }
 
 // Whether the text, lower-cased, contains the lower-cased query, reading it a piece at a time into the window
@@ -30,6 +116,9 @@ std::size_t find(std::string_view text, std::string_view query) {
 // turns out not to be ASCII is left to the Unicode mapping, and so is a match followed by a byte beyond ASCII,
 // which could change the match's last letter (a combining accent composes with it).
 AsciiSearch findInAscii(std::string_view text, std::string_view query, std::string& window) {
+    if (!isAscii(query)) {
+        return isAscii(text) ? AsciiSearch::absent : AsciiSearch::notAscii;
+    }
     const std::size_t overlap = query.size() - 1;
     window.clear();
     for (std::size_t at = 0; at < text.size(); at += kPieceBytes) {
@@ -39,13 +128,7 @@ AsciiSearch findInAscii(std::string_view text, std::string_view query, std::stri
         }
         const std::size_t kept = window.size();
         window.resize(kept + piece.size());
-        unsigned char seen = 0;
-        for (std::size_t i = 0; i < piece.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(piece[i]);
-            seen |= byte;
-            window[kept + i] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
-        }
-        if ((seen & 0x80) != 0) {
+        if (!lowerAscii(piece, window.data() + kept)) {
             return AsciiSearch::notAscii;
         }
         if (const std::size_t found = find(window, query); found != std::string_view::npos) {
@@ -119,7 +202,8 @@ std::vector<const ClipboardHistoryItem*> ClipboardHistorySearch::matching(
             kept.push_back(item);
             matched.insert(item->id);
         }
-        if (std::ranges::any_of(texts.fields, [](const auto& field) { return field.has_value(); })) {
+        if (std::ranges::any_of(texts.fields, [](const auto& field) { return field.has_value(); }) ||
+            std::ranges::any_of(texts.knownAscii, std::identity())) {
             seen.insert_or_assign(item->id, std::move(texts));
         }
     }
@@ -141,6 +225,7 @@ void ClipboardHistorySearch::forgetChangedTexts(const ClipboardHistoryItem& item
             kept.reset();
         }
     }
+    texts.knownAscii = {};
     texts.checked = true;
 }
 
@@ -153,12 +238,17 @@ bool ClipboardHistorySearch::matches(const ClipboardHistoryItem& item, ItemTexts
         if (!source) {
             continue;
         }
+        if (texts.knownAscii[field] && !isAscii(loweredQuery)) {
+            continue;
+        }
         if (!lowered) {
             const AsciiSearch inPlace = findInAscii(*source, loweredQuery, window_);
             if (inPlace == AsciiSearch::found) {
                 return true;
             }
             if (inPlace == AsciiSearch::absent) {
+                // Read to its end: no query beyond ASCII needs to read it again while it stays as it is.
+                texts.knownAscii[field] = true;
                 continue;
             }
             lowered = LoweredText{source->size(), hashOf(*source), unicode::lowercased(*source)};

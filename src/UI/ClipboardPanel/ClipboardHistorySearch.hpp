@@ -42,6 +42,8 @@ private:
     };
     struct ItemTexts {
         std::array<std::optional<LoweredText>, 4> fields;
+        // Texts read to their end and found to be ASCII, until the history changes.
+        std::array<bool, 4> knownAscii{};
         bool checked = true;
     };
     // Drops the lower-cased texts whose item says something else now.

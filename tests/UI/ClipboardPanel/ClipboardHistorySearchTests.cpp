@@ -16,15 +16,16 @@ TEST(ClipboardHistorySearch, KeepsTheItemsWithAnyTextContainingTheQuery) {
         {.number = 6, .title = "Ёлка", .plainText = "Новогодняя ЁЛКА в парке"},
         {.number = 7, .title = "Café menu", .subtitle = "Straße"},
         {.number = 8, .plainText = "hello world", .ocrText = "good morning"},
+        {.number = 9, .title = "Jazz quiz"},
     });
     struct Case {
         const char* query;
         std::vector<int> kept;
     };
     const Case cases[] = {
-        {"", {1, 2, 3, 4, 5, 6, 7, 8}},
-        {"   ", {1, 2, 3, 4, 5, 6, 7, 8}},
-        {" \n\t", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"   ", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {" \n\t", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {" PNG ", {1, 2, 3, 4}},
         {"png", {1, 2, 3, 4}},
         {"\nreport\n", {5}},
@@ -41,6 +42,12 @@ TEST(ClipboardHistorySearch, KeepsTheItemsWithAnyTextContainingTheQuery) {
         // The fields are searched one by one, never across their joint.
         {"item 8hello", {}},
         {"zebra", {}},
+        // Rare letters at either end of the query and of the text.
+        {"quiz", {9}},
+        {"JAZ", {9}},
+        {"zz qu", {9}},
+        {"zj", {}},
+        {"quizz", {}},
     };
     ClipboardHistorySearch search;
     for (const Case& c : cases) {
