@@ -24,18 +24,24 @@ bool isAsciiByte(char byte) {
 // Sixteen bytes handled at once, in the processor's vector registers where it has them.
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
 
-// Word by word too: a query beyond ASCII asks only this of the history's ASCII texts.
-bool isAscii(std::string_view text) {
+// Hands each whole sixteen bytes of the text to `block` and each byte after them to `byte`, with their offsets;
+// true when no byte is beyond ASCII. Sixteen bytes at a time: a full history is tens of megabytes, and reading
+// it is most of a search's work.
+template <class Block, class Byte>
+bool readAscii(std::string_view text, Block&& block, Byte&& byte) {
     Bytes16 seen{};
     std::size_t at = 0;
     for (; at + sizeof(Bytes16) <= text.size(); at += sizeof(Bytes16)) {
         Bytes16 bytes;
         std::memcpy(&bytes, text.data() + at, sizeof bytes);
         seen |= bytes;
+        block(at, bytes);
     }
     unsigned char all = 0;
     for (; at < text.size(); ++at) {
-        all |= static_cast<unsigned char>(text[at]);
+        const auto single = static_cast<unsigned char>(text[at]);
+        all |= single;
+        byte(at, single);
     }
     for (std::size_t lane = 0; lane < sizeof(Bytes16); ++lane) {
         all |= seen[lane];
@@ -43,29 +49,23 @@ bool isAscii(std::string_view text) {
     return all < 0x80;
 }
 
-// Writes the piece lower-cased to `out`; false when it holds a byte beyond ASCII. Sixteen bytes at a time: a
-// full history is tens of megabytes, and this is most of a search's work.
+// A query beyond ASCII asks only this of the history's ASCII texts.
+bool isAscii(std::string_view text) {
+    return readAscii(text, [](std::size_t, Bytes16) {}, [](std::size_t, unsigned char) {});
+}
+
+// Writes the piece lower-cased to `out`; false when it holds a byte beyond ASCII.
 bool lowerAscii(std::string_view piece, char* out) {
-    Bytes16 seen{};
-    std::size_t at = 0;
-    for (; at + sizeof(Bytes16) <= piece.size(); at += sizeof(Bytes16)) {
-        Bytes16 bytes;
-        std::memcpy(&bytes, piece.data() + at, sizeof bytes);
-        seen |= bytes;
-        const auto capitals = reinterpret_cast<Bytes16>((bytes >= 'A') & (bytes <= 'Z'));
-        bytes |= capitals & ('a' - 'A');
-        std::memcpy(out + at, &bytes, sizeof bytes);
-    }
-    unsigned char tail = 0;
-    for (; at < piece.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(piece[at]);
-        tail |= byte;
-        out[at] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
-    }
-    for (std::size_t lane = 0; lane < sizeof(Bytes16); ++lane) {
-        tail |= seen[lane];
-    }
-    return tail < 0x80;
+    return readAscii(
+        piece,
+        [out](std::size_t at, Bytes16 bytes) {
+            const auto capitals = reinterpret_cast<Bytes16>((bytes >= 'A') & (bytes <= 'Z'));
+            bytes |= capitals & ('a' - 'A');
+            std::memcpy(out + at, &bytes, sizeof bytes);
+        },
+        [out](std::size_t at, unsigned char byte) {
+            out[at] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+        });
 }
 
 // How often a byte turns up in what people copy, roughly: the search looks for the query's rarest byte first,
