@@ -2,8 +2,8 @@
 // at start, the presenter, and the panel's window shown on screen. Each figure runs the event loop until the
 // window has painted the frame that shows the result, and counts the paints of the list.
 //
-// Run on a display (`xvfb-run -s "-screen 0 1920x1080x24"`, or DISPLAY set) or on the offscreen platform, which
-// the program picks when QT_QPA_PLATFORM is not set.
+// Run on a display with QT_QPA_PLATFORM=xcb (DISPLAY naming an X server, an Xvfb one will do), or on the
+// offscreen platform, which it picks when QT_QPA_PLATFORM is not set; both paint.
 #include "ClipboardHistoryAtStart.hpp"
 #include "Platform/ApplicationProcess.hpp"
 #include "Platform/Qt/QtMainQueue.hpp"
@@ -27,7 +27,6 @@
 #include <time.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -410,35 +409,26 @@ BENCHMARK(keystrokeInFullPanel)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// What the program holds on its heap, big blocks included.
+// What the program holds on its heap, big blocks included. Unlike the resident size, it does not depend on
+// what the allocator kept of the memory earlier measurements freed.
 double heapMiB() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-double residentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
 // What the first search after start adds to the program and keeps once the panel is closed: measured around
-// it, in a program of its own, so that nothing an earlier measurement left behind hides it.
+// it, in a program just started, so that nothing an earlier measurement lower-cased or cached hides it.
 void memoryOfFirstSearch(benchmark::State& state) {
     for (auto _ : state) {
         auto program = std::make_unique<ProgramAtStart>();
         program->open();
         settle();
         const double heapBefore = heapMiB();
-        const double residentBefore = residentMiB();
         for (const Key& key : typedKeys()) {
             program->type(key);
         }
         program->dismiss();
         state.counters["heap_added_MiB"] = heapMiB() - heapBefore;
-        state.counters["resident_added_MiB"] = residentMiB() - residentBefore;
         if (!program->painted()) {
             state.SkipWithError("a frame was not painted within 5 s");
         }
