@@ -136,9 +136,14 @@ private:
     void applyPreview(const Uuid& payloadID, std::optional<PasteboardData> preview, const Payload& payload);
 
     void scheduleSave();
+    // The payload as `payloadItems()` finds it, without copying it.
+    std::shared_ptr<const Payload> sharedPayload(const ClipboardHistoryItem& item);
+    // An image without text and no recognition of it running, with a recognizer to run one.
+    bool awaitsTextRecognition(const ClipboardHistoryItem& item) const;
+    // The same of the listed entry `id`; false when it is not listed.
+    bool needsTextRecognition(const Uuid& id) const;
     void discardOrphanedState();
     void cancelRecognition(const Uuid& id);
-    bool needsTextRecognition(const Uuid& id) const;
     // Decodes the entry's image for its preview when asked, and for its text when it has none yet.
     void prepareImage(const Uuid& id, const Uuid& payloadID, std::shared_ptr<const Payload> payload, bool needsPreview);
     Task<void> useImage(std::weak_ptr<bool> alive, Uuid id, Uuid payloadID, std::shared_ptr<const Payload> payload,

@@ -15,16 +15,21 @@ void ClipboardHistoryStore::scheduleSave() {
 }
 
 ClipboardHistoryStore::Payload ClipboardHistoryStore::payloadItems(const ClipboardHistoryItem& item) {
+    return *sharedPayload(item);
+}
+
+std::shared_ptr<const ClipboardHistoryStore::Payload> ClipboardHistoryStore::sharedPayload(
+    const ClipboardHistoryItem& item) {
     if (const auto cached = payloadCache_.find(item.payloadID);
         cached != payloadCache_.end() && !cached->second->empty()) {
-        return *cached->second;
+        return cached->second;
     }
     if (!deps_.persistence) {
-        return {};
+        return std::make_shared<const Payload>();
     }
-    Payload payload = loadPayloadFile(*deps_.persistence, item.payloadID);
-    if (!payload.empty()) {
-        payloadCache_[item.payloadID] = std::make_shared<const Payload>(payload);
+    auto payload = std::make_shared<const Payload>(loadPayloadFile(*deps_.persistence, item.payloadID));
+    if (!payload->empty()) {
+        payloadCache_[item.payloadID] = payload;
     }
     return payload;
 }
@@ -54,23 +59,26 @@ void ClipboardHistoryStore::cancelRecognition(const Uuid& id) {
 }
 
 void ClipboardHistoryStore::scheduleMissingTextRecognition() {
-    for (const ClipboardHistoryItem& item : pinnedFirst(items())) {
-        if (!needsTextRecognition(item.id)) {
+    // Every search asks for this: only pictures still waiting for their text have their payload looked at,
+    // which may mean reading it from its file.
+    for (const ClipboardHistoryItem* item : pinnedFirst(items())) {
+        if (!awaitsTextRecognition(*item)) {
             continue;
         }
-        if (Payload payload = payloadItems(item); !payload.empty()) {
-            prepareImage(item.id, item.payloadID, std::make_shared<const Payload>(std::move(payload)), false);
+        if (std::shared_ptr<const Payload> payload = sharedPayload(*item); !payload->empty()) {
+            prepareImage(item->id, item->payloadID, std::move(payload), false);
         }
     }
 }
 
 bool ClipboardHistoryStore::needsTextRecognition(const Uuid& id) const {
-    if (!deps_.recognizer || ocrTasks_.contains(id)) {
-        return false;
-    }
     const auto entry = std::ranges::find(items(), id, &ClipboardHistoryItem::id);
-    return entry != items().end() && entry->kind == ClipboardHistoryKind::image &&
-           (!entry->ocrText || entry->ocrText->empty());
+    return entry != items().end() && awaitsTextRecognition(*entry);
+}
+
+bool ClipboardHistoryStore::awaitsTextRecognition(const ClipboardHistoryItem& item) const {
+    return deps_.recognizer && item.kind == ClipboardHistoryKind::image && (!item.ocrText || item.ocrText->empty()) &&
+           !ocrTasks_.contains(item.id);
 }
 
 void ClipboardHistoryStore::prepareImage(const Uuid& id, const Uuid& payloadID, std::shared_ptr<const Payload> payload,
@@ -116,10 +124,11 @@ Task<void> ClipboardHistoryStore::useImage(std::weak_ptr<bool> alive, Uuid id, U
 
 void ClipboardHistoryStore::applyRecognizedText(const Uuid& id, const std::optional<std::string>& text) {
     const std::string trimmed = text ? unicode::trimmed(*text) : std::string();
-    std::vector<ClipboardHistoryItem> list = items();
-    const auto entry = std::ranges::find(list, id, &ClipboardHistoryItem::id);
-    if (!trimmed.empty() && entry != list.end() && entry->kind == ClipboardHistoryKind::image) {
-        entry->ocrText = trimmed;
+    const auto entry = std::ranges::find(items(), id, &ClipboardHistoryItem::id);
+    // The list is copied only to change it: most pictures hold no text, and each search asks again.
+    if (!trimmed.empty() && entry != items().end() && entry->kind == ClipboardHistoryKind::image) {
+        std::vector<ClipboardHistoryItem> list = items();
+        list[static_cast<std::size_t>(entry - items().begin())].ocrText = trimmed;
         items_.set(std::move(list));
         scheduleSave();
     }
