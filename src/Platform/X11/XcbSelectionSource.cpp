@@ -116,7 +116,8 @@ std::optional<XcbSelectionSource::Property> XcbSelectionSource::takeProperty(std
         return std::nullopt;
     }
     const auto* bytes = static_cast<const std::uint8_t*>(xcb_get_property_value(reply.get()));
-    const auto size = static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) * (reply->format / 8);
+    // The value's length is already in bytes, whatever the format.
+    const auto size = static_cast<std::size_t>(xcb_get_property_value_length(reply.get()));
     return Property{reply->format, PasteboardData(bytes, bytes + size)};
 }
 
@@ -165,7 +166,7 @@ SelectionTransfer XcbSelectionSource::transfer(const std::string& target, std::s
     }
     if (reply->type == incr_) {
         std::uint32_t announced = 0;
-        if (xcb_get_property_value_length(reply.get()) == 1 && reply->format == 32) {
+        if (xcb_get_property_value_length(reply.get()) == 4 && reply->format == 32) {
             std::memcpy(&announced, xcb_get_property_value(reply.get()), 4);
         }
         xcb_delete_property(connection_, window_, property_);
@@ -176,9 +177,8 @@ SelectionTransfer XcbSelectionSource::transfer(const std::string& target, std::s
         }
         return transferIncrementally(byteLimit);
     }
-    const std::size_t size = static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) *
-                                 (reply->format / 8) +
-                             reply->bytes_after;
+    const std::size_t size =
+        static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) + reply->bytes_after;
     if (size > byteLimit) {
         xcb_delete_property(connection_, window_, property_);
         xcb_flush(connection_);
