@@ -1,4 +1,5 @@
 #include "ClipboardHistoryAtStart.hpp"
+#include "EditorStoreDependencies.hpp"
 
 #include "Clipboard/ClipboardHistoryFiles.hpp"
 #include "Clipboard/HistoryItemCapture.hpp"
@@ -131,21 +132,8 @@ FullClipboardHistoryFiles::FullClipboardHistoryFiles()
 ClipboardHistoryAtStart::ClipboardHistoryAtStart(const FullClipboardHistoryFiles& files, MainQueue& mainQueue,
                                                  Scheduler& scheduler)
     : activations_(desktop_.applications, mainQueue),
-      store_({
-          .settings = settings_,
-          .excludedBundleIDs = [] { return std::set<std::string>{}; },
-          .capture = {pasteboard_, images_, {texts_, false}},
-          .persistence = files.persistence(),
-          .recognizer = &recognizer_,
-          .deliverPaste = [](auto&&...) {},
-          .beep = [] {},
-          .shouldSkipContext = [] { return false; },
-          .frontmostBundleID = [] { return std::optional<std::string>("com.example.editor"); },
-          .clock = clock_,
-          .scheduler = scheduler,
-          .mainQueue = mainQueue,
-          .activations = activations_,
-      }) {
+      store_(editorStoreDependencies(settings_, {pasteboard_, images_, {texts_, false}}, files.persistence(),
+                                     &recognizer_, {clock_, scheduler, mainQueue, activations_})) {
     // The last copy is still on the pasteboard, and already in the history.
     desktop_.pasteboard.copyText(files.lastCopiedText());
     store_.syncChangeCount();
