@@ -3,6 +3,7 @@
 #include "Clipboard/ImageFixtures.hpp"
 #include "Clipboard/SimClipboardHistoryEnvironment.hpp"
 #include "Platform/Foundation/TemporaryFolder.hpp"
+#include "SimClipboardHistoryStore.hpp"
 
 #include <benchmark/benchmark.h>
 #include <leptonica/allheaders.h>
@@ -51,21 +52,9 @@ PasteboardData photoSizedImage(std::int32_t width, std::int32_t height, int form
 // unless others are given.
 struct HistoryOnDesktop : SimClipboardHistoryEnvironment {
     explicit HistoryOnDesktop(bool keepFiles, const ClipboardImages* decoder = nullptr)
-        : store({
-              .settings = settings,
-              .excludedBundleIDs = [] { return std::set<std::string>{}; },
-              .capture = {pasteboard, decoder != nullptr ? *decoder : images, {texts, false}},
-              .persistence =
-                  keepFiles ? resolveHistoryLocations(folder.path() / "clipboard-history.json") : std::nullopt,
-              .deliverPaste = [](auto&&...) {},
-              .beep = [] {},
-              .shouldSkipContext = [] { return false; },
-              .frontmostBundleID = [] { return std::optional<std::string>("com.example.editor"); },
-              .clock = time.clock(),
-              .scheduler = time.scheduler(),
-              .mainQueue = time.mainQueue(),
-              .activations = activations,
-          }) {}
+        : store(simStoreDependencies(
+              *this, settings, decoder != nullptr ? *decoder : images,
+              keepFiles ? resolveHistoryLocations(folder.path() / "clipboard-history.json") : std::nullopt)) {}
 
     void fill(int count, std::size_t length) {
         for (int number = 0; number < count; ++number) {
@@ -107,7 +96,7 @@ void captureOfLargeImage(benchmark::State& state, std::int32_t width, std::int32
     int number = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        history.store.waitForPendingPreviews();
+        history.store.waitForPreparedImages();
         const std::string note = "copy " + std::to_string(++number);
         ++history.desktop.pasteboard.changeCount;
         history.desktop.pasteboard.items = {{{type, image}, {"public.html", PasteboardData(note.begin(), note.end())}}};

@@ -1,95 +1,441 @@
-#include "FixedPanelHistory.hpp"
-#include "Platform/Foundation/Bundle.hpp"
-#include "Platform/Foundation/InMemoryUserDefaults.hpp"
-#include "Settings/InterfaceBundle.hpp"
-#include "UI/ClipboardPanel/ClipboardHistoryPanelModel.hpp"
+// The clipboard history panel at a full history, as the user meets it: the program's store read from its files
+// at start, the presenter, and the panel's window shown on screen. Each figure runs the event loop until the
+// window has painted the frame that shows the result, and counts the paints of the list.
+//
+// Run on a display with QT_QPA_PLATFORM=xcb (DISPLAY naming an X server, an Xvfb one will do), or on the
+// offscreen platform, which it picks when QT_QPA_PLATFORM is not set; both paint.
+#include "ClipboardHistoryAtStart.hpp"
+#include "Platform/ApplicationProcess.hpp"
+#include "Platform/Qt/QtMainQueue.hpp"
+#include "Platform/SystemAlert.hpp"
+#include "Support/MainQueueScheduler.hpp"
+#include "Support/MonotonicClock.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryKeyPanel.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryList.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryPanelView.hpp"
+#include "UI/ClipboardPanel/ClipboardStorePanelHistory.hpp"
+#include "UI/Kit/KitApplication.hpp"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <time.h>
+
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
 using namespace orv;
 
-constexpr int kFullHistory = 200;
-constexpr std::size_t kLongText = 10'000;
+constexpr qint64 kPaintTimeoutMs = 5000;
 
-// Text of about the given length made of the phrase, different from every other one by its number.
-std::string textNumbered(int number, std::string_view phrase, std::size_t length) {
-    std::string text = "copy " + std::to_string(number) + " ";
-    while (text.size() < length) {
-        text += phrase;
-    }
-    return text;
+QtMainQueue& mainQueue() {
+    ensureKitApplication();
+    static QtMainQueue* queue = new QtMainQueue;
+    return *queue;
 }
 
-// A full history of long texts: every fourth in Russian, every tenth pinned, every fifth an image with
-// recognised text.
-std::vector<ClipboardHistoryItem> fullHistory() {
-    std::vector<ClipboardHistoryItem> items;
-    for (int number = 0; number < kFullHistory; ++number) {
-        ClipboardHistoryItem item;
-        item.id = Uuid::random();
-        item.isPinned = number % 10 == 0;
-        const std::string_view phrase = number % 4 == 0 ? "съешь же ещё этих мягких французских булок "
-                                                        : "the quick brown fox jumps over the lazy dog ";
-        if (number % 5 == 0) {
-            item.kind = ClipboardHistoryKind::image;
-            item.title = "Image";
-            item.subtitle = "PNG, 1280 × 800";
-            item.ocrText = textNumbered(number, phrase, kLongText);
-        } else {
-            item.kind = ClipboardHistoryKind::text;
-            item.plainText = textNumbered(number, phrase, kLongText);
-            item.title = item.plainText->substr(0, 60);
-            item.subtitle = "10 000 characters";
-        }
-        items.push_back(std::move(item));
-    }
-    return items;
+MainQueueScheduler& scheduler() {
+    static MainQueueScheduler* shared = new MainQueueScheduler(mainQueue());
+    return *shared;
 }
 
-struct FullPanel {
-    FixedPanelHistory history{fullHistory()};
-    ClipboardHistoryPanelSelection selection;
-    InMemoryUserDefaults defaults;
-    LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; }};
-    ClipboardHistoryPanelModel model{history, selection, texts};
+const FullClipboardHistoryFiles& historyFiles() {
+    // The screenshots are drawn with the application's fonts.
+    ensureKitApplication();
+    static const FullClipboardHistoryFiles* files = new FullClipboardHistoryFiles;
+    return *files;
+}
+
+class EditorInFront final : public PasteTargetApplications {
+public:
+    std::optional<RunningApplication> frontmostApplication() const override {
+        return RunningApplication{4242, "com.example.editor"};
+    }
+    std::optional<RunningApplication> accessibilityFocusedApplication() const override { return std::nullopt; }
+    bool isTerminated(const RunningApplication&) const override { return false; }
 };
 
-// One keystroke in the search field of a full panel: the query grows by a letter (or empties, every so
-// often), the selection is kept on a listed item, and the view reads the sections and the empty state.
-void keystrokeInFullHistory(benchmark::State& state) {
-    FullPanel panel;
-    auto& [history, selection, defaults, texts, model] = panel;
-    const std::string typed = "lazy dox";
-    std::size_t length = 0;
-    for (auto _ : state) {
-        length = (length + 1) % (typed.size() + 1);
-        selection.searchQuery.set(typed.substr(0, length));
-        benchmark::DoNotOptimize(model.visiblePinnedItems());
-        benchmark::DoNotOptimize(model.visibleRecentItems());
-        benchmark::DoNotOptimize(model.emptyState());
-    }
-}
-BENCHMARK(keystrokeInFullHistory)->Unit(benchmark::kMillisecond);
+class ThisProcess final : public ApplicationProcess {
+public:
+    std::optional<std::string> bundleIdentifier() const override { return "com.orvelandis.menubar"; }
+    std::filesystem::path bundlePath() const override { return {}; }
+    std::filesystem::path executablePath() const override { return {}; }
+    std::vector<std::string> launchArguments() const override { return {}; }
+    ProcessId processIdentifier() const override { return 1; }
+    void terminate() override {}
+};
 
-// The first letter typed after the panel opens, when no text of the history has been lower-cased yet.
-void firstKeystrokeAfterOpening(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto panel = std::make_unique<FullPanel>();
-        state.ResumeTiming();
-        panel->selection.searchQuery.set("l");
-        benchmark::DoNotOptimize(panel->model.visiblePinnedItems());
-        benchmark::DoNotOptimize(panel->model.visibleRecentItems());
-        benchmark::DoNotOptimize(panel->model.emptyState());
-        state.PauseTiming();
-        panel.reset();
-        state.ResumeTiming();
+class SilentAlert final : public SystemAlert {
+public:
+    void beep() override {}
+};
+
+// The screens Qt reports, the pointer in the middle of the first.
+class QtScreens final : public ClipboardPanelDesktop {
+public:
+    Point mouseLocation() const override {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        return {static_cast<double>(screen.center().x()), static_cast<double>(screen.center().y())};
+    }
+    std::vector<ClipboardPanelScreen> screens() const override {
+        const auto rect = [](const QRect& r) {
+            return Rect{static_cast<double>(r.x()), static_cast<double>(r.y()), static_cast<double>(r.width()),
+                        static_cast<double>(r.height())};
+        };
+        QScreen* screen = QGuiApplication::primaryScreen();
+        return {{rect(screen->geometry()), rect(screen->availableGeometry())}};
+    }
+    Subscription observeActivations(std::function<void(const RunningApplication&)>) override { return {}; }
+    Subscription observeResignActive(std::function<void()>) override { return {}; }
+};
+
+// Counts the paints a widget receives.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return false;
+    }
+};
+
+// Runs the event loop until the counter has seen a paint more than it had; false when none came in time.
+bool processUntilPainted(const PaintCounter& counter, int paintsBefore) {
+    QElapsedTimer waited;
+    waited.start();
+    while (counter.paints <= paintsBefore) {
+        if (waited.elapsed() > kPaintTimeoutMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return true;
+}
+
+// Lets deferred deletions and posted work run, so that one measurement does not pay for the last.
+void settle() {
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 }
-BENCHMARK(firstKeystrokeAfterOpening)->Unit(benchmark::kMillisecond);
+
+double threadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// How long a step took on the clock, and on the main thread's processor time, which other programs on a busy
+// machine do not stretch.
+struct Took {
+    double milliseconds = 0;
+    double cpuMilliseconds = 0;
+};
+
+class Stopwatch {
+public:
+    Stopwatch() : cpuStart_(threadCpuMilliseconds()) { timer_.start(); }
+    Took took() const {
+        return {static_cast<double>(timer_.nsecsElapsed()) / 1e6, threadCpuMilliseconds() - cpuStart_};
+    }
+
+private:
+    QElapsedTimer timer_;
+    double cpuStart_;
+};
+
+// A key as the desktop delivers it to the focused search field: a press carrying the character, and a release.
+struct Key {
+    int code;
+    QString text;
+};
+
+Key letter(QChar character) {
+    const bool ascii = character.unicode() < 0x80;
+    return {ascii ? static_cast<int>(character.toUpper().unicode()) : 0, QString(character)};
+}
+
+const Key kBackspace{Qt::Key_Backspace, {}};
+
+// What people type in the search field: letters that keep most rows, narrow to a few, match nothing, and are
+// erased, in English and in Russian.
+const std::vector<Key>& typedKeys() {
+    static const std::vector<Key> keys = [] {
+        std::vector<Key> typed;
+        const auto word = [&typed](const QString& text) {
+            for (const QChar character : text) {
+                typed.push_back(letter(character));
+            }
+            for (qsizetype erased = 0; erased < text.size(); ++erased) {
+                typed.push_back(kBackspace);
+            }
+        };
+        word("report");
+        word("чаю");
+        word("for (");
+        word("#13");
+        word("zq");
+        word("Булок");
+        return typed;
+    }();
+    return keys;
+}
+
+// The program as it stands after start: its history store read from the full files, and the panel's
+// presenter over it with the real window.
+class ProgramAtStart {
+public:
+    ProgramAtStart() : history_(historyFiles(), mainQueue(), scheduler()) {}
+
+    // From the request to open the panel until its list is painted.
+    Took open() {
+        const Stopwatch stopwatch;
+        presenter_.show();
+        listPaints_ = std::make_unique<PaintCounter>(*content().list()->viewport());
+        fieldPaints_ = std::make_unique<PaintCounter>(*content().searchField());
+        painted_ &= processUntilPainted(*listPaints_, 0);
+        return stopwatch.took();
+    }
+
+    void copy(const std::string& text) { history_.copy(text); }
+
+    void dismiss() {
+        listPaints_.reset();
+        fieldPaints_.reset();
+        presenter_.dismiss();
+        settle();
+    }
+
+    // From the key's press until the window has painted the frame showing the search field's new text, in
+    // milliseconds. The list, when its rows changed, is painted in that same frame.
+    Took type(const Key& key) {
+        QLineEdit& field = *content().searchField();
+        const int paintsBefore = fieldPaints_->paints;
+        const Stopwatch stopwatch;
+        QKeyEvent press(QEvent::KeyPress, key.code, Qt::NoModifier, key.text);
+        QApplication::sendEvent(&field, &press);
+        QKeyEvent release(QEvent::KeyRelease, key.code, Qt::NoModifier, key.text);
+        QApplication::sendEvent(&field, &release);
+        painted_ &= processUntilPainted(*fieldPaints_, paintsBefore);
+        return stopwatch.took();
+    }
+
+    int listPaints() const { return listPaints_ ? listPaints_->paints : 0; }
+    const std::string& query() { return presenter_.selection().searchQuery.get(); }
+    // Whether every frame waited for was painted.
+    bool painted() const { return painted_; }
+
+private:
+    ClipboardHistoryPanelView& content() { return *window_->content(); }
+
+    ClipboardHistoryAtStart history_;
+    ClipboardStorePanelHistory panelHistory_{history_.store()};
+    EditorInFront applications_;
+    ThisProcess process_;
+    QtScreens screens_;
+    BootTimeClock uptime_;
+    SilentAlert alert_;
+    ClipboardHistoryKeyPanel* window_ = nullptr;
+    ClipboardHistoryPresenter presenter_{{
+        .history = panelHistory_,
+        .shouldSuppressPresentation = [] { return false; },
+        .onExcludeApp = [](const std::string&) {},
+        .applications = applications_,
+        .ownProcess = process_,
+        .desktop = screens_,
+        .makeWindow =
+            [this](ClipboardPanelWindow::Events events) {
+                auto window = std::make_unique<ClipboardHistoryKeyPanel>(panelHistory_, presenter_.selection(),
+                                                                         englishTexts(), std::move(events));
+                window_ = window.get();
+                return window;
+            },
+        .uptime = uptime_,
+        .scheduler = scheduler(),
+        .alert = alert_,
+    }};
+    std::unique_ptr<PaintCounter> listPaints_;
+    std::unique_ptr<PaintCounter> fieldPaints_;
+    bool painted_ = true;
+};
+
+double percentile(std::vector<double> samples, double fraction) {
+    std::ranges::sort(samples);
+    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1) + 0.5);
+    return samples[at];
+}
+
+// Each step's time is the iteration's; the counters give the distribution, on the clock and in processor time.
+void record(benchmark::State& state, std::vector<Took>& samples, const Took& took) {
+    state.SetIterationTime(took.milliseconds / 1e3);
+    samples.push_back(took);
+}
+
+void reportSamples(benchmark::State& state, const std::vector<Took>& samples, bool painted) {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (const Took& took : samples) {
+        wall.push_back(took.milliseconds);
+        cpu.push_back(took.cpuMilliseconds);
+    }
+    state.counters["median_ms"] = percentile(wall, 0.5);
+    state.counters["p90_ms"] = percentile(wall, 0.9);
+    state.counters["max_ms"] = *std::ranges::max_element(wall);
+    state.counters["cpu_median_ms"] = percentile(cpu, 0.5);
+    state.counters["cpu_p90_ms"] = percentile(cpu, 0.9);
+    if (!painted) {
+        state.SkipWithError("a frame was not painted within 5 s");
+    }
+}
+
+// From the request until the first frame of the panel is painted, the first time after the program started:
+// its history just read, nothing of it lower-cased, measured or decoded yet. The first iteration is also the
+// first opening in this process.
+void firstOpeningAfterStart(benchmark::State& state) {
+    historyFiles();
+    std::vector<Took> samples;
+    bool painted = true;
+    int listPaints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto program = std::make_unique<ProgramAtStart>();
+        settle();
+        state.ResumeTiming();
+        record(state, samples, program->open());
+        state.PauseTiming();
+        listPaints += program->listPaints();
+        painted &= program->painted();
+        program->dismiss();
+        program.reset();
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["first_in_process_ms"] = samples.front().milliseconds;
+    state.counters["first_in_process_cpu_ms"] = samples.front().cpuMilliseconds;
+    state.counters["history_text_MB"] = static_cast<double>(historyFiles().textBytes()) / 1e6;
+    state.counters["list_paints"] = benchmark::Counter(listPaints, benchmark::Counter::kAvgIterations);
+    reportSamples(state, samples, painted);
+}
+BENCHMARK(firstOpeningAfterStart)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Opening the panel again, after it was opened and searched before.
+void laterOpening(benchmark::State& state) {
+    ProgramAtStart program;
+    program.open();
+    for (const Key& key : typedKeys()) {
+        program.type(key);
+    }
+    program.dismiss();
+    std::vector<Took> samples;
+    int listPaints = 0;
+    for (auto _ : state) {
+        record(state, samples, program.open());
+        state.PauseTiming();
+        listPaints += program.listPaints();
+        program.dismiss();
+        state.ResumeTiming();
+    }
+    state.counters["list_paints"] = benchmark::Counter(listPaints, benchmark::Counter::kAvgIterations);
+    reportSamples(state, samples, program.painted());
+}
+BENCHMARK(laterOpening)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first letter typed after the program started, into the panel it just opened.
+void firstKeystrokeAfterStart(benchmark::State& state) {
+    std::vector<Took> samples;
+    bool painted = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto program = std::make_unique<ProgramAtStart>();
+        program->open();
+        settle();
+        state.ResumeTiming();
+        record(state, samples, program->type(letter('e')));
+        state.PauseTiming();
+        painted &= program->painted() && program->query() == "e";
+        program->dismiss();
+        program.reset();
+        settle();
+        state.ResumeTiming();
+    }
+    reportSamples(state, samples, painted);
+}
+BENCHMARK(firstKeystrokeAfterStart)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Keystrokes in the panel opened after start, the first search included: the typed words three times over,
+// each time in the panel opened again after the user copied something, which the search must take in.
+void keystrokeInFullPanel(benchmark::State& state) {
+    ProgramAtStart program;
+    std::vector<Took> samples;
+    std::size_t next = 0;
+    int listPaints = 0;
+    bool painted = true;
+    for (auto _ : state) {
+        if (next % typedKeys().size() == 0) {
+            state.PauseTiming();
+            if (next > 0) {
+                listPaints += program.listPaints();
+                painted &= program.query().empty();
+                program.dismiss();
+                program.copy("Copied between two searches #" + std::to_string(next));
+            }
+            program.open();
+            settle();
+            listPaints -= program.listPaints();
+            state.ResumeTiming();
+        }
+        record(state, samples, program.type(typedKeys()[next++ % typedKeys().size()]));
+    }
+    listPaints += program.listPaints();
+    state.counters["list_paints"] = benchmark::Counter(listPaints, benchmark::Counter::kAvgIterations);
+    reportSamples(state, samples, painted && program.painted() && program.query().empty());
+}
+BENCHMARK(keystrokeInFullPanel)
+    ->Iterations(static_cast<benchmark::IterationCount>(3 * typedKeys().size()))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// What the program holds on its heap, big blocks included. Unlike the resident size, it does not depend on
+// what the allocator kept of the memory earlier measurements freed.
+double heapMiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+// What the first search after start adds to the program and keeps once the panel is closed: measured around
+// it, in a program just started, so that nothing an earlier measurement lower-cased or cached hides it.
+void memoryOfFirstSearch(benchmark::State& state) {
+    for (auto _ : state) {
+        auto program = std::make_unique<ProgramAtStart>();
+        program->open();
+        settle();
+        const double heapBefore = heapMiB();
+        for (const Key& key : typedKeys()) {
+            program->type(key);
+        }
+        program->dismiss();
+        state.counters["heap_added_MiB"] = heapMiB() - heapBefore;
+        if (!program->painted()) {
+            state.SkipWithError("a frame was not painted within 5 s");
+        }
+        program.reset();
+        settle();
+    }
+}
+BENCHMARK(memoryOfFirstSearch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -43,7 +43,7 @@ set(rules
   "App/X11:              Support Platform Platform/Foundation Platform/Linux Platform/AtSpi Platform/X11 Vocabulary
                          Detection Settings Stats Engine Permissions Input Output Clipboard Notice App"
   "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
-  "Platform/Qt:          Support Platform Platform/Foundation Qt"
+  "Platform/Qt:          Support Platform Platform/Foundation Platform/Linux Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
                          Permissions Notice Clipboard Power Displays Qt"
   "UI/Onboarding:        Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine

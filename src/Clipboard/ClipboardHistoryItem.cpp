@@ -1,8 +1,5 @@
 #include "Clipboard/ClipboardHistoryItem.hpp"
 
-#include <algorithm>
-#include <iterator>
-
 namespace orv {
 
 std::string_view toString(ClipboardHistoryKind kind) {
@@ -20,11 +17,16 @@ std::optional<ClipboardHistoryKind> fromString<ClipboardHistoryKind>(std::string
     return caseNamed(text, kAllClipboardHistoryKinds);
 }
 
-std::vector<ClipboardHistoryItem> pinnedFirst(const std::vector<ClipboardHistoryItem>& items) {
-    std::vector<ClipboardHistoryItem> ordered;
+std::vector<const ClipboardHistoryItem*> pinnedFirst(const std::vector<ClipboardHistoryItem>& items) {
+    std::vector<const ClipboardHistoryItem*> ordered;
     ordered.reserve(items.size());
-    std::ranges::copy_if(items, std::back_inserter(ordered), &ClipboardHistoryItem::isPinned);
-    std::ranges::copy_if(items, std::back_inserter(ordered), [](const auto& item) { return !item.isPinned; });
+    for (const bool pinned : {true, false}) {
+        for (const ClipboardHistoryItem& item : items) {
+            if (item.isPinned == pinned) {
+                ordered.push_back(&item);
+            }
+        }
+    }
     return ordered;
 }
 

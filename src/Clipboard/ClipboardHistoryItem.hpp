@@ -65,7 +65,8 @@ struct ClipboardHistoryItem {
     friend bool operator==(const ClipboardHistoryItem&, const ClipboardHistoryItem&) = default;
 };
 
-// The items in the order every list shows them: the pinned ones first, each kind in the given order.
-std::vector<ClipboardHistoryItem> pinnedFirst(const std::vector<ClipboardHistoryItem>& items);
+// The items in the order every list shows them: the pinned ones first, each kind in the given order. They stay
+// where they are: a full history holds tens of megabytes of text.
+std::vector<const ClipboardHistoryItem*> pinnedFirst(const std::vector<ClipboardHistoryItem>& items);
 
 }  // namespace orv

@@ -198,7 +198,7 @@ Uuid ClipboardHistoryStore::insertCapturedItem(ClipboardHistoryItem captured) {
         entry.fingerprint = std::move(merged.fingerprint);
         // Equal content makes an equal preview: the one at hand spares decoding the image again.
         if (!entry.imagePreviewData && merged.imagePreviewData) {
-            entry = withPreview(std::move(entry), std::move(*merged.imagePreviewData), deps_.capture.images);
+            entry = withPreview(std::move(entry), std::move(*merged.imagePreviewData), deps_.capture);
         }
     }
     const Uuid id = entry.id;
@@ -210,31 +210,26 @@ Uuid ClipboardHistoryStore::insertCapturedItem(ClipboardHistoryItem captured) {
 
     discardOrphanedState();
     scheduleSave();
-    scheduleTextRecognition(id, *payload);
-    if (needsPreview) {
-        renderPreview(payloadID, payload);
-    }
+    prepareImage(id, payloadID, payload, needsPreview);
     return id;
 }
 
-void ClipboardHistoryStore::renderPreview(const Uuid& payloadID, std::shared_ptr<const Payload> payload) {
-    previews_.render(std::move(payload),
-                     [this, alive = std::weak_ptr(liveness_), payloadID](std::optional<PasteboardData> preview) {
-                         if (alive.lock() && preview) {
-                             applyPreview(payloadID, std::move(*preview));
-                         }
-                     });
-}
-
 // The payload identifier names this one capture: an entry removed since, or captured again and so previewed
-// anew, is not found.
-void ClipboardHistoryStore::applyPreview(const Uuid& payloadID, PasteboardData preview) {
+// anew, is not found. Without a preview the image did not decode after all, and the entry must not stay an
+// image that shows nothing and pastes nothing but that image.
+void ClipboardHistoryStore::applyPreview(const Uuid& payloadID, std::optional<PasteboardData> preview,
+                                         const Payload& payload) {
     std::vector<ClipboardHistoryItem> list = items();
     const auto entry = std::ranges::find(list, payloadID, &ClipboardHistoryItem::payloadID);
     if (entry == list.end()) {
         return;
     }
-    *entry = withPreview(std::move(*entry), std::move(preview), deps_.capture.images);
+    ClipboardHistoryItem changed = preview ? withPreview(*entry, std::move(*preview), deps_.capture)
+                                           : withoutReadableImage(*entry, payload, deps_.capture);
+    if (changed == *entry) {
+        return;
+    }
+    *entry = std::move(changed);
     items_.set(std::move(list));
     scheduleSave();
 }

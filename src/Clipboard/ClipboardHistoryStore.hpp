@@ -3,7 +3,7 @@
 #include "Clipboard/ClipboardHistoryFiles.hpp"
 #include "Clipboard/ClipboardHistoryItem.hpp"
 #include "Clipboard/ClipboardHistoryPersistenceWriter.hpp"
-#include "Clipboard/ClipboardPreviewRenderer.hpp"
+#include "Clipboard/ClipboardImagePreparer.hpp"
 #include "Clipboard/RunningApplication.hpp"
 #include "Clipboard/HistoryItemCapture.hpp"
 #include "Settings/ClipboardHistorySettingsProviding.hpp"
@@ -96,7 +96,7 @@ public:
     // since last seen. None when it did not change or may not be recorded.
     std::optional<Uuid> captureIfPasteboardChanged(const std::optional<std::string>& sourceBundleID);
     // Merges with the entry of equal content, which keeps its identifier, pin and recognised text. An image's
-    // preview is made off the main thread and joins the entry when it is ready.
+    // preview and text are made off the main thread, of one decoding, and join the entry when they are ready.
     Uuid insertCapturedItem(ClipboardHistoryItem item);
 
     // Applies the limits after a change of settings; publishes and saves only when something changed.
@@ -122,8 +122,9 @@ public:
 
     // Blocks until the saves scheduled so far are on disk.
     void waitForPendingSaves() { writer_->waitForPendingSaves(); }
-    // Blocks until the previews asked for so far are on the main queue, which applies them.
-    void waitForPendingPreviews() { previews_.waitForPendingRenders(); }
+    // Blocks until the images asked for so far are decoded and on the main queue, which applies their previews
+    // and hands them to text recognition.
+    void waitForPreparedImages() { imagePreparer_.waitForPendingWork(); }
 
 private:
     void schedulePoll();
@@ -132,14 +133,21 @@ private:
                    std::optional<std::string>& creditedBundleID) const;
     std::optional<ClipboardHistoryItem> buildItem(const std::optional<std::string>& creditedBundleID) const;
     std::vector<ClipboardHistoryItem> prunedAndSorted(std::vector<ClipboardHistoryItem> items) const;
-    void renderPreview(const Uuid& payloadID, std::shared_ptr<const Payload> payload);
-    void applyPreview(const Uuid& payloadID, PasteboardData preview);
+    void applyPreview(const Uuid& payloadID, std::optional<PasteboardData> preview, const Payload& payload);
 
     void scheduleSave();
+    // The payload as `payloadItems()` finds it, without copying it.
+    std::shared_ptr<const Payload> sharedPayload(const ClipboardHistoryItem& item);
+    // An image without text and no recognition of it running, with a recognizer to run one.
+    bool awaitsTextRecognition(const ClipboardHistoryItem& item) const;
+    // The same of the listed entry `id`; false when it is not listed.
+    bool needsTextRecognition(const Uuid& id) const;
     void discardOrphanedState();
     void cancelRecognition(const Uuid& id);
-    void scheduleTextRecognition(const Uuid& id, const Payload& payload);
-    Task<void> recognize(Uuid id, PasteboardData imageData);
+    // Decodes the entry's image for its preview when asked, and for its text when it has none yet.
+    void prepareImage(const Uuid& id, const Uuid& payloadID, std::shared_ptr<const Payload> payload, bool needsPreview);
+    Task<void> useImage(std::weak_ptr<bool> alive, Uuid id, Uuid payloadID, std::shared_ptr<const Payload> payload,
+                        ClipboardImagePreparer::Answer answer, ClipboardImages::Uses uses);
     void applyRecognizedText(const Uuid& id, const std::optional<std::string>& text);
 
     Dependencies deps_;
@@ -153,7 +161,7 @@ private:
     std::int64_t saveGeneration_ = 0;
     SharedClipboardHistoryPayloads payloadCache_;
     std::map<Uuid, TaskHandle> ocrTasks_;
-    ClipboardPreviewRenderer previews_{deps_.capture.images, deps_.mainQueue};
+    ClipboardImagePreparer imagePreparer_{deps_.capture.images, deps_.mainQueue};
     // Timer firings, activations and recognitions that outlive the store hold this weakly.
     std::shared_ptr<bool> liveness_ = std::make_shared<bool>(true);
 };

@@ -1,7 +1,6 @@
 // How the history store keeps its list, its payloads and its files consistent: saves, the payload cache and
 // the recognition of text in images.
 #include "Clipboard/ClipboardHistoryStore.hpp"
-#include "Clipboard/ClipboardRecognitionImage.hpp"
 #include "Clipboard/ClipboardTextRecognizing.hpp"
 #include "Support/Unicode.hpp"
 
@@ -16,16 +15,21 @@ void ClipboardHistoryStore::scheduleSave() {
 }
 
 ClipboardHistoryStore::Payload ClipboardHistoryStore::payloadItems(const ClipboardHistoryItem& item) {
+    return *sharedPayload(item);
+}
+
+std::shared_ptr<const ClipboardHistoryStore::Payload> ClipboardHistoryStore::sharedPayload(
+    const ClipboardHistoryItem& item) {
     if (const auto cached = payloadCache_.find(item.payloadID);
         cached != payloadCache_.end() && !cached->second->empty()) {
-        return *cached->second;
+        return cached->second;
     }
     if (!deps_.persistence) {
-        return {};
+        return std::make_shared<const Payload>();
     }
-    Payload payload = loadPayloadFile(*deps_.persistence, item.payloadID);
-    if (!payload.empty()) {
-        payloadCache_[item.payloadID] = std::make_shared<const Payload>(payload);
+    auto payload = std::make_shared<const Payload>(loadPayloadFile(*deps_.persistence, item.payloadID));
+    if (!payload->empty()) {
+        payloadCache_[item.payloadID] = payload;
     }
     return payload;
 }
@@ -55,39 +59,63 @@ void ClipboardHistoryStore::cancelRecognition(const Uuid& id) {
 }
 
 void ClipboardHistoryStore::scheduleMissingTextRecognition() {
-    if (!deps_.recognizer) {
-        return;
-    }
-    for (const ClipboardHistoryItem& item : pinnedFirst(items())) {
-        if (item.kind == ClipboardHistoryKind::image) {
-            scheduleTextRecognition(item.id, payloadItems(item));
+    // Every search asks for this: only pictures still waiting for their text have their payload looked at,
+    // which may mean reading it from its file.
+    for (const ClipboardHistoryItem* item : pinnedFirst(items())) {
+        if (!awaitsTextRecognition(*item)) {
+            continue;
+        }
+        if (std::shared_ptr<const Payload> payload = sharedPayload(*item); !payload->empty()) {
+            prepareImage(item->id, item->payloadID, std::move(payload), false);
         }
     }
 }
 
-void ClipboardHistoryStore::scheduleTextRecognition(const Uuid& id, const Payload& payload) {
-    if (!deps_.recognizer || ocrTasks_.contains(id)) {
-        return;
-    }
+bool ClipboardHistoryStore::needsTextRecognition(const Uuid& id) const {
     const auto entry = std::ranges::find(items(), id, &ClipboardHistoryItem::id);
-    if (entry == items().end() || entry->kind != ClipboardHistoryKind::image ||
-        (entry->ocrText && !entry->ocrText->empty())) {
-        return;
-    }
-    std::optional<PasteboardData> imageData = recognitionImageData(payload, deps_.capture.images);
-    if (!imageData) {
-        return;
-    }
-    ocrTasks_[id] = startTask(deps_.mainQueue, recognize(id, std::move(*imageData)));
+    return entry != items().end() && awaitsTextRecognition(*entry);
 }
 
-Task<void> ClipboardHistoryStore::recognize(Uuid id, PasteboardData imageData) {
-    if (co_await cancellationRequested()) {
+bool ClipboardHistoryStore::awaitsTextRecognition(const ClipboardHistoryItem& item) const {
+    return deps_.recognizer && item.kind == ClipboardHistoryKind::image && (!item.ocrText || item.ocrText->empty()) &&
+           !ocrTasks_.contains(item.id);
+}
+
+void ClipboardHistoryStore::prepareImage(const Uuid& id, const Uuid& payloadID, std::shared_ptr<const Payload> payload,
+                                         bool needsPreview) {
+    const ClipboardImages::Uses uses{.preview = needsPreview, .recognition = needsTextRecognition(id)};
+    if (!uses.preview && !uses.recognition) {
+        return;
+    }
+    ClipboardImagePreparer::Answer answer = imagePreparer_.prepare(payload, uses);
+    TaskHandle task =
+        startTask(deps_.mainQueue, useImage(liveness_, id, payloadID, std::move(payload), std::move(answer), uses));
+    if (uses.recognition) {
+        ocrTasks_[id] = std::move(task);
+    }
+}
+
+// The task may first run after the store has gone, so the store is not touched before it is known alive.
+// Recognition is given up when the entry goes: its task is then cancelled.
+Task<void> ClipboardHistoryStore::useImage(std::weak_ptr<bool> alive, Uuid id, Uuid payloadID,
+                                           std::shared_ptr<const Payload> payload,
+                                           ClipboardImagePreparer::Answer answer, ClipboardImages::Uses uses) {
+    ClipboardImages::Prepared prepared = co_await answer;
+    if (!alive.lock()) {
         co_return;
     }
-    std::weak_ptr<bool> alive = liveness_;
-    ClipboardTextRecognizing& recognizer = *deps_.recognizer;
-    std::optional<std::string> text = co_await recognizer.recognize(std::move(imageData));
+    if (uses.preview) {
+        applyPreview(payloadID, std::move(prepared.preview), *payload);
+    }
+    payload.reset();
+    if (!uses.recognition) {
+        co_return;
+    }
+    std::optional<std::string> text;
+    if (prepared.greyImage && !co_await cancellationRequested()) {
+        ClipboardTextRecognizing& recognizer = *deps_.recognizer;
+        text = co_await recognizer.recognize(std::move(*prepared.greyImage));
+    }
     const bool cancelled = co_await cancellationRequested();
     if (alive.lock()) {
         applyRecognizedText(id, cancelled ? std::nullopt : text);
@@ -96,10 +124,11 @@ Task<void> ClipboardHistoryStore::recognize(Uuid id, PasteboardData imageData) {
 
 void ClipboardHistoryStore::applyRecognizedText(const Uuid& id, const std::optional<std::string>& text) {
     const std::string trimmed = text ? unicode::trimmed(*text) : std::string();
-    std::vector<ClipboardHistoryItem> list = items();
-    const auto entry = std::ranges::find(list, id, &ClipboardHistoryItem::id);
-    if (!trimmed.empty() && entry != list.end() && entry->kind == ClipboardHistoryKind::image) {
-        entry->ocrText = trimmed;
+    const auto entry = std::ranges::find(items(), id, &ClipboardHistoryItem::id);
+    // The list is copied only to change it: most pictures hold no text, and each search asks again.
+    if (!trimmed.empty() && entry != items().end() && entry->kind == ClipboardHistoryKind::image) {
+        std::vector<ClipboardHistoryItem> list = items();
+        list[static_cast<std::size_t>(entry - items().begin())].ocrText = trimmed;
         items_.set(std::move(list));
         scheduleSave();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Pasteboard.hpp"
+#include "Clipboard/GreyImage.hpp"
 #include "Support/Task.hpp"
 
 #include <optional>
@@ -15,9 +15,9 @@ public:
     virtual ~ClipboardTextRecognizing() = default;
 
     // The image's text, one recognised line per "\n"-separated line with no surrounding white space. None
-    // when the image holds no readable text, when the bytes are no readable image, when recognition fails,
-    // or when the awaiting task is cancelled (cancelling also stops work under way).
-    virtual Task<std::optional<std::string>> recognize(PasteboardData imageData) = 0;
+    // when the image holds no readable text, when recognition fails, or when the awaiting task is cancelled
+    // (cancelling also stops work under way).
+    virtual Task<std::optional<std::string>> recognize(GreyImage image) = 0;
 };
 
 }  // namespace orv

@@ -3,9 +3,24 @@
 #include "Clipboard/PasteboardCaptureRules.hpp"
 
 namespace orv {
+namespace {
 
-std::optional<PasteboardData> DecodedClipboardImages::previewData(
-    const std::vector<ClipboardHistoryStoredPasteboardItem>& payload) const {
+std::optional<PasteboardData> previewOf(const DecodedImage& image, const ClipboardHistoryTypeData& representation) {
+    if (std::optional<PasteboardData> png = makePreviewPng(image, DecodedClipboardImages::kPreviewBound)) {
+        return png;
+    }
+    // A readable image that cannot be scaled is still better shown at full size than not at all.
+    if (representation.rawType == pasteboardCapture::kPngType ||
+        representation.rawType == pasteboardCapture::kTiffType) {
+        return representation.data;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ClipboardImages::Prepared DecodedClipboardImages::prepareImage(
+    const std::vector<ClipboardHistoryStoredPasteboardItem>& payload, Uses uses) const {
     for (const ClipboardHistoryStoredPasteboardItem& item : payload) {
         for (const ClipboardHistoryTypeData& representation : item.types) {
             if (!pasteboardCapture::conformsToImageType(representation.rawType)) {
@@ -15,17 +30,20 @@ std::optional<PasteboardData> DecodedClipboardImages::previewData(
             if (!image) {
                 continue;
             }
-            if (std::optional<PasteboardData> png = makePreviewPng(*image, kPreviewBound)) {
-                return png;
+            Prepared prepared;
+            if (uses.preview) {
+                prepared.preview = previewOf(*image, representation);
+                if (!prepared.preview) {
+                    continue;
+                }
             }
-            // A readable image that cannot be scaled is still better shown at full size than not at all.
-            if (representation.rawType == pasteboardCapture::kPngType ||
-                representation.rawType == pasteboardCapture::kTiffType) {
-                return representation.data;
+            if (uses.recognition) {
+                prepared.greyImage = greyCopy(*image);
             }
+            return prepared;
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 std::optional<ClipboardImages::Size> DecodedClipboardImages::imageSize(const PasteboardData& data) const {

@@ -5,7 +5,7 @@
 
 namespace orv {
 
-// Previews and sizes of pasteboard images, decoded within the limits.
+// Previews, grey copies and sizes of pasteboard images, decoded within the limits.
 class DecodedClipboardImages final : public ClipboardImages {
 public:
     // On the longer side.
@@ -13,9 +13,8 @@ public:
 
     explicit DecodedClipboardImages(ImageDecodingLimits limits = {}) : limits_(limits) {}
 
-    // A PNG of the copy's first readable image, fitted into the preview bound.
-    std::optional<PasteboardData> previewData(
-        const std::vector<ClipboardHistoryStoredPasteboardItem>& payload) const override;
+    // The preview is a PNG fitted into the preview bound. The decoded image is gone by the time this returns.
+    Prepared prepareImage(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload, Uses uses) const override;
     std::optional<Size> imageSize(const PasteboardData& data) const override;
 
 private:

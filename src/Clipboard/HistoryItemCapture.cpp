@@ -23,20 +23,40 @@ struct Payload {
     std::int64_t byteCount = 0;
 };
 
-// None when the copy is larger than the limit: it is dropped whole rather than kept in part.
-std::optional<Payload> collectPayload(const std::vector<PasteboardItem>& items, std::int64_t sizeLimit) {
-    Payload payload;
+bool isStored(const PasteboardEntry& entry) {
+    return isStorableType(entry.type) && entry.data && !entry.data->empty();
+}
+
+// The bytes the history would keep of the copy; none when they are more than the limit, or when the reader
+// left a kept type unread for being too large: the copy is dropped whole rather than kept in part.
+std::optional<std::int64_t> storedByteCount(const std::vector<PasteboardItem>& items, std::int64_t sizeLimit) {
+    std::int64_t byteCount = 0;
     for (const PasteboardItem& item : items) {
-        ClipboardHistoryStoredPasteboardItem stored;
         for (const PasteboardEntry& entry : item) {
-            if (!isStorableType(entry.type) || !entry.data || entry.data->empty()) {
-                continue;
-            }
-            payload.byteCount += static_cast<std::int64_t>(entry.data->size());
-            if (payload.byteCount > sizeLimit) {
+            if (isStorableType(entry.type) && entry.overSizeLimit) {
                 return std::nullopt;
             }
-            stored.types.push_back({entry.type, *entry.data});
+            if (isStored(entry)) {
+                byteCount += static_cast<std::int64_t>(entry.data->size());
+            }
+            if (byteCount > sizeLimit) {
+                return std::nullopt;
+            }
+        }
+    }
+    return byteCount;
+}
+
+// The kept representations, their bytes moved rather than copied: an image's megabytes are not copied again
+// on the main thread.
+Payload takePayload(std::vector<PasteboardItem>&& items, std::int64_t byteCount) {
+    Payload payload{{}, byteCount};
+    for (PasteboardItem& item : items) {
+        ClipboardHistoryStoredPasteboardItem stored;
+        for (PasteboardEntry& entry : item) {
+            if (isStored(entry)) {
+                stored.types.push_back({entry.type, std::move(*entry.data)});
+            }
         }
         if (!stored.types.empty()) {
             payload.items.push_back(std::move(stored));
@@ -93,7 +113,7 @@ std::optional<std::string> linkPath(const std::vector<PasteboardItem>& items) {
 }
 
 struct Description {
-    ClipboardHistoryKind kind;
+    ClipboardHistoryKind kind = ClipboardHistoryKind::other;
     std::string title;
     std::string subtitle;
 };
@@ -123,34 +143,49 @@ std::string typeList(const std::vector<ClipboardHistoryStoredPasteboardItem>& pa
     return list;
 }
 
+// A copy with neither text nor a readable image: a file when it names one, else by its types.
+Description describeWithoutImage(const std::optional<std::string>& link,
+                                 const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
+                                 const LocalizedBundle& bundle) {
+    if (link) {
+        return describeLink(*link, bundle);
+    }
+    return {ClipboardHistoryKind::other, bundle.localizedString("Clipboard item"), typeList(payload)};
+}
+
 }  // namespace
 
 std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& capture,
                                                     const std::optional<std::string>& sourceBundleID, Date createdAt,
                                                     std::int64_t sizeLimit) {
-    const std::vector<PasteboardItem> items = capture.pasteboard.items();
+    std::vector<PasteboardItem> items = capture.pasteboard.items();
     if (items.empty() || hasSkippedMarkerType(items)) {
         return std::nullopt;
     }
-    std::optional<Payload> payload = collectPayload(items, sizeLimit);
-    if (!payload || payload->items.empty()) {
+    const std::optional<std::int64_t> byteCount = storedByteCount(items, sizeLimit);
+    if (!byteCount) {
         return std::nullopt;
     }
+    // Read before the payload takes the bytes over.
     std::optional<std::string> plainText = extractPlainText(capture.pasteboard, items);
+    std::optional<std::string> link = linkPath(items);
+    Payload payload = takePayload(std::move(items), *byteCount);
+    if (payload.items.empty()) {
+        return std::nullopt;
+    }
     const LocalizedBundle& bundle = capture.texts.bundle;
-    Description description{ClipboardHistoryKind::other, bundle.localizedString("Clipboard item"),
-                            typeList(payload->items)};
+    Description description;
     if (plainText) {
         const auto count = static_cast<std::int64_t>(unicode::graphemeCount(*plainText));
         description = {
             ClipboardHistoryKind::text, makeTitle(*plainText),
             std::to_string(count) + " " + std::string(PluralNouns::characters(count, capture.texts.russianUI))};
-    } else if (holdsReadableImage(payload->items, capture.images)) {
+    } else if (holdsReadableImage(payload.items, capture.images)) {
         // The image's size joins the subtitle once its preview is made.
         description = {ClipboardHistoryKind::image, bundle.localizedString("Image"),
-                       formatByteCount(payload->byteCount)};
-    } else if (std::optional<std::string> path = linkPath(items)) {
-        description = describeLink(*path, bundle);
+                       formatByteCount(payload.byteCount, capture.texts.russianUI)};
+    } else {
+        description = describeWithoutImage(link, payload.items, bundle);
     }
     ClipboardHistoryItem item;
     item.id = Uuid::random();
@@ -161,17 +196,37 @@ std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& captur
     item.plainText = std::move(plainText);
     item.sourceBundleID = sourceBundleID;
     item.createdAt = createdAt;
-    item.byteCount = payload->byteCount;
-    item.fingerprint = computeFingerprint(payload->items);
-    item.pasteboardItems = std::move(payload->items);
+    item.byteCount = payload.byteCount;
+    item.fingerprint = computeFingerprint(payload.items);
+    item.pasteboardItems = std::move(payload.items);
     return item;
 }
 
-ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview, const ClipboardImages& images) {
+ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview, const HistoryCapture& capture) {
     if (item.kind == ClipboardHistoryKind::image) {
-        item.subtitle = makeImageSubtitle(preview, item.byteCount, images);
+        item.subtitle = makeImageSubtitle(preview, item.byteCount, capture.images, capture.texts.russianUI);
     }
     item.imagePreviewData = std::move(preview);
+    return item;
+}
+
+ClipboardHistoryItem withoutReadableImage(ClipboardHistoryItem item,
+                                          const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
+                                          const HistoryCapture& capture) {
+    if (item.kind == ClipboardHistoryKind::text || payload.empty()) {
+        return item;
+    }
+    std::vector<PasteboardItem> items;
+    for (const ClipboardHistoryStoredPasteboardItem& stored : payload) {
+        PasteboardItem& pasteboardItem = items.emplace_back();
+        for (const ClipboardHistoryTypeData& representation : stored.types) {
+            pasteboardItem.push_back({representation.rawType, representation.data});
+        }
+    }
+    Description description = describeWithoutImage(linkPath(items), payload, capture.texts.bundle);
+    item.kind = description.kind;
+    item.title = std::move(description.title);
+    item.subtitle = std::move(description.subtitle);
     return item;
 }
 

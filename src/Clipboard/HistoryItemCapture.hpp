@@ -31,13 +31,20 @@ struct HistoryCapture {
 // The pasteboard's current content as a new history entry, or none when the copy is marked as not to be
 // kept, holds nothing storable or is larger than the limit. A copy without text whose image's header reads is
 // an image; its preview is left to withPreview(), since decoding the whole image takes too long for the main
-// thread.
+// thread, and an image that does not decode after all to withoutReadableImage().
 std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& capture,
                                                     const std::optional<std::string>& sourceBundleID, Date createdAt,
                                                     std::int64_t sizeLimit);
 
 // The entry with the preview made of its payload; an image's subtitle then gives the preview's size.
-ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview, const ClipboardImages& images);
+ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview, const HistoryCapture& capture);
+
+// The entry of a copy whose image header read but whose image did not decode, described as the copy is
+// without it: a file when it names one, else by its types. Its payload, and so what pasting it puts back, is
+// kept whole. An entry with text keeps its description.
+ClipboardHistoryItem withoutReadableImage(ClipboardHistoryItem item,
+                                          const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
+                                          const HistoryCapture& capture);
 
 // 64 lower-case hexadecimal digits of the SHA-256 digest of the payload, each representation framed as its
 // type, a zero byte, its data and a zero byte.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Clipboard/GreyImage.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -49,5 +51,9 @@ std::optional<DecodedImage> decodeImage(std::span<const std::uint8_t> data, cons
 
 // Scaled down to fit the bound on its longer side (never enlarged) and encoded as PNG.
 std::optional<std::vector<std::uint8_t>> makePreviewPng(const DecodedImage& image, std::int32_t bound);
+
+// The brightness of each pixel at full size, a transparent one taken as over white paper; none when the
+// image's depth cannot be read as grey.
+std::optional<GreyImage> greyCopy(const DecodedImage& image);
 
 }  // namespace orv

@@ -1,4 +1,5 @@
 #include "Clipboard/PasteboardCaptureRules.hpp"
+#include "Settings/PluralNouns.hpp"
 
 #include "Support/Unicode.hpp"
 
@@ -137,15 +138,17 @@ std::string makeTitle(std::string_view text) {
     }
 }
 
-std::string formatByteCount(std::int64_t byteCount) {
+std::string formatByteCount(std::int64_t byteCount, bool russianUI) {
     if (byteCount < 1000) {
-        return std::to_string(byteCount) + (byteCount == 1 ? " byte" : " bytes");
+        return std::to_string(byteCount) + " " + std::string(PluralNouns::bytes(byteCount, russianUI));
     }
     struct Unit {
-        const char* name;
+        const char* english;
+        const char* russian;
         int decimals;
     };
-    constexpr std::array<Unit, 5> units = {{{"KB", 0}, {"MB", 1}, {"GB", 2}, {"TB", 2}, {"PB", 2}}};
+    constexpr std::array<Unit, 5> units = {
+        {{"KB", "КБ", 0}, {"MB", "МБ", 1}, {"GB", "ГБ", 2}, {"TB", "ТБ", 2}, {"PB", "ПБ", 2}}};
     double value = static_cast<double>(byteCount);
     std::size_t index = 0;
     for (value /= 1000; index + 1 < units.size(); ++index, value /= 1000) {
@@ -157,13 +160,15 @@ std::string formatByteCount(std::int64_t byteCount) {
     std::array<char, 32> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%.*f", units[index].decimals, value);
     std::string number = buffer.data();
-    if (number.find('.') != std::string::npos) {
+    if (const std::size_t point = number.find('.'); point != std::string::npos) {
         number.erase(number.find_last_not_of('0') + 1);
         if (number.back() == '.') {
             number.pop_back();
+        } else if (russianUI) {
+            number[point] = ',';
         }
     }
-    return number + " " + units[index].name;
+    return number + " " + (russianUI ? units[index].russian : units[index].english);
 }
 
 bool holdsReadableImage(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
@@ -175,8 +180,9 @@ bool holdsReadableImage(const std::vector<ClipboardHistoryStoredPasteboardItem>&
     });
 }
 
-std::string makeImageSubtitle(const PasteboardData& imageData, std::int64_t byteCount, const ClipboardImages& images) {
-    const std::string size = formatByteCount(byteCount);
+std::string makeImageSubtitle(const PasteboardData& imageData, std::int64_t byteCount, const ClipboardImages& images,
+                              bool russianUI) {
+    const std::string size = formatByteCount(byteCount, russianUI);
     const std::optional<ClipboardImages::Size> image = images.imageSize(imageData);
     if (!image) {
         return size;

@@ -37,8 +37,9 @@ std::optional<std::string> extractPlainText(const Pasteboard& pasteboard, const 
 // One line of at most 80 characters.
 std::string makeTitle(std::string_view text);
 
-// A byte count the way file sizes are shown: decimal units, "512 bytes", "18 KB", "2.3 MB".
-std::string formatByteCount(std::int64_t byteCount);
+// A byte count the way file sizes are shown, in the interface language: decimal units, "512 bytes", "18 KB",
+// "2.3 MB"; "512 байт", "18 КБ", "2,3 МБ".
+std::string formatByteCount(std::int64_t byteCount, bool russianUI);
 
 // Whether the payload has a representation of an image type whose header reads: what makes a copy without text
 // an image, before its preview is made.
@@ -46,6 +47,7 @@ bool holdsReadableImage(const std::vector<ClipboardHistoryStoredPasteboardItem>&
                         const ClipboardImages& images);
 
 // "128×96 · 2.3 MB": the preview's size and the whole copy's; the size alone when the preview is no image.
-std::string makeImageSubtitle(const PasteboardData& imageData, std::int64_t byteCount, const ClipboardImages& images);
+std::string makeImageSubtitle(const PasteboardData& imageData, std::int64_t byteCount, const ClipboardImages& images,
+                              bool russianUI);
 
 }  // namespace orv::pasteboardCapture

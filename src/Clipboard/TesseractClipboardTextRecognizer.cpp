@@ -2,6 +2,7 @@
 
 #include "Support/AppIdentity.hpp"
 #include "Support/Completion.hpp"
+#include "Support/FreedMemory.hpp"
 #include "Support/Log.hpp"
 #include "Support/Unicode.hpp"
 
@@ -11,6 +12,7 @@
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -36,11 +38,14 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    std::optional<std::string> recognize(const DecodedImage& image, std::atomic<bool>& cancelled) {
-        if (!load()) {
+    std::optional<std::string> recognize(GreyImage image, std::atomic<bool>& cancelled) {
+        if (image.width <= 0 || image.height <= 0 || image.pixels.size() < std::size_t(image.width) * image.height ||
+            !load()) {
             return std::nullopt;
         }
-        api_.SetImage(image.pix());
+        api_.SetImage(image.pixels.data(), image.width, image.height, 1, image.width);
+        // Tesseract works on its own copy; this one would only double what a large image holds.
+        image = {};
         tesseract::ETEXT_DESC monitor;
         monitor.cancel = &isCancelled;
         monitor.cancel_this = &cancelled;
@@ -97,16 +102,14 @@ private:
 };
 
 TesseractClipboardTextRecognizer::TesseractClipboardTextRecognizer(MainQueue& mainQueue,
-                                                                   std::optional<std::filesystem::path> dataDirectory,
-                                                                   ImageDecodingLimits limits)
+                                                                   std::optional<std::filesystem::path> dataDirectory)
     : mainQueue_(mainQueue),
-      limits_(limits),
       engine_(std::make_unique<Engine>(std::move(dataDirectory))),
       queue_(std::string(kQueueLabel)) {}
 
 TesseractClipboardTextRecognizer::~TesseractClipboardTextRecognizer() = default;
 
-Task<std::optional<std::string>> TesseractClipboardTextRecognizer::recognize(PasteboardData imageData) {
+Task<std::optional<std::string>> TesseractClipboardTextRecognizer::recognize(GreyImage image) {
     const CancellationToken token = co_await currentCancellationToken();
     if (token.isCancelled()) {
         co_return std::nullopt;
@@ -117,13 +120,14 @@ Task<std::optional<std::string>> TesseractClipboardTextRecognizer::recognize(Pas
     // Only the work holds the completion, so a task whose answer never comes is freed with the work.
     auto completion = std::make_shared<Completion<std::optional<std::string>>>();
     auto answer = completion->value();
-    queue_.async([this, cancelled, data = std::move(imageData), completion = std::move(completion)]() mutable {
+    queue_.async([this, cancelled, image = std::move(image), completion = std::move(completion)]() mutable {
         std::optional<std::string> text;
         if (!*cancelled) {
-            if (const std::optional<DecodedImage> image = decodeImage(data, limits_)) {
-                text = engine_->recognize(*image, *cancelled);
-            }
+            text = engine_->recognize(std::move(image), *cancelled);
         }
+        // A cancelled image too is freed before the memory goes back.
+        image = {};
+        returnFreedMemoryToSystem();
         mainQueue_.async([completion = std::move(completion), text = std::move(text)]() mutable {
             completion->complete(std::move(text));
         });

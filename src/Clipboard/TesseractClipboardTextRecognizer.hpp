@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Clipboard/ClipboardTextRecognizing.hpp"
-#include "Clipboard/ImageDecoding.hpp"
 #include "Support/MainQueue.hpp"
 #include "Support/SerialQueue.hpp"
 
@@ -15,8 +14,7 @@
 namespace orv {
 
 // Recognises English and Russian text with Tesseract, one image at a time in the order asked, on a queue of
-// its own. Images are decoded within the limits first, so a copied image cannot make recognition allocate
-// without bound.
+// its own.
 class TesseractClipboardTextRecognizer final : public ClipboardTextRecognizing {
 public:
     static constexpr std::string_view kQueueLabel = "com.orvelandis.clipboard-image-ocr";
@@ -25,19 +23,17 @@ public:
 
     // Without a data directory, Tesseract looks in its own default place (or TESSDATA_PREFIX).
     explicit TesseractClipboardTextRecognizer(MainQueue& mainQueue,
-                                              std::optional<std::filesystem::path> dataDirectory = std::nullopt,
-                                              ImageDecodingLimits limits = {});
+                                              std::optional<std::filesystem::path> dataDirectory = std::nullopt);
     ~TesseractClipboardTextRecognizer() override;
     TesseractClipboardTextRecognizer(const TesseractClipboardTextRecognizer&) = delete;
     TesseractClipboardTextRecognizer& operator=(const TesseractClipboardTextRecognizer&) = delete;
 
-    Task<std::optional<std::string>> recognize(PasteboardData imageData) override;
+    Task<std::optional<std::string>> recognize(GreyImage image) override;
 
 private:
     class Engine;
 
     MainQueue& mainQueue_;
-    ImageDecodingLimits limits_;
     // Used on the queue only. Loaded with the first image, since loading the language data takes a while.
     std::unique_ptr<Engine> engine_;
     // Declared last, so that its work has finished before the engine goes.

@@ -6,12 +6,11 @@ namespace orv {
 namespace {
 
 constexpr std::string_view kArrow = " -> ";
-constexpr std::string_view kSeparator = " \u00B7 ";
 // A word this long or longer is cut to its first kKeptCharacters followed by an ellipsis.
 constexpr std::size_t kLongWord = 23;
 constexpr std::size_t kKeptCharacters = 19;
 
-std::string compacted(std::string_view word) {
+std::string oneLineWord(std::string_view word) {
     // A selected text may break its lines any way (CR LF counts as one break); each break shows as a space.
     std::string oneLine;
     for (const std::string& character : unicode::graphemes(word)) {
@@ -26,23 +25,17 @@ std::string compacted(std::string_view word) {
 
 }  // namespace
 
-std::string correctionText(std::string_view original, std::string_view replacement) {
-    return compacted(original) + std::string(kArrow) + compacted(replacement);
+MicroFeedbackCorrectionPair MicroFeedbackCorrectionPair::compacted(std::string_view original,
+                                                                   std::string_view replacement) {
+    return {oneLineWord(original), oneLineWord(replacement)};
 }
 
-std::optional<MicroFeedbackCorrectionPair> MicroFeedbackCorrectionPair::parse(std::string_view detail) {
-    const std::size_t arrow = detail.find(kArrow);
-    if (arrow == std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::string_view right = detail.substr(arrow + kArrow.size());
-    right = right.substr(0, right.find(kSeparator));
-    MicroFeedbackCorrectionPair pair{std::string(unicode::trimmed(detail.substr(0, arrow))),
-                                     std::string(unicode::trimmed(right))};
-    if (pair.original.empty() || pair.replacement.empty()) {
-        return std::nullopt;
-    }
-    return pair;
+std::string MicroFeedbackCorrectionPair::text() const {
+    return original + std::string(kArrow) + replacement;
+}
+
+std::string correctionText(std::string_view original, std::string_view replacement) {
+    return MicroFeedbackCorrectionPair::compacted(original, replacement).text();
 }
 
 }  // namespace orv

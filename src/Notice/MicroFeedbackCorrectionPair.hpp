@@ -1,24 +1,25 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace orv {
 
-// "original -> replacement", each word on one line and cut short when long, so the pair fits a notice.
-std::string correctionText(std::string_view original, std::string_view replacement);
-
-// The two words a notice's detail names, which the card draws as an animated correction.
+// The two words a correction notice names, each on one line and cut short when long, so the pair fits a
+// notice. The card draws them as an animated correction.
 struct MicroFeedbackCorrectionPair {
     std::string original;
     std::string replacement;
 
     bool operator==(const MicroFeedbackCorrectionPair&) const = default;
 
-    // Reads a correction text back; anything after a " · " on the right (a count, a share) is not part of
-    // the word. Nothing when either word is empty or there is no arrow.
-    static std::optional<MicroFeedbackCorrectionPair> parse(std::string_view detail);
+    static MicroFeedbackCorrectionPair compacted(std::string_view original, std::string_view replacement);
+    // "original -> replacement". A selected text may hold an arrow of its own, so this text is never read back
+    // to find the words.
+    std::string text() const;
 };
+
+// The text of the compacted pair.
+std::string correctionText(std::string_view original, std::string_view replacement);
 
 }  // namespace orv

@@ -1,9 +1,8 @@
 #include "Notice/MicroFeedbackPayload.hpp"
 
 #include "Settings/InterfaceBundle.hpp"
-#include "Notice/MicroFeedbackCorrectionPair.hpp"
-
 #include <atomic>
+#include <utility>
 
 namespace orv {
 
@@ -13,11 +12,13 @@ std::uint64_t nextNoticeId() {
 }
 
 MicroFeedbackPayload MicroFeedbackPayload::autoCorrected(std::string_view original, std::string_view replacement) {
+    MicroFeedbackCorrectionPair pair = MicroFeedbackCorrectionPair::compacted(original, replacement);
     return {.title = "Auto-corrected",
-            .detail = correctionText(original, replacement),
+            .detail = pair.text(),
             .symbol = "bolt.fill",
             .tone = Tone::success,
-            .notificationGate = NotificationGate::routineCorrection};
+            .notificationGate = NotificationGate::routineCorrection,
+            .correction = std::move(pair)};
 }
 
 MicroFeedbackPayload MicroFeedbackPayload::undone(std::string_view original, std::string_view replacement,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Notice/MicroFeedbackCorrectionPair.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +27,8 @@ struct MicroFeedbackPayload {
     std::string symbol{};
     Tone tone = Tone::neutral;
     NotificationGate notificationGate = NotificationGate::always;
+    // The words of a correction notice, kept apart from the detail that shows them.
+    std::optional<MicroFeedbackCorrectionPair> correction{};
 
     bool operator==(const MicroFeedbackPayload&) const = default;
 

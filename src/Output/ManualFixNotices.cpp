@@ -1,7 +1,6 @@
 #include "Output/ManualFixNotices.hpp"
 
 #include "Output/ManualFixRules.hpp"
-#include "Notice/MicroFeedbackCorrectionPair.hpp"
 
 #include <string>
 #include <utility>
@@ -29,12 +28,14 @@ MicroFeedbackPayload undoFailed(ReplacementOutcome outcome) {
 
 namespace {
 
-MicroFeedbackPayload routine(std::string_view title, std::string detail) {
+MicroFeedbackPayload routine(std::string_view title, std::string detail,
+                             std::optional<MicroFeedbackCorrectionPair> correction = std::nullopt) {
     return {.title = std::string(title),
             .detail = std::move(detail),
             .symbol = "checkmark",
             .tone = Tone::success,
-            .notificationGate = Gate::routineCorrection};
+            .notificationGate = Gate::routineCorrection,
+            .correction = std::move(correction)};
 }
 
 }  // namespace
@@ -44,16 +45,19 @@ MicroFeedbackPayload fixed(const ReplacementResult& result, const std::optional<
     if (!result.originalText || !result.replacementText) {
         return routine(titles.plain, "Done");
     }
-    const std::string pair = correctionText(*result.originalText, *result.replacementText);
+    MicroFeedbackCorrectionPair pair =
+        MicroFeedbackCorrectionPair::compacted(*result.originalText, *result.replacementText);
+    std::string text = pair.text();
     if (!learned) {
-        return routine(titles.plain, pair);
+        return routine(titles.plain, std::move(text), std::move(pair));
     }
     return {.title = std::string(titles.learned),
-            .detail = pair + " · " + std::to_string(learned->count) + "x · " +
+            .detail = std::move(text) + " · " + std::to_string(learned->count) + "x · " +
                       std::to_string(ManualFixRules::confidencePercent(learned->count)) + "%",
             .symbol = "sparkles",
             .tone = Tone::success,
-            .notificationGate = Gate::always};
+            .notificationGate = Gate::always,
+            .correction = std::move(pair)};
 }
 
 }  // namespace orv::ManualFixNotices

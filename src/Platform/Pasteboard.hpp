@@ -11,10 +11,12 @@ namespace orv {
 using PasteboardData = std::vector<std::uint8_t>;
 
 // One representation of a pasteboard item: its uniform type identifier and its bytes. The data is none when
-// the item offers the type but its bytes cannot be read.
+// the item offers the type but its bytes cannot be read, or were left unread for being larger than the reader
+// takes (then `overSizeLimit` says so).
 struct PasteboardEntry {
     std::string type;
     std::optional<PasteboardData> data;
+    bool overSizeLimit = false;
 
     bool operator==(const PasteboardEntry&) const = default;
 };

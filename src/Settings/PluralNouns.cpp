@@ -43,6 +43,10 @@ std::string_view characters(std::int64_t count, bool russianUI) {
     return formFor(count, russianUI, {"char", "chars", "символ", "символа", "символов"});
 }
 
+std::string_view bytes(std::int64_t count, bool russianUI) {
+    return formFor(count, russianUI, {"byte", "bytes", "байт", "байта", "байт"});
+}
+
 std::string_view apps(std::int64_t count, bool russianUI) {
     return formFor(count, russianUI, {"app", "apps", "приложение", "приложения", "приложений"});
 }

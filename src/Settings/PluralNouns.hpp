@@ -15,6 +15,7 @@ bool isRussianUI(const UserDefaults& defaults, const SystemLanguages& system);
 // noun ("21 исправление", "0 fixes"). Russian follows its one/few/many rule, English has the singular
 // for 1 only. The nouns are fixed text, not looked up in the string tables.
 std::string_view characters(std::int64_t count, bool russianUI);
+std::string_view bytes(std::int64_t count, bool russianUI);
 std::string_view apps(std::int64_t count, bool russianUI);
 std::string_view fixes(std::int64_t count, bool russianUI);
 std::string_view savedKeystrokes(std::int64_t count, bool russianUI);

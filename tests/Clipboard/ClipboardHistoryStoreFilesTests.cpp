@@ -1,5 +1,4 @@
 #include "Clipboard/ClipboardHistoryJson.hpp"
-#include "Clipboard/ClipboardRecognitionImage.hpp"
 #include "ClipboardHistoryStoreFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -221,7 +220,7 @@ TEST_F(ClipboardHistoryStoreFilesTest, RecognisedTextIsTrimmedAppliedAndSaved) {
         copyImage("scan");
         const Uuid id = *capture();
         ASSERT_TRUE(store->isRecognizing(id)) << c.name;
-        time.advance(ScriptedRecognizer::kDuration);
+        finishImages();
         store->waitForPendingSaves();
 
         EXPECT_FALSE(store->isRecognizing(id)) << c.name;
@@ -248,31 +247,11 @@ TEST_F(ClipboardHistoryStoreFilesTest, TheLaunchPassRecognisesStoredImagesWithou
     makeStore().scheduleMissingTextRecognition();
     EXPECT_TRUE(store->isRecognizing(first));
     EXPECT_TRUE(store->isRecognizing(second));
-    time.advance(ScriptedRecognizer::kDuration);
+    finishImages();
     store->scheduleMissingTextRecognition();
 
     EXPECT_EQ(recognizer.requests.size(), 2u) << "a text entry is never recognised, a recognised image not again";
     EXPECT_EQ(entry(first).ocrText, "found");
-}
-
-TEST(ClipboardRecognitionImageTest, PrefersPngThenTiffThenPdfThenAnyImage) {
-    const FakeClipboardImages images;
-    struct Case {
-        const char* name;
-        std::vector<ClipboardHistoryStoredPasteboardItem> payload;
-        std::optional<std::string> expected;
-    };
-    const Case cases[] = {
-        {"PNG after TIFF", {storedItem({{"public.tiff", "tiff"}}), storedItem({{"public.png", "png"}})}, "png"},
-        {"TIFF before PDF", {storedItem({{"com.adobe.pdf", "pdf"}, {"public.tiff", "tiff"}})}, "tiff"},
-        {"image type by name", {storedItem({{"public.utf8-plain-text", "x"}, {"public.image.webp", "webp"}})}, "webp"},
-        {"JPEG known by its bytes", {storedItem({{"public.jpeg", "img:3x3 jpeg"}})}, "img:3x3 jpeg"},
-        {"no image", {storedItem({{"public.utf8-plain-text", "img"}})}, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        const std::optional<PasteboardData> data = recognitionImageData(c.payload, images);
-        EXPECT_EQ(data ? std::optional(std::string(data->begin(), data->end())) : std::nullopt, c.expected) << c.name;
-    }
 }
 
 }  // namespace

@@ -35,14 +35,14 @@ public:
 
     explicit ScriptedRecognizer(Scheduler& scheduler) : scheduler_(scheduler) {}
 
-    Task<std::optional<std::string>> recognize(PasteboardData imageData) override {
-        requests.push_back(std::move(imageData));
+    Task<std::optional<std::string>> recognize(GreyImage image) override {
+        requests.push_back(std::move(image));
         const bool answered = co_await sleep(scheduler_, kDuration);
         co_return answered ? answer : std::nullopt;
     }
 
     std::optional<std::string> answer = "recognised";
-    std::vector<PasteboardData> requests;
+    std::vector<GreyImage> requests;
 
 private:
     Scheduler& scheduler_;
@@ -102,6 +102,11 @@ public:
     // An image the fake decoder reads; the tag tells images of the same size apart.
     void copyImage(const std::string& tag) { copy({{{"public.png", bytesOf("img:4x4 " + tag)}}}); }
     std::optional<Uuid> capture() { return store->captureCurrentPasteboard(std::nullopt); }
+    // Lets the images asked for decode, and the recognition of their text run its course.
+    void finishImages() {
+        store->waitForPreparedImages();
+        time.advance(ScriptedRecognizer::kDuration);
+    }
 
     std::vector<std::string> titles() const {
         std::vector<std::string> result;

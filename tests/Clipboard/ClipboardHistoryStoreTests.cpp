@@ -46,7 +46,7 @@ TEST_F(ClipboardHistoryStoreTest, CopyingKnownContentMovesItsEntryUpKeepingIdent
     makeStore();
     copyImage("scan");
     const Uuid scan = *capture();
-    time.advance(ScriptedRecognizer::kDuration);
+    finishImages();
     store->togglePin(scan);
     const ClipboardHistoryItem before = entry(scan);
     store->pasteItem(before, RunningApplication{7, "com.example.mail"});
@@ -69,7 +69,7 @@ TEST_F(ClipboardHistoryStoreTest, CopyingKnownContentMovesItsEntryUpKeepingIdent
     EXPECT_EQ(store->payloadItems(merged), std::vector{storedItem({{"public.png", "img:4x4 scan"}})});
 }
 
-TEST_F(ClipboardHistoryStoreTest, AnImagesPreviewIsMadeOffTheMainThreadAndJoinsItsEntryWhenReady) {
+TEST_F(ClipboardHistoryStoreTest, AnImageIsDecodedOnceOffTheMainThreadForItsPreviewAndItsText) {
     makeStore();
     copy({{{"public.jpeg", bytesOf("img:300x200 photo")}}});
     const Uuid photo = *capture();
@@ -77,12 +77,17 @@ TEST_F(ClipboardHistoryStoreTest, AnImagesPreviewIsMadeOffTheMainThreadAndJoinsI
     EXPECT_EQ(entry(photo).imagePreviewData, std::nullopt);
     EXPECT_EQ(entry(photo).subtitle, "17 bytes");
 
-    store->waitForPendingPreviews();
+    store->waitForPreparedImages();
     time.settle();
     EXPECT_EQ(entry(photo).imagePreviewData, bytesOf("img:300x200 photo"));
     EXPECT_EQ(entry(photo).subtitle, "300\u00D7200 \u00B7 17 bytes");
-    ASSERT_EQ(images.previewThreads().size(), 1u);
-    EXPECT_NE(images.previewThreads().front(), std::this_thread::get_id());
+    finishImages();
+    EXPECT_EQ(entry(photo).ocrText, "recognised");
+    ASSERT_EQ(recognizer.requests.size(), 1u);
+    EXPECT_EQ(recognizer.requests.front().width, 300);
+    EXPECT_EQ(recognizer.requests.front().height, 200);
+    ASSERT_EQ(images.decodeThreads().size(), 1u) << "the preview's decoding is the text's too";
+    EXPECT_NE(images.decodeThreads().front(), std::this_thread::get_id());
 
     copyText("other");
     capture();
@@ -90,8 +95,8 @@ TEST_F(ClipboardHistoryStoreTest, AnImagesPreviewIsMadeOffTheMainThreadAndJoinsI
     EXPECT_EQ(capture(), photo);
     EXPECT_EQ(entry(photo).imagePreviewData, bytesOf("img:300x200 photo")) << "equal content, the preview at hand";
     EXPECT_EQ(entry(photo).subtitle, "300\u00D7200 \u00B7 17 bytes");
-    store->waitForPendingPreviews();
-    EXPECT_EQ(images.previewThreads().size(), 1u) << "not decoded again";
+    store->waitForPreparedImages();
+    EXPECT_EQ(images.decodeThreads().size(), 1u) << "not decoded again";
 }
 
 TEST_F(ClipboardHistoryStoreTest, PollingRecordsCopiesOnlyWhileStartedAndTurnedOn) {
@@ -199,7 +204,7 @@ TEST_F(ClipboardHistoryStoreTest, RemovingAndClearingDropEntriesAndStopTheirReco
         ASSERT_TRUE(store->isRecognizing(image.id));
 
         c.act(*store, image);
-        time.advance(ScriptedRecognizer::kDuration);
+        finishImages();
 
         EXPECT_FALSE(store->isRecognizing(image.id)) << c.name;
         EXPECT_EQ(titles(), c.expected) << c.name;
@@ -233,6 +238,47 @@ TEST_F(ClipboardHistoryStoreTest, PastingHandsTheCurrentEntryToTheDeliveryAndMov
     deliveries[0].onWrite();
     time.advance(ClipboardHistoryStore::kPollingInterval);
     EXPECT_EQ(titles().size(), 2u) << "the delivery's write is not recorded";
+}
+
+TEST_F(ClipboardHistoryStoreTest, AnImageWhoseBodyDoesNotDecodeIsDescribedAndPastedAsTheRestOfTheCopy) {
+    const PasteboardData broken = bytesOf("img:64x64 broken");
+    images.unreadableBodies = {broken};
+    struct Case {
+        const char* name;
+        PasteboardItem copy;
+        ClipboardHistoryKind kind;
+        std::string title;
+        std::string subtitle;
+    };
+    const Case cases[] = {
+        {"beside a file address",
+         {{"public.png", broken}, {"public.file-url", bytesOf("file:///Users/me/scan.png")}},
+         ClipboardHistoryKind::file,
+         "scan.png",
+         "/Users/me"},
+        {"alone", {{"public.png", broken}}, ClipboardHistoryKind::other, "Clipboard item", "public.png"},
+    };
+    for (const Case& c : cases) {
+        deliveries.clear();
+        makeStore();
+        copy({c.copy});
+        const Uuid id = *capture();
+        ASSERT_EQ(entry(id).kind, ClipboardHistoryKind::image) << c.name << ": its header reads";
+        finishImages();
+
+        const ClipboardHistoryItem described = entry(id);
+        EXPECT_EQ(described.kind, c.kind) << c.name;
+        EXPECT_EQ(described.title, c.title) << c.name;
+        EXPECT_EQ(described.subtitle, c.subtitle) << c.name;
+        EXPECT_EQ(described.imagePreviewData, std::nullopt) << c.name;
+        EXPECT_FALSE(store->isRecognizing(id)) << c.name;
+        EXPECT_TRUE(recognizer.requests.empty()) << c.name;
+
+        store->pasteItem(described, RunningApplication{42, "com.example.editor"});
+        ASSERT_EQ(deliveries.size(), 1u) << c.name;
+        EXPECT_EQ(deliveries[0].payload, store->payloadItems(described)) << c.name << ": every type it stored";
+        EXPECT_EQ(deliveries[0].payload.front().types.size(), c.copy.size()) << c.name;
+    }
 }
 
 TEST_F(ClipboardHistoryStoreTest, PastingAnImagePutsBackOnlyItsImages) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,23 +13,35 @@
 namespace orv {
 
 // Reads "img:<width>x<height>" as an image; the preview is the first such representation of an image type, as
-// given. Notes the thread each preview is made on.
+// given, and its grey copy has every pixel white. Notes the thread each image is decoded on.
 class FakeClipboardImages final : public ClipboardImages {
 public:
-    std::optional<PasteboardData> previewData(
-        const std::vector<ClipboardHistoryStoredPasteboardItem>& payload) const override {
+    Prepared prepareImage(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload, Uses uses) const override {
         {
             std::lock_guard lock(mutex_);
-            previewThreads_.push_back(std::this_thread::get_id());
+            decodeThreads_.push_back(std::this_thread::get_id());
         }
         for (const ClipboardHistoryStoredPasteboardItem& item : payload) {
             for (const ClipboardHistoryTypeData& representation : item.types) {
-                if (pasteboardCapture::conformsToImageType(representation.rawType) && imageSize(representation.data)) {
-                    return representation.data;
+                const std::optional<Size> size = imageSize(representation.data);
+                if (!pasteboardCapture::conformsToImageType(representation.rawType) || !size ||
+                    unreadableBodies.contains(representation.data)) {
+                    continue;
                 }
+                Prepared prepared;
+                if (uses.preview) {
+                    prepared.preview = representation.data;
+                }
+                if (uses.recognition) {
+                    const auto width = static_cast<std::int32_t>(size->width);
+                    const auto height = static_cast<std::int32_t>(size->height);
+                    prepared.greyImage =
+                        GreyImage{width, height, std::vector<std::uint8_t>(std::size_t(width) * height, 255)};
+                }
+                return prepared;
             }
         }
-        return std::nullopt;
+        return {};
     }
     std::optional<Size> imageSize(const PasteboardData& data) const override {
         Size size;
@@ -39,14 +52,17 @@ public:
         return size;
     }
 
-    std::vector<std::thread::id> previewThreads() const {
+    // Images whose header reads but whose body does not.
+    std::set<PasteboardData> unreadableBodies;
+
+    std::vector<std::thread::id> decodeThreads() const {
         std::lock_guard lock(mutex_);
-        return previewThreads_;
+        return decodeThreads_;
     }
 
 private:
     mutable std::mutex mutex_;
-    mutable std::vector<std::thread::id> previewThreads_;
+    mutable std::vector<std::thread::id> decodeThreads_;
 };
 
 }  // namespace orv

@@ -35,8 +35,9 @@ protected:
     }
     // The entry as the history shows it once its preview is made.
     ClipboardHistoryItem previewed(ClipboardHistoryItem item) const {
-        std::optional<PasteboardData> preview = images.previewData(item.pasteboardItems);
-        return preview ? withPreview(std::move(item), std::move(*preview), images) : item;
+        std::optional<PasteboardData> preview = images.prepareImage(item.pasteboardItems, {.preview = true}).preview;
+        return preview ? withPreview(std::move(item), std::move(*preview), {pasteboard, images, {texts, russianUI}})
+                       : item;
     }
 
     SimPasteboardState state;
@@ -76,6 +77,14 @@ TEST_F(HistoryItemCaptureTest, TheSizeLimitDropsTheWholeCopy) {
     EXPECT_EQ(atLimit->pasteboardItems,
               (std::vector{stored({{std::string(kText), half}}), stored({{"public.html", std::string(4, 'b')}})}));
     EXPECT_FALSE(capture(items, 7));
+
+    // The reader gave up on a representation larger than the limit: what it did read fits, but the copy does not.
+    PasteboardEntry leftUnread{"public.jpeg", std::nullopt};
+    leftUnread.overSizeLimit = true;
+    EXPECT_FALSE(capture({{entry(std::string(kText), half), leftUnread}}, 8));
+    PasteboardEntry privateLeftUnread{"com.example.private", std::nullopt};
+    privateLeftUnread.overSizeLimit = true;
+    EXPECT_TRUE(capture({{entry(std::string(kText), half), privateLeftUnread}}, 8));
 }
 
 TEST_F(HistoryItemCaptureTest, KindTitleAndSubtitle) {
@@ -116,8 +125,8 @@ TEST_F(HistoryItemCaptureTest, KindTitleAndSubtitle) {
          true,
          ClipboardHistoryKind::image,
          "Изображение",
-         "64\u00D764 \u00B7 9 bytes",
-         "9 bytes"},
+         "64\u00D764 \u00B7 9 байт",
+         "9 байт"},
         {"image bytes under another type",
          {{entry("public.html", "img:64x64")}},
          false,

@@ -114,30 +114,38 @@ TEST(PasteboardCaptureRulesTest, TitlesAreOneLineOfAtMostEightyCharacters) {
     }
 }
 
-TEST(PasteboardCaptureRulesTest, ByteCountsInFileSizeUnits) {
-    const std::map<std::int64_t, std::string> cases = {
-        {1, "1 byte"},
-        {999, "999 bytes"},
-        {1000, "1 KB"},
-        {1499, "1 KB"},
-        {1500, "2 KB"},
-        {999'499, "999 KB"},
-        {999'500, "1 MB"},
-        {2'345'678, "2.3 MB"},
-        {2'000'000, "2 MB"},
-        {8'388'608, "8.4 MB"},
-        {1'250'000'000, "1.25 GB"},
+TEST(PasteboardCaptureRulesTest, ByteCountsInFileSizeUnitsOfTheInterfaceLanguage) {
+    struct Case {
+        std::int64_t count;
+        std::string english;
+        std::string russian;
     };
-    for (const auto& [count, text] : cases) {
-        EXPECT_EQ(formatByteCount(count), text) << count;
+    const Case cases[] = {
+        {1, "1 byte", "1 байт"},
+        {3, "3 bytes", "3 байта"},
+        {12, "12 bytes", "12 байт"},
+        {22, "22 bytes", "22 байта"},
+        {635, "635 bytes", "635 байт"},
+        {999, "999 bytes", "999 байт"},
+        {1000, "1 KB", "1 КБ"},
+        {1499, "1 KB", "1 КБ"},
+        {1500, "2 KB", "2 КБ"},
+        {999'499, "999 KB", "999 КБ"},
+        {999'500, "1 MB", "1 МБ"},
+        {2'345'678, "2.3 MB", "2,3 МБ"},
+        {2'000'000, "2 MB", "2 МБ"},
+        {8'388'608, "8.4 MB", "8,4 МБ"},
+        {1'250'000'000, "1.25 GB", "1,25 ГБ"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(formatByteCount(c.count, false), c.english) << c.count;
+        EXPECT_EQ(formatByteCount(c.count, true), c.russian) << c.count;
     }
 }
 
 class FixedImages final : public ClipboardImages {
 public:
-    std::optional<PasteboardData> previewData(const std::vector<ClipboardHistoryStoredPasteboardItem>&) const override {
-        return {};
-    }
+    Prepared prepareImage(const std::vector<ClipboardHistoryStoredPasteboardItem>&, Uses) const override { return {}; }
     std::optional<Size> imageSize(const PasteboardData& data) const override {
         if (data == PasteboardData{'i', 'm', 'g'}) {
             return Size{127.5, 95.4};
@@ -148,8 +156,9 @@ public:
 
 TEST(PasteboardCaptureRulesTest, ImageSubtitleGivesRoundedSizeOrTheByteCountAlone) {
     const FixedImages images;
-    EXPECT_EQ(makeImageSubtitle({'i', 'm', 'g'}, 2'345'678, images), "128\u00D795 \u00B7 2.3 MB");
-    EXPECT_EQ(makeImageSubtitle({'b', 'a', 'd'}, 2'345'678, images), "2.3 MB");
+    EXPECT_EQ(makeImageSubtitle({'i', 'm', 'g'}, 2'345'678, images, false), "128\u00D795 \u00B7 2.3 MB");
+    EXPECT_EQ(makeImageSubtitle({'b', 'a', 'd'}, 2'345'678, images, false), "2.3 MB");
+    EXPECT_EQ(makeImageSubtitle({'i', 'm', 'g'}, 2'345'678, images, true), "128\u00D795 \u00B7 2,3 МБ");
 }
 
 }  // namespace

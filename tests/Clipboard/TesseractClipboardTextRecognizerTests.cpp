@@ -1,3 +1,4 @@
+#include "Clipboard/ImageDecoding.hpp"
 #include "Clipboard/TesseractClipboardTextRecognizer.hpp"
 #include "ImageFixtures.hpp"
 #include "Support/ManualMainQueue.hpp"
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <vector>
 
 namespace orv {
@@ -14,6 +16,14 @@ namespace {
 
 using testing::blankImage;
 using testing::fixtureFile;
+
+GreyImage greyOf(const PasteboardData& data) {
+    const std::optional<DecodedImage> image = decodeImage(data);
+    if (!image) {
+        throw std::runtime_error("the test image does not decode");
+    }
+    return *greyCopy(*image);
+}
 
 // A manual main queue the test can wait on, since recognition answers from another thread.
 class WaitableMainQueue final : public MainQueue {
@@ -65,12 +75,12 @@ protected:
         Answer answer;
     };
 
-    Started start(TesseractClipboardTextRecognizer& recognizer, PasteboardData image) {
+    Started start(TesseractClipboardTextRecognizer& recognizer, GreyImage image) {
         auto answer = std::make_shared<std::optional<std::optional<std::string>>>();
         return {startTask(mainQueue, keep(recognizer.recognize(std::move(image)), answer)), answer};
     }
 
-    std::optional<std::string> recognize(TesseractClipboardTextRecognizer& recognizer, PasteboardData image) {
+    std::optional<std::string> recognize(TesseractClipboardTextRecognizer& recognizer, GreyImage image) {
         const Started started = start(recognizer, std::move(image));
         mainQueue.runUntil([&] { return started.answer->has_value(); });
         return started.answer->value_or("<no answer>");
@@ -83,33 +93,29 @@ TEST_F(TesseractRecognizerTest, ReadsEachLineAndNothingFromImagesWithoutText) {
     TesseractClipboardTextRecognizer recognizer(mainQueue);
     struct Case {
         const char* name;
-        PasteboardData image;
+        GreyImage image;
         std::optional<std::string> expected;
     };
     const Case cases[] = {
-        {"English and Russian lines", fixtureFile("english-and-russian-lines.png"),
+        {"English and Russian lines", greyOf(fixtureFile("english-and-russian-lines.png")),
          "Paste the copied text\nВставить этот текст"},
-        {"blank image", blankImage(200, 80), std::nullopt},
-        {"not an image", PasteboardData{'G', 'I', 'F', '8'}, std::nullopt},
+        {"blank image", greyOf(blankImage(200, 80)), std::nullopt},
+        {"no pixels", GreyImage{}, std::nullopt},
+        {"fewer pixels than its size", GreyImage{200, 80, std::vector<std::uint8_t>(100, 255)}, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(recognize(recognizer, c.image), c.expected) << c.name;
     }
 }
 
-TEST_F(TesseractRecognizerTest, RefusesAnImageOverTheLimits) {
-    TesseractClipboardTextRecognizer recognizer(mainQueue, std::nullopt, {.maxPixels = 10'000});
-    EXPECT_EQ(recognize(recognizer, fixtureFile("english-and-russian-lines.png")), std::nullopt);
-}
-
 TEST_F(TesseractRecognizerTest, WithoutLanguageDataEveryAnswerIsNone) {
     TesseractClipboardTextRecognizer recognizer(mainQueue, ::testing::TempDir());
-    EXPECT_EQ(recognize(recognizer, fixtureFile("english-and-russian-lines.png")), std::nullopt);
+    EXPECT_EQ(recognize(recognizer, greyOf(fixtureFile("english-and-russian-lines.png"))), std::nullopt);
 }
 
 TEST_F(TesseractRecognizerTest, CancelledRecognitionsAnswerNoneAndTheOthersGoOnInOrder) {
     TesseractClipboardTextRecognizer recognizer(mainQueue);
-    const PasteboardData lines = fixtureFile("english-and-russian-lines.png");
+    const GreyImage lines = greyOf(fixtureFile("english-and-russian-lines.png"));
     const CancellationToken cancelledEarly;
     cancelledEarly.cancel();
     auto early = std::make_shared<std::optional<std::optional<std::string>>>();

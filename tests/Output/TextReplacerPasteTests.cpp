@@ -53,6 +53,8 @@ TEST(TextReplacerPaste, TypesWhereTheKeysCannotPaste) {
     EXPECT_EQ(desk.keys.sent, expected);
     EXPECT_TRUE(desk.poster.posted.empty());
     EXPECT_EQ(desk.clipboardText(), "mine");
+    // Nothing is pasted, so the clipboard, however large, is not read for a snapshot either.
+    EXPECT_EQ(desk.pasteboard.itemReads(), 0);
 }
 
 TEST(TextReplacerPaste, KeepsTheUsersClipboardAcrossOverlappingPastesAndYieldsToTheUsersCopy) {

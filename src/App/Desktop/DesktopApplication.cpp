@@ -4,12 +4,15 @@
 #include "App/Desktop/QtSessionServices.hpp"
 #include "App/X11/X11DisplayPlatform.hpp"
 #include "App/X11/X11Platform.hpp"
+#include "Clipboard/ClipboardHistoryLimits.hpp"
+#include "Clipboard/PasteboardCaptureRules.hpp"
 #include "Platform/Foundation/FileUserDefaults.hpp"
 #include "Platform/Linux/DesktopWorkspace.hpp"
 #include "Platform/Qt/DetachedProgram.hpp"
 #include "Platform/Qt/QtPasteboard.hpp"
 #include "Platform/Qt/SessionBusFileManager.hpp"
 #include "Platform/X11/X11Randr.hpp"
+#include "Platform/X11/XcbClipboardReader.hpp"
 
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
@@ -101,7 +104,10 @@ public:
           randr(connection),
           displays(randr, {.notifications = NotificationCenter::defaultCenter(), .savedRamps = savedRamps}) {}
 
-    QtPasteboard clipboard;
+    // Of another application's copy, only what the history keeps is fetched, and nothing past its limit: the
+    // program's own pastes give back no more than that either.
+    QtPasteboard clipboard{std::make_unique<XcbClipboardReader>(
+        "", SelectionReadRules{pasteboardCapture::isStorableType, clipboardHistoryLimits::kLargestItemBytes})};
     QtPointerSettings pointer;
     QtSystemAlert alert;
     X11Platform platform;

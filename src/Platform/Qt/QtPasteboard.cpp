@@ -1,6 +1,6 @@
 #include "Platform/Qt/QtPasteboard.hpp"
 
-#include "Platform/Qt/PasteboardMimeTypes.hpp"
+#include "Platform/Linux/PasteboardMimeTypes.hpp"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,11 +30,24 @@ private:
 
 }  // namespace
 
-QtPasteboard::QtPasteboard() : clipboard_(*QGuiApplication::clipboard()) {
+QtPasteboard::QtPasteboard(std::unique_ptr<ForeignClipboardReading> reader)
+    : clipboard_(*QGuiApplication::clipboard()), reader_(std::move(reader)) {
     QObject::connect(&clipboard_, &QClipboard::dataChanged, &context_, [this] { clipboardChanged(); });
+    if (reader_) {
+        // What was copied before the program started is no change anyone is waiting for.
+        readForeignContent(false);
+    }
 }
 
 std::vector<PasteboardItem> QtPasteboard::items() const {
+    if (reader_ && own_ == nullptr) {
+        std::vector<PasteboardItem> items;
+        if (!foreignContent_.empty()) {
+            // Copied once: a list built from braces would copy an image's bytes twice.
+            items.push_back(foreignContent_);
+        }
+        return items;
+    }
     const QScopedValueRollback reading(readingOwnData_, true);
     const QMimeData* mimeData = clipboard_.mimeData();
     if (mimeData == nullptr || mimeData->formats().isEmpty()) {
@@ -57,6 +70,14 @@ std::vector<PasteboardItem> QtPasteboard::items() const {
 }
 
 std::optional<std::string> QtPasteboard::string() const {
+    if (reader_ && own_ == nullptr) {
+        for (const PasteboardEntry& entry : foreignContent_) {
+            if (entry.type == kPlainTextType && entry.data) {
+                return std::string(entry.data->begin(), entry.data->end());
+            }
+        }
+        return std::nullopt;
+    }
     const QScopedValueRollback reading(readingOwnData_, true);
     const QMimeData* data = clipboard_.mimeData();
     if (data == nullptr || !data->hasText()) {
@@ -98,6 +119,7 @@ QMimeData* QtPasteboard::newOwnData() {
 }
 
 void QtPasteboard::take(QMimeData* data) {
+    foreignContent_.clear();
     own_ = data;
     clipboard_.setMimeData(data);
     ++changeCount_;
@@ -109,7 +131,31 @@ void QtPasteboard::clipboardChanged() {
         return;
     }
     own_ = nullptr;
-    ++changeCount_;
+    if (reader_) {
+        readForeignContent(true);
+    } else {
+        ++changeCount_;
+    }
+}
+
+void QtPasteboard::readForeignContent(bool announce) {
+    foreignContent_.clear();
+    const std::uint64_t number = ++latestRead_;
+    reader_->read([this, number, announce](PasteboardItem content) {
+        QMetaObject::invokeMethod(
+            &context_,
+            [this, number, announce, content = std::move(content)]() mutable {
+                // A later copy, or the program's own write, has taken the clipboard since.
+                if (number != latestRead_ || own_ != nullptr) {
+                    return;
+                }
+                foreignContent_ = std::move(content);
+                if (announce) {
+                    ++changeCount_;
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/ForeignClipboardReading.hpp"
 #include "Platform/Pasteboard.hpp"
 #include "Support/Signal.hpp"
 
@@ -20,9 +21,14 @@ namespace orv {
 // share it, the first of them giving a type its data. It also tells when another application takes what the
 // program wrote, which on X11 happens some time after the paste keys. Create on the main thread once the
 // QGuiApplication exists.
+//
+// Given a reader, another application's copy is read through it and kept: Qt would fetch every format on the
+// main thread, and a large copy would hold the program up for seconds. The count then moves on once the copy's
+// content has come, so that whoever sees it move finds the content there; until then the pasteboard reads as
+// empty.
 class QtPasteboard final : public Pasteboard {
 public:
-    QtPasteboard();
+    explicit QtPasteboard(std::unique_ptr<ForeignClipboardReading> reader = nullptr);
     QtPasteboard(const QtPasteboard&) = delete;
     QtPasteboard& operator=(const QtPasteboard&) = delete;
 
@@ -40,6 +46,8 @@ private:
     QMimeData* newOwnData();
     void take(QMimeData* data);
     void clipboardChanged();
+    // `announce`: the content's arrival moves the count on.
+    void readForeignContent(bool announce);
 
     QClipboard& clipboard_;
     // What the program last put on the clipboard; the clipboard owns it. Its change signal is not counted
@@ -52,6 +60,11 @@ private:
     QObject context_;
     // The clipboard keeps what the program wrote, and may serve it, after this object has gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Another application's copy as the reader gave it, and the number of the read that is to give the next.
+    PasteboardItem foreignContent_;
+    std::uint64_t latestRead_ = 0;
+    // Last, so that its thread has stopped before anything its reads report to goes.
+    std::unique_ptr<ForeignClipboardReading> reader_;
 };
 
 }  // namespace orv

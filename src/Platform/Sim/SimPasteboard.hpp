@@ -25,10 +25,15 @@ public:
     explicit SimPasteboard(SimPasteboardState& state) : state_(state) {}
 
     const std::vector<Call>& calls() const { return calls_; }
+    // How often every item's data was read, as a snapshot does.
+    int itemReads() const { return itemReads_; }
     void setRefusesWrites(bool refuses) { refusesWrites_ = refuses; }
 
     std::int64_t changeCount() const override { return state_.changeCount; }
-    std::vector<PasteboardItem> items() const override { return state_.items; }
+    std::vector<PasteboardItem> items() const override {
+        ++itemReads_;
+        return state_.items;
+    }
     std::optional<std::string> string() const override { return state_.plainText(); }
     std::int64_t clearContents() override;
     bool writeItems(const std::vector<PasteboardItem>& items) override;
@@ -36,6 +41,7 @@ public:
 private:
     SimPasteboardState& state_;
     std::vector<Call> calls_;
+    mutable int itemReads_ = 0;
     bool refusesWrites_ = false;
 };
 

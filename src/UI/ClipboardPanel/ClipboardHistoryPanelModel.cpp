@@ -34,20 +34,6 @@ Items copiesOf(const Listed& items, std::optional<bool> pinned = std::nullopt) {
     return kept;
 }
 
-// The history's items, pins first, where the history keeps them.
-Listed pinnedFirstInPlace(const Items& items) {
-    Listed listed;
-    listed.reserve(items.size());
-    for (const bool pinned : {true, false}) {
-        for (const ClipboardHistoryItem& item : items) {
-            if (item.isPinned == pinned) {
-                listed.push_back(&item);
-            }
-        }
-    }
-    return listed;
-}
-
 }  // namespace
 
 ClipboardHistoryPanelModel::ClipboardHistoryPanelModel(ClipboardPanelHistory& history,
@@ -86,7 +72,7 @@ void ClipboardHistoryPanelModel::follow() {
 const Listed& ClipboardHistoryPanelModel::visible() const {
     const std::string& query = selection_.searchQuery.get();
     if (!visible_ || visible_->query != query) {
-        visible_ = VisibleList{query, search_.matching(pinnedFirstInPlace(history_.items()), query)};
+        visible_ = VisibleList{query, search_.matching(pinnedFirst(history_.items()), query)};
     }
     return visible_->items;
 }

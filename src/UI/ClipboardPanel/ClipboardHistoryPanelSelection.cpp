@@ -8,13 +8,6 @@ namespace {
 using Items = std::vector<ClipboardHistoryItem>;
 using Listed = std::vector<const ClipboardHistoryItem*>;
 
-Items::const_iterator findItem(const Items& items, const std::optional<Uuid>& id) {
-    if (!id) {
-        return items.end();
-    }
-    return std::ranges::find(items, *id, &ClipboardHistoryItem::id);
-}
-
 Listed::const_iterator findItem(const Listed& items, const std::optional<Uuid>& id) {
     if (!id) {
         return items.end();
@@ -74,22 +67,22 @@ std::optional<ClipboardHistoryItem> ClipboardHistoryPanelSelection::selectedList
     return selected == items.end() ? std::nullopt : std::optional(**selected);
 }
 
-std::optional<Uuid> defaultSelectionID(const Items& items, const std::optional<Uuid>& preferredID) {
+std::optional<Uuid> defaultSelectionID(const Listed& items, const std::optional<Uuid>& preferredID) {
     if (findItem(items, preferredID) != items.end()) {
         return preferredID;
     }
     const ClipboardHistoryItem* newest = nullptr;
-    for (const auto& item : items) {
+    for (const ClipboardHistoryItem* item : items) {
         // Strictly later, so that the first of equal dates wins.
-        if (!item.isPinned && (!newest || item.createdAt.timeIntervalSinceReferenceDate >
-                                              newest->createdAt.timeIntervalSinceReferenceDate)) {
-            newest = &item;
+        if (!item->isPinned && (!newest || item->createdAt.timeIntervalSinceReferenceDate >
+                                               newest->createdAt.timeIntervalSinceReferenceDate)) {
+            newest = item;
         }
     }
     if (newest) {
         return newest->id;
     }
-    return items.empty() ? std::nullopt : std::optional(items.front().id);
+    return items.empty() ? std::nullopt : std::optional(items.front()->id);
 }
 
 }  // namespace orv

@@ -31,7 +31,7 @@ public:
 
 // The item to select when the panel opens: the preferred one when listed, else the newest unpinned copy (not
 // the most recently used), else the first item.
-std::optional<Uuid> defaultSelectionID(const std::vector<ClipboardHistoryItem>& items,
+std::optional<Uuid> defaultSelectionID(const std::vector<const ClipboardHistoryItem*>& items,
                                        const std::optional<Uuid>& preferredID);
 
 }  // namespace orv

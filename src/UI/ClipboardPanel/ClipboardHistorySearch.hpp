@@ -3,6 +3,7 @@
 #include "Clipboard/ClipboardHistoryItem.hpp"
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
@@ -14,37 +15,48 @@ namespace orv {
 
 // Filters the history by a query: keeps the items, in their order, whose title, subtitle, plain text or
 // recognised text contains it, trimmed and compared without letter case. Inner spaces of the query must
-// match too; a blank query keeps every item. It remembers the lower-cased texts of the items it has seen, so
-// that typing does not lower-case a full history of long texts again at every keystroke.
+// match too; a blank query keeps every item.
+//
+// A full history holds tens of megabytes of text, nearly all of it ASCII, which is searched where it lies,
+// lower-cased a small piece at a time: no copy of it is kept. Only texts beyond ASCII are lower-cased whole,
+// once, since that mapping is slow; those copies are kept until the item's text changes.
 class ClipboardHistorySearch {
 public:
     std::vector<ClipboardHistoryItem> filtered(const std::vector<ClipboardHistoryItem>& items, std::string_view query);
 
     // The same filter over items that stay where they are, without copying them. Until `historyChanged()` the
-    // items must be the same as at the last call: their remembered texts and the last matches are trusted, so
-    // a keystroke compares no long text, and a query that grows searches only what the shorter one matched.
+    // items must be the same as at the last call: their lower-cased texts and earlier answers are trusted, so
+    // that a query that grows searches only what the shorter one matched, and one typed before is not searched
+    // again.
     std::vector<const ClipboardHistoryItem*> matching(const std::vector<const ClipboardHistoryItem*>& items,
                                                       std::string_view query);
-    // The items may have new texts: each is compared with what was remembered of it once more.
+    // The items may have new texts: each lower-cased one is checked against its item once more.
     void historyChanged();
 
 private:
-    using Texts = std::array<std::optional<std::string>, 4>;
-    struct LoweredTexts {
-        Texts source;
-        Texts lowered;
+    // A text beyond ASCII lower-cased, and what tells whether the item still says the same.
+    struct LoweredText {
+        std::size_t sourceSize = 0;
+        std::size_t sourceHash = 0;
+        std::string lowered;
+    };
+    struct ItemTexts {
+        std::array<std::optional<LoweredText>, 4> fields;
+        // Texts read to their end and found to be ASCII, until the history changes.
+        std::array<bool, 4> knownAscii{};
         bool checked = true;
     };
-    const Texts& loweredTexts(const ClipboardHistoryItem& item, std::map<Uuid, LoweredTexts>& seen);
+    // Drops the lower-cased texts whose item says something else now.
+    static void forgetChangedTexts(const ClipboardHistoryItem& item, ItemTexts& texts);
+    bool matches(const ClipboardHistoryItem& item, ItemTexts& texts, const std::string& loweredQuery);
 
-    std::map<Uuid, LoweredTexts> lowered_;
-    // The last query and the items it matched: a query that contains it can only match among those, so typing
-    // on searches the few items still listed rather than the whole history.
-    struct LastSearch {
-        std::string query;
-        std::set<Uuid> matched;
-    };
-    std::optional<LastSearch> last_;
+    std::map<Uuid, ItemTexts> lowered_;
+    // The queries searched since the history last changed and the items each matched. A query containing the
+    // last one can only match among its matches.
+    std::map<std::string, std::set<Uuid>> answers_;
+    std::string lastQuery_;
+    // Where ASCII text is lower-cased piece by piece, kept to spare an allocation per text.
+    std::string window_;
 };
 
 }  // namespace orv

@@ -50,6 +50,11 @@ int wrappedLineCount(const QString& text, const QFont& font, int width, int maxL
     if (flat.isEmpty() || maxLines <= 1 || QFontMetrics(font).horizontalAdvance(flat) <= width) {
         return 1;
     }
+    // Only the last line takes what is left, elided: a text too wide for one line fills both of two, wherever
+    // it breaks. Finding the break measures the text a dozen times, too slow for every row of a full history.
+    if (maxLines == 2) {
+        return 2;
+    }
     return static_cast<int>(wrappedLines(text, font, width, maxLines).size());
 }
 

@@ -12,12 +12,12 @@ std::string ClipboardQuickMenuEntry::labelOf(std::size_t index, const ClipboardH
     return label;
 }
 
-std::vector<ClipboardQuickMenuEntry> ClipboardQuickMenuEntry::entries(const std::vector<ClipboardHistoryItem>& items,
-                                                                      std::size_t limit) {
+std::vector<ClipboardQuickMenuEntry> ClipboardQuickMenuEntry::entries(
+    const std::vector<const ClipboardHistoryItem*>& items, std::size_t limit) {
     std::vector<ClipboardQuickMenuEntry> entries;
     const std::size_t count = std::min(limit, items.size());
     for (std::size_t index = 0; index < count; ++index) {
-        entries.push_back({items[index].id, labelOf(index, items[index]), std::to_string(index + 1)});
+        entries.push_back({items[index]->id, labelOf(index, *items[index]), std::to_string(index + 1)});
     }
     return entries;
 }

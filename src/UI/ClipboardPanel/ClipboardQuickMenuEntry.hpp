@@ -19,7 +19,7 @@ struct ClipboardQuickMenuEntry {
     // "1. title", and for anything but text " · subtitle" after it when there is one. `index` counts from 0.
     static std::string labelOf(std::size_t index, const ClipboardHistoryItem& item);
     // The first `limit` items, numbered from 1.
-    static std::vector<ClipboardQuickMenuEntry> entries(const std::vector<ClipboardHistoryItem>& items,
+    static std::vector<ClipboardQuickMenuEntry> entries(const std::vector<const ClipboardHistoryItem*>& items,
                                                         std::size_t limit);
 };
 

@@ -1,5 +1,7 @@
 #include "UI/Notice/NoticeCardRules.hpp"
 
+#include "Support/Unicode.hpp"
+
 namespace orv {
 
 NoticeToneColors toneColors(MicroFeedbackPayload::Tone tone) {
@@ -17,10 +19,12 @@ bool iconPulses(MicroFeedbackPayload::Tone tone) {
 }
 
 std::optional<MicroFeedbackCorrectionPair> animatedPair(const MicroFeedbackPayload& payload) {
-    if (payload.tone != MicroFeedbackPayload::Tone::success) {
+    if (payload.tone != MicroFeedbackPayload::Tone::success || !payload.correction ||
+        unicode::trimmed(payload.correction->original).empty() ||
+        unicode::trimmed(payload.correction->replacement).empty()) {
         return std::nullopt;
     }
-    return MicroFeedbackCorrectionPair::parse(payload.detail);
+    return payload.correction;
 }
 
 }  // namespace orv

@@ -1,9 +1,13 @@
 #include "Platform/Qt/QtPasteboard.hpp"
 
 #include "Clipboard/ClipboardManager.hpp"
+#include "Clipboard/DecodedClipboardImages.hpp"
+#include "Clipboard/HistoryItemCapture.hpp"
+#include "Clipboard/ImageFixtures.hpp"
 #include "Clipboard/PasteboardCaptureRules.hpp"
+#include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/PasteboardFixtures.hpp"
-#include "Platform/Qt/PasteboardMimeTypes.hpp"
+#include "Platform/Linux/PasteboardMimeTypes.hpp"
 
 #include <QByteArray>
 #include <QClipboard>
@@ -71,7 +75,7 @@ TEST_F(QtPasteboardTest, ARestoredSnapshotReadsBackTheSame) {
         entry("public.utf8-plain-text", "bold"),
         entry("public.png", std::string("\x89PNG\0\x01", 6)),
         entry("public.file-url", "file:///tmp/a.txt"),
-        entry("image/jpeg", "jpeg bytes"),
+        entry("public.jpeg", "jpeg bytes"),
         entry("com.example.layers", ""),
     }};
 
@@ -101,6 +105,80 @@ TEST_F(QtPasteboardTest, PasswordManagersCopiesCarryTheConcealedMarker) {
     }
 }
 
+TEST_F(QtPasteboardTest, ImagesCopiedInTheFormatsOfThisDesktopAreKeptAsImages) {
+    const struct {
+        const char* mimeType;
+        int format;
+        int depth;
+    } cases[] = {
+        {"image/jpeg", IFF_JFIF_JPEG, 8},
+        {"image/gif", IFF_GIF, 8},
+        {"image/bmp", IFF_BMP, 8},
+        {"image/webp", IFF_WEBP, 32},
+    };
+    const DecodedClipboardImages images;
+    InMemoryUserDefaults defaults;
+    const LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{}; }};
+    for (const auto& c : cases) {
+        const PasteboardData image = testing::blankImage(300, 200, c.format, c.depth);
+        auto* data = new QMimeData;
+        data->setData(c.mimeType, QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size())));
+        QGuiApplication::clipboard()->setMimeData(data);
+
+        const std::optional<ClipboardHistoryItem> item =
+            makeHistoryItem({pasteboard, images, {texts}}, std::nullopt, Date(), kHistoryCopySizeLimit);
+
+        ASSERT_TRUE(item) << c.mimeType;
+        EXPECT_EQ(item->kind, ClipboardHistoryKind::image) << c.mimeType;
+        ASSERT_EQ(item->pasteboardItems.size(), 1U) << c.mimeType;
+        EXPECT_EQ(item->pasteboardItems[0].types[0].data, image) << c.mimeType;
+        EXPECT_TRUE(images.prepareImage(item->pasteboardItems, {.preview = true}).preview) << c.mimeType;
+    }
+}
+
+// Reads handed to the test, which answers them when it likes.
+class ScriptedReader final : public ForeignClipboardReading {
+public:
+    explicit ScriptedReader(std::vector<Done>& reads) : reads_(reads) {}
+    void read(Done done) override { reads_.push_back(std::move(done)); }
+
+private:
+    std::vector<Done>& reads_;
+};
+
+TEST_F(QtPasteboardTest, AnotherApplicationsCopyIsTheReadersAndCountsOnceItHasCome) {
+    std::vector<ForeignClipboardReading::Done> reads;
+    QtPasteboard reading(std::make_unique<ScriptedReader>(reads));
+    ClipboardManager clipboard(reading);
+    ASSERT_EQ(reads.size(), 1U);
+    reads[0]({entry("public.utf8-plain-text", "before the start")});
+    QGuiApplication::processEvents();
+    const std::int64_t atStart = reading.changeCount();
+    EXPECT_EQ(reading.string(), "before the start");
+
+    auto* data = new QMimeData;
+    data->setData("image/jpeg", QByteArray("jpeg bytes"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::processEvents();
+    EXPECT_EQ(reading.changeCount(), atStart);
+    EXPECT_TRUE(reading.items().empty());
+
+    const PasteboardItem content = {entry("public.jpeg", "read off the main thread")};
+    ASSERT_EQ(reads.size(), 2U);
+    reads[1](content);
+    QGuiApplication::processEvents();
+    EXPECT_EQ(reading.changeCount(), atStart + 1);
+    EXPECT_EQ(reading.items(), std::vector<PasteboardItem>{content});
+    EXPECT_EQ(reading.string(), std::nullopt);
+
+    // The program's own write is its own to read; a read that comes after it is of a copy no longer there.
+    const std::int64_t written = clipboard.writeMarkedString("word ");
+    reads[1]({entry("public.jpeg", "late")});
+    QGuiApplication::processEvents();
+    EXPECT_EQ(reading.changeCount(), written);
+    EXPECT_EQ(clipboard.readString(), "word ");
+}
+
 TEST(PasteboardMimeTypes, TypesMapBothWaysAndUnknownOnesSurvive) {
     struct Case {
         std::string type;
@@ -115,13 +193,19 @@ TEST(PasteboardMimeTypes, TypesMapBothWaysAndUnknownOnesSurvive) {
         {"public.file-url", "text/uri-list"},
         {"com.orvelandis.transient", "application/x-orvelandis-uti;type=com.orvelandis.transient"},
         {"org.nspasteboard.ConcealedType", "application/x-orvelandis-uti;type=org.nspasteboard.ConcealedType"},
-        {"image/jpeg", "image/jpeg"},
+        {"public.jpeg", "image/jpeg"},
+        {"com.compuserve.gif", "image/gif"},
+        {"com.microsoft.bmp", "image/bmp"},
+        {"org.webmproject.webp", "image/webp"},
+        {"image/x-portable-anymap", "image/x-portable-anymap"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(mimeTypeForPasteboardType(c.type), c.mimeType) << c.type;
         EXPECT_EQ(pasteboardTypeForMimeType(c.mimeType), c.type) << c.mimeType;
     }
     EXPECT_EQ(pasteboardTypeForMimeType("text/plain;charset=utf-8"), "public.utf8-plain-text");
+    EXPECT_EQ(pasteboardTypeForMimeType("image/jpg"), "public.jpeg");
+    EXPECT_EQ(pasteboardTypeForMimeType("image/x-ms-bmp"), "com.microsoft.bmp");
 }
 
 }  // namespace

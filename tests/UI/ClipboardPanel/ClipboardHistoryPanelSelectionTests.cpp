@@ -106,7 +106,7 @@ TEST(ClipboardHistoryPanelSelection, OpeningSelectsThePreferredElseTheNewestUnpi
         {"an empty list", empty, 1, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(numberOf(defaultSelectionID(c.list, idOf(c.preferred))), c.expected) << c.name;
+        EXPECT_EQ(numberOf(defaultSelectionID(pinnedFirst(c.list), idOf(c.preferred))), c.expected) << c.name;
     }
 }
 

@@ -16,15 +16,16 @@ TEST(ClipboardHistorySearch, KeepsTheItemsWithAnyTextContainingTheQuery) {
         {.number = 6, .title = "Ёлка", .plainText = "Новогодняя ЁЛКА в парке"},
         {.number = 7, .title = "Café menu", .subtitle = "Straße"},
         {.number = 8, .plainText = "hello world", .ocrText = "good morning"},
+        {.number = 9, .title = "Jazz quiz"},
     });
     struct Case {
         const char* query;
         std::vector<int> kept;
     };
     const Case cases[] = {
-        {"", {1, 2, 3, 4, 5, 6, 7, 8}},
-        {"   ", {1, 2, 3, 4, 5, 6, 7, 8}},
-        {" \n\t", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"   ", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {" \n\t", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {" PNG ", {1, 2, 3, 4}},
         {"png", {1, 2, 3, 4}},
         {"\nreport\n", {5}},
@@ -41,6 +42,12 @@ TEST(ClipboardHistorySearch, KeepsTheItemsWithAnyTextContainingTheQuery) {
         // The fields are searched one by one, never across their joint.
         {"item 8hello", {}},
         {"zebra", {}},
+        // Rare letters at either end of the query and of the text.
+        {"quiz", {9}},
+        {"JAZ", {9}},
+        {"zz qu", {9}},
+        {"zj", {}},
+        {"quizz", {}},
     };
     ClipboardHistorySearch search;
     for (const Case& c : cases) {
@@ -74,14 +81,52 @@ TEST(ClipboardHistorySearch, FindsWhatAnItemSaysNowNotWhatItSaidBefore) {
          "invoice",
          {1}},
         {"its text no longer matching", [](auto& item) { item.subtitle = "photo"; }, "scan", {}},
+        {"its Russian text replaced by another as long", [](auto& item) { item.plainText = "Счёт"; }, "счёт", {1}},
+        {"its Russian text replaced by English", [](auto& item) { item.plainText = "INVOICE"; }, "invoice", {1}},
+        {"its Russian text gone", [](auto& item) { item.plainText.reset(); }, "скан", {}},
     };
     for (const Case& c : cases) {
         ClipboardHistorySearch search;
-        auto items =
-            makeItems({{.number = 1, .title = "Image", .subtitle = "scan"}, {.number = 2, .plainText = "receipt"}});
+        auto items = makeItems(
+            {{.number = 1, .title = "Image", .subtitle = "scan", .plainText = "Скан"}, {.number = 2, .plainText = "receipt"}});
         search.filtered(items, c.query);
         c.change(items[0]);
         EXPECT_EQ(numbersOf(search.filtered(items, c.query)), c.kept) << c.name;
+    }
+}
+
+// Long texts are lower-cased a piece at a time, and only those beyond ASCII whole: a match must be found
+// wherever it lies, across the joint of two pieces, in a text whose first letters beyond ASCII come late, and
+// not where lower-casing the whole text composes its last letter with an accent that follows it.
+TEST(ClipboardHistorySearch, FindsMatchesAnywhereInLongTexts) {
+    const std::size_t piece = 16 * 1024;
+    const auto filler = [](std::size_t length) { return std::string(length, 'x'); };
+    const auto items = makeItems({
+        {.number = 1, .plainText = filler(piece - 5) + "NeedleAcross" + filler(piece)},
+        {.number = 2, .plainText = filler(2 * piece + 100) + "X ЧАЙ С ЛИМОНОМ"},
+        {.number = 3, .ocrText = filler(piece - 1) + "E\u0301" + filler(10)},
+        {.number = 4, .plainText = "Quarterly " + filler(3 * piece) + " REPORT"},
+        {.number = 5, .plainText = std::string(piece, 'y') + "Ёжик В Тумане " + std::string(piece, 'Y')},
+    });
+    struct Case {
+        const char* query;
+        std::vector<int> kept;
+    };
+    const Case cases[] = {
+        {"needleacross", {1}},
+        {"NEEDLE", {1}},
+        {"чай с лимоном", {2}},
+        {"x чай", {2}},
+        {"xe", {}},
+        {"x\u00E9x", {3}},
+        {"x report", {4}},
+        {"quarterly x", {4}},
+        {"ёжик в тумане yy", {5}},
+        {"yyyyyyyy", {5}},
+        {"xx", {1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(numbersOf(ClipboardHistorySearch().filtered(items, c.query)), c.kept) << c.query;
     }
 }
 

@@ -47,7 +47,7 @@ TEST(ClipboardQuickMenuEntry, EntriesAreTheFirstItemsUpToTheLimitEachOnItsDigit)
             items.push_back(item(ClipboardHistoryKind::text, "copy " + std::to_string(index), ""));
         }
 
-        const std::vector<ClipboardQuickMenuEntry> entries = ClipboardQuickMenuEntry::entries(items, 9);
+        const std::vector<ClipboardQuickMenuEntry> entries = ClipboardQuickMenuEntry::entries(pinnedFirst(items), 9);
 
         ASSERT_EQ(entries.size(), c.entries) << c.items;
         for (std::size_t index = 0; index < entries.size(); ++index) {

@@ -59,35 +59,6 @@ TEST(CorrectionTextTest, WordsAreKeptOnOneLineAndLongOnesCutByCharacters) {
     }
 }
 
-struct ParseCase {
-    std::string detail;
-    std::optional<MicroFeedbackCorrectionPair> expected;
-};
-
-TEST(CorrectionPairTest, ParsesTheTwoWordsAndNothingElse) {
-    const std::vector<ParseCase> cases = {
-        {"ghbdtn -> привет", MicroFeedbackCorrectionPair{"ghbdtn", "привет"}},
-        {"ghbdtn -> привет \u00B7 3x \u00B7 75%", MicroFeedbackCorrectionPair{"ghbdtn", "привет"}},
-        {"  a  ->  b \n", MicroFeedbackCorrectionPair{"a", "b"}},
-        // Only the first arrow splits; a later one belongs to the right-hand word.
-        {"a -> b -> c", MicroFeedbackCorrectionPair{"a", "b -> c"}},
-        {"Done", std::nullopt},
-        {"a -> ", std::nullopt},
-        {"a ->  \u00B7 2x", std::nullopt},
-        {" -> b", std::nullopt},
-        {"a->b", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const ParseCase& test : cases) {
-        EXPECT_EQ(MicroFeedbackCorrectionPair::parse(test.detail), test.expected) << test.detail;
-    }
-}
-
-TEST(CorrectionPairTest, ReadsBackTheWordsOfACorrectionText) {
-    EXPECT_EQ(MicroFeedbackCorrectionPair::parse(correctionText("a\nb", std::string(30, 'c'))),
-              (MicroFeedbackCorrectionPair{"a b", std::string(19, 'c') + "..."}));
-}
-
 struct PayloadCase {
     MicroFeedbackPayload payload;
     std::string title;
@@ -157,7 +128,15 @@ TEST_F(PayloadTest, OnlySuccessNoticesDrawTheirWordsAsAnAnimatedPair) {
     const MicroFeedbackCorrectionPair words{"ghbdtn", "привет"};
     const std::vector<CardCase> cases = {
         {MicroFeedbackPayload::autoCorrected("ghbdtn", "привет"), words},
-        {{.title = "Remembered", .detail = "ghbdtn -> привет \u00B7 2x \u00B7 67%", .tone = Tone::success}, words},
+        // A selected text may hold an arrow of its own, on either side of the one between the words.
+        {MicroFeedbackPayload::autoCorrected("ghbdtn -> vbh", "привет -Ю мир"),
+         MicroFeedbackCorrectionPair{"ghbdtn -> vbh", "привет -Ю мир"}},
+        {MicroFeedbackPayload::autoCorrected("привет -Ю мир", "ghbdtn -> vbh"),
+         MicroFeedbackCorrectionPair{"привет -Ю мир", "ghbdtn -> vbh"}},
+        {MicroFeedbackPayload::autoCorrected("a\nb", std::string(30, 'c')),
+         MicroFeedbackCorrectionPair{"a b", std::string(19, 'c') + "..."}},
+        {MicroFeedbackPayload::autoCorrected("ghbdtn", " \n"), std::nullopt},
+        {MicroFeedbackPayload::autoCorrected("", "привет"), std::nullopt},
         {{.title = "Fixed", .detail = "Done", .tone = Tone::success}, std::nullopt},
         {MicroFeedbackPayload::undone("ghbdtn", "привет", texts_), std::nullopt},
         {MicroFeedbackPayload::sent("Fix sent", "ghbdtn", "привет"), std::nullopt},

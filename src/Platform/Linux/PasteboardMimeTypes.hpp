@@ -5,6 +5,9 @@
 
 namespace orv {
 
+// What password managers on this desktop offer beside what they copy; it holds "secret" for a password.
+inline constexpr std::string_view kPasswordManagerHintMimeType = "x-kde-passwordManagerHint";
+
 // How pasteboard types (uniform type identifiers) travel on a clipboard that speaks MIME types. The common
 // types map to their MIME equivalents; a MIME type without one is used as its own type name, and any other
 // type identifier rides in a private MIME type, so that every type the program writes reads back the same.

@@ -1,4 +1,4 @@
-#include "Platform/Qt/PasteboardMimeTypes.hpp"
+#include "Platform/Linux/PasteboardMimeTypes.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,19 +9,26 @@ namespace {
 
 using TypePair = std::pair<std::string_view, std::string_view>;
 
-// The first pair of a type is the MIME type written for it; the others are read as it too.
-constexpr std::array<TypePair, 7> kKnownTypes = {{
+// The first pair of a type is the MIME type written for it; the others are read as it too. The images are
+// the formats that applications here put on the clipboard.
+constexpr std::array<TypePair, 14> kKnownTypes = {{
     {"public.utf8-plain-text", "text/plain"},
     {"public.utf8-plain-text", "text/plain;charset=utf-8"},
     {"public.html", "text/html"},
     {"public.png", "image/png"},
     {"public.rtf", "text/rtf"},
     {"public.tiff", "image/tiff"},
+    {"public.jpeg", "image/jpeg"},
+    {"public.jpeg", "image/jpg"},
+    {"com.compuserve.gif", "image/gif"},
+    {"com.microsoft.bmp", "image/bmp"},
+    {"com.microsoft.bmp", "image/x-bmp"},
+    {"com.microsoft.bmp", "image/x-ms-bmp"},
+    {"org.webmproject.webp", "image/webp"},
     {"public.file-url", "text/uri-list"},
 }};
 
 constexpr std::string_view kPrivatePrefix = "application/x-orvelandis-uti;type=";
-constexpr std::string_view kPasswordManagerHint = "x-kde-passwordManagerHint";
 constexpr std::string_view kConcealedType = "org.nspasteboard.ConcealedType";
 
 }  // namespace
@@ -52,7 +59,7 @@ std::string pasteboardTypeForMimeType(std::string_view mimeType) {
 }
 
 std::string pasteboardTypeForMimeData(std::string_view mimeType, std::string_view bytes) {
-    if (mimeType == kPasswordManagerHint && bytes == "secret") {
+    if (mimeType == kPasswordManagerHintMimeType && bytes == "secret") {
         return std::string(kConcealedType);
     }
     return pasteboardTypeForMimeType(mimeType);
