@@ -58,8 +58,8 @@ void checkLimits(const std::vector<ClipboardHistoryItem>& items, const InputLimi
 }  // namespace
 
 // A history file as found on disk: what decodes encodes and decodes back to the same items, its inline
-// payloads to the same payloads; the unreadable part of a file that decodes whole names nothing; and the
-// limits hold once the items are pruned.
+// payloads to the same payloads; the unreadable part of a file that parses and decodes whole names nothing; and
+// the limits hold once the items are pruned.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     prepareFuzzing();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!decoded) {
         return 0;
     }
-    require(decoded->skipped > 0 || unreadable.empty());
+    require(decoded->skipped > 0 || decoded->damaged || unreadable.empty());
 
     std::vector<ClipboardHistoryItem> withoutPayloads = decoded->values;
     for (ClipboardHistoryItem& item : withoutPayloads) {

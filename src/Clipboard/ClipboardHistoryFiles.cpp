@@ -79,10 +79,11 @@ LoadedClipboardHistory ClipboardHistoryFiles::loadHistory() {
         keepUnreadableFileAside("does not decode");
         return {};
     }
-    if (decoded->skipped > 0) {
-        keepPartlyReadableFileAside(*contents, decoded->skipped);
+    const bool partlyRead = decoded->skipped > 0 || decoded->damaged;
+    if (partlyRead) {
+        keepPartlyReadableFileAside(*contents, *decoded);
     }
-    return {std::move(decoded->values), decoded->skipped > 0};
+    return {std::move(decoded->values), partlyRead};
 }
 
 void ClipboardHistoryFiles::keepUnreadableFileAside(const char* problem) {
@@ -102,20 +103,25 @@ void ClipboardHistoryFiles::keepUnreadableFileAside(const char* problem) {
 
 // The file stays as it is until a copy of it is safely aside; only then may a save rewrite it without the
 // items that do not decode.
-void ClipboardHistoryFiles::keepPartlyReadableFileAside(std::string_view contents, std::size_t dropped) {
+void ClipboardHistoryFiles::keepPartlyReadableFileAside(std::string_view contents,
+                                                        const DecodedClipboardHistory& decoded) {
+    const std::string skipped = std::to_string(decoded.skipped);
+    const std::string problem = decoded.damaged ? "is damaged (" + std::to_string(decoded.values.size()) +
+                                                      " whole items decode, " + skipped + " do not)"
+                                                : "holds " + skipped + " items that do not decode";
     std::error_code error;
     const std::optional<std::filesystem::path> aside =
         copyAside(persistence_.metadataFile, contents, utcStamp(now_()), error);
     if (!aside) {
         mayWriteHistory_ = false;
         log_.error(
-            "the clipboard history file holds {} items that do not decode and cannot be kept aside ({}); "
-            "leaving it alone, the other items stay in memory only",
-            logPublic(dropped), logPublic(error.message()));
+            "the clipboard history file {} and cannot be kept aside ({}); leaving it alone, the other items stay in "
+            "memory only",
+            logPublic(problem), logPublic(error.message()));
         return;
     }
-    log_.error("the clipboard history file holds {} items that do not decode; kept it as {} and left them out",
-               logPublic(dropped), logPublic(aside->filename().string()));
+    log_.error("the clipboard history file {}; kept it as {} and left the rest out", logPublic(problem),
+               logPublic(aside->filename().string()));
 }
 
 std::vector<ClipboardHistoryStoredPasteboardItem> loadPayloadFile(const ClipboardHistoryPersistence& persistence,

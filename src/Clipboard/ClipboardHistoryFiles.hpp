@@ -15,6 +15,8 @@
 
 namespace orv {
 
+struct DecodedClipboardHistory;
+
 // Where the clipboard history lives: one history file describing every item, and one payload file per item
 // in a folder beside it.
 struct ClipboardHistoryPersistence {
@@ -41,7 +43,8 @@ std::vector<ClipboardHistoryStoredPasteboardItem> loadPayloadFile(const Clipboar
 // What the history file held.
 struct LoadedClipboardHistory {
     std::vector<ClipboardHistoryItem> items;
-    // The file held items that do not decode: it was kept aside whole, and the next save leaves them out.
+    // The file held items that do not decode, or was damaged: it was kept aside whole, and the next save leaves
+    // out what could not be read.
     bool droppedItems = false;
 };
 
@@ -56,7 +59,8 @@ public:
 
     // The items of the history file, older files' inline payloads included. No file is an empty history. A
     // file that cannot be read or decoded is moved aside as "<name>.unreadable-<time>" and the history starts
-    // empty; one holding items that do not decode is copied there, and the history starts with the others.
+    // empty; one holding items that do not decode, or one damaged (cut short, say) with whole items in it, is
+    // copied there, and the history starts with the items that decode.
     // When it cannot be kept aside, it is never overwritten in this run. Temporary files a crash left behind
     // are removed.
     LoadedClipboardHistory loadHistory();
@@ -74,7 +78,7 @@ public:
 
 private:
     void keepUnreadableFileAside(const char* problem);
-    void keepPartlyReadableFileAside(std::string_view contents, std::size_t dropped);
+    void keepPartlyReadableFileAside(std::string_view contents, const DecodedClipboardHistory& decoded);
     bool writePayloads(const ClipboardHistoryPayloads& payloads);
     // Adds what kept-aside history files name to the referenced identifiers; false when one cannot be read.
     bool addKeptAsideReferences(std::set<Uuid>& referenced) const;

@@ -1,6 +1,11 @@
 #include "Clipboard/ClipboardHistoryJson.hpp"
 
+#include "Clipboard/ClipboardHistorySalvage.hpp"
 #include "Platform/Foundation/Base64.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 
 namespace orv {
 namespace {
@@ -8,6 +13,14 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kArchiveVersion = 1;
+
+// Far deeper than the files the program writes (an archive's type data sits seven levels down), and shallow
+// enough for any thread's stack when a value read is copied or printed.
+constexpr std::size_t kMaximumDepth = 64;
+
+// A payload's bytes are written Base64 into one file, four characters for every three bytes, and no file is
+// larger than the largest signed 64-bit offset.
+constexpr std::int64_t kLargestPossibleByteCount = std::numeric_limits<std::int64_t>::max() / 4 * 3;
 
 Uuid readUuid(const Json& json) {
     const std::optional<Uuid> uuid = Uuid::parse(StrictJson::string(json));
@@ -103,6 +116,57 @@ std::set<Uuid> identifiersIn(std::string_view text) {
     return found;
 }
 
+// The item the text of one element holds; none when it does not parse within the depth or does not decode.
+std::optional<ClipboardHistoryItem> itemIn(std::string_view element) {
+    const Json json = StrictJson::parseWithinDepth(element, kMaximumDepth);
+    if (json.is_discarded()) {
+        return std::nullopt;
+    }
+    return StrictJson::attempt(json, decodeClipboardHistoryItem);
+}
+
+// Reads a history file item by item and hands the text of every part that does not decode to `unreadable`;
+// none when the text is no history file. A file that does not parse whole is read for the whole items in it.
+template <class Unreadable>
+std::optional<DecodedClipboardHistory> readHistoryFile(std::string_view text, Unreadable unreadable) {
+    DecodedClipboardHistory decoded;
+    const Json json = StrictJson::parseWithinDepth(text, kMaximumDepth);
+    if (!json.is_discarded()) {
+        const Json* items = historyItems(json);
+        if (items == nullptr) {
+            return std::nullopt;
+        }
+        for (const Json& element : *items) {
+            if (std::optional<ClipboardHistoryItem> item = StrictJson::attempt(element, decodeClipboardHistoryItem)) {
+                decoded.values.push_back(std::move(*item));
+            } else {
+                ++decoded.skipped;
+                unreadable(element.dump());
+            }
+        }
+        return decoded;
+    }
+    const std::optional<std::vector<std::string_view>> elements = wholeHistoryItemTexts(text);
+    if (!elements) {
+        return std::nullopt;
+    }
+    decoded.damaged = true;
+    // Everything between the items that decode is unreadable: the bad items, and the damage with what follows.
+    std::size_t readUpTo = 0;
+    for (const std::string_view element : *elements) {
+        if (std::optional<ClipboardHistoryItem> item = itemIn(element)) {
+            const auto start = static_cast<std::size_t>(element.data() - text.data());
+            unreadable(text.substr(readUpTo, start - readUpTo));
+            readUpTo = start + element.size();
+            decoded.values.push_back(std::move(*item));
+        } else {
+            ++decoded.skipped;
+        }
+    }
+    unreadable(text.substr(readUpTo));
+    return decoded;
+}
+
 }  // namespace
 
 WrittenJson encodeStoredPasteboardItem(const ClipboardHistoryStoredPasteboardItem& item) {
@@ -158,9 +222,11 @@ ClipboardHistoryItem decodeClipboardHistoryItem(const Json& json) {
     item.createdAt = StrictJson::requiredField(object, "createdAt", readDate);
     StrictJson::optionalField(object, "lastUsedAt", item.lastUsedAt, readDate);
     item.isPinned = StrictJson::requiredField(object, "isPinned", StrictJson::boolean);
-    // A size below zero would let any number of entries through the limits' byte budget.
-    item.byteCount = StrictJson::requiredField(
-        object, "byteCount", [](const Json& value) { return StrictJson::integer(value, {.minimum = 0}); });
+    // A size below zero would let any number of entries through the limits' byte budget; one no file can have
+    // would have the limits drop the entry, and its payload with it, for a size that is not its own.
+    item.byteCount = StrictJson::requiredField(object, "byteCount", [](const Json& value) {
+        return StrictJson::integer(value, {.minimum = 0, .maximum = kLargestPossibleByteCount});
+    });
     item.fingerprint = StrictJson::requiredField(object, "fingerprint", StrictJson::string);
     return item;
 }
@@ -170,25 +236,13 @@ std::string encodeClipboardHistoryArchive(const std::vector<ClipboardHistoryItem
 }
 
 std::optional<DecodedClipboardHistory> decodeClipboardHistoryFile(std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
-    const Json* items = historyItems(json);
-    if (items == nullptr) {
-        return std::nullopt;
-    }
-    return StrictJson::eachElement(*items, decodeClipboardHistoryItem);
+    return readHistoryFile(text, [](std::string_view) {});
 }
 
 std::set<Uuid> identifiersInUnreadableHistory(std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
-    const Json* items = historyItems(json);
-    if (items == nullptr) {
-        return identifiersIn(text);
-    }
     std::set<Uuid> found;
-    for (const Json& item : *items) {
-        if (!StrictJson::attempt(item, decodeClipboardHistoryItem)) {
-            found.merge(identifiersIn(item.dump()));
-        }
+    if (!readHistoryFile(text, [&found](std::string_view unreadable) { found.merge(identifiersIn(unreadable)); })) {
+        return identifiersIn(text);
     }
     return found;
 }
@@ -200,7 +254,7 @@ std::string encodeClipboardHistoryPayloadArchive(
 
 std::optional<std::vector<ClipboardHistoryStoredPasteboardItem>> decodeClipboardHistoryPayloadFile(
     std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
+    const Json json = StrictJson::parseWithinDepth(text, kMaximumDepth);
     if (json.is_discarded()) {
         return std::nullopt;
     }

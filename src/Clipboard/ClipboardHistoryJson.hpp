@@ -3,6 +3,7 @@
 #include "Clipboard/ClipboardHistoryItem.hpp"
 #include "Support/StrictJson.hpp"
 
+#include <cstddef>
 #include <optional>
 #include <set>
 #include <string>
@@ -30,13 +31,20 @@ ClipboardHistoryStoredPasteboardItem decodeStoredPasteboardItem(const nlohmann::
 // string that are not UTF-8 are written as replacement characters.
 std::string encodeClipboardHistoryArchive(const std::vector<ClipboardHistoryItem>& items);
 
-// The items that decode, and how many did not.
-using DecodedClipboardHistory = StrictJson::Partial<std::vector<ClipboardHistoryItem>>;
+struct DecodedClipboardHistory {
+    std::vector<ClipboardHistoryItem> values;
+    // Items that do not decode.
+    std::size_t skipped = 0;
+    // The text does not parse whole (cut short, broken, or nested too deep): only its whole items were read.
+    bool damaged = false;
+};
 // The archive, or a bare array of items as older files hold; none when the text is neither. Read item by
-// item: one that does not decode costs only itself. The version is not compared.
+// item: one that does not decode costs only itself, and of a damaged file every whole item is kept. The
+// version is not compared.
 std::optional<DecodedClipboardHistory> decodeClipboardHistoryFile(std::string_view text);
-// Every identifier that the unreadable part of a history file names: within the items that do not decode, or
-// anywhere in the text when it is no history file at all. Their payload files are all that is left of them.
+// Every identifier that the unreadable part of a history file names: within the items that do not decode and,
+// in a damaged file, anywhere outside the items that do, or anywhere in the text when it is no history file
+// at all. Their payload files are all that is left of them.
 std::set<Uuid> identifiersInUnreadableHistory(std::string_view text);
 
 // A payload file: {"version": 1, "items": [stored pasteboard item...]}, all or nothing, since a payload

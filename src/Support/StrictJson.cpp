@@ -43,6 +43,23 @@ WholeNumber wholeNumber(const Json& value) {
 
 }  // namespace
 
+Json parseWithinDepth(std::string_view text, std::size_t maximumDepth) {
+    bool tooDeep = false;
+    // A container refused here is skipped, its contents with it, so a refused parse builds nothing deep either.
+    Json parsed = Json::parse(
+        text,
+        [&](int depth, Json::parse_event_t event, Json&) {
+            const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+            if (opens && static_cast<std::size_t>(depth) >= maximumDepth) {
+                tooDeep = true;
+                return false;
+            }
+            return true;
+        },
+        false);
+    return tooDeep ? Json(Json::value_t::discarded) : parsed;
+}
+
 void fail() {
     throw DecodeFailure{};
 }

@@ -28,6 +28,11 @@ struct DecodeFailure {
 
 [[noreturn]] void fail();
 
+// The value the text holds, or discarded when it is no JSON or nests containers deeper than the limit. The parse
+// itself keeps its nesting on the heap, but copying, comparing and printing a value recurse once per level:
+// text read from disk must not decide how deep that goes.
+Json parseWithinDepth(std::string_view text, std::size_t maximumDepth);
+
 // What a whole number beyond its range reads as: the nearest bound, or a failure.
 enum class BeyondRange { saturates, fails };
 

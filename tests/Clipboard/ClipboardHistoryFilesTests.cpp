@@ -100,7 +100,7 @@ TEST_F(ClipboardHistoryFilesTest, UnreadableHistoryIsMovedAsideAndThePayloadsItN
     const std::string item = encodeClipboardHistoryItem(named).dump();
     const Uuid unnamed = *Uuid::parse("22222222-2222-4222-8222-222222222222");
     const std::string unreadable[] = {
-        R"({"version":1,"items":[)" + item.substr(0, item.size() - 10),
+        item.substr(0, item.size() - 10),
         R"({"items":[)" + item + "]}",
         "\xFF\xFE" + item,
     };

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -125,6 +128,7 @@ TEST(ClipboardHistoryJson, OneBadValueFailsTheItem) {
         {"byteCount beyond 64 bits", set("byteCount", 18446744073709551615ULL)},
         {"byteCount negative", set("byteCount", -1)},
         {"byteCount the least 64-bit number", set("byteCount", std::numeric_limits<std::int64_t>::min())},
+        {"byteCount no file can have", set("byteCount", std::numeric_limits<std::int64_t>::max())},
         {"preview not Base64", set("imagePreviewData", "not base64!")},
         {"preview unpadded", set("imagePreviewData", "iVBORwD")},
         {"lastUsedAt a string", set("lastUsedAt", "yesterday")},
@@ -148,11 +152,20 @@ TEST(ClipboardHistoryJson, OneBadValueFailsTheItem) {
     }
 }
 
+TEST(ClipboardHistoryJson, SizesAFileCanHoldAreRead) {
+    WrittenJson json = encodeClipboardHistoryItem(bareHistoryItem());
+    json["byteCount"] = std::int64_t{1} << 44;
+    const std::optional<ClipboardHistoryItem> read = readItem(json);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->byteCount, std::int64_t{1} << 44);
+}
+
 TEST(ClipboardHistoryJson, HistoryFileIsTheArchiveOrABareListOfItems) {
     const std::string item = encodeClipboardHistoryItem(bareHistoryItem()).dump();
     struct Read {
         std::size_t items;
         std::size_t skipped;
+        bool damaged = false;
     };
     struct Case {
         std::string text;
@@ -170,9 +183,17 @@ TEST(ClipboardHistoryJson, HistoryFileIsTheArchiveOrABareListOfItems) {
         {R"({"version":1})", std::nullopt},
         {R"({"version":"1","items":[]})", std::nullopt},
         {R"({"version":1,"items":{}})", std::nullopt},
-        {R"({"version":1,"items":[)", std::nullopt},
+        {R"({"version":1,"items":[)", Read{0, 0, true}},
+        {R"({"version":1,"items":[)" + item + "," + item + ",{\"id\":", Read{2, 0, true}},
+        {"[" + item + "," + item + std::string(3, '\0'), Read{2, 0, true}},
+        {"[" + item + ",7,{\"id\":\"\xFF\"}," + item, Read{2, 2, true}},
+        {R"({"version":1,"items":[)" + item + "]", Read{1, 0, true}},
+        {R"({"version":1,"items":[)" + item + "]}garbage", Read{1, 0, true}},
+        {R"({"version":1,"ite)", std::nullopt},
+        {R"({"version":1,"items":{"a":[)" + item, std::nullopt},
         {"", std::nullopt},
         {"null", std::nullopt},
+        {"garbage", std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<DecodedClipboardHistory> read = decodeClipboardHistoryFile(c.text);
@@ -180,8 +201,55 @@ TEST(ClipboardHistoryJson, HistoryFileIsTheArchiveOrABareListOfItems) {
         if (read) {
             EXPECT_EQ(read->values.size(), c.expected->items) << c.text;
             EXPECT_EQ(read->skipped, c.expected->skipped) << c.text;
+            EXPECT_EQ(read->damaged, c.expected->damaged) << c.text;
         }
     }
+}
+
+// A full disk or a truncated copy cuts the file anywhere: every item wholly before the cut is read, and only those.
+TEST(ClipboardHistoryJson, AFileCutShortKeepsEveryWholeItemBeforeTheCut) {
+    ClipboardHistoryItem second = withoutPayload(fullHistoryItem());
+    second.byteCount = 1234567;
+    const std::vector<ClipboardHistoryItem> items = {bareHistoryItem(), second, bareHistoryItem()};
+    for (const std::string& text : {encodeClipboardHistoryArchive(items),
+                                    "[ " + encodeClipboardHistoryItem(items[0]).dump() + " ,\n " +
+                                        encodeClipboardHistoryItem(items[1]).dump() + ", " +
+                                        encodeClipboardHistoryItem(items[2]).dump() + " ]"}) {
+        std::vector<std::size_t> itemEnds;
+        for (std::size_t end = text.find('}'); end != std::string::npos; end = text.find('}', end + 1)) {
+            if (text.compare(end + 1, 1, "]") == 0 || text.compare(end + 1, 1, ",") == 0 ||
+                text.compare(end + 1, 1, " ") == 0) {
+                itemEnds.push_back(end + 1);
+            }
+        }
+        ASSERT_EQ(itemEnds.size(), items.size()) << text;
+        const std::size_t listStart = text.find('[') + 1;
+        for (std::size_t cut = 0; cut < text.size(); ++cut) {
+            const std::optional<DecodedClipboardHistory> read = decodeClipboardHistoryFile(text.substr(0, cut));
+            ASSERT_EQ(read.has_value(), cut >= listStart) << cut;
+            if (!read) {
+                continue;
+            }
+            const auto whole = static_cast<std::size_t>(
+                std::count_if(itemEnds.begin(), itemEnds.end(), [cut](std::size_t end) { return end <= cut; }));
+            EXPECT_EQ(read->values, std::vector(items.begin(), items.begin() + std::ptrdiff_t(whole))) << cut;
+            EXPECT_EQ(read->skipped, 0u) << cut;
+            EXPECT_TRUE(read->damaged) << cut;
+        }
+    }
+}
+
+// Copying or printing what was read recurses once per level of nesting; a file must not decide how deep.
+TEST(ClipboardHistoryJson, AnItemNestedTooDeepIsUnreadableAndTheOthersAreRead) {
+    const std::string good = encodeClipboardHistoryItem(bareHistoryItem()).dump();
+    const std::string deep = R"({"id":"3F2504E0-4F89-11D3-9A0C-0305E82C3301","extra":)" + std::string(90'000, '[') +
+                             std::string(90'000, ']') + "}";
+    const std::string text = R"({"version":1,"items":[)" + good + "," + deep + "," + good + "]}";
+    const std::optional<DecodedClipboardHistory> read = decodeClipboardHistoryFile(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->values, (std::vector{bareHistoryItem(), bareHistoryItem()}));
+    EXPECT_EQ(read->skipped, 1u);
+    EXPECT_EQ(identifiersInUnreadableHistory(text), std::set<Uuid>{fullHistoryItem().id});
 }
 
 TEST(ClipboardHistoryJson, TheUnreadablePartOfAHistoryFileNamesItsIdentifiers) {
@@ -190,6 +258,8 @@ TEST(ClipboardHistoryJson, TheUnreadablePartOfAHistoryFileNamesItsIdentifiers) {
     unreadable["kind"] = "link";
     const std::string good = encodeClipboardHistoryItem(readable).dump();
     const std::string bad = unreadable.dump();
+    const std::string notUtf8 = R"({"id":")" + fullHistoryItem().id.string() + R"(","payloadID":")" +
+                                fullHistoryItem().payloadID.string() + "\",\"title\":\"\xFF\"}";
     const std::set<Uuid> ofTheBadItem = {fullHistoryItem().id, fullHistoryItem().payloadID};
     const std::set<Uuid> ofBoth = {fullHistoryItem().id, fullHistoryItem().payloadID, readable.id, readable.payloadID};
     struct Case {
@@ -201,7 +271,9 @@ TEST(ClipboardHistoryJson, TheUnreadablePartOfAHistoryFileNamesItsIdentifiers) {
         {"archive with a bad item", R"({"version":1,"items":[)" + good + "," + bad + "]}", ofTheBadItem},
         {"bare list with a bad item", "[" + bad + "," + good + "]", ofTheBadItem},
         {"every item readable", "[" + good + "]", {}},
-        {"truncated", R"({"version":1,"items":[)" + good + "," + bad.substr(0, bad.size() / 2), ofBoth},
+        {"truncated", R"({"version":1,"items":[)" + good + "," + bad.substr(0, bad.size() / 2), ofTheBadItem},
+        {"damaged after a bad item", "[" + bad + "," + good + ",\xFF", ofTheBadItem},
+        {"damaged between good items", "[" + good + "," + notUtf8 + "," + good + "]", ofTheBadItem},
         {"no version", R"({"items":[)" + good + "," + bad + "]}", ofBoth},
         {"not UTF-8", "\xFF" + good + bad, ofBoth},
         {"lower-case identifier",

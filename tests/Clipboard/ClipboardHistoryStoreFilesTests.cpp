@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace orv {
 namespace {
 
@@ -53,6 +56,51 @@ protected:
         }
         return std::move(saved->values);
     }
+    // Ten entries, newest first, each with its payload file; `spoilFourth`, when given, changes the fourth's text.
+    std::vector<ClipboardHistoryItem> writeTenItems(
+        const std::function<std::string(std::string)>& spoilFourth = nullptr) {
+        std::vector<ClipboardHistoryItem> items;
+        std::string list;
+        for (std::size_t number = 0; number < 10; ++number) {
+            ClipboardHistoryItem item = legacyItem("copy " + std::to_string(number),
+                                                   time.clock().now() - double(number), "text " + std::to_string(number));
+            std::filesystem::create_directories(persistence->payloadsDirectory);
+            writeBytes(payloadFile(*persistence, item.payloadID),
+                       encodeClipboardHistoryPayloadArchive(std::exchange(item.pasteboardItems, {})));
+            const std::string text = encodeClipboardHistoryItem(item).dump();
+            list += (list.empty() ? "" : ",") + (number == 3 && spoilFourth ? spoilFourth(text) : text);
+            items.push_back(std::move(item));
+        }
+        writeHistoryFile(R"({"version":1,"items":[)" + list + "]}");
+        return items;
+    }
+
+    // The fourth of ten entries spoiled by `spoil` is left out, and its payload lives on with every other.
+    void expectOneSpoiledItemOfTenCostsOnlyItself(const std::function<std::string(std::string)>& spoil) {
+        std::vector<ClipboardHistoryItem> items = writeTenItems(spoil);
+        const Uuid badPayloadID = items[3].payloadID;
+        items.erase(items.begin() + 3);
+
+        makeStore().waitForPendingSaves();
+        EXPECT_EQ(store->items(), items);
+        EXPECT_EQ(savedItems(), items) << "rewritten without the bad item";
+
+        for (const char* start : {"first start", "next start"}) {
+            makeStore();
+            copyText(start);
+            capture();
+            store->waitForPendingSaves();
+
+            EXPECT_TRUE(std::filesystem::exists(payloadFile(*persistence, badPayloadID))) << start;
+            EXPECT_TRUE(std::ranges::all_of(items, [&](const ClipboardHistoryItem& item) {
+                return std::filesystem::exists(payloadFile(*persistence, item.payloadID));
+            })) << start;
+            EXPECT_EQ(keptAsideFiles().size(), 1u) << start;
+            ASSERT_GE(store->items().size(), items.size()) << start;
+            EXPECT_EQ(std::vector(store->items().end() - 9, store->items().end()), items) << start;
+        }
+    }
+
     std::vector<std::filesystem::path> keptAsideFiles() const {
         std::vector<std::filesystem::path> kept = filesIn(persistence->metadataFile.parent_path());
         std::erase_if(kept, [](const auto& name) { return !name.string().starts_with("clipboard-history.json.unreadable-"); });
@@ -149,25 +197,32 @@ TEST_F(ClipboardHistoryStoreFilesTest, AnUnreadableHistoryFileIsKeptAsideAndNoPa
 }
 
 TEST_F(ClipboardHistoryStoreFilesTest, OneBadItemOfTenCostsOnlyItselfAndNoPayloadIsLost) {
-    std::vector<ClipboardHistoryItem> items;
-    nlohmann::json list = nlohmann::json::array();
-    for (int number = 0; number < 10; ++number) {
-        ClipboardHistoryItem item =
-            legacyItem("copy " + std::to_string(number), time.clock().now() - number, "text " + std::to_string(number));
-        std::filesystem::create_directories(persistence->payloadsDirectory);
-        writeBytes(payloadFile(*persistence, item.payloadID),
-                   encodeClipboardHistoryPayloadArchive(std::exchange(item.pasteboardItems, {})));
-        list.push_back(nlohmann::json::parse(encodeClipboardHistoryItem(item).dump()));
-        items.push_back(std::move(item));
-    }
-    list[3]["kind"] = "link";
-    writeHistoryFile(nlohmann::json{{"version", 1}, {"items", list}}.dump());
-    const Uuid badPayloadID = items[3].payloadID;
-    items.erase(items.begin() + 3);
+    expectOneSpoiledItemOfTenCostsOnlyItself([](std::string item) {
+        const std::string kind = R"("kind":"text")";
+        return item.replace(item.find(kind), kind.size(), R"("kind":"link")");
+    });
+}
+
+// Printing the kept-aside copy's bad item at every save once overflowed the writer thread's stack.
+TEST_F(ClipboardHistoryStoreFilesTest, AnItemNestedTooDeepCostsOnlyItselfAndEveryStartSurvivesIt) {
+    expectOneSpoiledItemOfTenCostsOnlyItself([](std::string item) {
+        constexpr std::size_t kDepth = 200'000;
+        const std::string title = R"("copy 3")";
+        return item.replace(item.find(title), title.size(), std::string(kDepth, '[') + std::string(kDepth, ']'));
+    });
+}
+
+// A full disk or a truncated copy: the items before the cut are read, and the payloads the cut text still names
+// outlive every later start.
+TEST_F(ClipboardHistoryStoreFilesTest, AFileCutShortKeepsItsWholeItemsAndThePayloadsItNames) {
+    const std::vector<ClipboardHistoryItem> items = writeTenItems();
+    const std::string text = readBytes(persistence->metadataFile);
+    const std::string cutItemPayload = R"("payloadID":")" + items[7].payloadID.string();
+    writeHistoryFile(text.substr(0, text.find(cutItemPayload) + cutItemPayload.size() + 3));
 
     makeStore().waitForPendingSaves();
-    EXPECT_EQ(store->items(), items);
-    EXPECT_EQ(savedItems(), items) << "rewritten without the bad item";
+    EXPECT_EQ(store->items(), std::vector(items.begin(), items.begin() + 7));
+    EXPECT_EQ(savedItems(), std::vector(items.begin(), items.begin() + 7)) << "rewritten with the whole items";
 
     for (const char* start : {"first start", "next start"}) {
         makeStore();
@@ -175,13 +230,10 @@ TEST_F(ClipboardHistoryStoreFilesTest, OneBadItemOfTenCostsOnlyItselfAndNoPayloa
         capture();
         store->waitForPendingSaves();
 
-        EXPECT_TRUE(std::filesystem::exists(payloadFile(*persistence, badPayloadID))) << start;
-        EXPECT_TRUE(std::ranges::all_of(items, [&](const ClipboardHistoryItem& item) {
+        EXPECT_TRUE(std::ranges::all_of(items.begin(), items.begin() + 8, [&](const ClipboardHistoryItem& item) {
             return std::filesystem::exists(payloadFile(*persistence, item.payloadID));
         })) << start;
         EXPECT_EQ(keptAsideFiles().size(), 1u) << start;
-        ASSERT_GE(store->items().size(), items.size()) << start;
-        EXPECT_EQ(std::vector(store->items().end() - 9, store->items().end()), items) << start;
     }
 }
 

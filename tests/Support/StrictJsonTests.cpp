@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace orv {
 namespace {
@@ -119,6 +120,32 @@ TEST(StrictJson, ElementByElementLeavesOutOnlyWhatFails) {
 
     EXPECT_THROW(StrictJson::eachElement(Json::parse(R"({"a":"b"})"), StrictJson::string), StrictJson::DecodeFailure);
     EXPECT_THROW(StrictJson::arrayOf(Json::parse(R"(["a",1])"), StrictJson::string), StrictJson::DecodeFailure);
+}
+
+// Printing a value recurses once per level: about 90,000 levels overflow a thread's stack.
+TEST(StrictJson, ParsingRefusesNestingDeeperThanTheLimit) {
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    struct Case {
+        std::string text;
+        bool parses;
+    };
+    const Case cases[] = {
+        {nested(4), true},
+        {R"({"a":[{"b":[]}]})", true},
+        {nested(5), false},
+        {R"({"a":[{"b":[{}]}]})", false},
+        {"[" + nested(5) + ",1]", false},
+        {nested(100'000), false},
+        {R"("[[[[[[")", true},
+        {"[1,", false},
+    };
+    for (const Case& c : cases) {
+        const Json parsed = StrictJson::parseWithinDepth(c.text, 4);
+        EXPECT_EQ(!parsed.is_discarded(), c.parses) << c.text.substr(0, 40);
+        if (c.parses) {
+            EXPECT_EQ(parsed, Json::parse(c.text)) << c.text;
+        }
+    }
 }
 
 }  // namespace

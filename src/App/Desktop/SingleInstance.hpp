@@ -9,21 +9,23 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace orv {
 
-// One running copy of the program per user: two would write the same settings and clipboard history files
-// over each other, each deleting the payloads the other added. The first copy holds a lock in the user's
-// runtime folder and listens on a socket beside it; a later copy hands its launch request over there and
-// exits. The headless demonstration keeps nothing on disk and takes no part. Main thread, once the
-// application object exists.
+// One running copy of the program per set of files: two would write the same settings and clipboard history
+// files over each other, each deleting the payloads the other added. The first copy holds a lock in each
+// folder whose files it writes (settings and data), whatever the session's runtime folder, and one in the
+// runtime folder, where it listens on a socket; a later copy hands its launch request over there and exits.
+// The headless demonstration keeps nothing on disk and takes no part. Main thread, once the application
+// object exists.
 class SingleInstance {
 public:
     // How long a later copy waits for the running one, which may still be starting.
     static constexpr std::chrono::seconds kHandOverTime{10};
 
-    // Takes the lock unless another copy holds it. When it cannot be tried at all (no private folder for it),
-    // this copy runs as the only one and says why in its log.
+    // Takes the locks unless another copy holds one of them. A lock that cannot be tried at all (no private
+    // folder for it) is done without, which the log says.
     static SingleInstance claim();
 
     bool isLaterCopy() const { return laterCopy_; }
@@ -37,8 +39,11 @@ public:
 private:
     SingleInstance() = default;
 
+    // The runtime folder, where the running copy listens.
     std::optional<std::filesystem::path> folder_;
-    std::optional<ExclusiveFileLock> lock_;
+    std::vector<ExclusiveFileLock> locks_;
+    // This copy holds the runtime folder's lock, so the socket there is its own.
+    bool holdsSocket_ = false;
     bool laterCopy_ = false;
 };
 
