@@ -73,6 +73,7 @@ void X11KeyPoster::post(const PostedKeyEvent& event) {
         if (inputs_.othersPressedUnread()) {
             droppingTurn_ = true;
             waiting_.push_back(event);
+            letGoOfTheUsersKey();
             return;
         }
     }
@@ -153,12 +154,19 @@ void X11KeyPoster::sendWaiting() {
     // The user may have typed on right after the release, before the hold: that key is at the application.
     if (inputs_.othersPressedUnread()) {
         dropWaiting();
+        letGoOfTheUsersKey();
         return;
     }
     for (; !waiting_.empty(); waiting_.pop_front()) {
         send(waiting_.front());
     }
     connection_.flush();
+}
+
+void X11KeyPoster::letGoOfTheUsersKey() {
+    // Nothing of this turn goes out, and the key is likely still down: its release must reach its keyboard's master,
+    // which a hold would cut it off from, leaving the key down there and the next press of it lost.
+    hold_.release();
 }
 
 void X11KeyPoster::holdKeyboards() {

@@ -63,6 +63,8 @@ private:
     bool typesOn(const X11RawInput& input) const;
     void dropWaiting();
     void sendWaiting();
+    // The user pressed a key right before the hold began: the keyboards are let go at once.
+    void letGoOfTheUsersKey();
     void holdKeyboards();
     // At the end of the turn the keys went out in: the hold ends, unless a paste is still to be taken.
     void turnEnded();

@@ -314,6 +314,29 @@ TEST(X11KeyPoster, DropsATurnWhoseHoldCameAfterAKeyTheProgramHadNotRead) {
     EXPECT_EQ(application.typedText(), U"") << "the next turn goes out";
 }
 
+// Pressed right before the hold: the application had the press, and must have the release too, which the hold would
+// keep from the keyboard's master; otherwise the user's next press of that key is lost.
+TEST(X11KeyPoster, AKeyPressedRightBeforeTheHoldTypesAgainOnceReleased) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    UserAtAnApplication scene(xvfb->displayName());
+    auto& [program, application, user] = scene;
+
+    user.fakeKey(program.x(kX), true);
+    user.sync();
+    program.press(kBackspace);
+    user.fakeKey(program.x(kX), false);
+    user.sync();
+    program.dispatch();
+    program.runScheduled(0);
+    program.dispatch();
+    user.fakeKey(program.x(kX), true);
+    user.fakeKey(program.x(kX), false);
+    user.sync();
+    program.dispatch();
+
+    EXPECT_EQ(application.typedText(), U"xx");
+}
+
 // Pressed during a hold and released after it: the key passed on comes up with the user's release, and the server
 // does not repeat it into the application while the program has nothing to post.
 TEST(X11KeyPoster, AKeyPassedOnComesUpWhenTheUserReleasesIt) {
