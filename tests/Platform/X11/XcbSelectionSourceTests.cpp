@@ -68,14 +68,13 @@ TEST(XcbSelectionSource, TakesWhatFitsAndGivesUpOnWhatDoesNotWithoutTakingItsByt
         ASSERT_TRUE(targets);
         EXPECT_EQ(std::ranges::count(*targets, "image/png"), 1);
 
-        const auto started = Clock::now();
         const SelectionTransfer transfer = source->transfer("image/png", c.byteLimit);
         EXPECT_EQ(transfer.outcome, c.outcome);
         if (c.outcome == Outcome::received) {
             EXPECT_TRUE(transfer.bytes == copy);
         } else {
+            // How long giving up takes is the owner's pace of writing parts nobody reads, not ours.
             EXPECT_TRUE(transfer.bytes.empty());
-            EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(1000));
         }
         // Given up on or not, the transfer has ended for the owner, which answers the next request.
         EXPECT_TRUE(source->targets());
