@@ -131,8 +131,9 @@ Task<void> ManualFixService::fixSelectionSteps() {
     }
     const std::optional<std::string> bundleID = collaborators_.appRules.frontmostBundleID();
     const ReplacementResult result = co_await collaborators_.replacer.replaceSelection(LayoutDirection::automatic);
-    if (result.outcome == ReplacementOutcome::replaced && result.originalText && result.replacementText &&
-        result.conversionDirection) {
+    const bool replaced =
+        result.outcome == ReplacementOutcome::replaced && result.originalText && result.replacementText;
+    if (replaced && result.conversionDirection) {
         collaborators_.inputSources.select(*result.conversionDirection);
     }
     publish(result.outcome);
@@ -140,7 +141,7 @@ Task<void> ManualFixService::fixSelectionSteps() {
         showNotice(MicroFeedbackPayload::sent("Fix sent", result.originalText, result.replacementText));
         co_return;
     }
-    if (result.outcome != ReplacementOutcome::replaced || !result.originalText || !result.replacementText) {
+    if (!replaced) {
         showNotice(ManualFixNotices::nothingToFix(result.outcome));
         co_return;
     }

@@ -54,11 +54,7 @@ std::optional<PostedKeyEvent> X11KeyPoster::makeKeyEvent(std::uint16_t keyCode, 
 }
 
 void X11KeyPoster::post(const PostedKeyEvent& event) {
-    if (awaitingPaste_) {
-        waiting_.push_back(event);
-        return;
-    }
-    if (droppingTurn_) {
+    if (awaitingPaste_ || droppingTurn_) {
         waiting_.push_back(event);
         return;
     }
