@@ -62,16 +62,12 @@ void X11KeyPoster::post(const PostedKeyEvent& event) {
         waitForRelease(event);
         return;
     }
-    if (!holdEnd_) {
-        holdKeyboards();
-        // The user may have typed on right before the hold: that key is at the application, and the keys of this
-        // turn were meant for the text as it was.
-        if (inputs_.othersPressedUnread()) {
-            droppingTurn_ = true;
-            waiting_.push_back(event);
-            letGoOfTheUsersKey();
-            return;
-        }
+    // The user may have typed on right before the hold: that key is at the application, and the keys of this
+    // turn were meant for the text as it was.
+    if (!holdEnd_ && (!holdKeyboards() || inputs_.othersPressedUnread())) {
+        droppingTurn_ = true;
+        waiting_.push_back(event);
+        return;
     }
     send(event);
     connection_.flush();
@@ -83,9 +79,13 @@ bool X11KeyPoster::typesOnKeys(std::u16string_view text) {
 
 void X11KeyPoster::catchUpWithUser() {
     if (!awaitingPaste_ && waiting_.empty() && !inputs_.othersHoldKeys()) {
-        holdKeyboards();
-        // A hold not yet over may keep keys the program has seen already: what it decides on them follows them.
-        hold_.passOnTypedSoFar();
+        if (holdKeyboards()) {
+            // A hold not yet over may keep keys the program has seen already: what it decides on them follows them.
+            hold_.passOnTypedSoFar();
+        } else {
+            // The user's key read below is likely still down: the keys of this turn wait for its release.
+            cancelTurnEnd();
+        }
     }
     XSync(connection_.display(), False);
     connection_.dispatchPending();
@@ -146,11 +146,11 @@ void X11KeyPoster::sendWaiting() {
         waitLimit_->cancel();
         waitLimit_.reset();
     }
-    holdKeyboards();
-    // The user may have typed on right after the release, before the hold: that key is at the application.
-    if (inputs_.othersPressedUnread()) {
+    // The user may have typed on right after the release, before the hold: that key is at the application, and so
+    // is every key this turn may still post.
+    if (!holdKeyboards() || inputs_.othersPressedUnread()) {
+        droppingTurn_ = true;
         dropWaiting();
-        letGoOfTheUsersKey();
         return;
     }
     for (; !waiting_.empty(); waiting_.pop_front()) {
@@ -159,17 +159,11 @@ void X11KeyPoster::sendWaiting() {
     connection_.flush();
 }
 
-void X11KeyPoster::letGoOfTheUsersKey() {
-    // Nothing of this turn goes out, and the key is likely still down: its release must reach its keyboard's master,
-    // which a hold would cut it off from, leaving the key down there and the next press of it lost.
-    hold_.release();
-}
-
-void X11KeyPoster::holdKeyboards() {
+bool X11KeyPoster::holdKeyboards() {
     if (holdEnd_) {
-        return;
+        return true;
     }
-    hold_.hold();
+    const bool held = hold_.hold();
     // Every key the program posts in this turn is sent by then, and the server handles the release after
     // them.
     holdEnd_ = scheduler_.schedule(0, [this, alive = std::weak_ptr(alive_)] {
@@ -177,6 +171,12 @@ void X11KeyPoster::holdKeyboards() {
             turnEnded();
         }
     });
+    return held;
+}
+
+void X11KeyPoster::cancelTurnEnd() {
+    holdEnd_->cancel();
+    holdEnd_.reset();
 }
 
 void X11KeyPoster::turnEnded() {

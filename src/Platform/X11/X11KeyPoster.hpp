@@ -63,9 +63,10 @@ private:
     bool typesOn(const X11RawInput& input) const;
     void dropWaiting();
     void sendWaiting();
-    // The user pressed a key right before the hold began: the keyboards are let go at once.
-    void letGoOfTheUsersKey();
-    void holdKeyboards();
+    // Holds the keyboards until the end of this turn. False when the user pressed a key right before that may still
+    // be down: nothing is held then.
+    bool holdKeyboards();
+    void cancelTurnEnd();
     // At the end of the turn the keys went out in: the hold ends, unless a paste is still to be taken.
     void turnEnded();
     void watchForPasteTaken();

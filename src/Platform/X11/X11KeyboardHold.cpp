@@ -14,9 +14,7 @@ namespace {
 
 // XTEST posts through the test device of the master keyboard paired with the client's pointer, named
 // after it: "Virtual core XTEST keyboard" for "Virtual core keyboard".
-int postingDevice(Display* display, const XIDeviceInfo* devices, int count) {
-    int pointer = 0;
-    XIGetClientPointer(display, None, &pointer);
+int postingDevice(const XIDeviceInfo* devices, int count, int pointer) {
     int masterKeyboard = 0;
     std::string masterName;
     for (int i = 0; i < count; ++i) {
@@ -38,6 +36,16 @@ int postingDevice(Display* display, const XIDeviceInfo* devices, int count) {
         if (devices[i].use == XISlaveKeyboard && devices[i].attachment == masterKeyboard &&
             testName == devices[i].name) {
             return devices[i].deviceid;
+        }
+    }
+    return 0;
+}
+
+// A master keyboard's attachment is the master pointer it is paired with.
+int masterPointer(const XIDeviceInfo* devices, int count, int masterKeyboard) {
+    for (int i = 0; i < count; ++i) {
+        if (devices[i].deviceid == masterKeyboard && devices[i].use == XIMasterKeyboard) {
+            return devices[i].attachment;
         }
     }
     return 0;
@@ -75,14 +83,14 @@ X11KeyboardHold::~X11KeyboardHold() {
 
 void X11KeyboardHold::receive(XEvent& event, bool press) {
     const auto& key = *static_cast<const XIDeviceEvent*>(event.xcookie.data);
-    if (holding_ && std::ranges::find(held_, key.deviceid) != held_.end()) {
-        typed_.emplace_back(static_cast<unsigned>(key.detail), press);
+    if (holding_ && std::ranges::find(held_, key.deviceid, &HeldKeyboard::device) != held_.end()) {
+        typed_.push_back({key.deviceid, static_cast<unsigned>(key.detail), press});
     }
 }
 
-void X11KeyboardHold::hold() {
+bool X11KeyboardHold::hold() {
     if (holding_) {
-        return;
+        return true;
     }
     holding_ = true;
     Display* display = connection_.display();
@@ -91,9 +99,10 @@ void X11KeyboardHold::hold() {
     XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
     if (devices == nullptr) {
         // The server did not answer with a device list; the keys are posted without holding the keyboards.
-        return;
+        return true;
     }
-    const int posting = postingDevice(display, devices, count);
+    XIGetClientPointer(display, None, &clientPointer_);
+    const int posting = postingDevice(devices, count, clientPointer_);
     std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
     XISetMask(bits.data(), XI_KeyPress);
     XISetMask(bits.data(), XI_KeyRelease);
@@ -109,25 +118,33 @@ void X11KeyboardHold::hold() {
         mask.deviceid = device.deviceid;
         if (XIGrabDevice(display, device.deviceid, connection_.root(), CurrentTime, None, XIGrabModeAsync,
                          XIGrabModeAsync, False, &mask) == GrabSuccess) {
-            held_.push_back(device.deviceid);
+            const int pointer = masterPointer(devices, count, device.attachment);
+            held_.push_back({device.deviceid, pointer, postingDevice(devices, count, pointer)});
         }
     }
     XIFreeDeviceInfo(devices);
+    if (inputs_.othersHoldUnreadKeys()) {
+        release();
+        return false;
+    }
+    return true;
 }
 
 void X11KeyboardHold::release() {
     if (!holding_) {
         return;
     }
-    Display* display = connection_.display();
     // What the user typed goes out while the grabs still hold, so that a key typed meanwhile comes to the
     // program too and goes out behind it.
     passOnTyped();
-    for (const int device : held_) {
-        XIUngrabDevice(display, device, CurrentTime);
+    for (const HeldKeyboard& keyboard : held_) {
+        XIUngrabDevice(connection_.display(), keyboard.device, CurrentTime);
     }
     // A key typed while the grabs were let go came to the program still.
     passOnTyped();
+    for (const TypedKey& key : std::exchange(releasesOnceLetGo_, {})) {
+        releaseAtTheMaster(key);
+    }
     held_.clear();
     holding_ = false;
     connection_.flush();
@@ -153,18 +170,49 @@ void X11KeyboardHold::passOnTyped() {
             XFreeEventData(display, &event.xcookie);
         }
     }
-    for (const auto& [keyCode, press] : std::exchange(typed_, {})) {
-        if (press) {
-            letGoOfPassedOn(keyCode);
-            passedOnDown_.insert(keyCode);
-        } else if (passedOnDown_.erase(keyCode) == 0) {
-            // Pressed before the hold, so the application has had its press from the user's keyboard. The posting
-            // device never pressed it, and the server would drop its release there: the program would then take
-            // the next key whose event carries this request's serial for the one it passed on, and never see it.
+    for (const TypedKey& key : std::exchange(typed_, {})) {
+        if (key.press) {
+            letGoOfPassedOn(key.keyCode);
+            passedOnDown_.insert(key.keyCode);
+        } else if (passedOnDown_.erase(key.keyCode) == 0) {
+            if (const auto keyboard = std::ranges::find(held_, key.device, &HeldKeyboard::device);
+                std::ranges::find(held_, keyboard->masterPosting, &HeldKeyboard::device) != held_.end()) {
+                releasesOnceLetGo_.push_back(key);
+            } else {
+                releaseAtTheMaster(key);
+            }
             continue;
         }
         inputs_.expectReplayedEvent();
-        XTestFakeKeyEvent(display, keyCode, press ? True : False, CurrentTime);
+        XTestFakeKeyEvent(display, key.keyCode, key.press ? True : False, CurrentTime);
+    }
+}
+
+void X11KeyboardHold::releaseAtTheMaster(const TypedKey& release) {
+    const auto keyboard = std::ranges::find(held_, release.device, &HeldKeyboard::device);
+    if (keyboard == held_.end() || keyboard->masterPointer == 0) {
+        return;
+    }
+    Display* display = connection_.display();
+    // The key state asked for and the keys posted are those of the master keyboard paired with the client's
+    // pointer; a keyboard of another master has that master lent for the moment.
+    const bool lent = keyboard->masterPointer != clientPointer_;
+    if (lent) {
+        XISetClientPointer(display, None, keyboard->masterPointer);
+    }
+    std::array<char, 32> keysDown{};
+    XQueryKeymap(display, keysDown.data());
+    const unsigned keyCode = release.keyCode;
+    if ((keysDown[keyCode / 8] & (1 << (keyCode % 8))) != 0) {
+        // The master drops a press of a key it has down already, so the press only gives the posting device a key
+        // to release, and its release reaches the master and the application as the user's would have.
+        inputs_.expectReplayedEvent();
+        XTestFakeKeyEvent(display, keyCode, True, CurrentTime);
+        inputs_.expectReplayedEvent();
+        XTestFakeKeyEvent(display, keyCode, False, CurrentTime);
+    }
+    if (lent) {
+        XISetClientPointer(display, None, clientPointer_);
     }
 }
 

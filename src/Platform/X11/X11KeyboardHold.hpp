@@ -23,8 +23,10 @@ public:
     X11KeyboardHold(const X11KeyboardHold&) = delete;
     X11KeyboardHold& operator=(const X11KeyboardHold&) = delete;
 
-    // Nothing when already held. A keyboard another client has grabbed stays as it is.
-    void hold();
+    // Nothing when already held. A keyboard another client has grabbed stays as it is. False, with the keyboards let
+    // go, when the user holds a key down whose press or release the program has not read yet: holding on would keep
+    // its release from the keyboard's master, which would then drop the user's next press of it.
+    bool hold();
     // Lets the keyboards go and posts the keys they typed meanwhile, in order.
     void release();
     // Posts the keys typed on the held keyboards so far, in order, and keeps holding them.
@@ -34,6 +36,12 @@ public:
     void letGoOfPassedOn(unsigned keyCode);
 
 private:
+    struct TypedKey {
+        int device = 0;
+        unsigned keyCode = 0;
+        bool press = false;
+    };
+
     void receive(_XEvent& event, bool press);
     // Posts the keys typed on the held keyboards so far, in order.
     void passOnTyped();
@@ -42,13 +50,27 @@ private:
     // was over came up on the user's keyboard alone; the posting device lets it go as soon as the program sees
     // that, and at the latest before the program's next keys.
     void releasePassedOnKeys();
+    // A key pressed before the hold and released during it: the release came to the program, and the keyboard's
+    // master, cut off by the grab, has the key down still and would drop the user's next press of it.
+    void releaseAtTheMaster(const TypedKey& release);
 
     X11Connection& connection_;
     X11RawInputs& inputs_;
     bool holding_ = false;
-    std::vector<int> held_;
-    // Keycodes typed on the held keyboards, and whether each was a press.
-    std::vector<std::pair<unsigned, bool>> typed_;
+    // A held keyboard, the master pointer its master keyboard is paired with, and the device keys posted for that
+    // master go through.
+    struct HeldKeyboard {
+        int device = 0;
+        int masterPointer = 0;
+        int masterPosting = 0;
+    };
+    std::vector<HeldKeyboard> held_;
+    // The pointer the program's core requests and posted keys go by.
+    int clientPointer_ = 0;
+    // Keys typed on the held keyboards.
+    std::vector<TypedKey> typed_;
+    // Releases the master is still to have, through a posting device that is itself held: they go once it is let go.
+    std::vector<TypedKey> releasesOnceLetGo_;
     // Keys whose press was passed on and whose release was not.
     std::set<unsigned> passedOnDown_;
     Subscription presses_;

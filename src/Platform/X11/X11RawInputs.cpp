@@ -6,24 +6,54 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <set>
+#include <utility>
 
 namespace orv {
 namespace {
 
-struct UnreadPressSearch {
+// What the queue holds of others' keys that the program has not read yet.
+struct UnreadKeySearch {
     int xiOpcode = 0;
     std::function<bool(unsigned long serial)> isExpected;
-    bool found = false;
+    bool pressed = false;
+    // Pressed and not yet released, by device and keycode.
+    std::set<std::pair<int, unsigned>> down;
 };
 
 // Looks at each queued event and takes none.
-Bool noteOthersPress(Display*, XEvent* event, XPointer search) {
-    auto& wanted = *reinterpret_cast<UnreadPressSearch*>(search);
-    if (event->type == GenericEvent && event->xcookie.extension == wanted.xiOpcode &&
-        event->xcookie.evtype == XI_RawKeyPress && !wanted.isExpected(event->xcookie.serial)) {
-        wanted.found = true;
+Bool noteOthersKey(Display*, XEvent* event, XPointer search) {
+    auto& wanted = *reinterpret_cast<UnreadKeySearch*>(search);
+    if (event->type != GenericEvent || event->xcookie.extension != wanted.xiOpcode ||
+        (event->xcookie.evtype != XI_RawKeyPress && event->xcookie.evtype != XI_RawKeyRelease) ||
+        wanted.isExpected(event->xcookie.serial)) {
+        return False;
+    }
+    // A queued event keeps its data until it is taken.
+    const auto* raw = static_cast<const XIRawEvent*>(event->xcookie.data);
+    if (raw == nullptr || raw->deviceid != raw->sourceid) {
+        return False;
+    }
+    const std::pair key{raw->sourceid, static_cast<unsigned>(raw->detail)};
+    if (event->xcookie.evtype == XI_RawKeyPress) {
+        wanted.pressed = true;
+        wanted.down.insert(key);
+    } else {
+        wanted.down.erase(key);
     }
     return False;
+}
+
+// Once the server has handled every request so far; reads nothing out of order.
+UnreadKeySearch searchUnreadKeys(X11Connection& connection, std::function<bool(unsigned long serial)> isExpected) {
+    Display* display = connection.display();
+    XSync(display, False);
+    UnreadKeySearch search;
+    search.xiOpcode = connection.xiOpcode();
+    search.isExpected = std::move(isExpected);
+    XEvent event;
+    XCheckIfEvent(display, &event, noteOthersKey, reinterpret_cast<XPointer>(&search));
+    return search;
 }
 
 // Wheel steps come as buttons 4 to 7; they are no clicks.
@@ -54,14 +84,17 @@ void X11RawInputs::expect(bool replayed) {
 }
 
 bool X11RawInputs::othersPressedUnread() {
-    Display* display = connection_.display();
-    XSync(display, False);
-    UnreadPressSearch search{connection_.xiOpcode(), [this](unsigned long serial) {
-                                 return std::ranges::find(expected_, serial, &Expected::serial) != expected_.end();
-                             }};
-    XEvent event;
-    XCheckIfEvent(display, &event, noteOthersPress, reinterpret_cast<XPointer>(&search));
-    return search.found;
+    return searchUnreadKeys(connection_, isExpectedSerial()).pressed;
+}
+
+bool X11RawInputs::othersHoldUnreadKeys() {
+    return !searchUnreadKeys(connection_, isExpectedSerial()).down.empty();
+}
+
+std::function<bool(unsigned long)> X11RawInputs::isExpectedSerial() const {
+    return [this](unsigned long serial) {
+        return std::ranges::find(expected_, serial, &Expected::serial) != expected_.end();
+    };
 }
 
 Subscription X11RawInputs::observe(std::function<void(const X11RawInput&)> observer) {

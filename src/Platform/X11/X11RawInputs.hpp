@@ -47,6 +47,9 @@ public:
     // waits unread: it reached the application already, and the program has not seen it. Reads nothing out of
     // order; a modifier's press counts too, since an unread event cannot be told apart.
     bool othersPressedUnread();
+    // Whether a key someone else pressed is down at its keyboard's master with the press, or the release, still
+    // unread. Once the server has handled every request so far.
+    bool othersHoldUnreadKeys();
 
 private:
     struct Expected {
@@ -55,6 +58,7 @@ private:
     };
 
     void expect(bool replayed);
+    std::function<bool(unsigned long serial)> isExpectedSerial() const;
     void receive(X11RawInput::Kind kind, _XEvent& event);
     // The program's expectation the event meets, if any.
     std::optional<Expected> takeExpected(unsigned long serial);

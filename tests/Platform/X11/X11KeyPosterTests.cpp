@@ -314,25 +314,65 @@ TEST(X11KeyPoster, DropsATurnWhoseHoldCameAfterAKeyTheProgramHadNotRead) {
     EXPECT_EQ(application.typedText(), U"") << "the next turn goes out";
 }
 
-// Pressed right before the hold: the application had the press, and must have the release too, which the hold would
-// keep from the keyboard's master; otherwise the user's next press of that key is lost.
+// Pressed right before the program's hold and released after it began: the application had the press, and must have
+// the release too, which the hold would keep from the keyboard's master; otherwise the user's next press of that key
+// is lost.
 TEST(X11KeyPoster, AKeyPressedRightBeforeTheHoldTypesAgainOnceReleased) {
+    struct Case {
+        const char* name;
+        std::function<void(PosterFixture&)> beforeTheRelease;
+        std::function<void(PosterFixture&)> afterTheRelease;
+        std::u32string text;
+    };
+    const std::vector<Case> cases{
+        // The turn was meant for the text before the key, and is dropped.
+        {"a correction", [](PosterFixture& program) { program.press(kBackspace); }, [](PosterFixture&) {}, U"xx"},
+        // The key is read now, and the correction decided after it waits for its release.
+        {"catching up", [](PosterFixture& program) { program.poster.catchUpWithUser(); },
+         [](PosterFixture& program) { program.type(u"a"); }, U"xax"},
+    };
+    for (const Case& scenario : cases) {
+        SCOPED_TRACE(scenario.name);
+        ORV_START_XVFB_OR_SKIP(xvfb);
+        UserAtAnApplication scene(xvfb->displayName());
+        auto& [program, application, user] = scene;
+
+        user.fakeKey(program.x(kX), true);
+        user.sync();
+        scenario.beforeTheRelease(program);
+        user.fakeKey(program.x(kX), false);
+        user.sync();
+        scenario.afterTheRelease(program);
+        program.dispatch();
+        program.runScheduled(0);
+        program.dispatch();
+        user.fakeKey(program.x(kX), true);
+        user.fakeKey(program.x(kX), false);
+        user.sync();
+        program.dispatch();
+
+        EXPECT_EQ(application.typedText(), scenario.text);
+    }
+}
+
+// A key pressed before a hold and released during it: the release comes to the program, not to the keyboard's master,
+// which would keep the key down and drop the user's next press of it.
+TEST(X11KeyboardHold, AKeyPressedBeforeTheHoldAndReleasedDuringItTypesAgain) {
     ORV_START_XVFB_OR_SKIP(xvfb);
     UserAtAnApplication scene(xvfb->displayName());
     auto& [program, application, user] = scene;
+    X11KeyboardHold hold(*program.connection, *program.inputs);
 
     user.fakeKey(program.x(kX), true);
     user.sync();
-    program.press(kBackspace);
+    program.dispatch();
+    ASSERT_TRUE(hold.hold());
     user.fakeKey(program.x(kX), false);
     user.sync();
-    program.dispatch();
-    program.runScheduled(0);
-    program.dispatch();
+    hold.release();
     user.fakeKey(program.x(kX), true);
     user.fakeKey(program.x(kX), false);
     user.sync();
-    program.dispatch();
 
     EXPECT_EQ(application.typedText(), U"xx");
 }
