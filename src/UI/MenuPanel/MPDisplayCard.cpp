@@ -209,7 +209,7 @@ void MPDisplayCard::showBrightness() {
     }
     brightness_->setEnabled(display_.controllable);
     updatingSliders_ = false;
-    const QString percent = QString::fromStdString(DisplayCardText::percentText(display_.value));
+    const QString percent = QString::fromStdString(DisplayCardText::percentText(display_));
     brightnessValue_->setText(percent);
     brightness_->setAccessibleDescription(percent);
     brightnessValue_->setStyleSheet(colored(display_.controllable ? MPColor::primaryText : MPColor::tertiaryText));

@@ -96,7 +96,8 @@ TEST(MenuPanelKit, AnUncontrollableDisplayIsFadedAndItsSliderStill) {
     std::vector<float> brightness;
     MPDisplayCard card(display, std::nullopt, {[&brightness](float value) { brightness.push_back(value); }, nullptr},
                        englishTexts());
-    EXPECT_EQ(card.brightnessText(), "100%");
+    // Without DDC/CI the level is only a guess.
+    EXPECT_EQ(card.brightnessText(), "—");
     EXPECT_FALSE(card.brightnessSlider()->isEnabled());
     EXPECT_EQ(card.resolutionSlider(), nullptr);
     EXPECT_EQ(card.resolutionText(), "1920×1080");
