@@ -8,6 +8,7 @@
 #include <QEnterEvent>
 #include <QGraphicsOpacityEffect>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,26 @@ TEST(MenuPanelKit, RowsHighlightAndTapOnlyWhileTheyCan) {
     EXPECT_TRUE(toggle.isHighlighted());
     QTest::mouseClick(toggle.toggle(), Qt::LeftButton);
     EXPECT_TRUE(on);
+}
+
+// A row tapped closes the popover under the pointer, so no leave ever comes; the next opening must not show
+// it highlighted.
+TEST(MenuPanelKit, ARowForgetsItsHoverWhenThePanelCloses) {
+    ensureKitApplication();
+    QWidget panel;
+    auto* layout = new QVBoxLayout(&panel);
+    auto* row = new MPRow("gearshape", "Settings...", true, [&panel] { panel.hide(); });
+    auto* toggle = new MPToggleRow("dock.rectangle", "Duplicate the Dock", {[] { return false; }, [](const bool&) {}});
+    layout->addWidget(row);
+    layout->addWidget(toggle);
+    panel.show();
+    enter(*row);
+    enter(*toggle);
+    QTest::mouseClick(row, Qt::LeftButton);
+    ASSERT_FALSE(panel.isVisible());
+    panel.show();
+    EXPECT_FALSE(row->isHighlighted());
+    EXPECT_FALSE(toggle->isHighlighted());
 }
 
 TEST(MenuPanelKit, PickerMarksItsChoiceAndStaysShutWhileDisabled) {
