@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,44 @@ TEST(MenuPanelScenario, CardsShowTheirDisplaysAndTheBatteryOnTheBuiltInPanel) {
     desk.settle();
     EXPECT_TRUE(chosen.startsWith(QString::number(desk.desktop.displays.find(1)->currentMode->width) + "×"));
     EXPECT_EQ(cards[0]->resolutionText(), chosen);
+}
+
+// An arrow key or a click on the track beside the knob moves it a stop: that resolution is chosen, and the knob,
+// its label and the display's mode stay one.
+TEST(MenuPanelScenario, KeysAndTrackClicksChooseTheResolutionTheKnobShows) {
+    PanelDesk desk;
+    MPDisplayCard& card = *desk.panel->displayCards()[0];
+    MPSlider* resolution = card.resolutionSlider();
+    ASSERT_NE(resolution, nullptr);
+    ASSERT_GE(resolution->maximum(), 1);
+    const auto currentWidth = [&desk] { return desk.desktop.displays.find(1)->currentMode->width; };
+    const auto step = [&](const std::function<void(int)>& move) {
+        const int before = resolution->value();
+        const int widthBefore = currentWidth();
+        move(before < resolution->maximum() ? 1 : -1);
+        desk.settle();
+        EXPECT_NE(resolution->value(), before);
+        EXPECT_NE(currentWidth(), widthBefore);
+        EXPECT_TRUE(card.resolutionText().startsWith(QString::number(currentWidth()) + "×"))
+            << card.resolutionText().toStdString();
+    };
+    step([resolution](int direction) { QTest::keyClick(resolution, direction > 0 ? Qt::Key_Right : Qt::Key_Left); });
+    step([resolution](int direction) {
+        resolution->triggerAction(direction > 0 ? QAbstractSlider::SliderPageStepAdd
+                                                : QAbstractSlider::SliderPageStepSub);
+    });
+    EXPECT_TRUE(desk.hostCalls.empty());
+
+    // The wheel scrolls the panel and switches nothing on its way.
+    const int widthBefore = currentWidth();
+    const int valueBefore = resolution->value();
+    const QPoint towardRoom(0, valueBefore < resolution->maximum() ? 120 : -120);
+    QWheelEvent wheel(QPointF(10, 5), resolution->mapToGlobal(QPointF(10, 5)), QPoint(), towardRoom,
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(resolution, &wheel);
+    desk.settle();
+    EXPECT_EQ(resolution->value(), valueBefore);
+    EXPECT_EQ(currentWidth(), widthBefore);
 }
 
 TEST(MenuPanelScenario, EscapeAndTheBanner) {
