@@ -1,6 +1,7 @@
 #include "App/ControllerDesk.hpp"
 #include "App/ControllerStatusMenu.hpp"
 #include "App/DisplayServices.hpp"
+#include "DockMirror/DockMirrorUnavailable.hpp"
 #include "App/Simulated/SimulatedDisplayPlatform.hpp"
 #include "Power/PowerSupplyTree.hpp"
 #include "UI/Kit/KitApplication.hpp"
@@ -26,7 +27,7 @@ struct PanelDesk : ControllerDesk {
     std::unique_ptr<ControllerStatusMenuCommands> controls;
     std::unique_ptr<MenuPanelView> panel;
 
-    explicit PanelDesk(int screens = 2) {
+    explicit PanelDesk(int screens = 2, std::string_view dockMirrorUnavailable = {}) {
         ensureKitApplication();
         desktop.displays.addUsualDesk();
         for (DisplayId id = 4; id > static_cast<DisplayId>(screens); --id) {
@@ -50,6 +51,7 @@ struct PanelDesk : ControllerDesk {
             .displays = displays->makeBrightnessController(texts, time.clock(), {"MacBook Pro", "Mac15,3"}),
             .power = std::make_unique<PowerMonitor>(time.mainQueue(), power),
             .texts = texts,
+            .dockMirrorUnavailable = dockMirrorUnavailable,
         });
         panel->show();
         settle();
@@ -149,6 +151,27 @@ TEST(MenuPanelScenario, DockRowsStoreTheirSettings) {
     EXPECT_EQ(target.selectedLabel(), "External display · Studio 27");
     desk.choose(target, "Automatic");
     EXPECT_EQ(desk.settings.dockMirrorTargetDisplayRaw(), "");
+    EXPECT_TRUE(desk.hostCalls.empty());
+}
+
+// Where there is no Dock to mirror the section says so, as the status menu does, and offers no switch that
+// would store a setting nothing follows.
+TEST(MenuPanelScenario, WithoutADockToMirrorTheDockSectionSaysSo) {
+    PanelDesk desk(2, kDockMirrorUnavailableMenuLine);
+    EXPECT_EQ(desk.panel->dockMirrorRow(), nullptr);
+    EXPECT_EQ(desk.panel->dockBehaviorRow(), nullptr);
+    EXPECT_EQ(desk.panel->dockTargetRow(), nullptr);
+    // The kit's rows carry no meta-object of their own.
+    const QList<QWidget*> widgets = desk.panel->findChildren<QWidget*>();
+    const auto said = std::ranges::find_if(widgets, [](const QWidget* widget) {
+        const auto* row = dynamic_cast<const MPRow*>(widget);
+        return row != nullptr && row->title() == "Dock mirror: not available on the X session";
+    });
+    ASSERT_NE(said, widgets.end());
+    EXPECT_FALSE((*said)->isHidden());
+
+    desk.settings.setDockMirrorEnabled(true);
+    desk.settle();
     EXPECT_TRUE(desk.hostCalls.empty());
 }
 
