@@ -151,6 +151,10 @@ bool QtShellSurfaces::isPopoverShown() const {
 }
 
 void QtShellSurfaces::showPopover() {
+    if (popoverOutdated_ && popover_ && !popover_->isVisible()) {
+        popover_.reset();
+        popoverOutdated_ = false;
+    }
     if (!popover_) {
         popover_ = std::make_unique<PopoverPanel>(parts_.makeMenuPanel ? parts_.makeMenuPanel() : nullptr, [this] {
             fallbackPanels_.clearHighlights();
@@ -229,8 +233,10 @@ void QtShellSurfaces::discardOnboardingWindow() {
     }
 }
 
-// The settings window retitles itself as the interface language changes; the onboarding window is told.
-void QtShellSurfaces::updateWindowTitles() {
+// The settings window retitles itself as the interface language changes; the onboarding window is told. The
+// panel's titles are set as it is built, so it is built anew in the new language.
+void QtShellSurfaces::interfaceLanguageChanged() {
+    popoverOutdated_ = true;
     if (onboardingWindow_) {
         onboardingWindow_->setWindowTitle(QString::fromStdString(parts_.texts.localizedString(kOnboardingTitle)));
     }

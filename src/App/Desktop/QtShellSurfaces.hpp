@@ -58,7 +58,7 @@ public:
     void showSettingsWindow(const std::optional<std::string>& page) override;
     void showOnboardingWindow() override;
     void discardOnboardingWindow() override;
-    void updateWindowTitles() override;
+    void interfaceLanguageChanged() override;
 
     SettingsWindow* settingsWindow() const { return settingsWindow_.get(); }
     QWidget* onboardingWindow() const { return onboardingWindow_.get(); }
@@ -76,6 +76,8 @@ private:
     StatusFallbackPanels fallbackPanels_;
     std::unique_ptr<QMenu> statusMenu_;
     std::unique_ptr<QWidget> popover_;
+    // The panel was built in an interface language no longer chosen; it is built again at the next opening.
+    bool popoverOutdated_ = false;
     // Where the status item that was clicked last is on screen, when the desktop says.
     std::optional<QRect> clickedStatusItem_;
     std::unique_ptr<SettingsWindow> settingsWindow_;

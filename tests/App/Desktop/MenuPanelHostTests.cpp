@@ -1,6 +1,7 @@
 #include "App/Desktop/DesktopApplication.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Qt/QtMainQueue.hpp"
+#include "Settings/SettingsStore.hpp"
 #include "UI/Kit/KitApplication.hpp"
 #include "UI/MenuPanel/MenuPanelView.hpp"
 
@@ -45,6 +46,29 @@ TEST(MenuPanelHost, ThePopoverHoldsThePanelAndItsRowsReachTheWindows) {
     EXPECT_FALSE(popover.isVisible());
     ASSERT_NE(running.program.surfaces().settingsWindow(), nullptr);
     EXPECT_TRUE(running.program.surfaces().settingsWindow()->isVisible());
+}
+
+// The panel opened after the interface language changed speaks the new one in every title it shows.
+TEST(MenuPanelHost, ThePanelFollowsTheInterfaceLanguage) {
+    ProgramWithPanel running;
+    ASSERT_NE(running.open(), nullptr);
+    running.program.surfaces().closePopover();
+
+    SettingsStore::shared().setUiLanguageRaw("ru");
+    QApplication::processEvents();
+    MenuPanelView* panel = running.open();
+    ASSERT_NE(panel, nullptr);
+    const LocalizedBundle& texts = running.program.texts();
+    EXPECT_EQ(panel->commandRow(MenuPanelCommand::openSettings)->title().toStdString(), "Настройки...");
+    EXPECT_EQ(panel->automaticCorrectionRow()->title().toStdString(), texts.localizedString("Automatic correction"));
+    EXPECT_NE(texts.localizedString("Automatic correction"), "Automatic correction");
+    std::vector<std::string> headers;
+    for (const QWidget* widget : panel->findChildren<QWidget*>()) {
+        if (const auto* header = dynamic_cast<const MPSectionHeader*>(widget)) {
+            headers.push_back(header->text().toStdString());
+        }
+    }
+    EXPECT_NE(std::ranges::find(headers, "ДИСПЛЕИ"), headers.end()) << headers.front();
 }
 
 }  // namespace
