@@ -244,8 +244,8 @@ TEST(MenuPanelScenario, KeysAndTrackClicksChooseTheResolutionTheKnobShows) {
     const int widthBefore = currentWidth();
     const int valueBefore = resolution->value();
     const QPoint towardRoom(0, valueBefore < resolution->maximum() ? 120 : -120);
-    QWheelEvent wheel(QPointF(10, 5), resolution->mapToGlobal(QPointF(10, 5)), QPoint(), towardRoom,
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(10, 5), resolution->mapToGlobal(QPointF(10, 5)), QPoint(), towardRoom, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(resolution, &wheel);
     desk.settle();
     EXPECT_EQ(resolution->value(), valueBefore);

@@ -142,6 +142,7 @@ void QtShellSurfaces::showPopover() {
                 },
         });
     }
+    openedAtPointer_ = QCursor::pos();
     popover_->fit();
     // Not activated: the input focus stays with the application typed in, which its rows' fixes go to. A popup
     // has the keys while it shows all the same, so Escape still closes it.
@@ -149,17 +150,16 @@ void QtShellSurfaces::showPopover() {
 }
 
 QRect QtShellSurfaces::popoverFrame(const QSize& size) const {
-    const QPoint pointer = QCursor::pos();
-    const QPoint near = clickedStatusItem_ ? clickedStatusItem_->center() : pointer;
+    const QPoint near = clickedStatusItem_ ? clickedStatusItem_->center() : openedAtPointer_;
     const QScreen* screen = QGuiApplication::screenAt(near);
     if (!screen) {
         screen = QGuiApplication::primaryScreen();
     }
     const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
     const std::optional<Rect> item = clickedStatusItem_ ? std::optional(rect(*clickedStatusItem_)) : std::nullopt;
-    const Rect frame =
-        MenuPanelPlacement::frame(item, {static_cast<double>(pointer.x()), static_cast<double>(pointer.y())},
-                                  size.width(), size.height(), rect(area));
+    const Rect frame = MenuPanelPlacement::frame(
+        item, {static_cast<double>(openedAtPointer_.x()), static_cast<double>(openedAtPointer_.y())}, size.width(),
+        size.height(), rect(area));
     return {static_cast<int>(frame.x), static_cast<int>(frame.y), static_cast<int>(frame.width),
             static_cast<int>(frame.height)};
 }

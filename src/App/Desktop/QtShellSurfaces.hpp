@@ -81,6 +81,8 @@ private:
     bool popoverOutdated_ = false;
     // Where the status item that was clicked last is on screen, when the desktop says.
     std::optional<QRect> clickedStatusItem_;
+    // Where the pointer was as the popover opened: placed again as it grows, it stays where it opened.
+    QPoint openedAtPointer_;
     std::unique_ptr<SettingsWindow> settingsWindow_;
     std::unique_ptr<QWidget> onboardingWindow_;
     std::shared_ptr<char> liveness_ = std::make_shared<char>();
