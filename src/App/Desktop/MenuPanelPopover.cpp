@@ -56,8 +56,7 @@ void MenuPanelPopover::fit() {
         return;
     }
     panel_->adjustSize();
-    const QRect frame = frameFor_(panel_->size());
-    setGeometry(frame);
+    setGeometry(frameFor_(panel_->size()));
 }
 
 void MenuPanelPopover::scrollTo(QWidget& part) {
