@@ -50,7 +50,7 @@ struct RecordingSurfaces final : ShellSurfaces {
     }
     void showOnboardingWindow() override { log.push_back("showOnboardingWindow"); }
     void discardOnboardingWindow() override { log.push_back("discardOnboardingWindow"); }
-    void updateWindowTitles() override { log.push_back("updateWindowTitles"); }
+    void interfaceLanguageChanged() override { log.push_back("interfaceLanguageChanged"); }
 };
 
 struct RecordingDock final : DockMirrorControlling {
@@ -288,7 +288,7 @@ TEST(AppDelegate, WindowTitlesFollowTheInterfaceLanguageOnly) {
     EXPECT_TRUE(desk.log.empty());
     desk.settings.setUiLanguageRaw("ru");
     desk.time.settle();
-    EXPECT_EQ(desk.log, (Log{"updateWindowTitles"}));
+    EXPECT_EQ(desk.log, (Log{"interfaceLanguageChanged"}));
 }
 
 }  // namespace

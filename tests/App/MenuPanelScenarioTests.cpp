@@ -1,6 +1,7 @@
 #include "App/ControllerDesk.hpp"
 #include "App/ControllerStatusMenu.hpp"
 #include "App/DisplayServices.hpp"
+#include "DockMirror/DockMirrorUnavailable.hpp"
 #include "App/Simulated/SimulatedDisplayPlatform.hpp"
 #include "Power/PowerSupplyTree.hpp"
 #include "UI/Kit/KitApplication.hpp"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,7 @@ struct PanelDesk : ControllerDesk {
     std::unique_ptr<ControllerStatusMenuCommands> controls;
     std::unique_ptr<MenuPanelView> panel;
 
-    explicit PanelDesk(int screens = 2) {
+    explicit PanelDesk(int screens = 2, std::string_view dockMirrorUnavailable = {}) {
         ensureKitApplication();
         desktop.displays.addUsualDesk();
         for (DisplayId id = 4; id > static_cast<DisplayId>(screens); --id) {
@@ -49,6 +51,7 @@ struct PanelDesk : ControllerDesk {
             .displays = displays->makeBrightnessController(texts, time.clock(), {"MacBook Pro", "Mac15,3"}),
             .power = std::make_unique<PowerMonitor>(time.mainQueue(), power),
             .texts = texts,
+            .dockMirrorUnavailable = dockMirrorUnavailable,
         });
         panel->show();
         settle();
@@ -151,6 +154,27 @@ TEST(MenuPanelScenario, DockRowsStoreTheirSettings) {
     EXPECT_TRUE(desk.hostCalls.empty());
 }
 
+// Where there is no Dock to mirror the section says so, as the status menu does, and offers no switch that
+// would store a setting nothing follows.
+TEST(MenuPanelScenario, WithoutADockToMirrorTheDockSectionSaysSo) {
+    PanelDesk desk(2, kDockMirrorUnavailableMenuLine);
+    EXPECT_EQ(desk.panel->dockMirrorRow(), nullptr);
+    EXPECT_EQ(desk.panel->dockBehaviorRow(), nullptr);
+    EXPECT_EQ(desk.panel->dockTargetRow(), nullptr);
+    // The kit's rows carry no meta-object of their own.
+    const QList<QWidget*> widgets = desk.panel->findChildren<QWidget*>();
+    const auto said = std::ranges::find_if(widgets, [](const QWidget* widget) {
+        const auto* row = dynamic_cast<const MPRow*>(widget);
+        return row != nullptr && row->title() == "Dock mirror: not available on the X session";
+    });
+    ASSERT_NE(said, widgets.end());
+    EXPECT_FALSE((*said)->isHidden());
+
+    desk.settings.setDockMirrorEnabled(true);
+    desk.settle();
+    EXPECT_TRUE(desk.hostCalls.empty());
+}
+
 TEST(MenuPanelScenario, CardsShowTheirDisplaysAndTheBatteryOnTheBuiltInPanel) {
     PanelDesk desk;
     const std::vector<MPDisplayCard*>& cards = desk.panel->displayCards();
@@ -188,6 +212,44 @@ TEST(MenuPanelScenario, CardsShowTheirDisplaysAndTheBatteryOnTheBuiltInPanel) {
     desk.settle();
     EXPECT_TRUE(chosen.startsWith(QString::number(desk.desktop.displays.find(1)->currentMode->width) + "×"));
     EXPECT_EQ(cards[0]->resolutionText(), chosen);
+}
+
+// An arrow key or a click on the track beside the knob moves it a stop: that resolution is chosen, and the knob,
+// its label and the display's mode stay one.
+TEST(MenuPanelScenario, KeysAndTrackClicksChooseTheResolutionTheKnobShows) {
+    PanelDesk desk;
+    MPDisplayCard& card = *desk.panel->displayCards()[0];
+    MPSlider* resolution = card.resolutionSlider();
+    ASSERT_NE(resolution, nullptr);
+    ASSERT_GE(resolution->maximum(), 1);
+    const auto currentWidth = [&desk] { return desk.desktop.displays.find(1)->currentMode->width; };
+    const auto step = [&](const std::function<void(int)>& move) {
+        const int before = resolution->value();
+        const int widthBefore = currentWidth();
+        move(before < resolution->maximum() ? 1 : -1);
+        desk.settle();
+        EXPECT_NE(resolution->value(), before);
+        EXPECT_NE(currentWidth(), widthBefore);
+        EXPECT_TRUE(card.resolutionText().startsWith(QString::number(currentWidth()) + "×"))
+            << card.resolutionText().toStdString();
+    };
+    step([resolution](int direction) { QTest::keyClick(resolution, direction > 0 ? Qt::Key_Right : Qt::Key_Left); });
+    step([resolution](int direction) {
+        resolution->triggerAction(direction > 0 ? QAbstractSlider::SliderPageStepAdd
+                                                : QAbstractSlider::SliderPageStepSub);
+    });
+    EXPECT_TRUE(desk.hostCalls.empty());
+
+    // The wheel scrolls the panel and switches nothing on its way.
+    const int widthBefore = currentWidth();
+    const int valueBefore = resolution->value();
+    const QPoint towardRoom(0, valueBefore < resolution->maximum() ? 120 : -120);
+    QWheelEvent wheel(QPointF(10, 5), resolution->mapToGlobal(QPointF(10, 5)), QPoint(), towardRoom, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(resolution, &wheel);
+    desk.settle();
+    EXPECT_EQ(resolution->value(), valueBefore);
+    EXPECT_EQ(currentWidth(), widthBefore);
 }
 
 TEST(MenuPanelScenario, EscapeAndTheBanner) {

@@ -178,7 +178,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
               .now = [this] { return clock_.now().timeIntervalSinceReferenceDate; },
               .readPower = [this] { return powerSupplies_.read(); },
           },
-          .dockMirrorUnavailable = x11_ ? kDockMirrorUnavailableMenuLine : std::string_view(),
+          .dockMirrorUnavailable = dockMirrorUnavailableLine(),
       }),
       surfaces_({
           .settingsWindow = {settingsModel_, pages_, texts_,
@@ -311,7 +311,13 @@ std::unique_ptr<QWidget> DesktopApplication::makeMenuPanel() {
         .displays = displays_.makeBrightnessController(texts_, clock_, machineInfo_.value().model()),
         .power = std::make_unique<PowerMonitor>(mainQueue_, powerSupplies_),
         .texts = texts_,
+        .dockMirrorUnavailable = dockMirrorUnavailableLine(),
     });
+}
+
+// The X session has no Dock to mirror; the simulated desktop has one.
+std::string_view DesktopApplication::dockMirrorUnavailableLine() const {
+    return x11_ ? kDockMirrorUnavailableMenuLine : std::string_view();
 }
 
 void DesktopApplication::registerPages() {

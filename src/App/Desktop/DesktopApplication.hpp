@@ -86,6 +86,8 @@ private:
     ApplicationMenuCommands applicationMenuCommands();
     std::unique_ptr<QWidget> makeOnboardingWindow();
     std::unique_ptr<QWidget> makeMenuPanel();
+    // What the status menu and the panel say in place of the Dock mirror's controls; empty where it runs.
+    std::string_view dockMirrorUnavailableLine() const;
 
     MainQueue& mainQueue_;
     MainQueueScheduler scheduler_;

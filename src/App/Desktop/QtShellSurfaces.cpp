@@ -12,7 +12,6 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace orv {
 
@@ -54,31 +53,6 @@ QIcon QtShellSurfaces::statusItemImage() {
 }
 
 namespace {
-
-// The popup that hosts the menu-bar panel at the panel's own size; it tells when it goes, whichever way it was
-// closed: Escape, a click outside or a row that opened a window.
-class PopoverPanel final : public QWidget {
-public:
-    PopoverPanel(std::unique_ptr<QWidget> panel, std::function<void()> closed)
-        : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint), closed_(std::move(closed)) {
-        setAttribute(Qt::WA_TranslucentBackground);
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSizeConstraint(QLayout::SetFixedSize);
-        if (panel) {
-            layout->addWidget(panel.release());
-        }
-    }
-
-protected:
-    void hideEvent(QHideEvent* event) override {
-        QWidget::hideEvent(event);
-        closed_();
-    }
-
-private:
-    std::function<void()> closed_;
-};
 
 Rect rect(const QRect& rect) {
     return {static_cast<double>(rect.x()), static_cast<double>(rect.y()), static_cast<double>(rect.width()),
@@ -151,34 +125,43 @@ bool QtShellSurfaces::isPopoverShown() const {
 }
 
 void QtShellSurfaces::showPopover() {
+    if (popoverOutdated_ && popover_ && !popover_->isVisible()) {
+        popover_.reset();
+        popoverOutdated_ = false;
+    }
     if (!popover_) {
-        popover_ = std::make_unique<PopoverPanel>(parts_.makeMenuPanel ? parts_.makeMenuPanel() : nullptr, [this] {
-            fallbackPanels_.clearHighlights();
-            if (delegate_) {
-                delegate_->popoverDidClose();
-            }
+        popover_ = std::make_unique<MenuPanelPopover>(MenuPanelPopover::Parts{
+            .panel = parts_.makeMenuPanel ? parts_.makeMenuPanel() : nullptr,
+            .frameFor = [this](QSize size) { return popoverFrame(size); },
+            .closed =
+                [this] {
+                    fallbackPanels_.clearHighlights();
+                    if (delegate_) {
+                        delegate_->popoverDidClose();
+                    }
+                },
         });
     }
-    popover_->adjustSize();
-    popover_->move(popoverOrigin(popover_->sizeHint()));
+    openedAtPointer_ = QCursor::pos();
+    popover_->fit();
     // Not activated: the input focus stays with the application typed in, which its rows' fixes go to. A popup
     // has the keys while it shows all the same, so Escape still closes it.
     popover_->show();
 }
 
-QPoint QtShellSurfaces::popoverOrigin(const QSize& size) const {
-    const QPoint pointer = QCursor::pos();
-    const QPoint near = clickedStatusItem_ ? clickedStatusItem_->center() : pointer;
+QRect QtShellSurfaces::popoverFrame(const QSize& size) const {
+    const QPoint near = clickedStatusItem_ ? clickedStatusItem_->center() : openedAtPointer_;
     const QScreen* screen = QGuiApplication::screenAt(near);
     if (!screen) {
         screen = QGuiApplication::primaryScreen();
     }
     const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
     const std::optional<Rect> item = clickedStatusItem_ ? std::optional(rect(*clickedStatusItem_)) : std::nullopt;
-    const Point origin =
-        MenuPanelPlacement::origin(item, {static_cast<double>(pointer.x()), static_cast<double>(pointer.y())},
-                                   size.width(), size.height(), rect(area));
-    return {static_cast<int>(origin.x), static_cast<int>(origin.y)};
+    const Rect frame = MenuPanelPlacement::frame(
+        item, {static_cast<double>(openedAtPointer_.x()), static_cast<double>(openedAtPointer_.y())}, size.width(),
+        size.height(), rect(area));
+    return {static_cast<int>(frame.x), static_cast<int>(frame.y), static_cast<int>(frame.width),
+            static_cast<int>(frame.height)};
 }
 
 void QtShellSurfaces::closePopover() {
@@ -229,8 +212,10 @@ void QtShellSurfaces::discardOnboardingWindow() {
     }
 }
 
-// The settings window retitles itself as the interface language changes; the onboarding window is told.
-void QtShellSurfaces::updateWindowTitles() {
+// The settings window retitles itself as the interface language changes; the onboarding window is told. The
+// panel's titles are set as it is built, so it is built anew in the new language.
+void QtShellSurfaces::interfaceLanguageChanged() {
+    popoverOutdated_ = true;
     if (onboardingWindow_) {
         onboardingWindow_->setWindowTitle(QString::fromStdString(parts_.texts.localizedString(kOnboardingTitle)));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Desktop/MenuPanelPopover.hpp"
 #include "App/Shell/AppDelegate.hpp"
 #include "App/Shell/ShellSurfaces.hpp"
 #include "Settings/InterfaceBundle.hpp"
@@ -58,16 +59,16 @@ public:
     void showSettingsWindow(const std::optional<std::string>& page) override;
     void showOnboardingWindow() override;
     void discardOnboardingWindow() override;
-    void updateWindowTitles() override;
+    void interfaceLanguageChanged() override;
 
     SettingsWindow* settingsWindow() const { return settingsWindow_.get(); }
     QWidget* onboardingWindow() const { return onboardingWindow_.get(); }
-    QWidget* popover() const { return popover_.get(); }
+    MenuPanelPopover* popover() const { return popover_.get(); }
 
 private:
     static void present(QWidget& window);
     bool statusItemVisible() const;
-    QPoint popoverOrigin(const QSize& size) const;
+    QRect popoverFrame(const QSize& size) const;
 
     Parts parts_;
     AppDelegate* delegate_ = nullptr;
@@ -75,9 +76,13 @@ private:
     // Stand in for a tray icon the desktop does not show.
     StatusFallbackPanels fallbackPanels_;
     std::unique_ptr<QMenu> statusMenu_;
-    std::unique_ptr<QWidget> popover_;
+    std::unique_ptr<MenuPanelPopover> popover_;
+    // The panel was built in an interface language no longer chosen; it is built again at the next opening.
+    bool popoverOutdated_ = false;
     // Where the status item that was clicked last is on screen, when the desktop says.
     std::optional<QRect> clickedStatusItem_;
+    // Where the pointer was as the popover opened: placed again as it grows, it stays where it opened.
+    QPoint openedAtPointer_;
     std::unique_ptr<SettingsWindow> settingsWindow_;
     std::unique_ptr<QWidget> onboardingWindow_;
     std::shared_ptr<char> liveness_ = std::make_shared<char>();

@@ -172,7 +172,7 @@ void AppDelegate::interfaceLanguageMayHaveChanged() {
     std::string language = collaborators_.settings.uiLanguageRaw();
     if (language != lastUILanguage_) {
         lastUILanguage_ = std::move(language);
-        collaborators_.surfaces.updateWindowTitles();
+        collaborators_.surfaces.interfaceLanguageChanged();
     }
 }
 

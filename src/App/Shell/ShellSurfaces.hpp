@@ -30,8 +30,8 @@ public:
     virtual void showOnboardingWindow() = 0;
     // Onboarding finished: its window closes, to be made anew when it is opened again.
     virtual void discardOnboardingWindow() = 0;
-    // After the interface language changed.
-    virtual void updateWindowTitles() = 0;
+    // After the interface language changed: what is shown from now on speaks the new one.
+    virtual void interfaceLanguageChanged() = 0;
 };
 
 // What the displays need put back when the program ends.

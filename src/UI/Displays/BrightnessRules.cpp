@@ -1,5 +1,7 @@
 #include "UI/Displays/BrightnessRules.hpp"
 
+#include "Displays/LevelPercent.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,10 +12,6 @@ namespace {
 constexpr float kUsefulHeadroom = 1.05F;
 constexpr float kWarmOff = 0.001F;
 constexpr float kWarmthWhenSwitchedOn = 0.5F;
-
-std::string percent(double fraction) {
-    return std::to_string(static_cast<long long>(std::round(fraction * 100))) + "%";
-}
 
 }  // namespace
 
@@ -34,7 +32,7 @@ const char* grayscaleHelp(bool available) {
 }
 
 std::string percentText(float value, bool brightnessKnown) {
-    return brightnessKnown ? percent(static_cast<double>(value)) : "—";
+    return levelPercentText(brightnessKnown ? std::optional(value) : std::nullopt);
 }
 
 PercentTone percentTone(float value, bool controllable) {
@@ -83,7 +81,7 @@ float warmthFromSlider(double value) {
 }
 
 std::string warmthText(float warmth) {
-    return percent(static_cast<double>(warmth));
+    return levelPercentText(warmth);
 }
 
 }  // namespace orv::BrightnessRules

@@ -1,5 +1,6 @@
 #include "UI/MenuPanel/DisplayCardText.hpp"
 
+#include "Displays/LevelPercent.hpp"
 #include "Settings/InterfaceBundle.hpp"
 
 #include <cmath>
@@ -32,8 +33,8 @@ std::optional<std::string> timeText(const std::optional<int>& minutes) {
 
 }  // namespace
 
-std::string percentText(float value) {
-    return std::to_string(std::lround(static_cast<double>(value) * 100.0)) + "%";
+std::string percentText(const DisplayBrightnessController::Display& display) {
+    return levelPercentText(display.brightnessKnown ? std::optional(display.value) : std::nullopt);
 }
 
 std::string modeLabel(const std::optional<DisplayBrightnessController::ModeOption>& mode) {

@@ -14,8 +14,9 @@ class LocalizedBundle;
 // What a display card of the menu-bar panel writes next to its sliders and under them.
 namespace DisplayCardText {
 
-// 100 times the brightness, rounded half away from zero: "0%", "100%", "150%".
-std::string percentText(float value);
+// 100 times the brightness, rounded half away from zero: "0%", "100%", "150%". A dash while the level is
+// only a guess (a display that does not answer DDC/CI), as the status menu writes it.
+std::string percentText(const DisplayBrightnessController::Display& display);
 
 // "1440×900"; an em dash for no mode.
 std::string modeLabel(const std::optional<DisplayBrightnessController::ModeOption>& mode);

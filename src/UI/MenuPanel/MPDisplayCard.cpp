@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QStyleOptionSlider>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -62,6 +63,11 @@ MPSlider::MPSlider(const KitColor& tint, QWidget* parent) : QSlider(Qt::Horizont
     setMinimumWidth(kSliderMinimumWidth);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(18);
+}
+
+// The wheel scrolls the panel; a brightness or a resolution changes only when the user takes the knob.
+void MPSlider::wheelEvent(QWheelEvent* event) {
+    event->ignore();
 }
 
 // Where the style would put the knob, so what is drawn is what a press finds.
@@ -172,18 +178,29 @@ void MPDisplayCard::buildResolutionRow() {
             showResolution();
         });
         QObject::connect(resolution_, &QSlider::sliderReleased, this, [this] {
-            if (!pendingModeIndex_) {
-                return;
+            if (pendingModeIndex_) {
+                chooseMode(DisplayCardText::modeIndex(*pendingModeIndex_));
             }
-            const int index = DisplayCardText::modeIndex(*pendingModeIndex_);
-            pendingModeIndex_.reset();
-            if (actions_.onMode) {
-                actions_.onMode(index);
+        });
+        // An arrow key or a click on the track beside the knob moves it a stop without a drag: that is a
+        // choice made at once.
+        QObject::connect(resolution_, &QSlider::valueChanged, this, [this](int position) {
+            if (!updatingSliders_ && !resolution_->isSliderDown()) {
+                chooseMode(position);
             }
         });
         showResolution();
     }
     column->insertWidget(2, resolutionRow_);
+}
+
+// The knob then shows the display's mode again, which is the chosen one unless the switch was refused.
+void MPDisplayCard::chooseMode(int index) {
+    pendingModeIndex_.reset();
+    if (actions_.onMode) {
+        actions_.onMode(index);
+    }
+    showResolution();
 }
 
 void MPDisplayCard::showDisplay(const DisplayBrightnessController::Display& display,
@@ -209,7 +226,7 @@ void MPDisplayCard::showBrightness() {
     }
     brightness_->setEnabled(display_.controllable);
     updatingSliders_ = false;
-    const QString percent = QString::fromStdString(DisplayCardText::percentText(display_.value));
+    const QString percent = QString::fromStdString(DisplayCardText::percentText(display_));
     brightnessValue_->setText(percent);
     brightness_->setAccessibleDescription(percent);
     brightnessValue_->setStyleSheet(colored(display_.controllable ? MPColor::primaryText : MPColor::tertiaryText));

@@ -22,6 +22,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     KitColor tint_;
@@ -61,6 +62,7 @@ private:
     void buildResolutionRow();
     void showBrightness();
     void showResolution();
+    void chooseMode(int index);
     void showBattery(const std::optional<PowerSnapshot>& battery);
 
     DisplayBrightnessController::Display display_;

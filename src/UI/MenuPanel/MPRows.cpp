@@ -52,6 +52,13 @@ void MPRowFrame::leaveEvent(QEvent* event) {
     update();
 }
 
+// A tap that closes the panel leaves the pointer on the row and no leave follows; the next opening starts
+// without a highlight, and an enter comes if the pointer is still there.
+void MPRowFrame::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    hover_ = false;
+}
+
 // Within a block the highlight keeps to the block's rounded corners.
 void MPRowFrame::paintEvent(QPaintEvent*) {
     if (!isHighlighted()) {

@@ -48,7 +48,7 @@ MenuPanelView::MenuPanelView(Parts parts, QWidget* parent)
     column->addWidget(buildBanner());
     column->addWidget(buildDisplays());
     column->addWidget(buildCorrection());
-    column->addWidget(buildDock());
+    column->addWidget(buildDock(parts.dockMirrorUnavailable));
     column->addWidget(buildActions());
     column->addWidget(buildFooter());
     refreshCards();
@@ -122,8 +122,13 @@ QWidget* MenuPanelView::buildCorrection() {
     return section("Correction", rows);
 }
 
-QWidget* MenuPanelView::buildDock() {
+QWidget* MenuPanelView::buildDock(std::string_view unavailable) {
     auto* rows = new MPBlock;
+    if (!unavailable.empty()) {
+        rows->content()->addWidget(
+            new MPRow("dock.rectangle", texts_.localizedString(unavailable, unavailable), true, nullptr));
+        return section("Dock", rows);
+    }
     dockMirror_ = new MPToggleRow("dock.rectangle", texts_.localizedString("Duplicate the Dock to other displays"),
                                   {[this] { return settings_.dockMirrorEnabled(); },
                                    [this](const bool& on) { settings_.setDockMirrorEnabled(on); }});
@@ -211,10 +216,12 @@ void MenuPanelView::refresh() {
     showOptions(*sensitivity_, correction_.sensitivityOptions, correction_.sensitivity);
     sensitivity_->setRowEnabled(correction_.sensitivityEnabled);
 
-    dock_ = MenuPanelSections::dockRows(settings_, displays_->displays.get(), texts_);
-    dockMirror_->refresh();
-    showOptions(*dockBehavior_, dock_.behaviorOptions, dock_.behavior);
-    showOptions(*dockTarget_, dock_.targetOptions, dock_.target);
+    if (dockMirror_) {
+        dock_ = MenuPanelSections::dockRows(settings_, displays_->displays.get(), texts_);
+        dockMirror_->refresh();
+        showOptions(*dockBehavior_, dock_.behaviorOptions, dock_.behavior);
+        showOptions(*dockTarget_, dock_.targetOptions, dock_.target);
+    }
 
     const bool undoable = controls_.lastReversibleCorrection().get().has_value();
     for (const MenuPanelCommandRow& row : MenuPanelSections::actionRows(settings_, undoable, texts_)) {

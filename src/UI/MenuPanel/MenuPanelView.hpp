@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QVBoxLayout;
@@ -36,6 +37,9 @@ public:
         std::unique_ptr<DisplayBrightnessController> displays;
         std::unique_ptr<PowerMonitor> power;
         const LocalizedBundle& texts;
+        // Said in the Dock section in place of its switch and choices where there is no Dock to mirror;
+        // empty where the mirror runs.
+        std::string_view dockMirrorUnavailable{};
     };
 
     // Everything given by reference outlives the view.
@@ -48,6 +52,7 @@ public:
     MPToggleRow* typingRow() const { return typing_; }
     MPToggleRow* automaticCorrectionRow() const { return automatic_; }
     MPPickerRow* sensitivityRow() const { return sensitivity_; }
+    // None of the three where the mirror is not available.
     MPToggleRow* dockMirrorRow() const { return dockMirror_; }
     MPPickerRow* dockBehaviorRow() const { return dockBehavior_; }
     MPPickerRow* dockTargetRow() const { return dockTarget_; }
@@ -67,7 +72,7 @@ private:
     QWidget* buildBanner();
     QWidget* buildDisplays();
     QWidget* buildCorrection();
-    QWidget* buildDock();
+    QWidget* buildDock(std::string_view unavailable);
     QWidget* buildActions();
     QWidget* buildFooter();
     void observe();

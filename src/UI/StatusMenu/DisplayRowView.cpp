@@ -1,5 +1,6 @@
 #include "UI/StatusMenu/DisplayRowView.hpp"
 
+#include "Displays/LevelPercent.hpp"
 #include "Power/PowerTexts.hpp"
 #include "UI/StatusMenu/MenuKnobSlider.hpp"
 #include "UI/StatusMenu/MenuSymbol.hpp"
@@ -131,7 +132,7 @@ void DisplayRowView::brightnessMoved(int position) {
         services_.displays, row_.id, static_cast<float>(position) / kBrightnessSteps, row_.headroom, services_.now());
     const QSignalBlocker quiet(brightnessSlider_);
     brightnessSlider_->setValue(static_cast<int>(std::lround(value * kBrightnessSteps)));
-    brightnessLabel_->setText(QString::fromStdString(orv::brightnessText(value)));
+    brightnessLabel_->setText(QString::fromStdString(levelPercentText(value)));
 }
 
 void DisplayRowView::resolutionMoved(int position) {

@@ -1,5 +1,6 @@
 #include "UI/StatusMenu/DisplayRows.hpp"
 
+#include "Displays/LevelPercent.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "Support/Unicode.hpp"
 #include "UI/StatusMenu/StatusMenuModel.hpp"
@@ -13,10 +14,6 @@ namespace {
 
 bool containsFolded(const std::string& text, std::string_view part) {
     return unicode::caseFolded(text).find(unicode::caseFolded(part)) != std::string::npos;
-}
-
-std::string percentText(float value) {
-    return std::to_string(std::lround(value * 100.0F)) + "%";
 }
 
 }  // namespace
@@ -79,10 +76,6 @@ std::string resolutionText(const StatusMenuDisplayMode& mode, const LocalizedBun
     return text;
 }
 
-std::string brightnessText(std::optional<float> brightness) {
-    return brightness ? percentText(*brightness) : "—";
-}
-
 std::vector<DisplayRow> displayRows(const StatusMenuDisplays& displays, const StatusMenuMachine& machine,
                                     const PowerSnapshot& power, bool boostEnabled, const LocalizedBundle& texts) {
     const std::vector<StatusMenuScreen> screens = displays.screens();
@@ -99,7 +92,7 @@ std::vector<DisplayRow> displayRows(const StatusMenuDisplays& displays, const St
                        .headroom = boostEnabled && screen.canBoost ? 1.0F : 0.0F};
         const std::optional<float> brightness = displays.brightness(screen.id);
         row.sliderValue = std::min(row.headroom + 1.0F, brightness.value_or(0.5F));
-        row.brightnessText = brightnessText(brightness);
+        row.brightnessText = levelPercentText(brightness);
         row.modes = displays.modes(screen.id);
         row.modeIndex = displayModeIndex(displays.currentMode(screen.id), row.modes);
         if (!row.modes.empty()) {

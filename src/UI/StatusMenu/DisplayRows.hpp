@@ -45,9 +45,6 @@ int displayModeIndex(const std::optional<StatusMenuDisplayMode>& current,
 // "1440 × 900", followed by "  HiDPI" when the points are fewer than the pixels.
 std::string resolutionText(const StatusMenuDisplayMode& mode, const LocalizedBundle& texts);
 
-// "73%", or an em dash without a reading.
-std::string brightnessText(std::optional<float> brightness);
-
 // Applies a brightness slider's value to its display; the value the slider and its label then show.
 float applyBrightnessSlider(StatusMenuDisplays& displays, DisplayID display, float sliderValue, float headroom,
                             double now);

@@ -3,16 +3,39 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace orv {
 namespace {
 
 using ModeOption = DisplayBrightnessController::ModeOption;
 
-TEST(DisplayCardText, PercentRoundsHalfAwayFromZero) {
-    const std::vector<std::pair<float, std::string>> cases{
-        {0.004F, "0%"}, {0.125F, "13%"}, {0.996F, "100%"}, {1.5F, "150%"}, {2.0F, "200%"}};
-    for (const auto& [value, text] : cases) {
-        EXPECT_EQ(DisplayCardText::percentText(value), text) << value;
+// Rounded half away from zero; a dash for a level that is only a guess or that no display can have.
+TEST(DisplayCardText, Percent) {
+    struct Case {
+        float value;
+        bool known;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {0.004F, true, "0%"},
+        {0.125F, true, "13%"},
+        {0.996F, true, "100%"},
+        {1.5F, true, "150%"},
+        {2.0F, true, "200%"},
+        // A display without DDC/CI: the level is the controller's starting guess.
+        {0.5F, false, "—"},
+        {std::nanf(""), true, "—"},
+        {std::numeric_limits<float>::infinity(), true, "—"},
+        {1e20F, true, "—"},
+        {-1e20F, true, "—"},
+    };
+    for (const Case& c : cases) {
+        DisplayBrightnessController::Display display;
+        display.value = c.value;
+        display.brightnessKnown = c.known;
+        EXPECT_EQ(DisplayCardText::percentText(display), c.text) << c.value;
     }
 }
 

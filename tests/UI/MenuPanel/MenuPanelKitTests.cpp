@@ -8,6 +8,7 @@
 #include <QEnterEvent>
 #include <QGraphicsOpacityEffect>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,26 @@ TEST(MenuPanelKit, RowsHighlightAndTapOnlyWhileTheyCan) {
     EXPECT_TRUE(on);
 }
 
+// A row tapped closes the popover under the pointer, so no leave ever comes; the next opening must not show
+// it highlighted.
+TEST(MenuPanelKit, ARowForgetsItsHoverWhenThePanelCloses) {
+    ensureKitApplication();
+    QWidget panel;
+    auto* layout = new QVBoxLayout(&panel);
+    auto* row = new MPRow("gearshape", "Settings...", true, [&panel] { panel.hide(); });
+    auto* toggle = new MPToggleRow("dock.rectangle", "Duplicate the Dock", {[] { return false; }, [](const bool&) {}});
+    layout->addWidget(row);
+    layout->addWidget(toggle);
+    panel.show();
+    enter(*row);
+    enter(*toggle);
+    QTest::mouseClick(row, Qt::LeftButton);
+    ASSERT_FALSE(panel.isVisible());
+    panel.show();
+    EXPECT_FALSE(row->isHighlighted());
+    EXPECT_FALSE(toggle->isHighlighted());
+}
+
 TEST(MenuPanelKit, PickerMarksItsChoiceAndStaysShutWhileDisabled) {
     ensureKitApplication();
     std::vector<std::size_t> chosen;
@@ -96,7 +117,8 @@ TEST(MenuPanelKit, AnUncontrollableDisplayIsFadedAndItsSliderStill) {
     std::vector<float> brightness;
     MPDisplayCard card(display, std::nullopt, {[&brightness](float value) { brightness.push_back(value); }, nullptr},
                        englishTexts());
-    EXPECT_EQ(card.brightnessText(), "100%");
+    // Without DDC/CI the level is only a guess.
+    EXPECT_EQ(card.brightnessText(), "—");
     EXPECT_FALSE(card.brightnessSlider()->isEnabled());
     EXPECT_EQ(card.resolutionSlider(), nullptr);
     EXPECT_EQ(card.resolutionText(), "1920×1080");
