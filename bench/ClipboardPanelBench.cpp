@@ -196,10 +196,10 @@ const std::vector<Key>& typedKeys() {
 }
 
 // The program as it stands after start: its history store read from the full files, and the panel's
-// presenter over it with the real window.
+// presenter over it with the real window, prepared as the program prepares it a moment after its start.
 class ProgramAtStart {
 public:
-    ProgramAtStart() : history_(historyFiles(), mainQueue(), scheduler()) {}
+    ProgramAtStart() : history_(historyFiles(), mainQueue(), scheduler()) { presenter_.prepare(); }
 
     // From the request to open the panel until its list is painted.
     Took open() {

@@ -4,6 +4,7 @@
 #include "Clipboard/PasteboardCaptureRules.hpp"
 #include "Platform/ApplicationActivations.hpp"
 #include "Support/Clock.hpp"
+#include "Support/MainQueue.hpp"
 #include "Support/Scheduler.hpp"
 
 #include <algorithm>
@@ -136,22 +137,48 @@ bool ClipboardHistoryStore::mayRecord(const std::optional<std::string>& sourceBu
     return !creditedBundleID || !deps_.excludedBundleIDs().contains(*creditedBundleID);
 }
 
-std::optional<ClipboardHistoryItem> ClipboardHistoryStore::buildItem(
-    const std::optional<std::string>& creditedBundleID) const {
-    return makeHistoryItem(deps_.capture, creditedBundleID, deps_.clock.now(), kLargestItemBytes);
-}
-
 std::optional<Uuid> ClipboardHistoryStore::captureCurrentPasteboard(const std::optional<std::string>& sourceBundleID,
                                                                     std::optional<bool> skip) {
     std::optional<std::string> credited;
     if (!mayRecord(sourceBundleID, skip, credited)) {
         return std::nullopt;
     }
-    std::optional<ClipboardHistoryItem> item = buildItem(credited);
-    if (!item) {
+    std::shared_ptr<const std::vector<PasteboardItem>> items = deps_.capture.pasteboard.sharedItems();
+    if (keptByteCount(*items) > kLargeCopyBytes) {
+        captureAway(std::move(items), std::move(credited));
         return std::nullopt;
     }
-    return insertCapturedItem(std::move(*item));
+    std::optional<PreparedCopy> copy = prepareCopy(*items, deps_.capture.images, kLargestItemBytes);
+    if (!copy) {
+        return std::nullopt;
+    }
+    return insertPreparedCopy(std::move(*copy), credited, deps_.clock.now(), deps_.capture.pasteboard.changeCount());
+}
+
+void ClipboardHistoryStore::captureAway(std::shared_ptr<const std::vector<PasteboardItem>> items,
+                                        std::optional<std::string> credited) {
+    const Date copiedAt = deps_.clock.now();
+    const std::int64_t changeCount = deps_.capture.pasteboard.changeCount();
+    copyQueue_.async([this, items = std::move(items), credited = std::move(credited), copiedAt, changeCount,
+                      clearings = clearings_, alive = std::weak_ptr(liveness_)]() mutable {
+        std::optional<PreparedCopy> copy = prepareCopy(*items, deps_.capture.images, kLargestItemBytes);
+        items.reset();
+        if (!copy) {
+            return;
+        }
+        deps_.mainQueue.async([this, copy = std::move(*copy), credited = std::move(credited), copiedAt, changeCount,
+                               clearings, alive = std::move(alive)]() mutable {
+            if (alive.lock() && clearings == clearings_) {
+                insertPreparedCopy(std::move(copy), credited, copiedAt, changeCount);
+            }
+        });
+    });
+}
+
+Uuid ClipboardHistoryStore::insertPreparedCopy(PreparedCopy copy, const std::optional<std::string>& credited,
+                                               Date copiedAt, std::int64_t changeCount) {
+    recordedCopy_.emplace(changeCount, copy.fingerprint);
+    return insertCapturedItem(describeCopy(std::move(copy), deps_.capture.texts, credited, copiedAt));
 }
 
 std::optional<Uuid> ClipboardHistoryStore::findMatchingItemID(const std::optional<std::string>& sourceBundleID) {
@@ -159,11 +186,19 @@ std::optional<Uuid> ClipboardHistoryStore::findMatchingItemID(const std::optiona
     if (!mayRecord(sourceBundleID, std::nullopt, credited)) {
         return std::nullopt;
     }
-    const std::optional<ClipboardHistoryItem> built = buildItem(credited);
-    if (!built) {
+    std::optional<std::string> fingerprint;
+    if (recordedCopy_ && recordedCopy_->first == deps_.capture.pasteboard.changeCount()) {
+        // What was recorded of this very content: it is not read and hashed again.
+        fingerprint = recordedCopy_->second;
+    } else if (const auto items = deps_.capture.pasteboard.sharedItems(); keptByteCount(*items) <= kLargeCopyBytes) {
+        if (const std::optional<PreparedCopy> copy = prepareCopy(*items, deps_.capture.images, kLargestItemBytes)) {
+            fingerprint = copy->fingerprint;
+        }
+    }
+    if (!fingerprint) {
         return std::nullopt;
     }
-    const auto match = std::ranges::find(items(), built->fingerprint, &ClipboardHistoryItem::fingerprint);
+    const auto match = std::ranges::find(items(), *fingerprint, &ClipboardHistoryItem::fingerprint);
     return match == items().end() ? std::nullopt : std::optional(match->id);
 }
 

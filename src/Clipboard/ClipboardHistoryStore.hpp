@@ -7,6 +7,7 @@
 #include "Clipboard/RunningApplication.hpp"
 #include "Clipboard/HistoryItemCapture.hpp"
 #include "Settings/ClipboardHistorySettingsProviding.hpp"
+#include "Support/SerialQueue.hpp"
 #include "Support/Signal.hpp"
 #include "Support/Task.hpp"
 
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,9 @@ public:
     using Payload = std::vector<ClipboardHistoryStoredPasteboardItem>;
 
     static constexpr TimeInterval kPollingInterval = 0.45;
+    // A copy keeping more bytes than this is copied and hashed on a thread of its own: on the main thread a
+    // photo's megabytes would hold every window and key up for tens of milliseconds.
+    static constexpr std::int64_t kLargeCopyBytes = 256 * 1024;
 
     // Hands a paste over to the delivery: the payload, the text to paste when it is empty, the target, the
     // paste shortcut, and what to run after each of the delivery's writes to the pasteboard.
@@ -85,10 +90,12 @@ public:
 
     // Records the pasteboard's content, credited to the source or else the frontmost application. With no
     // skip flag the context decides. The identifier of the entry that holds it, even when the limits have
-    // just dropped that entry; none when the copy may not or cannot be recorded.
+    // just dropped that entry; none when the copy may not or cannot be recorded, or is large: such a copy's
+    // entry is made away from the main thread and joins the list when it is ready.
     std::optional<Uuid> captureCurrentPasteboard(const std::optional<std::string>& sourceBundleID,
                                                  std::optional<bool> skip = std::nullopt);
-    // The entry holding what the pasteboard holds now; records nothing.
+    // The entry holding what the pasteboard holds now; records nothing. A large copy is found only once its
+    // entry has been made.
     std::optional<Uuid> findMatchingItemID(const std::optional<std::string>& sourceBundleID);
     // Before a history view opens: the entry for the pasteboard's content, recording it when it is new.
     std::optional<Uuid> refreshFromPasteboard(const std::optional<std::string>& sourceBundleID);
@@ -125,13 +132,20 @@ public:
     // Blocks until the images asked for so far are decoded and on the main queue, which applies their previews
     // and hands them to text recognition.
     void waitForPreparedImages() { imagePreparer_.waitForPendingWork(); }
+    // Blocks until the large copies asked for so far are made into entries and on the main queue, which lists
+    // them.
+    void waitForPreparedCopies() { copyQueue_.waitForSubmittedWork(); }
 
 private:
     void schedulePoll();
     void handleActivation(const std::string& activatedBundleID);
     bool mayRecord(const std::optional<std::string>& sourceBundleID, std::optional<bool> skip,
                    std::optional<std::string>& creditedBundleID) const;
-    std::optional<ClipboardHistoryItem> buildItem(const std::optional<std::string>& creditedBundleID) const;
+    // Makes the entry of the large copy on the copy queue and lists it when it is ready.
+    void captureAway(std::shared_ptr<const std::vector<PasteboardItem>> items, std::optional<std::string> credited);
+    // Lists a copy made into an entry, and remembers it as the one the pasteboard holds at `changeCount`.
+    Uuid insertPreparedCopy(PreparedCopy copy, const std::optional<std::string>& credited, Date copiedAt,
+                            std::int64_t changeCount);
     std::vector<ClipboardHistoryItem> prunedAndSorted(std::vector<ClipboardHistoryItem> items) const;
     void applyPreview(const Uuid& payloadID, std::optional<PasteboardData> preview, const Payload& payload);
 
@@ -158,10 +172,16 @@ private:
     // The application in front as last seen: the one a copy is credited to when the user leaves it.
     std::optional<std::string> lastFrontmostBundleID_;
     std::int64_t lastChangeCount_ = 0;
+    // The content last recorded: the change count at which the pasteboard held it, and its fingerprint.
+    std::optional<std::pair<std::int64_t, std::string>> recordedCopy_;
+    // Moves on with every clear, so that a copy made into an entry across one is not listed after it.
+    std::uint64_t clearings_ = 0;
     std::int64_t saveGeneration_ = 0;
     SharedClipboardHistoryPayloads payloadCache_;
     std::map<Uuid, TaskHandle> ocrTasks_;
     ClipboardImagePreparer imagePreparer_{deps_.capture.images, deps_.mainQueue};
+    // After what its work reads, so that it stops first.
+    SerialQueue copyQueue_{"com.orvelandis.clipboard-copies"};
     // Timer firings, activations and recognitions that outlive the store hold this weakly.
     std::shared_ptr<bool> liveness_ = std::make_shared<bool>(true);
 };

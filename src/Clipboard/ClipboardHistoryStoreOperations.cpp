@@ -71,6 +71,7 @@ void ClipboardHistoryStore::removeItem(const ClipboardHistoryItem& item) {
 }
 
 void ClipboardHistoryStore::clearRecentItems() {
+    ++clearings_;
     std::vector<ClipboardHistoryItem> pinned;
     for (const ClipboardHistoryItem& entry : items()) {
         if (entry.isPinned) {
@@ -85,6 +86,7 @@ void ClipboardHistoryStore::clearRecentItems() {
 }
 
 void ClipboardHistoryStore::clearAllItems() {
+    ++clearings_;
     items_.set({});
     payloadCache_.clear();
     for (const auto& [id, task] : ocrTasks_) {

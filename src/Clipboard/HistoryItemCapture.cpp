@@ -18,11 +18,6 @@ namespace {
 
 using namespace pasteboardCapture;
 
-struct Payload {
-    std::vector<ClipboardHistoryStoredPasteboardItem> items;
-    std::int64_t byteCount = 0;
-};
-
 bool isStored(const PasteboardEntry& entry) {
     return isStorableType(entry.type) && entry.data && !entry.data->empty();
 }
@@ -47,19 +42,17 @@ std::optional<std::int64_t> storedByteCount(const std::vector<PasteboardItem>& i
     return byteCount;
 }
 
-// The kept representations, their bytes moved rather than copied: an image's megabytes are not copied again
-// on the main thread.
-Payload takePayload(std::vector<PasteboardItem>&& items, std::int64_t byteCount) {
-    Payload payload{{}, byteCount};
-    for (PasteboardItem& item : items) {
+std::vector<ClipboardHistoryStoredPasteboardItem> keptRepresentations(const std::vector<PasteboardItem>& items) {
+    std::vector<ClipboardHistoryStoredPasteboardItem> payload;
+    for (const PasteboardItem& item : items) {
         ClipboardHistoryStoredPasteboardItem stored;
-        for (PasteboardEntry& entry : item) {
+        for (const PasteboardEntry& entry : item) {
             if (isStored(entry)) {
-                stored.types.push_back({entry.type, std::move(*entry.data)});
+                stored.types.push_back({entry.type, *entry.data});
             }
         }
         if (!stored.types.empty()) {
-            payload.items.push_back(std::move(stored));
+            payload.push_back(std::move(stored));
         }
     }
     return payload;
@@ -155,10 +148,20 @@ Description describeWithoutImage(const std::optional<std::string>& link,
 
 }  // namespace
 
-std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& capture,
-                                                    const std::optional<std::string>& sourceBundleID, Date createdAt,
-                                                    std::int64_t sizeLimit) {
-    std::vector<PasteboardItem> items = capture.pasteboard.items();
+std::int64_t keptByteCount(const std::vector<PasteboardItem>& items) {
+    std::int64_t byteCount = 0;
+    for (const PasteboardItem& item : items) {
+        for (const PasteboardEntry& entry : item) {
+            if (isStored(entry)) {
+                byteCount += static_cast<std::int64_t>(entry.data->size());
+            }
+        }
+    }
+    return byteCount;
+}
+
+std::optional<PreparedCopy> prepareCopy(const std::vector<PasteboardItem>& items, const ClipboardImages& images,
+                                        std::int64_t sizeLimit) {
     if (items.empty() || hasSkippedMarkerType(items)) {
         return std::nullopt;
     }
@@ -166,26 +169,38 @@ std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& captur
     if (!byteCount) {
         return std::nullopt;
     }
-    // Read before the payload takes the bytes over.
-    std::optional<std::string> plainText = extractPlainText(capture.pasteboard, items);
-    std::optional<std::string> link = linkPath(items);
-    Payload payload = takePayload(std::move(items), *byteCount);
-    if (payload.items.empty()) {
+    PreparedCopy copy;
+    copy.payload = keptRepresentations(items);
+    if (copy.payload.empty()) {
         return std::nullopt;
     }
-    const LocalizedBundle& bundle = capture.texts.bundle;
+    copy.byteCount = *byteCount;
+    copy.plainText = extractPlainText(items);
+    if (copy.plainText) {
+        copy.title = makeTitle(*copy.plainText);
+        copy.characterCount = static_cast<std::int64_t>(unicode::graphemeCount(*copy.plainText));
+    } else {
+        copy.holdsReadableImage = holdsReadableImage(copy.payload, images);
+    }
+    copy.link = linkPath(items);
+    copy.fingerprint = computeFingerprint(copy.payload);
+    return copy;
+}
+
+ClipboardHistoryItem describeCopy(PreparedCopy copy, const HistoryCaptureTexts& texts,
+                                  const std::optional<std::string>& sourceBundleID, Date createdAt) {
+    const LocalizedBundle& bundle = texts.bundle;
     Description description;
-    if (plainText) {
-        const auto count = static_cast<std::int64_t>(unicode::graphemeCount(*plainText));
-        description = {
-            ClipboardHistoryKind::text, makeTitle(*plainText),
-            std::to_string(count) + " " + std::string(PluralNouns::characters(count, capture.texts.russianUI))};
-    } else if (holdsReadableImage(payload.items, capture.images)) {
+    if (copy.plainText) {
+        description = {ClipboardHistoryKind::text, std::move(copy.title),
+                       std::to_string(copy.characterCount) + " " +
+                           std::string(PluralNouns::characters(copy.characterCount, texts.russianUI))};
+    } else if (copy.holdsReadableImage) {
         // The image's size joins the subtitle once its preview is made.
         description = {ClipboardHistoryKind::image, bundle.localizedString("Image"),
-                       formatByteCount(payload.byteCount, capture.texts.russianUI)};
+                       formatByteCount(copy.byteCount, texts.russianUI)};
     } else {
-        description = describeWithoutImage(link, payload.items, bundle);
+        description = describeWithoutImage(copy.link, copy.payload, bundle);
     }
     ClipboardHistoryItem item;
     item.id = Uuid::random();
@@ -193,13 +208,23 @@ std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& captur
     item.kind = description.kind;
     item.title = std::move(description.title);
     item.subtitle = std::move(description.subtitle);
-    item.plainText = std::move(plainText);
+    item.plainText = std::move(copy.plainText);
     item.sourceBundleID = sourceBundleID;
     item.createdAt = createdAt;
-    item.byteCount = payload.byteCount;
-    item.fingerprint = computeFingerprint(payload.items);
-    item.pasteboardItems = std::move(payload.items);
+    item.byteCount = copy.byteCount;
+    item.fingerprint = std::move(copy.fingerprint);
+    item.pasteboardItems = std::move(copy.payload);
     return item;
+}
+
+std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& capture,
+                                                    const std::optional<std::string>& sourceBundleID, Date createdAt,
+                                                    std::int64_t sizeLimit) {
+    std::optional<PreparedCopy> copy = prepareCopy(*capture.pasteboard.sharedItems(), capture.images, sizeLimit);
+    if (!copy) {
+        return std::nullopt;
+    }
+    return describeCopy(std::move(*copy), capture.texts, sourceBundleID, createdAt);
 }
 
 ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview, const HistoryCapture& capture) {

@@ -28,10 +28,35 @@ struct HistoryCapture {
     HistoryCaptureTexts texts;
 };
 
-// The pasteboard's current content as a new history entry, or none when the copy is marked as not to be
-// kept, holds nothing storable or is larger than the limit. A copy without text whose image's header reads is
-// an image; its preview is left to withPreview(), since decoding the whole image takes too long for the main
-// thread, and an image that does not decode after all to withoutReadableImage().
+// What the history keeps of a copy, weighed and read: the part of making an entry whose work grows with the
+// copy, which therefore may run on any thread. Its payload holds copies of the kept bytes.
+struct PreparedCopy {
+    std::vector<ClipboardHistoryStoredPasteboardItem> payload;
+    std::int64_t byteCount = 0;
+    std::optional<std::string> plainText;
+    std::string title;
+    std::int64_t characterCount = 0;
+    // The file or web address the copy names.
+    std::optional<std::string> link;
+    bool holdsReadableImage = false;
+    std::string fingerprint;
+};
+
+// The kept bytes of the copy, all its kept representations together: what decides whether making its entry is
+// worth doing away from the main thread.
+std::int64_t keptByteCount(const std::vector<PasteboardItem>& items);
+
+// None when the copy is marked as not to be kept, holds nothing storable or is larger than the limit.
+std::optional<PreparedCopy> prepareCopy(const std::vector<PasteboardItem>& items, const ClipboardImages& images,
+                                        std::int64_t sizeLimit);
+
+// The new history entry of a prepared copy, described in the interface language. A copy without text whose
+// image's header reads is an image; its preview is left to withPreview(), since decoding the whole image takes
+// too long for the main thread, and an image that does not decode after all to withoutReadableImage().
+ClipboardHistoryItem describeCopy(PreparedCopy copy, const HistoryCaptureTexts& texts,
+                                  const std::optional<std::string>& sourceBundleID, Date createdAt);
+
+// The pasteboard's current content as a new history entry: prepareCopy() and describeCopy() at once.
 std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& capture,
                                                     const std::optional<std::string>& sourceBundleID, Date createdAt,
                                                     std::int64_t sizeLimit);

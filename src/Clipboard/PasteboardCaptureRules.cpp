@@ -106,8 +106,8 @@ bool isStorableType(std::string_view type) {
     return contains(kStorableTypes, type) || conformsToImageType(type);
 }
 
-std::optional<std::string> extractPlainText(const Pasteboard& pasteboard, const std::vector<PasteboardItem>& items) {
-    std::optional<std::string> text = pasteboard.string();
+std::optional<std::string> extractPlainText(const std::vector<PasteboardItem>& items) {
+    std::optional<std::string> text;
     for (auto item = items.begin(); !text && item != items.end(); ++item) {
         text = stringFor(*item, Pasteboard::kPlainTextType);
     }

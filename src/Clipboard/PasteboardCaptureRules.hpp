@@ -32,7 +32,7 @@ bool conformsToImageType(std::string_view type);
 bool isStorableType(std::string_view type);
 
 // The copy's text, trimmed; none when it has none or only white space.
-std::optional<std::string> extractPlainText(const Pasteboard& pasteboard, const std::vector<PasteboardItem>& items);
+std::optional<std::string> extractPlainText(const std::vector<PasteboardItem>& items);
 
 // One line of at most 80 characters.
 std::string makeTitle(std::string_view text);

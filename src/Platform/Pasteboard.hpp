@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,11 @@ public:
     virtual std::int64_t changeCount() const = 0;
     // Every item; empty when the pasteboard holds nothing.
     virtual std::vector<PasteboardItem> items() const = 0;
+    // The same items, shared with the pasteboard where it can: a large copy's bytes are then not copied to be
+    // read. They never change once handed out.
+    virtual std::shared_ptr<const std::vector<PasteboardItem>> sharedItems() const {
+        return std::make_shared<const std::vector<PasteboardItem>>(items());
+    }
     // The plain text of the first item that has one.
     virtual std::optional<std::string> string() const = 0;
 

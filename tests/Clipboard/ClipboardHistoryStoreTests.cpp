@@ -99,6 +99,48 @@ TEST_F(ClipboardHistoryStoreTest, AnImageIsDecodedOnceOffTheMainThreadForItsPrev
     EXPECT_EQ(images.decodeThreads().size(), 1u) << "not decoded again";
 }
 
+// A photo's megabytes are copied out of the pasteboard and hashed away from the main thread; the entry joins the
+// list when it is made, dated when the copy was seen, and a view opening on it later finds it without reading
+// the copy again.
+TEST_F(ClipboardHistoryStoreTest, ALargeCopyIsMadeIntoItsEntryOffTheMainThread) {
+    makeStore();
+    copyText("earlier");
+    capture();
+    std::string photo = "img:300x200 photo ";
+    photo.resize(ClipboardHistoryStore::kLargeCopyBytes + 1, 'x');
+    copy({{{"public.png", bytesOf(photo)}}});
+    const Date copiedAt = time.clock().now();
+
+    EXPECT_EQ(store->captureIfPasteboardChanged(std::nullopt), std::nullopt) << "as a poll finds it";
+    EXPECT_EQ(titles(), std::vector<std::string>{"earlier"}) << "nothing listed before the entry is made";
+    EXPECT_FALSE(images.headerThreads().contains(std::this_thread::get_id()));
+
+    time.advance(1);
+    store->waitForPreparedCopies();
+    time.settle();
+    ASSERT_EQ(store->items().size(), 2u);
+    const ClipboardHistoryItem& listed = store->items().front();
+    EXPECT_EQ(listed.kind, ClipboardHistoryKind::image);
+    EXPECT_EQ(listed.createdAt, copiedAt);
+    EXPECT_EQ(listed.fingerprint, computeFingerprint({storedItem({{"public.png", photo}})}));
+
+    const int reads = pasteboard.itemReads();
+    EXPECT_EQ(store->refreshFromPasteboard(std::nullopt), listed.id);
+    EXPECT_EQ(pasteboard.itemReads(), reads) << "the copy recorded is known by its change count";
+}
+
+// The user cleared the history while a large copy was being made into its entry: it stays cleared.
+TEST_F(ClipboardHistoryStoreTest, ALargeCopyMadeAcrossAClearIsNotListed) {
+    makeStore();
+    copy({{{std::string(kPlainText), bytesOf(std::string(ClipboardHistoryStore::kLargeCopyBytes + 1, 'a'))}}});
+    capture();
+    store->clearAllItems();
+
+    store->waitForPreparedCopies();
+    time.settle();
+    EXPECT_TRUE(store->items().empty());
+}
+
 TEST_F(ClipboardHistoryStoreTest, PollingRecordsCopiesOnlyWhileStartedAndTurnedOn) {
     makeStore();
     copyText("made while stopped");

@@ -13,7 +13,8 @@
 namespace orv {
 
 // Reads "img:<width>x<height>" as an image; the preview is the first such representation of an image type, as
-// given, and its grey copy has every pixel white. Notes the thread each image is decoded on.
+// given, and its grey copy has every pixel white. Notes the thread each image is decoded on, and each thread that
+// read a header.
 class FakeClipboardImages final : public ClipboardImages {
 public:
     Prepared prepareImage(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload, Uses uses) const override {
@@ -44,6 +45,10 @@ public:
         return {};
     }
     std::optional<Size> imageSize(const PasteboardData& data) const override {
+        {
+            std::lock_guard lock(mutex_);
+            headerThreads_.insert(std::this_thread::get_id());
+        }
         Size size;
         const std::string text(data.begin(), data.end());
         if (std::sscanf(text.c_str(), "img:%lfx%lf", &size.width, &size.height) != 2) {
@@ -60,9 +65,15 @@ public:
         return decodeThreads_;
     }
 
+    std::set<std::thread::id> headerThreads() const {
+        std::lock_guard lock(mutex_);
+        return headerThreads_;
+    }
+
 private:
     mutable std::mutex mutex_;
     mutable std::vector<std::thread::id> decodeThreads_;
+    mutable std::set<std::thread::id> headerThreads_;
 };
 
 }  // namespace orv

@@ -1,5 +1,4 @@
 #include "Clipboard/PasteboardCaptureRules.hpp"
-#include "Platform/Sim/SimPasteboard.hpp"
 #include "Support/Unicode.hpp"
 
 #include <gtest/gtest.h>
@@ -75,9 +74,7 @@ TEST(PasteboardCaptureRulesTest, PlainTextIsTrimmedAndWhiteSpaceOnlyIsNone) {
         {{{typedEntry("public.utf8-plain-text", "\u00A0caf\x65\xCC\x81\u2003")}}, "caf\u00E9"},
     };
     for (const Case& c : cases) {
-        SimPasteboardState state{.items = c.items};
-        SimPasteboard pasteboard(state);
-        EXPECT_EQ(extractPlainText(pasteboard, c.items), c.text);
+        EXPECT_EQ(extractPlainText(c.items), c.text);
     }
 }
 

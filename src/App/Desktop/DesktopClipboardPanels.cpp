@@ -9,6 +9,9 @@
 namespace orv {
 namespace {
 
+// Long enough for the program's own start to be over.
+constexpr TimeInterval kPreparationDelay = 1;
+
 Rect panelRect(const QRect& rect) {
     return {static_cast<double>(rect.x()), static_cast<double>(rect.y()), static_cast<double>(rect.width()),
             static_cast<double>(rect.height())};
@@ -88,8 +91,17 @@ DesktopClipboardPanels::DesktopClipboardPanels(Parts parts)
           .scheduler = parts.platform.scheduler,
           .alert = parts.platform.alert,
       }),
-      quickMenu_(parts.store, presenter_.targetResolver(), parts.texts) {}
+      quickMenu_(parts.store, presenter_.targetResolver(), parts.texts) {
+    // A history turned off has no panel to open.
+    preparation_ = parts.platform.scheduler.schedule(kPreparationDelay, [this, &settings = parts.settings] {
+        if (settings.clipboardHistoryEnabled()) {
+            presenter_.prepare();
+        }
+    });
+}
 
-DesktopClipboardPanels::~DesktopClipboardPanels() = default;
+DesktopClipboardPanels::~DesktopClipboardPanels() {
+    preparation_->cancel();
+}
 
 }  // namespace orv

@@ -26,7 +26,8 @@ public:
         std::function<bool()> mayShow;
     };
 
-    // Everything given outlives the panels.
+    // Everything given outlives the panels. While the history is on, the panel is prepared a moment later, once
+    // the program is idle, so that its first opening is as quick as the later ones.
     explicit DesktopClipboardPanels(Parts parts);
     ~DesktopClipboardPanels() override;
 
@@ -47,6 +48,8 @@ private:
     const LocalizedBundle& texts_;
     std::unique_ptr<Desktop> desktop_;
     ClipboardHistoryPresenter presenter_;
+    // The panel's preparation, a moment after start.
+    std::shared_ptr<Cancellable> preparation_;
     // Pastes into the application the panel would: both remember the last one through the same resolver.
     ClipboardQuickMenuPresenter quickMenu_;
 };

@@ -41,12 +41,7 @@ QtPasteboard::QtPasteboard(std::unique_ptr<ForeignClipboardReading> reader)
 
 std::vector<PasteboardItem> QtPasteboard::items() const {
     if (reader_ && own_ == nullptr) {
-        std::vector<PasteboardItem> items;
-        if (!foreignContent_.empty()) {
-            // Copied once: a list built from braces would copy an image's bytes twice.
-            items.push_back(foreignContent_);
-        }
-        return items;
+        return foreignContent_ ? *foreignContent_ : std::vector<PasteboardItem>{};
     }
     const QScopedValueRollback reading(readingOwnData_, true);
     const QMimeData* mimeData = clipboard_.mimeData();
@@ -69,9 +64,19 @@ std::vector<PasteboardItem> QtPasteboard::items() const {
     return {item};
 }
 
+std::shared_ptr<const std::vector<PasteboardItem>> QtPasteboard::sharedItems() const {
+    if (reader_ && own_ == nullptr) {
+        return foreignContent_ ? foreignContent_ : std::make_shared<const std::vector<PasteboardItem>>();
+    }
+    return Pasteboard::sharedItems();
+}
+
 std::optional<std::string> QtPasteboard::string() const {
     if (reader_ && own_ == nullptr) {
-        for (const PasteboardEntry& entry : foreignContent_) {
+        if (!foreignContent_) {
+            return std::nullopt;
+        }
+        for (const PasteboardEntry& entry : foreignContent_->front()) {
             if (entry.type == kPlainTextType && entry.data) {
                 return std::string(entry.data->begin(), entry.data->end());
             }
@@ -119,7 +124,7 @@ QMimeData* QtPasteboard::newOwnData() {
 }
 
 void QtPasteboard::take(QMimeData* data) {
-    foreignContent_.clear();
+    foreignContent_.reset();
     own_ = data;
     clipboard_.setMimeData(data);
     ++changeCount_;
@@ -139,7 +144,7 @@ void QtPasteboard::clipboardChanged() {
 }
 
 void QtPasteboard::readForeignContent(bool announce) {
-    foreignContent_.clear();
+    foreignContent_.reset();
     const std::uint64_t number = ++latestRead_;
     reader_->read([this, number, announce](PasteboardItem content) {
         QMetaObject::invokeMethod(
@@ -149,7 +154,12 @@ void QtPasteboard::readForeignContent(bool announce) {
                 if (number != latestRead_ || own_ != nullptr) {
                     return;
                 }
-                foreignContent_ = std::move(content);
+                if (!content.empty()) {
+                    // Moved, not listed in braces, which would copy an image's bytes.
+                    auto items = std::make_shared<std::vector<PasteboardItem>>();
+                    items->push_back(std::move(content));
+                    foreignContent_ = std::move(items);
+                }
                 if (announce) {
                     ++changeCount_;
                 }

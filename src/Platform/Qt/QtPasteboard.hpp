@@ -34,6 +34,7 @@ public:
 
     std::int64_t changeCount() const override { return changeCount_; }
     std::vector<PasteboardItem> items() const override;
+    std::shared_ptr<const std::vector<PasteboardItem>> sharedItems() const override;
     std::optional<std::string> string() const override;
     std::int64_t clearContents() override;
     bool writeItems(const std::vector<PasteboardItem>& items) override;
@@ -60,8 +61,9 @@ private:
     QObject context_;
     // The clipboard keeps what the program wrote, and may serve it, after this object has gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    // Another application's copy as the reader gave it, and the number of the read that is to give the next.
-    PasteboardItem foreignContent_;
+    // Another application's copy as the reader gave it (no items when it holds nothing), and the number of the
+    // read that is to give the next.
+    std::shared_ptr<const std::vector<PasteboardItem>> foreignContent_;
     std::uint64_t latestRead_ = 0;
     // Last, so that its thread has stopped before anything its reads report to goes.
     std::unique_ptr<ForeignClipboardReading> reader_;

@@ -20,6 +20,18 @@ ClipboardHistoryKeyPanel::ClipboardHistoryKeyPanel(ClipboardPanelHistory& histor
     setFixedSize(static_cast<int>(kClipboardPanelWidth), static_cast<int>(kClipboardPanelHeight));
 }
 
+void ClipboardHistoryKeyPanel::prepare() {
+    if (content_ || QWidget::isVisible()) {
+        return;
+    }
+    // The native window is made without being shown, and a content is laid out and drawn where nobody sees it.
+    winId();
+    replaceContent();
+    content_->grab();
+    content_->deleteLater();
+    content_ = nullptr;
+}
+
 void ClipboardHistoryKeyPanel::replaceContent() {
     // The old content may be the one reporting a click right now: it goes once that is done.
     if (content_) {

@@ -21,6 +21,7 @@ public:
     ClipboardHistoryPanelView* content() const { return content_; }
 
     // ClipboardPanelWindow.
+    void prepare() override;
     void replaceContent() override;
     void setFrame(const Rect& frame) override;
     void makeKeyAndOrderFront() override;

@@ -51,6 +51,14 @@ void ClipboardHistoryPresenter::show() {
     panel_->makeKeyAndOrderFront();
 }
 
+void ClipboardHistoryPresenter::prepare() {
+    if (panel_) {
+        return;
+    }
+    panel_ = deps_.makeWindow(windowEvents());
+    panel_->prepare();
+}
+
 void ClipboardHistoryPresenter::dismiss() {
     cancelResignRecheck();
     if (panel_) {

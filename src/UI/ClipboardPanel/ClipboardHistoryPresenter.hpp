@@ -35,6 +35,9 @@ public:
     };
 
     virtual ~ClipboardPanelWindow() = default;
+    // Before any opening: does unseen, once, what the first opening in a process would otherwise wait for (the
+    // window's making, the first use of its fonts, symbols and styles, the rows' measures).
+    virtual void prepare() = 0;
     // New content for this opening, over the history and the selection as they stand now.
     virtual void replaceContent() = 0;
     virtual void setFrame(const Rect& frame) = 0;
@@ -94,6 +97,9 @@ public:
     // Opens the panel, or beeps and changes nothing while presentation is suppressed. Showing an open panel
     // opens it afresh.
     void show();
+    // Makes the window and has it prepare itself, unseen, so that the first opening after start is as quick as
+    // the later ones. For a moment after start, when the program is idle; does nothing once the window exists.
+    void prepare();
     // Safe at any time.
     void dismiss();
     bool isPanelVisible() const;

@@ -10,7 +10,7 @@
 namespace orv {
 namespace {
 
-// Small enough to stay in the processor's cache between lower-casing it and searching it.
+// A long text is searched a piece at a time, so that one beyond ASCII is known as such without reading it whole.
 constexpr std::size_t kPieceBytes = 16 * 1024;
 // Past this many remembered answers the oldest are no longer worth their memory.
 constexpr std::size_t kMaxAnswers = 64;
@@ -21,122 +21,118 @@ bool isAsciiByte(char byte) {
     return static_cast<unsigned char>(byte) < 0x80;
 }
 
-// Sixteen bytes handled at once, in the processor's vector registers where it has them.
+// Sixteen bytes handled at once, in the processor's vector registers where it has them: a full history is tens of
+// megabytes, and reading it is most of a search's work.
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
+using Halves16 = std::uint64_t __attribute__((vector_size(16)));
 
-// Hands each whole sixteen bytes of the text to `block` and each byte after them to `byte`, with their offsets;
-// true when no byte is beyond ASCII. Sixteen bytes at a time: a full history is tens of megabytes, and reading
-// it is most of a search's work.
-template <class Block, class Byte>
-bool readAscii(std::string_view text, Block&& block, Byte&& byte) {
+Bytes16 load(const char* bytes) {
+    Bytes16 loaded;
+    std::memcpy(&loaded, bytes, sizeof loaded);
+    return loaded;
+}
+
+bool anySet(Bytes16 bytes) {
+    const auto halves = reinterpret_cast<Halves16>(bytes);
+    return (halves[0] | halves[1]) != 0;
+}
+
+bool isAscii(std::string_view text) {
     Bytes16 seen{};
     std::size_t at = 0;
     for (; at + sizeof(Bytes16) <= text.size(); at += sizeof(Bytes16)) {
-        Bytes16 bytes;
-        std::memcpy(&bytes, text.data() + at, sizeof bytes);
-        seen |= bytes;
-        block(at, bytes);
+        seen |= load(text.data() + at);
     }
-    unsigned char all = 0;
     for (; at < text.size(); ++at) {
-        const auto single = static_cast<unsigned char>(text[at]);
-        all |= single;
-        byte(at, single);
+        seen[0] |= static_cast<unsigned char>(text[at]);
     }
-    for (std::size_t lane = 0; lane < sizeof(Bytes16); ++lane) {
-        all |= seen[lane];
-    }
-    return all < 0x80;
+    return !anySet(seen & 0x80);
 }
 
-// A query beyond ASCII asks only this of the history's ASCII texts.
-bool isAscii(std::string_view text) {
-    return readAscii(text, [](std::size_t, Bytes16) {}, [](std::size_t, unsigned char) {});
+// A byte of a lower-cased query as the text's bytes are compared with it: setting 0x20 turns either case of an
+// ASCII letter into the lower-case one, and no other byte into a lower-case letter.
+struct QueryByte {
+    unsigned char byte;
+    unsigned char fold;
+};
+
+QueryByte queryByte(char character, bool eitherCase) {
+    const auto byte = static_cast<unsigned char>(character);
+    return {byte, static_cast<unsigned char>(eitherCase && byte >= 'a' && byte <= 'z' ? 0x20 : 0)};
 }
 
-// Writes the piece lower-cased to `out`; false when it holds a byte beyond ASCII.
-bool lowerAscii(std::string_view piece, char* out) {
-    return readAscii(
-        piece,
-        [out](std::size_t at, Bytes16 bytes) {
-            const auto capitals = reinterpret_cast<Bytes16>((bytes >= 'A') & (bytes <= 'Z'));
-            bytes |= capitals & ('a' - 'A');
-            std::memcpy(out + at, &bytes, sizeof bytes);
-        },
-        [out](std::size_t at, unsigned char byte) {
-            out[at] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
-        });
-}
-
-// How often a byte turns up in what people copy, roughly: the search looks for the query's rarest byte first,
-// since looking for a frequent one stops at nearly every line of a long text.
-int commonness(unsigned char byte) {
-    static constexpr std::string_view kLettersByFrequency = "zqxjkvbpygfwmucldrhsnioate";
-    if (byte == ' ') {
-        return 40;
-    }
-    // The first bytes of Cyrillic letters open nearly every letter of a Russian text.
-    if (byte == 0xD0 || byte == 0xD1) {
-        return 40;
-    }
-    if (const std::size_t rank = kLettersByFrequency.find(static_cast<char>(byte)); rank != std::string_view::npos) {
-        return 10 + static_cast<int>(rank);
-    }
-    return 0;
-}
-
-// Where the query first occurs in the text, found by its rarest byte.
-std::size_t find(std::string_view text, std::string_view query) {
-    std::size_t anchor = 0;
-    for (std::size_t at = 1; at < query.size(); ++at) {
-        if (commonness(static_cast<unsigned char>(query[at])) < commonness(static_cast<unsigned char>(query[anchor]))) {
-            anchor = at;
-        }
-    }
+// Where the lower-cased query first starts in the text, among the starts in [from, until); with `eitherCase` its
+// ASCII letters match either case. Sixteen starts at a time are sifted by the query's first and last bytes
+// together, so that only the few starts where both fit are compared whole: looking for one byte alone would
+// stop at nearly every line. Each byte read as a start is shown to `read`, sixteen at a time or one in the first
+// lane, so that a caller learns what the text holds in the same pass.
+template <class Read>
+std::size_t firstStart(std::string_view text, std::string_view query, bool eitherCase, std::size_t from,
+                       std::size_t until, Read&& read) {
     if (text.size() < query.size()) {
         return std::string_view::npos;
     }
-    const char* const last = text.data() + (text.size() - query.size()) + anchor;
-    for (const char* from = text.data() + anchor; from <= last;) {
-        const auto* hit = static_cast<const char*>(std::memchr(from, query[anchor], static_cast<std::size_t>(last - from) + 1));
-        if (hit == nullptr) {
-            return std::string_view::npos;
+    until = std::min(until, text.size() - query.size() + 1);
+    const QueryByte first = queryByte(query.front(), eitherCase);
+    const QueryByte last = queryByte(query.back(), eitherCase);
+    const std::size_t lastOffset = query.size() - 1;
+    const auto startsAt = [&](std::size_t at) {
+        for (std::size_t i = 0; i < query.size(); ++i) {
+            const QueryByte wanted = queryByte(query[i], eitherCase);
+            if ((static_cast<unsigned char>(text[at + i]) | wanted.fold) != wanted.byte) {
+                return false;
+            }
         }
-        const char* start = hit - anchor;
-        if (std::memcmp(start, query.data(), query.size()) == 0) {
-            return static_cast<std::size_t>(start - text.data());
+        return true;
+    };
+    std::size_t at = from;
+    for (; at + sizeof(Bytes16) <= until; at += sizeof(Bytes16)) {
+        const Bytes16 starts = load(text.data() + at);
+        read(starts);
+        const auto fits = reinterpret_cast<Bytes16>(((starts | first.fold) == first.byte) &
+                                                    ((load(text.data() + at + lastOffset) | last.fold) == last.byte));
+        if (!anySet(fits)) {
+            continue;
         }
-        from = hit + 1;
+        for (std::size_t lane = 0; lane < sizeof(Bytes16); ++lane) {
+            if (fits[lane] != 0 && startsAt(at + lane)) {
+                return at + lane;
+            }
+        }
+    }
+    for (; at < until; ++at) {
+        read(Bytes16{static_cast<unsigned char>(text[at])});
+        if (startsAt(at)) {
+            return at;
+        }
     }
     return std::string_view::npos;
 }
 
-// Whether the text, lower-cased, contains the lower-cased query, reading it a piece at a time into the window
-// with each piece's last bytes kept before the next, so that a match across two pieces is found. A text that
-// turns out not to be ASCII is left to the Unicode mapping, and so is a match followed by a byte beyond ASCII,
-// which could change the match's last letter (a combining accent composes with it).
-AsciiSearch findInAscii(std::string_view text, std::string_view query, std::string& window) {
+// Whether the text contains the lower-cased query, its letters in either case, read where it lies in one pass
+// that also tells whether it is ASCII. A text beyond ASCII is left to the Unicode mapping once a piece of it
+// has shown so, and so is a match followed by a byte beyond ASCII, which could change the match's last letter
+// (a combining accent composes with it). A match is made of ASCII bytes, since only those fit the query's, and
+// the mapping lower-cases ASCII letters alike wherever they stand.
+AsciiSearch findInAscii(std::string_view text, std::string_view query) {
     if (!isAscii(query)) {
         return isAscii(text) ? AsciiSearch::absent : AsciiSearch::notAscii;
     }
-    const std::size_t overlap = query.size() - 1;
-    window.clear();
+    Bytes16 seen{};
+    const auto read = [&seen](Bytes16 bytes) { seen |= bytes; };
     for (std::size_t at = 0; at < text.size(); at += kPieceBytes) {
-        const std::string_view piece = text.substr(at, kPieceBytes);
-        if (window.size() > overlap) {
-            window.erase(0, window.size() - overlap);
-        }
-        const std::size_t kept = window.size();
-        window.resize(kept + piece.size());
-        if (!lowerAscii(piece, window.data() + kept)) {
-            return AsciiSearch::notAscii;
-        }
-        if (const std::size_t found = find(window, query); found != std::string_view::npos) {
-            const std::size_t end = at - kept + found + query.size();
+        if (const std::size_t found = firstStart(text, query, true, at, at + kPieceBytes, read);
+            found != std::string_view::npos) {
+            const std::size_t end = found + query.size();
             return end < text.size() && !isAsciiByte(text[end]) ? AsciiSearch::notAscii : AsciiSearch::found;
         }
+        if (anySet(seen & 0x80)) {
+            return AsciiSearch::notAscii;
+        }
     }
-    return AsciiSearch::absent;
+    // The last bytes start no match, so they were not read as starts.
+    return isAscii(text.substr(text.size() - std::min(text.size(), query.size() - 1))) ? AsciiSearch::absent
+                                                                                       : AsciiSearch::notAscii;
 }
 
 std::size_t hashOf(std::string_view text) {
@@ -242,7 +238,7 @@ bool ClipboardHistorySearch::matches(const ClipboardHistoryItem& item, ItemTexts
             continue;
         }
         if (!lowered) {
-            const AsciiSearch inPlace = findInAscii(*source, loweredQuery, window_);
+            const AsciiSearch inPlace = findInAscii(*source, loweredQuery);
             if (inPlace == AsciiSearch::found) {
                 return true;
             }
@@ -253,7 +249,8 @@ bool ClipboardHistorySearch::matches(const ClipboardHistoryItem& item, ItemTexts
             }
             lowered = LoweredText{source->size(), hashOf(*source), unicode::lowercased(*source)};
         }
-        if (find(lowered->lowered, loweredQuery) != std::string_view::npos) {
+        if (firstStart(lowered->lowered, loweredQuery, false, 0, std::string_view::npos, [](Bytes16) {}) !=
+            std::string_view::npos) {
             return true;
         }
     }

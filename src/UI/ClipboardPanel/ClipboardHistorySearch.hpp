@@ -17,8 +17,8 @@ namespace orv {
 // recognised text contains it, trimmed and compared without letter case. Inner spaces of the query must
 // match too; a blank query keeps every item.
 //
-// A full history holds tens of megabytes of text, nearly all of it ASCII, which is searched where it lies,
-// lower-cased a small piece at a time: no copy of it is kept. Only texts beyond ASCII are lower-cased whole,
+// A full history holds tens of megabytes of text, nearly all of it ASCII, which is searched where it lies, its
+// letters compared in either case: no copy of it is kept. Only texts beyond ASCII are lower-cased whole,
 // once, since that mapping is slow; those copies are kept until the item's text changes.
 class ClipboardHistorySearch {
 public:
@@ -55,8 +55,6 @@ private:
     // last one can only match among its matches.
     std::map<std::string, std::set<Uuid>> answers_;
     std::string lastQuery_;
-    // Where ASCII text is lower-cased piece by piece, kept to spare an allocation per text.
-    std::string window_;
 };
 
 }  // namespace orv

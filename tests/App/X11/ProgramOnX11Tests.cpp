@@ -107,6 +107,21 @@ TEST_F(ProgramOnX11, FixesTheLastWordOnTheHotkeyHeldAsAPersonHoldsIt) {
     }
 }
 
+// Fix selection (Shift-Option-Space, which is Shift+Alt+Space on X) copies the selection through the clipboard,
+// which the program reads on its reader's thread, and pastes the fixed text over it: only the selected word
+// changes.
+TEST_F(ProgramOnX11, FixesTheSelectedWordInTheField) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    typeKeys({XK_a, XK_space, XK_g, XK_h, XK_b, XK_d, XK_t, XK_n});
+    ASSERT_EQ(fieldTextBecoming("a ghbdtn", 5s), "a ghbdtn");
+    // The word before the cursor selected from the keyboard, as a person selects it.
+    typeHeldChord({XK_Control_L, XK_Shift_R}, XK_Left, 0ms);
+
+    typeHeldChord({XK_Shift_R, XK_Alt_L}, XK_space, 0ms);
+
+    EXPECT_EQ(fieldTextBecoming("a привет", 5s), "a привет");
+}
+
 // Whether the clipboard history panel, a window of its own fixed size, shows within the time (or, asked for
 // `false`, has gone within it).
 bool clipboardPanelShowing(Display* display, bool showing, Clock::duration within) {

@@ -50,6 +50,7 @@ public:
 struct WindowState {
     int made = 0;
     int contentBuilds = 0;
+    int preparations = 0;
     std::optional<Rect> frame;
     bool visible = false;
     bool key = false;
@@ -59,6 +60,7 @@ struct WindowState {
 class FakeWindow final : public ClipboardPanelWindow {
 public:
     explicit FakeWindow(WindowState& state) : state_(state) {}
+    void prepare() override { ++state_.preparations; }
     void replaceContent() override { ++state_.contentBuilds; }
     void setFrame(const Rect& frame) override { state_.frame = frame; }
     void makeKeyAndOrderFront() override { state_.visible = state_.key = true; }
@@ -156,6 +158,21 @@ TEST(ClipboardHistoryPresenter, ShowingOpensAFreshPanelForTheApplicationInFront)
     // The copy on the pasteboard wins, even pinned.
     EXPECT_EQ(numberOf(p.presenter.selection().selectedID.get()), 2);
     EXPECT_EQ(p.window.frame, (Rect{1440 + 680, 72, 560, 460}));
+}
+
+// Prepared after start, the window the first opening finds is made and ready; it is prepared once only.
+TEST(ClipboardHistoryPresenter, PreparingMakesTheWindowTheFirstOpeningUses) {
+    Presenting p;
+    p.presenter.prepare();
+    EXPECT_EQ(p.window.made, 1);
+    EXPECT_EQ(p.window.preparations, 1);
+    EXPECT_FALSE(p.presenter.isPanelVisible());
+
+    p.presenter.show();
+    p.presenter.prepare();
+    EXPECT_EQ(p.window.made, 1);
+    EXPECT_EQ(p.window.preparations, 1);
+    EXPECT_TRUE(p.presenter.isPanelKey());
 }
 
 TEST(ClipboardHistoryPresenter, ASuppressedShowBeepsAndChangesNothing) {

@@ -107,6 +107,8 @@ TEST(ClipboardHistorySearch, FindsMatchesAnywhereInLongTexts) {
         {.number = 3, .ocrText = filler(piece - 1) + "E\u0301" + filler(10)},
         {.number = 4, .plainText = "Quarterly " + filler(3 * piece) + " REPORT"},
         {.number = 5, .plainText = std::string(piece, 'y') + "Ёжик В Тумане " + std::string(piece, 'Y')},
+        // The first and last letters of a query fit often before the whole of it does.
+        {.number = 6, .plainText = "rp RxP r-p Rp re p " + filler(40) + "[Re-P]"},
     });
     struct Case {
         const char* query;
@@ -123,7 +125,10 @@ TEST(ClipboardHistorySearch, FindsMatchesAnywhereInLongTexts) {
         {"quarterly x", {4}},
         {"ёжик в тумане yy", {5}},
         {"yyyyyyyy", {5}},
-        {"xx", {1, 2, 3, 4}},
+        {"xx", {1, 2, 3, 4, 6}},
+        {"re-p", {6}},
+        {"{re-p}", {}},
+        {"x[r", {6}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(numbersOf(ClipboardHistorySearch().filtered(items, c.query)), c.kept) << c.query;
