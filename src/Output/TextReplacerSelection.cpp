@@ -49,6 +49,11 @@ Task<ReplacementResult> TextReplacer::selectionOperation(LayoutDirection directi
         selected,
         converted,
         [this, converted] {
+            // Typed keys replace a selection in every toolkit; some paste beside it instead, as X11 toolkits may.
+            if (!collaborators_.keyEmitter.pastes(converted)) {
+                collaborators_.keyEmitter.type(converted);
+                return;
+            }
             collaborators_.clipboard.writeMarkedString(converted);
             collaborators_.poster.post(hotkeys_.systemPasteHotkey());
         },

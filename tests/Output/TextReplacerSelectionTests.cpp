@@ -89,16 +89,33 @@ TEST(TextReplacerSelection, ConvertsTheCopiedSelectionAndReadsTheMutatorsAnswer)
     }
 }
 
-TEST(TextReplacerSelection, PastesTheConversionOverTheSelectionWhenTheMutatorAsks) {
-    ReplacerDesk desk;
-    copiesOnCommandC(desk, "ghbdtn");
-    desk.mutator.script = {{Confirmation::unavailable, Fallback::pasteOverSelection}};
-    replaceSelection(desk, LayoutDirection::enToRu);
+// Where the keys can type the conversion it is typed over the selection, which a paste may leave in place.
+TEST(TextReplacerSelection, PutsTheConversionOverTheSelectionWhenTheMutatorAsks) {
+    struct Case {
+        const char* name;
+        bool pasting;
+        std::vector<Hotkey> posted;
+        std::vector<std::string> typed;
+        std::string clipboardMeanwhile;
+    };
+    const Case cases[] = {
+        {"pasted", true, {kCommandC, kCommandV}, {}, "привет"},
+        {"typed", false, {kCommandC}, {"привет"}, "ghbdtn"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        ReplacerDesk desk;
+        desk.keys.pasting = each.pasting;
+        copiesOnCommandC(desk, "ghbdtn");
+        desk.mutator.script = {{Confirmation::unavailable, Fallback::pasteOverSelection}};
+        replaceSelection(desk, LayoutDirection::enToRu);
 
-    EXPECT_EQ(desk.poster.posted, (std::vector<Hotkey>{kCommandC, kCommandV}));
-    EXPECT_EQ(desk.clipboardText(), "привет");
-    desk.time.advance(0.9);
-    EXPECT_EQ(desk.clipboardText(), "mine");
+        EXPECT_EQ(desk.poster.posted, each.posted);
+        EXPECT_EQ(desk.keys.sent, each.typed);
+        EXPECT_EQ(desk.clipboardText(), each.clipboardMeanwhile);
+        desk.time.advance(0.9);
+        EXPECT_EQ(desk.clipboardText(), "mine");
+    }
 }
 
 TEST(TextReplacerSelection, GivesTheClipboardBackWhenTheCopyComesLateOrNever) {

@@ -66,17 +66,8 @@ struct Typist {
     std::chrono::milliseconds keyInterval;
 };
 
-const char* toolkitName(Toolkit toolkit) {
-    switch (toolkit) {
-        case Toolkit::qt: return "Qt";
-        case Toolkit::tk: return "Tk";
-        case Toolkit::gtk: return "Gtk";
-    }
-    return "";
-}
-
 void PrintTo(const Typist& typist, std::ostream* stream) {
-    *stream << toolkitName(typist.toolkit) << " at " << typist.keyInterval.count() << " ms a key";
+    *stream << test::ProgramOnX11Session::toolkitName(typist.toolkit) << " at " << typist.keyInterval.count() << " ms a key";
 }
 
 class ContinuousTyping : public test::ProgramOnX11Session, public ::testing::WithParamInterface<Typist> {};
@@ -118,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Typists, ContinuousTyping,
                                            Typist{Toolkit::gtk, 35ms}, Typist{Toolkit::qt, 10ms},
                                            Typist{Toolkit::tk, 10ms}, Typist{Toolkit::gtk, 10ms}),
                          [](const ::testing::TestParamInfo<Typist>& info) {
-                             return std::string(toolkitName(info.param.toolkit)) + "At" +
+                             return std::string(test::ProgramOnX11Session::toolkitName(info.param.toolkit)) + "At" +
                                     std::to_string(info.param.keyInterval.count()) + "MillisecondsAKey";
                          });
 

@@ -75,6 +75,33 @@ bool windowManagerRuns(Display* display) {
     return found;
 }
 
+// Whether the window manager takes a new window into a frame of its own. It announces itself on the root before it
+// handles new windows, and a window mapped in between is never managed, so never given the focus: each probe that
+// stays unframed is replaced by a new one.
+bool windowManagerFramesANewWindow(Display* display, std::chrono::steady_clock::time_point deadline) {
+    constexpr auto kProbeWait = std::chrono::milliseconds(200);
+    bool framed = false;
+    while (!framed && std::chrono::steady_clock::now() < deadline) {
+        const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+        XMapWindow(display, probe);
+        const auto probeDeadline = std::chrono::steady_clock::now() + kProbeWait;
+        while (!framed && std::chrono::steady_clock::now() < probeDeadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Window root = 0;
+            Window parent = 0;
+            Window* children = nullptr;
+            unsigned count = 0;
+            if (XQueryTree(display, probe, &root, &parent, &children, &count) != 0) {
+                framed = parent != root;
+                XFree(children);
+            }
+        }
+        XDestroyWindow(display, probe);
+    }
+    XSync(display, False);
+    return framed;
+}
+
 std::string contentsOf(const std::filesystem::path& file) {
     std::ifstream stream(file);
     std::ostringstream text;
@@ -116,6 +143,7 @@ void ProgramOnX11Session::startDesktop() {
         ASSERT_LT(Clock::now(), deadline) << "the window manager did not start";
         std::this_thread::sleep_for(10ms);
     }
+    ASSERT_TRUE(windowManagerFramesANewWindow(display_, deadline)) << "the window manager manages no window";
     auto bus = SessionBus::start(xEnvironment(), whyNot);
     ASSERT_TRUE(bus) << whyNot;
     bus_.emplace(std::move(*bus));
@@ -127,6 +155,15 @@ void ProgramOnX11Session::startApplication(const std::vector<std::string>& argum
     ASSERT_TRUE(application) << whyNot;
     application_.emplace(std::move(*application));
     ASSERT_TRUE(waitForLine(*application_, "ready", 10s)) << arguments[0] << " never took the keyboard focus";
+}
+
+const char* ProgramOnX11Session::toolkitName(Toolkit toolkit) {
+    switch (toolkit) {
+        case Toolkit::qt: return "Qt";
+        case Toolkit::tk: return "Tk";
+        case Toolkit::gtk: return "Gtk";
+    }
+    return "";
 }
 
 void ProgramOnX11Session::startTextField() {

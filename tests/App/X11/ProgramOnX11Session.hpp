@@ -29,6 +29,7 @@ class ProgramOnX11Session : public ::testing::Test {
 public:
     // A field of a toolkit, to start with startField().
     enum class Toolkit { qt, tk, gtk };
+    static const char* toolkitName(Toolkit toolkit);
 
 protected:
     using Clock = std::chrono::steady_clock;

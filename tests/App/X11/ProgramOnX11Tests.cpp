@@ -110,7 +110,13 @@ TEST_F(ProgramOnX11, FixesTheLastWordOnTheHotkeyHeldAsAPersonHoldsIt) {
 // Fix selection (Shift-Option-Space, which is Shift+Alt+Space on X) copies the selection through the clipboard,
 // which the program reads on its reader's thread, and pastes the fixed text over it: only the selected word
 // changes.
-TEST_F(ProgramOnX11, FixesTheSelectedWordInTheField) {
+class ProgramOnX11Selection : public test::ProgramOnX11Session,
+                              public ::testing::WithParamInterface<test::ProgramOnX11Session::Toolkit> {};
+
+// Some toolkits paste beside a selection rather than over it: the fix must replace the word all the same.
+TEST_P(ProgramOnX11Selection, FixesTheSelectedWordInTheField) {
+    ASSERT_NO_FATAL_FAILURE(startDesktop());
+    ASSERT_NO_FATAL_FAILURE(startField(GetParam()));
     ASSERT_NO_FATAL_FAILURE(startProgram());
     typeKeys({XK_a, XK_space, XK_g, XK_h, XK_b, XK_d, XK_t, XK_n});
     ASSERT_EQ(fieldTextBecoming("a ghbdtn", 5s), "a ghbdtn");
@@ -121,6 +127,13 @@ TEST_F(ProgramOnX11, FixesTheSelectedWordInTheField) {
 
     EXPECT_EQ(fieldTextBecoming("a привет", 5s), "a привет");
 }
+
+INSTANTIATE_TEST_SUITE_P(Toolkits, ProgramOnX11Selection,
+                         ::testing::Values(ProgramOnX11Selection::Toolkit::qt, ProgramOnX11Selection::Toolkit::tk,
+                                           ProgramOnX11Selection::Toolkit::gtk),
+                         [](const ::testing::TestParamInfo<ProgramOnX11Selection::Toolkit>& info) {
+                             return std::string(ProgramOnX11Selection::toolkitName(info.param));
+                         });
 
 // Whether the clipboard history panel, a window of its own fixed size, shows within the time (or, asked for
 // `false`, has gone within it).
