@@ -32,7 +32,7 @@ constexpr std::array<KnownApplication, 5> kKnownApplications = {{
     {"com.1password.1password", "1Password", {0x0A, 0x4C, 0xB5}},
 }};
 
-// The rows the page lists, of all the built-in and the user's own.
+// The rows the page lists on this desktop: every one the user made, and the built-in ones of this desktop.
 template <typename Row>
 std::vector<Row> listed(std::vector<Row> rows, DesktopVocabulary desktop) {
     std::erase_if(rows,
