@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 namespace orv {
 
@@ -9,91 +10,121 @@ namespace orv {
 // WM_CLASS class, the identifier the front application has there. Both are compared exactly, letter case
 // included, so a class stands here as the application sets it.
 
+namespace {
+
+// The applications of macOS by their bundle identifiers.
+constexpr std::string_view kMacBlacklist[] = {
+    // Terminals
+    "com.apple.Terminal",
+    "com.googlecode.iterm2",
+    "dev.warp.Warp-Stable",
+    "dev.warp.Warp",
+    "com.mitchellh.ghostty",
+    "co.zeit.hyperterm",
+    // Password managers
+    "com.1password.1password",
+    "com.1password.1password7",
+    "com.bitwarden.desktop",
+    "com.agilebits.onepassword7",
+    // Launchers
+    "com.apple.Spotlight",
+    "com.runningwithcrayons.Alfred",
+    "com.runningwithcrayons.Alfred-3",
+    "com.raycast.macos",
+};
+
+// The applications of an X session by their windows' classes.
+constexpr std::string_view kX11Blacklist[] = {
+    // Terminals
+    "XTerm",
+    "UXTerm",
+    "URxvt",
+    "Gnome-terminal",
+    "konsole",
+    "Xfce4-terminal",
+    "Alacritty",
+    "kitty",
+    "Tilix",
+    "Terminator",
+    "st-256color",
+    // Password managers and passphrase prompts
+    "KeePassXC",
+    // pinentry's GTK and Qt prompts, under their own names and as the generic "pinentry" that gpg-agent runs
+    "Pinentry-gtk-2",
+    "pinentry-qt",
+    "Pinentry",
+    "pinentry",
+    "Gcr-prompter",
+    // ssh-askpass: the X11 prompt, and the GNOME one under its own name and as the generic "ssh-askpass"
+    "SshAskpass",
+    "Gnome-ssh-askpass",
+    "Ssh-askpass",
+    // Launchers
+    "Rofi",
+    "dmenu",
+};
+
+constexpr std::string_view kMacCodeEditors[] = {
+    "com.apple.dt.Xcode",
+    "com.microsoft.VSCode",
+    "com.microsoft.VSCodeInsiders",
+    "com.todesktop.230313mzl4w4u92",
+    "com.sublimetext.4",
+    "com.sublimetext.3",
+    "com.jetbrains.intellij",
+    "com.jetbrains.AppCode",
+    "com.jetbrains.WebStorm",
+    "com.jetbrains.PyCharm",
+    "com.jetbrains.GoLand",
+    "com.jetbrains.RubyMine",
+    "com.jetbrains.PhpStorm",
+    "com.jetbrains.CLion",
+    "com.jetbrains.DataGrip",
+};
+
+constexpr std::string_view kX11CodeEditors[] = {
+    "Code",
+    "Code - Insiders",
+    "VSCodium",
+    "Cursor",
+    "Sublime_text",
+    "jetbrains-idea",
+    "jetbrains-idea-ce",
+    "jetbrains-webstorm",
+    "jetbrains-pycharm",
+    "jetbrains-pycharm-ce",
+    "jetbrains-goland",
+    "jetbrains-rubymine",
+    "jetbrains-phpstorm",
+    "jetbrains-clion",
+    "jetbrains-datagrip",
+    "Emacs",
+    "Gvim",
+    "Geany",
+    "kate",
+};
+
+std::set<std::string> joined(std::span<const std::string_view> first, std::span<const std::string_view> second) {
+    std::set<std::string> both(first.begin(), first.end());
+    both.insert(second.begin(), second.end());
+    return both;
+}
+
+}  // namespace
+
 const std::set<std::string>& BuiltInAppRules::defaultBlacklist() {
-    static const std::set<std::string> blacklist = {
-        // Terminals
-        "com.apple.Terminal",
-        "com.googlecode.iterm2",
-        "dev.warp.Warp-Stable",
-        "dev.warp.Warp",
-        "com.mitchellh.ghostty",
-        "co.zeit.hyperterm",
-        "XTerm",
-        "UXTerm",
-        "URxvt",
-        "Gnome-terminal",
-        "konsole",
-        "Xfce4-terminal",
-        "Alacritty",
-        "kitty",
-        "Tilix",
-        "Terminator",
-        "st-256color",
-        // Password managers and passphrase prompts
-        "com.1password.1password",
-        "com.1password.1password7",
-        "com.bitwarden.desktop",
-        "com.agilebits.onepassword7",
-        "KeePassXC",
-        // pinentry's GTK and Qt prompts, under their own names and as the generic "pinentry" that gpg-agent runs
-        "Pinentry-gtk-2",
-        "pinentry-qt",
-        "Pinentry",
-        "pinentry",
-        "Gcr-prompter",
-        // ssh-askpass: the X11 prompt, and the GNOME one under its own name and as the generic "ssh-askpass"
-        "SshAskpass",
-        "Gnome-ssh-askpass",
-        "Ssh-askpass",
-        // Launchers
-        "com.apple.Spotlight",
-        "com.runningwithcrayons.Alfred",
-        "com.runningwithcrayons.Alfred-3",
-        "com.raycast.macos",
-        "Rofi",
-        "dmenu",
-    };
+    static const std::set<std::string> blacklist = joined(kMacBlacklist, kX11Blacklist);
     return blacklist;
 }
 
 const std::set<std::string>& BuiltInAppRules::codeEditors() {
-    static const std::set<std::string> editors = {
-        "com.apple.dt.Xcode",
-        "com.microsoft.VSCode",
-        "com.microsoft.VSCodeInsiders",
-        "com.todesktop.230313mzl4w4u92",
-        "com.sublimetext.4",
-        "com.sublimetext.3",
-        "com.jetbrains.intellij",
-        "com.jetbrains.AppCode",
-        "com.jetbrains.WebStorm",
-        "com.jetbrains.PyCharm",
-        "com.jetbrains.GoLand",
-        "com.jetbrains.RubyMine",
-        "com.jetbrains.PhpStorm",
-        "com.jetbrains.CLion",
-        "com.jetbrains.DataGrip",
-        "Code",
-        "Code - Insiders",
-        "VSCodium",
-        "Cursor",
-        "Sublime_text",
-        "jetbrains-idea",
-        "jetbrains-idea-ce",
-        "jetbrains-webstorm",
-        "jetbrains-pycharm",
-        "jetbrains-pycharm-ce",
-        "jetbrains-goland",
-        "jetbrains-rubymine",
-        "jetbrains-phpstorm",
-        "jetbrains-clion",
-        "jetbrains-datagrip",
-        "Emacs",
-        "Gvim",
-        "Geany",
-        "kate",
-    };
+    static const std::set<std::string> editors = joined(kMacCodeEditors, kX11CodeEditors);
     return editors;
+}
+
+bool BuiltInAppRules::isWindowClass(std::string_view identifier) {
+    return std::ranges::find(kX11Blacklist, identifier) != std::end(kX11Blacklist) ||
+           std::ranges::find(kX11CodeEditors, identifier) != std::end(kX11CodeEditors);
 }
 
 const std::map<std::string, AutoMode>& BuiltInAppRules::defaultProfiles() {

@@ -22,6 +22,9 @@ public:
     static const std::set<std::string>& codeEditors();
     // Built-in modes: note-taking and messaging applications aggressive, code editors off.
     static const std::map<std::string, AutoMode>& defaultProfiles();
+    // Whether a built-in entry names an application of an X session (by its windows' class) rather than one of
+    // macOS (by its bundle identifier). Both kinds stay in force everywhere; a page shows those of its desktop.
+    static bool isWindowClass(std::string_view identifier);
     // Applications whose fields take neither Accessibility writes nor pastes reliably: words there are
     // replaced by typing keys.
     static const std::set<std::string>& keystrokeReplacementApps();

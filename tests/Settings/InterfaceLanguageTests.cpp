@@ -272,26 +272,42 @@ TEST(ProgramStringTables, TextsNamingTheOriginalPlatformReadAsTheXSessionsOnIt) 
     };
     const LocalizedBundle simulated = textsOn(DesktopVocabulary::mac);
     const LocalizedBundle x11 = textsOn(DesktopVocabulary::x11);
+    const LocalizedBundle standIn = textsOn(DesktopVocabulary::standIn);
     struct Case {
         std::string key;
         std::string simulatedEnglish, simulatedRussian, x11English, x11Russian;
+        // Where the simulated desktop stands in for the user's session, in English.
+        std::string standInEnglish;
     };
+    const std::string fixesAfterSpace =
+        "Fixes text after Space or Enter when Orvelandis is confident the layout was wrong.";
     const std::vector<Case> cases = {
         {"Reveal in Finder", "Reveal in Finder", "Показать в файлах", "Show in File Manager",
-         "Показать в файловом менеджере"},
+         "Показать в файловом менеджере", "Reveal in Finder"},
         {"Data on this Mac", "Data on this Mac", "Данные на этом Mac", "Data on this computer",
-         "Данные на этом компьютере"},
+         "Данные на этом компьютере", "Data on this computer"},
+        {"Local Mac toolkit", "Local Mac toolkit", "Локальный набор инструментов для Mac", "Local Linux toolkit",
+         "Локальный набор инструментов для Linux", "Local Linux toolkit"},
         {"macOS 13.0+ · local-only", "macOS 13.0+ · local-only", "macOS 13.0+ · только локально",
-         "Linux (X11) · local-only", "Linux (X11) · только локально"},
-        {"Left Command", "Left Command", "Левый Command", "Left Ctrl", "Левый Ctrl"},
-        {"Right Control", "Right Control", "Правый Control", "Right Super", "Правый Super"},
+         "Linux (X11) · local-only", "Linux (X11) · только локально", "macOS 13.0+ · local-only"},
+        {"Left Command", "Left Command", "Левый Command", "Left Ctrl", "Левый Ctrl", "Left Command"},
+        {"Right Control", "Right Control", "Правый Control", "Right Super", "Правый Super", "Right Control"},
+        // What the X session does otherwise: a word ended by Return is left as typed there.
+        {fixesAfterSpace, fixesAfterSpace,
+         "Исправляет текст после пробела или Enter, когда Orvelandis уверен, что раскладка была не та.",
+         "Fixes text after Space when Orvelandis is confident the layout was wrong. A word ended by Enter or Tab is "
+         "left as typed.",
+         "Исправляет текст после пробела, когда Orvelandis уверен, что раскладка была не та. Слово, завершённое "
+         "Enter или Tab, остаётся как набрано.",
+         fixesAfterSpace},
         // Texts that name nothing of the original platform read the same on both.
-        {"Left Shift", "Left Shift", "Левый Shift", "Left Shift", "Левый Shift"},
+        {"Left Shift", "Left Shift", "Левый Shift", "Left Shift", "Левый Shift", "Left Shift"},
     };
     for (const Case& c : cases) {
         defaults.set("uiLanguage", std::string("en"));
         EXPECT_EQ(simulated.localizedString(c.key), c.simulatedEnglish);
         EXPECT_EQ(x11.localizedString(c.key), c.x11English);
+        EXPECT_EQ(standIn.localizedString(c.key), c.standInEnglish);
         defaults.set("uiLanguage", std::string("ru"));
         EXPECT_EQ(simulated.localizedString(c.key), c.simulatedRussian);
         EXPECT_EQ(x11.localizedString(c.key), c.x11Russian);

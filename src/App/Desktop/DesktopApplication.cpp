@@ -124,7 +124,7 @@ public:
 };
 
 DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults, UserFiles userFiles,
-                                       X11Connection* x11Session)
+                                       X11Connection* x11Session, DesktopVocabulary simulatedVocabulary)
     : mainQueue_(mainQueue),
       scheduler_(mainQueue),
       defaults_(defaults),
@@ -132,7 +132,7 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
       // Named as the X session's keys and places, or as those of the platform the simulated desktop mimics.
       texts_(
           Bundle::main(), defaults, [] { return systemLanguages(); },
-          x11Session ? DesktopVocabulary::x11 : DesktopVocabulary::mac),
+          x11Session ? DesktopVocabulary::x11 : simulatedVocabulary),
       machineInfo_(MachineFirmware("/"), texts_.localizedString("Mac")),
       scene_(desktop_),
       simulated_(desktop_, {mainQueue, scheduler_, clock_, monotonicClock_, sleepFor},

@@ -51,9 +51,10 @@ public:
 
     // The defaults, the queue and the X connection outlive the application. Installs the shared stores over
     // the defaults. Given a connection, the typing services and the displays are the X session's; otherwise the
-    // simulated desktop's.
+    // simulated desktop's, named with `simulatedVocabulary` (desktopVocabulary()).
     DesktopApplication(MainQueue& mainQueue, UserDefaults& defaults, UserFiles userFiles,
-                       X11Connection* x11Session = nullptr);
+                       X11Connection* x11Session = nullptr,
+                       DesktopVocabulary simulatedVocabulary = DesktopVocabulary::mac);
     ~DesktopApplication();
     DesktopApplication(const DesktopApplication&) = delete;
     DesktopApplication& operator=(const DesktopApplication&) = delete;

@@ -91,6 +91,15 @@ DesktopChoice afterOpeningQt(DesktopChoice choice, const DesktopRequest& request
     return {DesktopKind::headless, notice + ": " + std::string(kHeadlessDemonstration)};
 }
 
+DesktopVocabulary desktopVocabulary(const DesktopChoice& choice) {
+    switch (choice.kind) {
+        case DesktopKind::x11: return DesktopVocabulary::x11;
+        case DesktopKind::simulated: return choice.notice.empty() ? DesktopVocabulary::mac : DesktopVocabulary::standIn;
+        case DesktopKind::headless: return DesktopVocabulary::mac;
+    }
+    return DesktopVocabulary::mac;
+}
+
 DesktopRequest desktopRequest(bool simulatedAsked) {
     DesktopRequest request;
     request.simulatedAsked = simulatedAsked;

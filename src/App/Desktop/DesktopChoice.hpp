@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Settings/DesktopVocabulary.hpp"
+
 #include <functional>
 #include <string>
 
@@ -54,6 +56,11 @@ std::string qtPlatformsToTry(const DesktopChoice& choice, const DesktopRequest& 
 // message about the platforms it could not open, for saying why.
 DesktopChoice afterOpeningQt(DesktopChoice choice, const DesktopRequest& request, std::string_view openedPlatform,
                              std::string_view qtSaid);
+
+// Whose names the interface uses on the chosen desktop: the X session's on it; this computer's for what is
+// on it where the simulated desktop stands in for a session the program cannot work on (the one line says
+// why); the original platform's where the simulated desktop was asked for, or shows in a demonstration.
+DesktopVocabulary desktopVocabulary(const DesktopChoice& choice);
 
 // The request of this process's environment, with the simulated desktop asked for or not.
 DesktopRequest desktopRequest(bool simulatedAsked);

@@ -17,6 +17,7 @@ struct ProgramArguments {
     LaunchRequest request = LaunchRequest::reopen;
 };
 
+// The program's help, from ProgramUsage.txt, which scripts/run also reads to answer before it builds anything.
 extern const std::string_view kProgramUsage;
 
 // The arguments after the program's own name.

@@ -5,7 +5,6 @@
 #include "UI/MenuPanel/MenuPanelPlacement.hpp"
 #include "UI/SettingsWindow/SettingsNavigation.hpp"
 
-#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPainter>
@@ -21,17 +20,10 @@ constexpr int kStatusItemCheckMilliseconds = 1000;
 
 }  // namespace
 
-// Drawn on an 18-point square.
-QIcon QtShellSurfaces::statusItemImage() {
-    constexpr int kScale = 2;
-    QPixmap pixmap(18 * kScale, 18 * kScale);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kScale, kScale);
-    QPen pen(QApplication::palette().color(QPalette::WindowText), 2);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
+namespace {
+
+// The program's symbol, two arrows one each way, stroked with `pen` on an 18-point square.
+void drawArrows(QPainter& painter, const QPen& pen) {
     painter.setPen(pen);
     // Drawn with y growing downwards; the strokes are given with y growing upwards.
     const auto point = [](double x, double y) { return QPointF(x, 18 - y); };
@@ -47,9 +39,42 @@ QIcon QtShellSurfaces::statusItemImage() {
     path.moveTo(point(4, 6));
     path.lineTo(point(7, 3));
     painter.drawPath(path);
+}
+
+QPen roundPen(const QColor& color, double width) {
+    QPen pen(color, width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+// Each layer a stroke of the arrows, the first underneath.
+QIcon arrowsIcon(std::initializer_list<QPen> layers) {
+    constexpr int kScale = 2;
+    QPixmap pixmap(18 * kScale, 18 * kScale);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(kScale, kScale);
+    for (const QPen& layer : layers) {
+        drawArrows(painter, layer);
+    }
     painter.end();
     pixmap.setDevicePixelRatio(kScale);
     return QIcon(pixmap);
+}
+
+}  // namespace
+
+// The tray's panel may be dark or light, and the program cannot tell which: dark arrows on a light halo stand
+// out on both, the arrows on a light panel and the halo on a dark one.
+QIcon QtShellSurfaces::statusItemImage() {
+    return arrowsIcon({roundPen(QColor(0xFA, 0xFA, 0xFA), 4.5), roundPen(QColor(0x1C, 0x1C, 0x1E), 2)});
+}
+
+// The stand-in panels tint the symbol's shape themselves, on a face of their own.
+QIcon QtShellSurfaces::statusItemTemplate() {
+    return arrowsIcon({roundPen(Qt::black, 2)});
 }
 
 namespace {
@@ -65,7 +90,7 @@ QtShellSurfaces::QtShellSurfaces(Parts parts)
     : parts_(std::move(parts)),
       fallbackPanels_({
           .statusItemVisible = [this] { return statusItemVisible(); },
-          .image = statusItemImage(),
+          .image = statusItemTemplate(),
           .clicked =
               [this](StatusFallbackPanel& panel, bool wantsMenu) {
                   clickedStatusItem_ = panel.frameGeometry();
@@ -74,6 +99,12 @@ QtShellSurfaces::QtShellSurfaces(Parts parts)
                                                                    : AppDelegate::StatusClick::left);
                   }
               },
+      }),
+      // Only once the status item exists: until then nothing stands in for it.
+      trayWatcher_([this] {
+          if (tray_) {
+              fallbackPanels_.check();
+          }
       }) {}
 
 QtShellSurfaces::~QtShellSurfaces() = default;

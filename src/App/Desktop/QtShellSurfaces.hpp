@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Desktop/MenuPanelPopover.hpp"
+#include "App/Desktop/TraySelectionWatcher.hpp"
 #include "App/Shell/AppDelegate.hpp"
 #include "App/Shell/ShellSurfaces.hpp"
 #include "Settings/InterfaceBundle.hpp"
@@ -37,8 +38,10 @@ public:
 
     static constexpr const char* kOnboardingTitle = "Welcome to Orvelandis";
 
-    // The tray's picture: two arrows, one each way.
+    // The tray's picture: two arrows, one each way, legible on dark and light panels alike.
     static QIcon statusItemImage();
+    // The same arrows as a shape alone, for the stand-in panels to tint.
+    static QIcon statusItemTemplate();
 
     // The parts outlive the surfaces.
     explicit QtShellSurfaces(Parts parts);
@@ -62,6 +65,7 @@ public:
     void interfaceLanguageChanged() override;
 
     SettingsWindow* settingsWindow() const { return settingsWindow_.get(); }
+    const StatusFallbackPanels& fallbackPanels() const { return fallbackPanels_; }
     QWidget* onboardingWindow() const { return onboardingWindow_.get(); }
     MenuPanelPopover* popover() const { return popover_.get(); }
 
@@ -75,6 +79,8 @@ private:
     std::unique_ptr<QSystemTrayIcon> tray_;
     // Stand in for a tray icon the desktop does not show.
     StatusFallbackPanels fallbackPanels_;
+    // A tray that starts later takes the icon from the stand-ins; one that goes hands it back to them.
+    TraySelectionWatcher trayWatcher_;
     std::unique_ptr<QMenu> statusMenu_;
     std::unique_ptr<MenuPanelPopover> popover_;
     // The panel was built in an interface language no longer chosen; it is built again at the next opening.

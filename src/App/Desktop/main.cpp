@@ -48,7 +48,7 @@ int runDemonstration() {
 
 // The tray program, on the X session when `x11` is given, else over the simulated desktop and its window; or,
 // when another copy runs, the request handed to it.
-int runTrayProgram(const std::string& notice, X11Connection* x11, LaunchRequest request) {
+int runTrayProgram(const DesktopChoice& choice, X11Connection* x11, LaunchRequest request) {
     // Held until everything below has written its files.
     const SingleInstance instance = SingleInstance::claim();
     if (instance.isLaterCopy()) {
@@ -56,15 +56,16 @@ int runTrayProgram(const std::string& notice, X11Connection* x11, LaunchRequest 
         std::cerr << laterCopyLine(request, handedOver) << std::endl;
         return handedOver ? EXIT_SUCCESS : EXIT_FAILURE;
     }
-    if (!notice.empty()) {
-        std::cout << notice << std::endl;
+    if (!choice.notice.empty()) {
+        std::cout << choice.notice << std::endl;
     }
     // A tray program lives on with no window open.
     QApplication::setQuitOnLastWindowClosed(false);
     QtMainQueue mainQueue;
     FileUserDefaults defaults(std::string(kBundleIdentifier), &mainQueue);
     const FlushAtExit flushAtExit([&defaults] { defaults.flush(); });
-    DesktopApplication program(mainQueue, defaults, DesktopApplication::UserFiles::kept, x11);
+    DesktopApplication program(mainQueue, defaults, DesktopApplication::UserFiles::kept, x11,
+                               desktopVocabulary(choice));
     const auto laterCopies = instance.listen([&program](LaunchRequest later) { program.carryOut(later); });
     std::optional<X11EventPump> pump;
     std::optional<SimulatedDesktopWindow> desktopWindow;
@@ -95,6 +96,9 @@ int main(int argc, char** argv) {
         return x11 != nullptr;
     });
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(qtPlatformsToTry(choice, request)));
+    // Qt names the windows' class after the application, which the applications menu's entry names too, whatever
+    // the executable is called.
+    QCoreApplication::setApplicationName(QString::fromUtf8(kWindowClass.data(), kWindowClass.size()));
     std::optional<QApplication> application;
     {
         HeldPlatformMessages platformMessages;
@@ -110,8 +114,8 @@ int main(int argc, char** argv) {
             x11.reset();
             std::cout << choice.notice << std::endl;
             return runDemonstration();
-        case DesktopKind::simulated: return runTrayProgram(choice.notice, nullptr, arguments.request);
-        case DesktopKind::x11: return runTrayProgram(choice.notice, x11.get(), arguments.request);
+        case DesktopKind::simulated: return runTrayProgram(choice, nullptr, arguments.request);
+        case DesktopKind::x11: return runTrayProgram(choice, x11.get(), arguments.request);
     }
     return EXIT_FAILURE;
 }

@@ -73,8 +73,16 @@ std::optional<std::string> DesktopEntry::text(const std::filesystem::path& execu
 }
 
 std::optional<std::string> DesktopEntry::menuEntryText(const std::filesystem::path& executable) {
+    // The name is the same in every language; what the program does is said in each of its own.
     return text(executable, {},
-                "Icon=" + std::string(kBundleIdentifier) +
+                "Name[ru]=Orvelandis\n"
+                "Comment=Fixes words typed in the wrong keyboard layout, English or Russian\n"
+                "Comment[ru]=Исправляет слова, набранные не в той раскладке, английской или русской\n"
+                "Icon=" +
+                    std::string(kBundleIdentifier) +
+                    "\n"
+                    "StartupWMClass=" +
+                    std::string(kWindowClass) +
                     "\n"
                     "Terminal=false\n"
                     "Categories=Utility;\n");

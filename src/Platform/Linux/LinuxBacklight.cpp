@@ -61,12 +61,17 @@ void LinuxBacklight::setBrightness(DisplayId, float level) {
     if (!top) {
         return;
     }
+    SysfsFiles::write(*device_ / "brightness", std::to_string(step(level, *top)));
+}
+
+std::uint64_t LinuxBacklight::step(float level, std::uint64_t maximum) {
+    const double top = static_cast<double>(maximum);
+    const double lowest = std::max(1.0, std::ceil(top * kLowestLitShare));
     const float clamped = std::isnan(level) ? 0.0F : std::clamp(level, 0.0F, 1.0F);
+    const double nearest = std::max(lowest, std::round(static_cast<double>(clamped) * top));
     // A maximum near 2^64 rounds up to 2^64 as a double, which no 64-bit step can hold: the top step is written
     // as the maximum itself.
-    const double step = std::round(static_cast<double>(clamped) * static_cast<double>(*top));
-    const std::uint64_t raw = step >= static_cast<double>(*top) ? *top : static_cast<std::uint64_t>(step);
-    SysfsFiles::write(*device_ / "brightness", std::to_string(raw));
+    return nearest >= top ? maximum : static_cast<std::uint64_t>(nearest);
 }
 
 bool LinuxBacklight::writable() const {

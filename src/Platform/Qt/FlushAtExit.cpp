@@ -33,8 +33,10 @@ FlushAtExit::FlushAtExit(std::function<void()> flush) {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
         Log(std::string(kBundleIdentifier), "lifecycle")
-            .error("cannot watch for SIGTERM ({}); unsaved changes are written at a normal quit only",
-                   logPublic(std::error_code(errno, std::generic_category()).message()));
+            .error(
+                "cannot watch for the signals that end the program ({}); unsaved changes are written at a "
+                "normal quit only",
+                logPublic(std::error_code(errno, std::generic_category()).message()));
         return;
     }
     readEnd_ = ends[0];
@@ -53,14 +55,23 @@ FlushAtExit::FlushAtExit(std::function<void()> flush) {
     action.sa_handler = noteTermination;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, &previous_);
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+        ::sigaction(kEndingSignals[i], nullptr, &previous_[i]);
+        // Whoever started the program with the signal ignored meant it to run on through it.
+        if (kEndingSignals[i] != SIGTERM && previous_[i].sa_handler == SIG_IGN) {
+            continue;
+        }
+        ::sigaction(kEndingSignals[i], &action, nullptr);
+    }
 }
 
 FlushAtExit::~FlushAtExit() {
     if (!notifier_) {
         return;
     }
-    ::sigaction(SIGTERM, &previous_, nullptr);
+    for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+        ::sigaction(kEndingSignals[i], &previous_[i], nullptr);
+    }
     terminationPipe.store(-1);
     notifier_.reset();
     ::close(readEnd_);

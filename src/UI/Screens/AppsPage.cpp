@@ -76,7 +76,7 @@ AppsScreenView::AppsScreenView(const LocalizedBundle& texts, AppsPageServices se
     : QWidget(parent),
       texts_(texts),
       services_(std::move(services)),
-      model_(services_.settings, services_.profiles, services_.layouts) {
+      model_(services_.settings, services_.profiles, services_.layouts, texts.vocabulary()) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

@@ -11,6 +11,7 @@
 #include "Support/Unicode.hpp"
 #include "UI/SettingsWindow/PermissionsPageModel.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace orv {
@@ -31,7 +32,19 @@ constexpr std::array<KnownApplication, 5> kKnownApplications = {{
     {"com.1password.1password", "1Password", {0x0A, 0x4C, 0xB5}},
 }};
 
+// The rows the page lists on this desktop: every one the user made, and the built-in ones of this desktop.
+template <typename Row>
+std::vector<Row> listed(std::vector<Row> rows, DesktopVocabulary desktop) {
+    std::erase_if(rows,
+                  [desktop](const Row& row) { return row.source == "default" && !listsBuiltIn(row.bundle, desktop); });
+    return rows;
+}
+
 }  // namespace
+
+bool listsBuiltIn(std::string_view bundle, DesktopVocabulary desktop) {
+    return BuiltInAppRules::isWindowClass(bundle) == (desktop == DesktopVocabulary::x11);
+}
 
 std::vector<ProfileRow> profileRows(const std::map<std::string, AutoMode>& profiles,
                                     const std::set<std::string>& removedDefaults) {
@@ -91,9 +104,12 @@ std::string headerBadge(std::size_t profileRowCount, std::size_t disabledRowCoun
 }
 
 std::string bundledProfileDetail(const LocalizedBundle& texts) {
+    const auto& builtIn = BuiltInAppRules::defaultProfiles();
+    const auto count = std::ranges::count_if(
+        builtIn, [&texts](const auto& profile) { return listsBuiltIn(profile.first, texts.vocabulary()); });
     return PowerTexts::filled(
         texts.localizedString("%d apps ship with a curated mode (Slack → Aggressive, Xcode → Manual, etc)."),
-        {static_cast<int>(BuiltInAppRules::defaultProfiles().size())});
+        {static_cast<int>(count)});
 }
 
 std::string globalModeDetail(const SettingsStore& settings, const LocalizedBundle& texts) {
@@ -104,8 +120,9 @@ std::string globalModeDetail(const SettingsStore& settings, const LocalizedBundl
 
 }  // namespace AppsScreenContent
 
-AppsPageModel::AppsPageModel(SettingsStore& settings, AppProfilesStore& profiles, AppLayoutDefaultsStore& layouts)
-    : settings_(settings), profileStore_(profiles), layoutStore_(layouts) {
+AppsPageModel::AppsPageModel(SettingsStore& settings, AppProfilesStore& profiles, AppLayoutDefaultsStore& layouts,
+                             DesktopVocabulary desktop)
+    : settings_(settings), desktop_(desktop), profileStore_(profiles), layoutStore_(layouts) {
     reloadStores();
 }
 
@@ -120,30 +137,28 @@ void AppsPageModel::reloadProfiles() {
 }
 
 std::vector<AppsScreenContent::ProfileRow> AppsPageModel::profileRows() const {
-    return AppsScreenContent::profileRows(profiles_, removedDefaultProfiles_);
+    return AppsScreenContent::listed(AppsScreenContent::profileRows(profiles_, removedDefaultProfiles_), desktop_);
 }
 
 std::vector<AppsScreenContent::DisabledAppRow> AppsPageModel::disabledAppRows() const {
-    return AppsScreenContent::disabledAppRows(BuiltInAppRules::defaultBlacklist(), settings_.removedDefaultBlacklist(),
-                                              settings_.userBlacklist());
+    return AppsScreenContent::listed(
+        AppsScreenContent::disabledAppRows(BuiltInAppRules::defaultBlacklist(), settings_.removedDefaultBlacklist(),
+                                           settings_.userBlacklist()),
+        desktop_);
 }
 
+// Only a row the page would list again: restoring entries of the other desktop would change nothing shown.
 bool AppsPageModel::canRestoreProfileDefaults() const {
-    for (const std::string& bundle : removedDefaultProfiles_) {
-        if (BuiltInAppRules::defaultProfiles().contains(bundle)) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(removedDefaultProfiles_, [this](const std::string& bundle) {
+        return BuiltInAppRules::defaultProfiles().contains(bundle) && AppsScreenContent::listsBuiltIn(bundle, desktop_);
+    });
 }
 
 bool AppsPageModel::canRestoreDisabledDefaults() const {
-    for (const std::string& bundle : settings_.removedDefaultBlacklist()) {
-        if (BuiltInAppRules::defaultBlacklist().contains(bundle)) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(settings_.removedDefaultBlacklist(), [this](const std::string& bundle) {
+        return BuiltInAppRules::defaultBlacklist().contains(bundle) &&
+               AppsScreenContent::listsBuiltIn(bundle, desktop_);
+    });
 }
 
 void AppsPageModel::restoreProfileDefaults() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Settings/AutoMode.hpp"
+#include "Settings/DesktopVocabulary.hpp"
 #include "UI/Kit/OVColor.hpp"
 #include "Vocabulary/SuggestedLayout.hpp"
 
@@ -32,6 +33,11 @@ struct ProfileRow {
 
     bool operator==(const ProfileRow&) const = default;
 };
+
+// Whether the page lists a built-in entry on this desktop: the X session's applications by their windows'
+// classes on it, macOS's by their bundle identifiers where the simulated desktop mimics that. Every built-in
+// entry stays in force, and what the user stored about any of them stays stored.
+bool listsBuiltIn(std::string_view bundle, DesktopVocabulary desktop);
 
 // The user's profiles over the built-in ones still in force.
 std::vector<ProfileRow> profileRows(const std::map<std::string, AutoMode>& profiles,
@@ -67,8 +73,8 @@ std::string tileCharacter(std::string_view name);
 std::string headerBadge(std::size_t profileRowCount, std::size_t disabledRowCount, bool russianInterface,
                         const LocalizedBundle& texts);
 
-// The details of the resolution-order card's two rows: how many built-in profiles there are, removed ones
-// included, and the global mode.
+// The details of the resolution-order card's two rows: how many built-in profiles of this desktop there are,
+// removed ones included, and the global mode.
 std::string bundledProfileDetail(const LocalizedBundle& texts);
 std::string globalModeDetail(const SettingsStore& settings, const LocalizedBundle& texts);
 
@@ -79,7 +85,9 @@ std::string globalModeDetail(const SettingsStore& settings, const LocalizedBundl
 // settings each time they are shown.
 class AppsPageModel {
 public:
-    AppsPageModel(SettingsStore& settings, AppProfilesStore& profiles, AppLayoutDefaultsStore& layouts);
+    // The built-in rows are those listsBuiltIn() gives for `desktop`.
+    AppsPageModel(SettingsStore& settings, AppProfilesStore& profiles, AppLayoutDefaultsStore& layouts,
+                  DesktopVocabulary desktop);
 
     // Called each time the page comes on screen; the ticked rows stay.
     void reloadStores();
@@ -110,6 +118,7 @@ private:
     void reloadProfiles();
 
     SettingsStore& settings_;
+    DesktopVocabulary desktop_;
     AppProfilesStore& profileStore_;
     AppLayoutDefaultsStore& layoutStore_;
     std::map<std::string, AutoMode> profiles_;

@@ -50,7 +50,10 @@ GeneralScreenView::GeneralScreenView(const LocalizedBundle& texts, GeneralPageSe
         texts_, "Lab", "Fine-tune detector signals when you want stricter or more helpful automatic corrections."));
     page->addWidget(labCard());
     page->addSpacing(kSectionGap);
-    page->addWidget(new OVSectionTitle(texts_, "update.section.title", "update.section.subtitle"));
+    page->addWidget(new OVSectionTitle(
+        texts_, "update.section.title",
+        updateControls(services_.updates.isConfigured(), services_.updates.canCheckForUpdates().get())
+            .sectionSubtitleKey));
     page->addWidget(updatesCard());
     page->addSpacing(kSectionGap);
     page->addWidget(new OVSectionTitle(texts_, "Data on this Mac"));

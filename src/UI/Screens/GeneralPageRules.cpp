@@ -13,8 +13,10 @@ ServiceBadge serviceBadge(bool isEnabled, bool isMonitorRunning) {
 }
 
 UpdateControls updateControls(bool isConfigured, bool canCheckForUpdates) {
-    return {isConfigured, isConfigured ? 1.0 : 0.45, isConfigured ? "update.check.help" : "update.not_configured.help",
-            !canCheckForUpdates};
+    if (!isConfigured) {
+        return {"update.not_configured.subtitle", false, 0.45, "update.not_configured.help", !canCheckForUpdates};
+    }
+    return {"update.section.subtitle", true, 1.0, "update.check.help", !canCheckForUpdates};
 }
 
 void setAutomaticUpdateChecks(SoftwareUpdates& updates, bool value) {

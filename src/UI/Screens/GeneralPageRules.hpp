@@ -55,7 +55,9 @@ private:
     Observable<bool> automaticallyChecks_{false};
 };
 
+// Without configuration the section says plainly that this build has no updater, rather than offering one.
 struct UpdateControls {
+    std::string sectionSubtitleKey;
     bool automaticSwitchEnabled = false;
     double automaticSwitchOpacity = 1.0;
     std::string checkHelpKey;

@@ -25,8 +25,6 @@ double primaryBottom(const QList<QScreen*>& screens) {
 }  // namespace
 
 StatusFallbackPanels::StatusFallbackPanels(Parts parts) : parts_(std::move(parts)) {
-    heartbeat_.setInterval(kHeartbeatMilliseconds);
-    connect(&heartbeat_, &QTimer::timeout, this, &StatusFallbackPanels::check);
     connect(qGuiApp, &QGuiApplication::screenAdded, this, [this] {
         if (isRunning()) {
             check();
@@ -61,11 +59,11 @@ void StatusFallbackPanels::check() {
         return;
     }
     refresh();
-    heartbeat_.start();
+    standingIn_ = true;
 }
 
 void StatusFallbackPanels::tearDown() {
-    heartbeat_.stop();
+    standingIn_ = false;
     planner_.reset();
     clicks_.reset();
     panels_.clear();

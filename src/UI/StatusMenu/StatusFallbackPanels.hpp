@@ -4,7 +4,6 @@
 #include "UI/StatusMenu/StatusFallbackPanel.hpp"
 
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -15,13 +14,13 @@ class QScreen;
 namespace orv {
 
 // Stands in for a status item the desktop does not show (many Linux desktops have no tray, and the
-// offscreen platform never has one): while it is hidden, every screen gets a fallback panel, checked again
-// five times a second and whenever screens come or go; once it shows, the panels go.
+// offscreen platform never has one): while it is hidden, every screen gets a fallback panel, placed again
+// whenever screens come or go; once it shows, the panels go. Its owner checks again when the tray may have
+// changed; the panels themselves never wake the program.
 class StatusFallbackPanels final : public QObject {
 public:
     // Top bars on this desktop are about this tall; a screen that reserves more at its top gets that.
     static constexpr double kTopBarHeight = 24;
-    static constexpr int kHeartbeatMilliseconds = 200;
 
     struct Parts {
         // Whether the real status item is on screen now.
@@ -35,14 +34,15 @@ public:
     explicit StatusFallbackPanels(Parts parts);
     ~StatusFallbackPanels() override;
 
-    // The decision: tear down when the status item shows, else place the panels and keep checking.
+    // The decision: tear down when the status item shows, else place the panels.
     void check();
     void tearDown();
     // The popover or the menu closed.
     void clearHighlights();
 
     const std::vector<std::unique_ptr<StatusFallbackPanel>>& panels() const { return panels_; }
-    bool isRunning() const { return heartbeat_.isActive(); }
+    // Whether the panels stand in for the status item now.
+    bool isRunning() const { return standingIn_; }
 
     // Where a panel goes, from Qt's screens; the first is the primary one.
     static std::vector<FallbackScreen> fallbackScreens(const QList<QScreen*>& screens);
@@ -56,7 +56,7 @@ private:
     FallbackPanelPlanner planner_;
     FallbackClickFilter clicks_;
     std::vector<std::unique_ptr<StatusFallbackPanel>> panels_;
-    QTimer heartbeat_;
+    bool standingIn_ = false;
 };
 
 }  // namespace orv

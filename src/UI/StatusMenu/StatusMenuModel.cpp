@@ -57,7 +57,7 @@ StatusMenuCommand commandFor(HotkeyAction action) {
 // does every shortcut on the X session, whose Super key Qt's menu would print as Meta.
 void showShortcut(StatusMenuItem& item, const Hotkey& hotkey, const std::string& displayShortcut,
                   DesktopVocabulary vocabulary) {
-    if (vocabulary == DesktopVocabulary::mac && displayShortcut == hotkey.displayString()) {
+    if (vocabulary != DesktopVocabulary::x11 && displayShortcut == hotkey.displayString()) {
         item.keyEquivalent = keyEquivalent(hotkey);
     } else {
         item.title += "\t" + displayShortcut;

@@ -81,6 +81,28 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
+// The simulated desktop asked for mimics the original platform throughout; standing in for the user's own
+// session it still runs on this computer, whose data and power its texts then speak of.
+TEST(DesktopChoice, NamesThingsAsTheDesktopItRunsOn) {
+    struct Case {
+        const char* name;
+        DesktopRequest request;
+        bool xUsable;
+        DesktopVocabulary vocabulary;
+    };
+    const Case cases[] = {
+        {"X session", {.xDisplaySet = true}, true, DesktopVocabulary::x11},
+        {"simulated desktop asked for", {.simulatedAsked = true, .xDisplaySet = true}, true, DesktopVocabulary::mac},
+        {"Wayland session", {.waylandDisplaySet = true, .waylandSession = true}, true, DesktopVocabulary::standIn},
+        {"unusable X display", {.xDisplaySet = true}, false, DesktopVocabulary::standIn},
+        {"no display", {}, true, DesktopVocabulary::mac},
+    };
+    for (const Case& c : cases) {
+        const DesktopChoice choice = chooseDesktop(c.request, [&](std::string&) { return c.xUsable; });
+        EXPECT_EQ(desktopVocabulary(choice), c.vocabulary) << c.name;
+    }
+}
+
 // Qt aborts the program when no platform of its list opens, so the list always ends with one that does; the
 // program runs its headless demonstration when that is the one Qt opened without being asked for it.
 struct PlatformCase {

@@ -44,7 +44,11 @@ set(expectedText "[Desktop Entry]
 Type=Application
 Name=Orvelandis
 Exec=\"${prefix}/bin/orvelandis\"
+Name[ru]=Orvelandis
+Comment=Fixes words typed in the wrong keyboard layout, English or Russian
+Comment[ru]=Исправляет слова, набранные не в той раскладке, английской или русской
 Icon=com.orvelandis.menubar
+StartupWMClass=orvelandis
 Terminal=false
 Categories=Utility;
 ")

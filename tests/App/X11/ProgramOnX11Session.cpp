@@ -44,6 +44,16 @@ std::optional<Window> shownWindow(Display* display, const std::function<bool(Win
     return found;
 }
 
+// A top-level window shown on the screen with this title.
+std::optional<Window> titledWindow(Display* display, const std::string& title) {
+    return shownWindow(display, [display, &title](Window window) {
+        char* name = nullptr;
+        const bool titled = XFetchName(display, window, &name) != 0 && name != nullptr && title == name;
+        XFree(name);
+        return titled;
+    });
+}
+
 // A top-level window shown on the screen whose WM_CLASS has this class.
 std::optional<Window> windowOfClass(Display* display, const std::string& applicationClass) {
     return shownWindow(display, [&](Window window) {
@@ -290,18 +300,28 @@ void ProgramOnX11Session::killProgram() {
 
 bool ProgramOnX11Session::windowShows(const std::string& title, Clock::duration within) {
     const auto deadline = Clock::now() + within;
-    while (!shownWindow(display_, [this, &title](Window window) {
-        char* name = nullptr;
-        const bool titled = XFetchName(display_, window, &name) != 0 && name != nullptr && title == name;
-        XFree(name);
-        return titled;
-    })) {
+    while (!titledWindow(display_, title)) {
         if (Clock::now() > deadline) {
             return false;
         }
         std::this_thread::sleep_for(10ms);
     }
     return true;
+}
+
+std::optional<std::string> ProgramOnX11Session::classOfWindow(const std::string& title) {
+    const std::optional<Window> window = titledWindow(display_, title);
+    XClassHint hint{};
+    if (!window || XGetClassHint(display_, *window, &hint) == 0) {
+        return std::nullopt;
+    }
+    std::optional<std::string> found;
+    if (hint.res_class != nullptr) {
+        found = hint.res_class;
+    }
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return found;
 }
 
 std::filesystem::path ProgramOnX11Session::dataFolder() const {

@@ -71,6 +71,8 @@ protected:
     void killProgram();
     // Whether a window with this title shows on the screen within the time.
     bool windowShows(const std::string& title, Clock::duration within);
+    // The class (WM_CLASS) of the shown window with this title; none when no such window shows.
+    std::optional<std::string> classOfWindow(const std::string& title);
     // Where the program keeps its clipboard history.
     std::filesystem::path dataFolder() const;
     // Where the session reads the entries of the programs it starts at login.

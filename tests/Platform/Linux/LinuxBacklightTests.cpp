@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <unistd.h>
 
 namespace orv {
@@ -40,10 +42,37 @@ TEST(LinuxBacklight, WritesTheNearestStepOfTheDevice) {
         float level;
         std::string written;
     };
-    const Case cases[] = {{0.34F, "3"}, {0.36F, "4"}, {1.3F, "10"}, {-0.2F, "0"}};
+    const Case cases[] = {{0.34F, "3"}, {0.36F, "4"}, {1.3F, "10"}, {-0.2F, "1"}};
     for (const Case& c : cases) {
         backlight.setBrightness(1, c.level);
         EXPECT_EQ(readBytes(brightnessFile), c.written) << c.level;
+    }
+}
+
+// Step 0 switches many panels off: the lowest level keeps the light on and leaves the rest of the dimming to
+// the gamma.
+TEST(LinuxBacklight, NeverWritesAStepBelowTheLowestThatLights) {
+    struct Case {
+        float level;
+        std::uint64_t maximum;
+        std::uint64_t step;
+    };
+    const Case cases[] = {
+        {0.0F, 1000, 10},
+        {0.004F, 1000, 10},
+        {-1.0F, 1000, 10},
+        {std::numeric_limits<float>::quiet_NaN(), 1000, 10},
+        {0.02F, 1000, 20},
+        {0.842F, 1000, 842},
+        {1.0F, 1000, 1000},
+        // A short range still keeps step 1, however small 1 % of it is.
+        {0.0F, 10, 1},
+        {0.0F, 150, 2},
+        {0.0F, 1, 1},
+        {2.0F, 7, 7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LinuxBacklight::step(c.level, c.maximum), c.step) << c.level << " of " << c.maximum;
     }
 }
 
@@ -84,7 +113,7 @@ TEST(LinuxBacklight, WritesLevelsOfTheLargestMaximumAsWholeUnsignedSteps) {
         float level;
         std::string written;
     };
-    const Case cases[] = {{1.0F, "18446744073709551615"}, {0.5F, "9223372036854775808"}, {0.0F, "0"}};
+    const Case cases[] = {{1.0F, "18446744073709551615"}, {0.5F, "9223372036854775808"}, {0.0F, "184467440737095520"}};
     for (const Case& c : cases) {
         backlight.setBrightness(1, c.level);
         EXPECT_EQ(readBytes(device / "brightness"), c.written) << c.level;

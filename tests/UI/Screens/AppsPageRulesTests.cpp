@@ -43,13 +43,13 @@ protected:
     SettingsStore settings_{defaults_};
     AppProfilesStore profiles_{defaults_};
     AppLayoutDefaultsStore layouts_{defaults_};
-    AppsPageModel model_{settings_, profiles_, layouts_};
+    AppsPageModel model_{settings_, profiles_, layouts_, DesktopVocabulary::mac};
     LocalizedBundle texts_{Bundle::main(), defaults_, [] { return SystemLanguages{{"en"}, "en_US"}; }};
 };
 
 TEST_F(AppsPageRulesTest, FreshInstallListsTheBuiltInTablesInCodePointOrder) {
     const std::vector<ProfileRow> rows = model_.profileRows();
-    ASSERT_EQ(rows.size(), 37u);
+    ASSERT_EQ(rows.size(), 18u);
     EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [](const ProfileRow& row) { return row.source == "default"; }));
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(),
                                [](const ProfileRow& a, const ProfileRow& b) { return a.bundle < b.bundle; }));
@@ -58,11 +58,56 @@ TEST_F(AppsPageRulesTest, FreshInstallListsTheBuiltInTablesInCodePointOrder) {
         return std::find_if(rows.begin(), rows.end(), [&](const ProfileRow& row) { return row.bundle == bundle; });
     };
     EXPECT_LT(position("com.jetbrains.WebStorm"), position("com.jetbrains.intellij"));
-    EXPECT_EQ(model_.disabledAppRows().size(), 36u);
+    EXPECT_EQ(model_.disabledAppRows().size(), 14u);
     EXPECT_FALSE(model_.canRestoreProfileDefaults());
     EXPECT_FALSE(model_.canRestoreDisabledDefaults());
     EXPECT_EQ(headerBadge(37, 36, false, texts_), "37 apps · 36 blocked");
     EXPECT_EQ(headerBadge(1, 0, false, texts_), "1 app · 0 blocked");
+}
+
+// On the X session the built-in rows are its applications, named by their windows' classes; the macOS ones,
+// and what was stored about them, stay in force and stored, unlisted.
+TEST_F(AppsPageRulesTest, OnTheXSessionTheBuiltInRowsAreItsOwnApplications) {
+    settings_.removeFromBlacklist("com.apple.Terminal");
+    profiles_.saveProfiles({{"com.apple.dt.Xcode", AutoMode::normal}});
+    const AppsPageModel x11(settings_, profiles_, layouts_, DesktopVocabulary::x11);
+
+    std::vector<std::string> profileNames;
+    for (const ProfileRow& row : x11.profileRows()) {
+        if (row.source == "default") {
+            EXPECT_EQ(row.mode, AutoMode::off) << row.bundle;
+            profileNames.push_back(presentation(row.bundle).name);
+        }
+    }
+    EXPECT_EQ(profileNames.size(), 19u);
+    EXPECT_NE(std::ranges::find(profileNames, "Code"), profileNames.end());
+    // The user's own profile of a macOS application is the user's, and shows as such.
+    const std::vector<ProfileRow> profileRows = x11.profileRows();
+    EXPECT_NE(std::ranges::find(profileRows, ProfileRow{"com.apple.dt.Xcode", AutoMode::normal, "edited"}),
+              profileRows.end());
+    EXPECT_EQ(profileRows.size(), 20u);
+
+    const std::vector<DisabledAppRow> disabled = x11.disabledAppRows();
+    EXPECT_EQ(disabled.size(), 22u);
+    for (const DisabledAppRow& row : disabled) {
+        EXPECT_TRUE(BuiltInAppRules::isWindowClass(row.bundle)) << row.bundle;
+        EXPECT_NE(presentation(row.bundle).name, "Macos");
+        EXPECT_NE(presentation(row.bundle).name, "Desktop");
+    }
+    EXPECT_NE(std::ranges::find(disabled, DisabledAppRow{"XTerm", "default", true}), disabled.end());
+    // The macOS terminal stays removed, and the restore button offers nothing this page would show.
+    EXPECT_EQ(settings_.removedDefaultBlacklist(), SettingsStore::IdentifierSet{"com.apple.Terminal"});
+    EXPECT_FALSE(x11.canRestoreDisabledDefaults());
+    EXPECT_TRUE(model_.canRestoreDisabledDefaults());
+
+    const LocalizedBundle x11Texts(
+        Bundle::main(), defaults_,
+        [] {
+            return SystemLanguages{{"en"}, "en_US"};
+        },
+        DesktopVocabulary::x11);
+    EXPECT_EQ(bundledProfileDetail(x11Texts),
+              "19 apps ship with a curated mode (Slack → Aggressive, Xcode → Manual, etc).");
 }
 
 TEST_F(AppsPageRulesTest, ProfileSourcesFollowEditsRemovalsAndRestores) {
@@ -114,7 +159,7 @@ TEST_F(AppsPageRulesTest, EveryBuiltInProfileRemovedLeavesNoRows) {
     }
     EXPECT_TRUE(model_.profileRows().empty());
     EXPECT_EQ(bundledProfileDetail(texts_),
-              "37 apps ship with a curated mode (Slack → Aggressive, Xcode → Manual, etc).");
+              "18 apps ship with a curated mode (Slack → Aggressive, Xcode → Manual, etc).");
 }
 
 TEST_F(AppsPageRulesTest, DisabledAppsListBuiltInsThenTheUsersOwnEachSorted) {
@@ -149,7 +194,7 @@ TEST_F(AppsPageRulesTest, RemovingSelectedDisabledAppsStoresWhatEachRemoveWould)
     model_.removeDisabledApp("com.raycast.macos");
     EXPECT_TRUE(model_.disabledSelection().empty());
     model_.restoreDisabledDefaults();
-    EXPECT_EQ(model_.disabledAppRows().size(), 37u);
+    EXPECT_EQ(model_.disabledAppRows().size(), 15u);
 }
 
 TEST_F(AppsPageRulesTest, PresentationNamesKnownAppsAndCapitalizesTheRest) {

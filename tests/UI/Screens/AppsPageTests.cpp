@@ -67,7 +67,7 @@ protected:
 
 TEST_F(AppsPageTest, AddingAndRemovingADisabledApp) {
     const auto page = makePage();
-    EXPECT_EQ(badge(*page), "37 apps · 36 blocked");
+    EXPECT_EQ(badge(*page), "18 apps · 14 blocked");
     ASSERT_EQ(buttons(*page, "Add app").size(), 2u);
 
     // A cancelled picker changes nothing.
@@ -78,7 +78,7 @@ TEST_F(AppsPageTest, AddingAndRemovingADisabledApp) {
     chosen_ = "org.keepassxc.KeePassXC";
     click(buttons(*page, "Add app")[1]);
     EXPECT_EQ(settings_.userBlacklist(), SettingsStore::IdentifierSet{"org.keepassxc.KeePassXC"});
-    EXPECT_EQ(badge(*page), "37 apps · 37 blocked");
+    EXPECT_EQ(badge(*page), "18 apps · 15 blocked");
     EXPECT_TRUE(showsText(*page, "Keepassxc"));
 
     // "Remove selected" waits for a tick, and removes the ticked built-in and the user's own alike.
@@ -93,7 +93,7 @@ TEST_F(AppsPageTest, AddingAndRemovingADisabledApp) {
     EXPECT_TRUE(settings_.userBlacklist().empty());
     EXPECT_EQ(settings_.removedDefaultBlacklist(), SettingsStore::IdentifierSet{"com.apple.Terminal"});
     EXPECT_EQ(tick(*page, "com.apple.Terminal"), nullptr);
-    EXPECT_EQ(badge(*page), "37 apps · 35 blocked");
+    EXPECT_EQ(badge(*page), "18 apps · 13 blocked");
     ASSERT_EQ(buttons(*page, "Restore defaults").size(), 1u);
 
     click(buttons(*page, "Restore defaults").front());
@@ -106,7 +106,7 @@ TEST_F(AppsPageTest, AddingAProfileAppStartsItConservativeAndShowsItsLayoutRowsF
     chosen_ = "org.gnome.gedit";
     click(buttons(*page, "Add app")[0]);
     EXPECT_EQ(profiles_.profiles(), (std::map<std::string, AutoMode>{{"org.gnome.gedit", AutoMode::conservative}}));
-    EXPECT_EQ(badge(*page), "38 apps · 36 blocked");
+    EXPECT_EQ(badge(*page), "19 apps · 14 blocked");
 
     EXPECT_TRUE(showsText(*page,
                           "No per-app layout defaults yet. Accept a Worst-layout-app suggestion on the "

@@ -58,11 +58,11 @@ TEST(GeneralPageRulesTest, UpdateControlsAreInertUntilConfiguredAndTheButtonWait
         int checksAfterClick;
     };
     const std::vector<Case> cases = {
-        {true, true, {true, 1.0, "update.check.help", false}, true, 1},
-        {true, false, {true, 1.0, "update.check.help", true}, true, 0},
-        {false, false, {false, 0.45, "update.not_configured.help", true}, false, 0},
+        {true, true, {"update.section.subtitle", true, 1.0, "update.check.help", false}, true, 1},
+        {true, false, {"update.section.subtitle", true, 1.0, "update.check.help", true}, true, 0},
+        {false, false, {"update.not_configured.subtitle", false, 0.45, "update.not_configured.help", true}, false, 0},
         // A stale "can check" without configuration still checks nothing.
-        {false, true, {false, 0.45, "update.not_configured.help", false}, false, 0},
+        {false, true, {"update.not_configured.subtitle", false, 0.45, "update.not_configured.help", false}, false, 0},
     };
     for (const Case& test : cases) {
         ScriptedUpdates updates(test.configured, test.canCheck);

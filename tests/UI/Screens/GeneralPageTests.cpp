@@ -152,6 +152,11 @@ TEST_F(GeneralPageTest, UpdatesWithoutConfigurationAreDimmedAndRevealShowsTheSet
     const auto page = makePage();
     EXPECT_FALSE(controlOfRow<OVToggle>(*page, "Check for updates automatically")->isEnabled());
     EXPECT_FALSE(controlOfRow<OVButton>(*page, "Check now")->isEnabled());
+    // Nothing here offers releases this build would never fetch.
+    EXPECT_TRUE(showsText(*page,
+                          "This build has no updater: it never looks for new versions. Install a newer "
+                          "build to update."));
+    EXPECT_FALSE(showsText(*page, "Keep Orvelandis current with signed releases."));
     EXPECT_TRUE(showsText(*page, "~/.config/orvelandis/com.orvelandis.menubar.json") ||
                 showsText(*page, "/home/ann/.config/orvelandis/com.orvelandis.menubar.json"));
     click(controlOfRow<OVButton>(*page, "Settings file"));
