@@ -85,7 +85,7 @@ int runTrayProgram(const std::string& notice, X11Connection* x11, LaunchRequest 
 int main(int argc, char** argv) {
     const ProgramArguments arguments = readProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto status =
-            tools::answerEarly(arguments.commandLine, "orvelandis", kProgramUsage, std::cout, std::cerr)) {
+            answerEarly(arguments.commandLine, "orvelandis", kProgramUsage, std::cout, std::cerr)) {
         return *status;
     }
     const DesktopRequest request = desktopRequest(arguments.simulatedAsked);
