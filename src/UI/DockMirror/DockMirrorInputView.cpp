@@ -1,7 +1,10 @@
 #include "UI/DockMirror/DockMirrorInputView.hpp"
 
+#include "UI/DockMirror/DockMirrorPanel.hpp"
 #include "UI/DockMirror/DockTileMenu.hpp"
 
+#include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -56,8 +59,21 @@ void DockMirrorInputView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void DockMirrorInputView::leaveEvent(QEvent*) {
+    // The window system tells a Leave also when something comes over the pointer that has not moved: a tile's
+    // menu, which takes the pointer while it is open, or a panel of the copies being restacked. The tile stays
+    // hovered then.
+    if (menu_ || pointerStillOnTheTiles()) {
+        return;
+    }
     interaction_.mouseExited();
     showToolTip();
+}
+
+bool DockMirrorInputView::pointerStillOnTheTiles() const {
+    const QPoint pointer = QCursor::pos();
+    const QWidget* under = QApplication::widgetAt(pointer);
+    return rect().contains(mapFromGlobal(pointer)) && under != nullptr &&
+           dynamic_cast<const DockMirrorPanel*>(under->window()) != nullptr;
 }
 
 void DockMirrorInputView::resizeEvent(QResizeEvent*) {
@@ -71,6 +87,15 @@ void DockMirrorInputView::showToolTip() {
 
 void DockMirrorInputView::popUpMenu(std::vector<DockMenuItem> items, Point at) {
     QMenu* menu = makeDockTileMenu(items, menuLifecycle_);
+    menu_ = menu;
+    // Closed with the pointer elsewhere, the menu gives back no Leave: the tile lets go of it now.
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        menu_ = nullptr;
+        if (!rect().contains(mapFromGlobal(QCursor::pos()))) {
+            interaction_.mouseExited();
+            showToolTip();
+        }
+    });
     menu->popup(mapToGlobal(QPointF(at.x, height() - at.y)).toPoint());
 }
 

@@ -4,6 +4,8 @@
 #include "Support/Scheduler.hpp"
 #include "UI/DockMirror/DockBarInteraction.hpp"
 
+#include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -31,9 +33,13 @@ private:
     // Qt's y grows downward from the top; the rules' upward from the bottom.
     Point pointOf(const QMouseEvent& event) const;
     void popUpMenu(std::vector<DockMenuItem> items, Point at);
+    // Whether the pointer still stands on this view, with a window of the copies the topmost there.
+    bool pointerStillOnTheTiles() const;
     void showToolTip();
 
     DockMenuLifecycle menuLifecycle_;
+    // The tile's menu while it is open; it deletes itself once closed.
+    QPointer<QMenu> menu_;
     DockBarInteraction interaction_;
 };
 
