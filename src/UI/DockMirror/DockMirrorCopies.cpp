@@ -83,6 +83,9 @@ void DockMirrorCopies::makeCopies(const std::vector<DisplayScreen>& screens, Doc
         copy->visualPanel = panelWith(kVisualTitle, copy->bar);
         copy->visualPanel->setTransparentForMouse();
         copy->inputPanel = panelWith(kInputTitle, copy->input);
+        if (!copy->inputPanel->isTranslucent()) {
+            copy->input->drawBarBeneath(*copy->bar);
+        }
         copy->visualPanel->setWindowLevel(level);
         copy->inputPanel->setWindowLevel(level);
         copies_.push_back(std::move(copy));

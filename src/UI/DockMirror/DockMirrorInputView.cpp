@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace orv {
 
@@ -74,6 +75,30 @@ bool DockMirrorInputView::pointerStillOnTheTiles() const {
     const QWidget* under = QApplication::widgetAt(pointer);
     return rect().contains(mapFromGlobal(pointer)) && under != nullptr &&
            dynamic_cast<const DockMirrorPanel*>(under->window()) != nullptr;
+}
+
+void DockMirrorInputView::drawBarBeneath(QWidget& bar) {
+    barBeneath_ = &bar;
+    bar.installEventFilter(this);
+}
+
+bool DockMirrorInputView::eventFilter(QObject* watched, QEvent* event) {
+    // Drawing the bar here paints it once more; only its own paints are news.
+    if (watched == barBeneath_ && event->type() == QEvent::Paint && !drawingBar_) {
+        update();
+    }
+    return false;
+}
+
+void DockMirrorInputView::paintEvent(QPaintEvent*) {
+    if (barBeneath_ == nullptr) {
+        return;
+    }
+    const QPoint offset = barBeneath_->mapFromGlobal(mapToGlobal(QPoint(0, 0)));
+    QPainter painter(this);
+    drawingBar_ = true;
+    barBeneath_->render(&painter, QPoint(0, 0), QRegion(QRect(offset, size())), QWidget::DrawChildren);
+    drawingBar_ = false;
 }
 
 void DockMirrorInputView::resizeEvent(QResizeEvent*) {

@@ -1,5 +1,7 @@
 #include "UI/DockMirror/DockMirrorPanel.hpp"
 
+#include "Platform/Qt/WindowCompositing.hpp"
+
 namespace orv {
 namespace {
 
@@ -12,7 +14,12 @@ constexpr Qt::WindowFlags kPanelFlags = Qt::ToolTip | Qt::FramelessWindowHint | 
 
 DockMirrorPanel::DockMirrorPanel() : QWidget(nullptr, kPanelFlags) {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Where nothing blends windows, a translucent one shows black wherever it draws nothing: it is opaque there.
+    if (translucentWindowsShow()) {
+        setAttribute(Qt::WA_TranslucentBackground);
+    } else {
+        setAutoFillBackground(true);
+    }
     setFocusPolicy(Qt::NoFocus);
 }
 

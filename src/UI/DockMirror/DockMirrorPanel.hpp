@@ -14,6 +14,8 @@ public:
     // owner stacks the panel by it.
     void setWindowLevel(int level) { level_ = level; }
     int windowLevel() const { return level_; }
+    // Whether what it leaves undrawn shows what lies beneath; where nothing blends windows it is opaque instead.
+    bool isTranslucent() const { return testAttribute(Qt::WA_TranslucentBackground); }
     // Clicks pass through to whatever lies beneath. Called before the panel is first shown.
     void setTransparentForMouse();
 

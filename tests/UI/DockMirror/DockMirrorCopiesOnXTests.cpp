@@ -15,6 +15,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 #include <chrono>
@@ -156,6 +157,21 @@ protected:
         EXPECT_TRUE(waitFor([&] { return opened("com.apple.Notes"); }));
     }
 
+    // Takes the selection a compositing manager owns, as one does when it starts.
+    void startCompositing() {
+        const Window owner = XCreateSimpleWindow(user_, DefaultRootWindow(user_), 0, 0, 1, 1, 0, 0, 0);
+        XSetSelectionOwner(user_, XInternAtom(user_, "_NET_WM_CM_S0", False), owner, CurrentTime);
+        XSync(user_, False);
+    }
+    // The colour the screen shows at a point of the first copy's panel.
+    QColor shownAt(const QWidget& panel, QPoint at) {
+        const QPoint global = panel.mapToGlobal(at);
+        XImage* image = XGetImage(user_, DefaultRootWindow(user_), global.x(), global.y(), 1, 1, AllPlanes, ZPixmap);
+        const unsigned long pixel = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return QColor::fromRgb(static_cast<QRgb>(pixel & 0xFFFFFF));
+    }
+
     std::unique_ptr<CopiesDesk> desk;
 
 private:
@@ -194,6 +210,29 @@ TEST_F(DockCopiesOnX, ATileKeepsItsHoverWhileItsMenuIsOpen) {
     QApplication::activePopupWidget()->close();
     pointAway();
     EXPECT_TRUE(waitFor([&] { return hovered().empty(); }));
+}
+
+// Without a compositing manager nothing blends a window over what lies beneath: the panels are opaque, in the
+// window colour rather than black, and the input panel shows the tiles it lies over.
+TEST_F(DockCopiesOnX, WithoutACompositorTheCopiesAreOpaqueAndShowTheirTiles) {
+    makeDesk(DockMirrorBehavior::onTop);
+    const DockMirrorPanel& visual = desk->copies.visualPanel(0);
+    const DockMirrorPanel& input = desk->copies.inputPanel(0);
+    EXPECT_FALSE(visual.isTranslucent());
+    EXPECT_FALSE(input.isTranslucent());
+    const QColor background = visual.palette().color(QPalette::Window);
+    // The label room above the bar is empty until a tile is hovered.
+    EXPECT_EQ(shownAt(visual, {2, 2}), background);
+    const QColor onTile = shownAt(input, desk->onTile(0, "Mail").toPoint());
+    EXPECT_NE(onTile, background);
+    EXPECT_NE(onTile, QColor(Qt::black));
+}
+
+TEST_F(DockCopiesOnX, UnderACompositorTheCopiesAreTranslucent) {
+    startCompositing();
+    makeDesk(DockMirrorBehavior::onTop);
+    EXPECT_TRUE(desk->copies.visualPanel(0).isTranslucent());
+    EXPECT_TRUE(desk->copies.inputPanel(0).isTranslucent());
 }
 
 }  // namespace
