@@ -58,23 +58,6 @@ std::optional<Window> windowOfClass(Display* display, const std::string& applica
     });
 }
 
-// Whether a window manager has said on the root window that it manages the screen.
-bool windowManagerRuns(Display* display) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                          &format, &count, &remaining, &data) == Success &&
-                       count == 1;
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return found;
-}
-
 std::string contentsOf(const std::filesystem::path& file) {
     std::ifstream stream(file);
     std::ostringstream text;

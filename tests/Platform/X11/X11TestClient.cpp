@@ -3,6 +3,7 @@
 #include "Platform/X11/X11KeySymbols.hpp"
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XI.h>
 #include <X11/extensions/XInput.h>
@@ -19,6 +20,22 @@ namespace {
 constexpr const char* kUserMaster = "orv test user";
 
 }  // namespace
+
+bool windowManagerRuns(_XDisplay* display) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                          &format, &count, &remaining, &data) == Success &&
+                       count == 1;
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return found;
+}
 
 int deviceNamed(Display* display, const std::string& name) {
     int count = 0;

@@ -6,6 +6,8 @@ struct _XDisplay;
 
 namespace orv::test {
 
+// Whether a window manager has said on the root window that it manages the screen.
+bool windowManagerRuns(_XDisplay* display);
 // Adds a master keyboard and pointer pair of this name, as the arrival of another keyboard adds a device.
 void addMasterDevice(_XDisplay* display, const std::string& name);
 // The input device of that name; 0 when there is none.

@@ -2,6 +2,7 @@
 // moved and clicked there as a user's is, so every Enter, Leave and grab comes from the server and every window
 // is stacked and shaped by it.
 #include "App/X11/ChildProcess.hpp"
+#include "Platform/X11/X11TestClient.hpp"
 #include "Platform/X11/XvfbServer.hpp"
 #include "UI/DockMirror/DockMirrorBarView.hpp"
 #include "UI/DockMirror/DockMirrorCopiesDesk.hpp"
@@ -34,22 +35,6 @@ using namespace std::chrono_literals;
 void addScreensOfTheServer(DockScreenDesk& desk) {
     desk.addScreen(DockScreenDesk::kMain, "Studio 27", false, {0, 0, 1280, 800});
     desk.addScreen(DockScreenDesk::kLaptop, "Built-in Retina Display", true, {1280, 0, 1512, 982});
-}
-
-bool windowManagerRuns(Display* display) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                          &format, &count, &remaining, &data) == Success &&
-                       count == 1;
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return found;
 }
 
 class DockCopiesOnX : public testing::Test {
@@ -87,7 +72,7 @@ protected:
         }
         windowManager_.emplace(std::move(*openbox));
         const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!windowManagerRuns(user_)) {
+        while (!test::windowManagerRuns(user_)) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the window manager did not start";
             std::this_thread::sleep_for(10ms);
         }
