@@ -42,7 +42,7 @@ set(rules
                          Permissions Input Output Clipboard Notice Displays App UI/StatusMenu DockMirror"
   "App/X11:              Support Platform Platform/Foundation Platform/Linux Platform/AtSpi Platform/X11 Vocabulary
                          Detection Settings Stats Engine Permissions Input Output Clipboard Notice App"
-  "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection Engine"
+  "Platform/Sim:         Support Platform Platform/Foundation Vocabulary Detection"
   "Platform/Qt:          Support Platform Platform/Foundation Platform/Linux Qt"
   "UI:                   Support Platform Platform/Foundation Platform/Qt Vocabulary Detection Settings Stats Engine
                          Permissions Notice Clipboard Power Displays Qt"

@@ -33,7 +33,13 @@ std::optional<std::filesystem::path> fileDataURL(const PropertyListValue* fileDa
     if (!text) {
         return std::nullopt;
     }
-    return standardizedPath(pathOfFileUrl(*text).value_or(std::filesystem::path(*text)));
+    const std::filesystem::path path = pathOfFileUrl(*text).value_or(std::filesystem::path(*text));
+    // A NUL, written or escaped as "%00", would end the path early in every call that takes it, so it would
+    // name another file than the one shown.
+    if (path.native().find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    return standardizedPath(path);
 }
 
 std::optional<std::string> dockTileKey(const std::optional<std::string>& bundleID,

@@ -2,6 +2,7 @@
 
 #include "DockMirror/DockMirrorSettings.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,14 @@ PropertyListValue::Dictionary encode(const std::map<std::uint32_t, Rect>& origin
                                                 last.y, last.width, last.height});
     }
     return stored;
+}
+
+bool isFramesList(const PropertyListValue::Dictionary& stored) {
+    return !stored.empty() && std::ranges::all_of(stored, [](const auto& entry) {
+               const PropertyListValue::Array* array = entry.second.template getIf<PropertyListValue::Array>();
+               return array != nullptr &&
+                      std::ranges::all_of(*array, [](const PropertyListValue& value) { return number(value).has_value(); });
+           });
 }
 
 std::vector<Entry> decode(const PropertyListValue::Dictionary& stored) {

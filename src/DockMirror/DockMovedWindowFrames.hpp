@@ -31,6 +31,9 @@ PropertyListValue::Dictionary encode(const std::map<std::uint32_t, Rect>& origin
 // The entries that read: a key that is a decimal window number and eight numbers. Every other entry is
 // skipped on its own, so one damaged entry costs no other window its way back.
 std::vector<Entry> decode(const PropertyListValue::Dictionary& stored);
+// Whether the stored value is in this form at all: entries, each a list of numbers, whatever their keys and
+// counts. One that is not is left where it is, for whoever reads it.
+bool isFramesList(const PropertyListValue::Dictionary& stored);
 
 }  // namespace DockMovedWindowFrames
 

@@ -36,6 +36,7 @@ void DockSpaceReserver::stop() {
     }
     strips_.clear();
     unmovableFrames_.clear();
+    returns_.clear();
     restoreAllMovedWindows();
 }
 
@@ -75,7 +76,9 @@ void DockSpaceReserver::enforceStrips() {
             if (DockReserveGeometry::withinTolerance(unmovable->second, window.bounds, kFrameMatchTolerance)) {
                 continue;
             }
+            // Moved since: it gets its tries again.
             unmovableFrames_.erase(unmovable);
+            returns_.erase(window.number);
         }
         for (const Strip& strip : strips_) {
             const std::optional<Rect> target = DockReserveGeometry::targetFrame(window.bounds, strip);
@@ -93,6 +96,9 @@ void DockSpaceReserver::enforceStrips() {
 }
 
 bool DockSpaceReserver::moveWindow(const OnScreenWindow& window, const Rect& target) {
+    if (cameBackTooOften(window)) {
+        return false;
+    }
     const FrameWrite write = applyFrame(window.ownerPID, window.bounds, target);
     const Rect after = write.after.value_or(window.bounds);
     const bool moved = after != window.bounds;
@@ -111,6 +117,23 @@ bool DockSpaceReserver::moveWindow(const OnScreenWindow& window, const Rect& tar
         }
     }
     return moved;
+}
+
+bool DockSpaceReserver::cameBackTooOften(const OnScreenWindow& window) {
+    const auto last = lastAppliedFrames_.find(window.number);
+    if (last == lastAppliedFrames_.end() ||
+        DockReserveGeometry::withinTolerance(window.bounds, last->second, kFrameMatchTolerance)) {
+        return false;
+    }
+    // Back in a band after a move. Its application may put it back each time; moved again every pass, it would
+    // flicker for as long as the reservation lasts.
+    if (++returns_[window.number] < kReturnsBeforeLeavingAlone) {
+        return false;
+    }
+    unmovableFrames_[window.number] = window.bounds;
+    log_.notice("reserve-space: window {} of pid {} keeps going back; left until it moves",
+                logPublic(window.number), logPublic(window.ownerPID));
+    return true;
 }
 
 DockSpaceReserver::FrameWrite DockSpaceReserver::applyFrame(std::int32_t pid, const Rect& from, const Rect& to) {

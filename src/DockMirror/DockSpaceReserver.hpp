@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DockMirror/DockMovedWindowFrames.hpp"
 #include "DockMirror/DockReservedStrip.hpp"
 #include "Platform/DisplayScreens.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
@@ -18,7 +19,7 @@ namespace orv {
 // 0.35 s a window that reaches into a strip is moved out of it, or shrunk where moving it would push it past
 // the usable part of its display. The frames the windows had are kept, also in the defaults, and the windows
 // go back when the reservation ends, or at the next launch after a run that ended without ending it. A window
-// that will not move is left alone until it moves by itself. Main thread only.
+// that will not move, or keeps going back, is left alone until it moves by itself. Main thread only.
 class DockSpaceReserver {
 public:
     using Strip = DockReservedStrip;
@@ -36,6 +37,8 @@ public:
     static constexpr TimeInterval kPassInterval = 0.35;
     // How far a window may stand from a frame it is recognised by.
     static constexpr double kFrameMatchTolerance = 6;
+    // How often a moved window may turn up in a band again before it is left where it goes.
+    static constexpr int kReturnsBeforeLeavingAlone = 3;
 
     explicit DockSpaceReserver(Collaborators collaborators);
     DockSpaceReserver(const DockSpaceReserver&) = delete;
@@ -66,11 +69,15 @@ private:
     void enforceStrips();
     // Moves one window to the target; true when it moved at all.
     bool moveWindow(const OnScreenWindow& window, const Rect& target);
+    // Counts a moved window found in a band again; true, and left alone, once that happened too often.
+    bool cameBackTooOften(const OnScreenWindow& window);
     // Writes the frame to the application's window that stands at `from`, and reads it again.
     FrameWrite applyFrame(std::int32_t pid, const Rect& from, const Rect& to);
     std::vector<OnScreenWindow> currentWindows();
     void persistMovedFrames();
     void restoreAllMovedWindows();
+    // Puts back the stranded windows among the entries an earlier run stored.
+    void restore(const std::vector<DockMovedWindowFrames::Entry>& entries);
     std::vector<Rect> activeDisplayBounds();
     // Whether a frame is on a display still there; with no display list at all nothing can tell, so yes.
     static bool meetsADisplay(const Rect& frame, const std::vector<Rect>& displays);
@@ -83,6 +90,8 @@ private:
     std::map<std::uint32_t, Rect> lastAppliedFrames_;
     // Windows that did not move, with the frame they stood at then: tried again only once they stand elsewhere.
     std::map<std::uint32_t, Rect> unmovableFrames_;
+    // How often each moved window was found in a band again.
+    std::map<std::uint32_t, int> returns_;
     std::shared_ptr<char> liveness_ = std::make_shared<char>();
 };
 

@@ -44,9 +44,16 @@ void DockSpaceReserver::restoreStrandedWindows() {
         return;
     }
     const std::vector<DockMovedWindowFrames::Entry> entries = DockMovedWindowFrames::decode(*stored);
-    if (entries.empty()) {
-        return;
+    if (!entries.empty()) {
+        restore(entries);
     }
+    // Entries that fail on their key or count are dropped with the rest; a value of another form stays.
+    if (DockMovedWindowFrames::isFramesList(*stored)) {
+        defaults.remove(DockMovedWindowFrames::kKey);
+    }
+}
+
+void DockSpaceReserver::restore(const std::vector<DockMovedWindowFrames::Entry>& entries) {
     const auto listed = byNumber(currentWindows());
     const std::vector<Rect> displays = activeDisplayBounds();
     for (const DockMovedWindowFrames::Entry& entry : entries) {
@@ -60,7 +67,6 @@ void DockSpaceReserver::restoreStrandedWindows() {
         log_.notice("reserve-space: restoring stranded window {}", logPublic(entry.window));
         applyFrame(window->second.ownerPID, window->second.bounds, entry.original);
     }
-    defaults.remove(DockMovedWindowFrames::kKey);
 }
 
 std::vector<Rect> DockSpaceReserver::activeDisplayBounds() {

@@ -17,16 +17,14 @@ struct Forms {
 };
 
 std::string_view formFor(std::int64_t count, bool russianUI, const Forms& forms) {
-    if (!russianUI) {
-        return count == 1 ? forms.englishOne : forms.englishOther;
+    if (takesOneForm(count, russianUI)) {
+        return russianUI ? forms.russianOne : forms.englishOne;
     }
-    // Signs are dropped from the remainders, not from the count: the magnitude of the smallest 64-bit
-    // count does not fit.
+    if (!russianUI) {
+        return forms.englishOther;
+    }
     const std::int64_t lastDigit = std::abs(count % 10);
     const std::int64_t lastTwoDigits = std::abs(count % 100);
-    if (lastDigit == 1 && lastTwoDigits != 11) {
-        return forms.russianOne;
-    }
     if (lastDigit >= 2 && lastDigit <= 4 && (lastTwoDigits < 12 || lastTwoDigits > 14)) {
         return forms.russianFew;
     }
@@ -34,6 +32,15 @@ std::string_view formFor(std::int64_t count, bool russianUI, const Forms& forms)
 }
 
 }  // namespace
+
+bool takesOneForm(std::int64_t count, bool russianUI) {
+    if (!russianUI) {
+        return count == 1;
+    }
+    // Signs are dropped from the remainders, not from the count: the magnitude of the smallest 64-bit
+    // count does not fit.
+    return std::abs(count % 10) == 1 && std::abs(count % 100) != 11;
+}
 
 bool isRussianUI(const UserDefaults& defaults, const SystemLanguages& system) {
     return unicode::lowercased(UILocale::current(defaults, system)).starts_with("ru");

@@ -11,6 +11,9 @@ namespace orv::PluralNouns {
 // True when the interface language, or the session's locale when none is chosen, is Russian.
 bool isRussianUI(const UserDefaults& defaults, const SystemLanguages& system);
 
+// Whether a count takes the singular: "1 fix", "21 исправление". A verb that agrees with the count follows it.
+bool takesOneForm(std::int64_t count, bool russianUI);
+
 // The noun that follows a count in a label, without the count: callers write the count, a space and the
 // noun ("21 исправление", "0 fixes"). Russian follows its one/few/many rule, English has the singular
 // for 1 only. The nouns are fixed text, not looked up in the string tables.

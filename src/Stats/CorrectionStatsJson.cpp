@@ -15,9 +15,14 @@ using StrictJson::requiredField;
 
 struct EncodeFailure {};
 
-// Counts beyond the range of the integer saturate.
+// Every integer of the document counts something. A count below zero is damage, as a value of the wrong type
+// is; a count beyond the range of the integer saturates.
 std::int64_t integerValue(const Json& json) {
-    return StrictJson::integer(json, {.beyond = StrictJson::BeyondRange::saturates});
+    const std::int64_t count = StrictJson::integer(json, {.beyond = StrictJson::BeyondRange::saturates});
+    if (count < 0) {
+        StrictJson::fail();
+    }
+    return count;
 }
 
 std::set<std::string> stringSetValue(const Json& json) {

@@ -8,6 +8,7 @@ namespace {
 
 using namespace dock_fixtures;
 using std::filesystem::path;
+using namespace std::string_literals;
 
 TEST(DockEntries, FileDataURLReadsURLsAndPlainPaths) {
     struct Case {
@@ -23,6 +24,10 @@ TEST(DockEntries, FileDataURLReadsURLsAndPlainPaths) {
         // A broken escape is no URL, so the text is the path.
         {DockEntry{{"_CFURLString", "/Users/ann/100%"}}, path("/Users/ann/100%")},
         {DockEntry{{"_CFURLString", ""}}, std::nullopt},
+        // A NUL names no file.
+        {DockEntry{{"_CFURLString", "file:///Applications/Safari.app%00/../../etc"}}, std::nullopt},
+        {DockEntry{{"_CFURLString", "file:///Applications/%00"}}, std::nullopt},
+        {DockEntry{{"_CFURLString", "/Applications/Safari.app\0.x"s}}, std::nullopt},
         {DockEntry{{"_CFURLString", 42}}, std::nullopt},
         {DockEntry{}, std::nullopt},
         {PropertyListValue("file:///Applications/Safari.app/"), std::nullopt},

@@ -146,6 +146,33 @@ TEST_F(DockSpaceReserverTest, AWindowThatWillNotMoveIsLoggedOnceAndLeftUntilItMo
     }
 }
 
+// An application that puts its window back after every move: the same frames are stored once, and after a few
+// tries the window is left where it goes.
+TEST_F(DockSpaceReserverTest, AWindowThatKeepsGoingBackIsLeftAloneAfterAFewTries) {
+    const Rect itsOwn{200, 600, 800, 500};
+    addWindow(11, itsOwn);
+    const LogCapture log;
+    reserver.setStrips({bottomStrip()});
+    const auto changes = defaults.changeCount();
+    for (int pass = 0; pass < 20; ++pass) {
+        windows.find(11)->frame = itsOwn;
+        time.advance(DockSpaceReserver::kPassInterval);
+    }
+    EXPECT_EQ(defaults.changeCount(), changes);
+    // The first move and one for each time it came back, up to the limit; two writes each, place and size.
+    EXPECT_EQ(windows.writes.size(), 2U * DockSpaceReserver::kReturnsBeforeLeavingAlone);
+    EXPECT_TRUE(log.contains("reserve-space: window 11 of pid 501 keeps going back; left until it moves"));
+
+    // Moved by the user into the band elsewhere, it is tried again.
+    windows.find(11)->frame.x += 100;
+    time.advance(DockSpaceReserver::kPassInterval);
+    EXPECT_EQ(frameOf(11), (Rect{300, 497.64, 800, 500}));
+
+    // Stopping still puts it back where it stood before the first move.
+    reserver.stop();
+    EXPECT_EQ(frameOf(11), itsOwn);
+}
+
 TEST_F(DockSpaceReserverTest, StoppingLeavesAWindowWhoseDisplayIsGone) {
     addWindow(11, {2000, 600, 800, 500});
     const DisplayScreen laptop = desk.screens.screens()[1];
@@ -179,8 +206,9 @@ TEST_F(DockSpaceReserverTest, ALaunchPutsBackOnlyWindowsStillWhereTheLastRunLeft
         {"13", Array{9000.0, 300.0, 400.0, 300.0, 2000.0, 300.0, 400.0, 300.0}},
         // Already back.
         {"14", Array{100.0, 200.0, 300.0, 300.0, 100.0, 200.0, 300.0, 300.0}},
-        // Damaged: left out alone.
-        {"15", Array{500.0, "x", 300.0, 300.0, 500.0, 500.0, 300.0, 300.0}},
+        // Not eight numbers, or not a window number: left out alone.
+        {"15", Array{500.0, 500.0, 300.0, 300.0, 500.0, 500.0, 300.0}},
+        {"abc", Array{500.0, 500.0, 300.0, 300.0, 500.0, 500.0, 300.0, 300.0}},
         // Gone.
         {"16", Array{1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0}},
     });
@@ -193,6 +221,35 @@ TEST_F(DockSpaceReserverTest, ALaunchPutsBackOnlyWindowsStillWhereTheLastRunLeft
     EXPECT_TRUE(log.contains("reserve-space: restoring stranded window 11"));
     EXPECT_EQ(windows.writes.size(), 2U);
     EXPECT_FALSE(stored());
+}
+
+// The key goes once its entries were tried, whether or not any read; a value in another form is left as it is.
+TEST_F(DockSpaceReserverTest, ALaunchDropsTheStoredFramesUnlessTheyAreOfAnotherForm) {
+    using Array = PropertyListValue::Array;
+    using Dictionary = PropertyListValue::Dictionary;
+    const Array eight{200.0, 600.0, 800.0, 500.0, 200.0, 497.64, 800.0, 500.0};
+    const struct {
+        const char* name;
+        Dictionary stored;
+        bool keyStays;
+    } cases[] = {
+        {"every entry fails on its key or count",
+         {{"abc", eight}, {"-4", eight}, {"11", Array{1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0}}},
+         false},
+        {"entries of windows that are gone", {{"99", eight}}, false},
+        {"no entries", {}, true},
+        {"an entry that is not a list", {{"11", 1.0}}, true},
+        {"a list that holds text", {{"11", eight}, {"12", Array{500.0, "x", 300.0, 300.0, 5.0, 6.0, 7.0, 8.0}}}, true},
+    };
+    addWindow(11, {200, 497.64, 800, 500});
+    for (const auto& c : cases) {
+        windows.find(11)->frame = {200, 497.64, 800, 500};
+        storeMoved(c.stored);
+        reserver.restoreStrandedWindows();
+        EXPECT_EQ(stored().has_value(), c.keyStays) << c.name;
+    }
+    // The window whose entry read went back even beside one that did not.
+    EXPECT_EQ(frameOf(11), (Rect{200, 600, 800, 500}));
 }
 
 TEST_F(DockSpaceReserverTest, AStoredValueThatDoesNotReadCostsNothingElse) {

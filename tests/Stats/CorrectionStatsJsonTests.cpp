@@ -13,7 +13,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::int64_t kMinCount = std::numeric_limits<std::int64_t>::min();
 
 // Every field and record holds a value, so that a round trip shows any field that is lost.
 CorrectionStatsState fullState() {
@@ -138,23 +137,15 @@ TEST(CorrectionStatsJson, DecodesWhatIsWellFormedAsItStands) {
         {"counts beyond 64 bits saturate", [](Json& j) {
              j["manualCorrections"] = std::numeric_limits<std::uint64_t>::max();
              j["automaticCorrections"] = Json::parse("1e30");
-             j["weekendCorrections"] = Json::parse("-1e30");
          },
          [](CorrectionStatsState& s) {
              s.manualCorrections = kMaxCount;
              s.automaticCorrections = kMaxCount;
-             s.weekendCorrections = kMinCount;
          }},
         {"a whole number written with a fraction part", [](Json& j) { j["savedKeystrokes"] = 7.0; },
          [](CorrectionStatsState& s) { s.savedKeystrokes = 7; }},
-        {"negative counts and an empty period are not repaired", [](Json& j) {
-             j["periodIdentifier"] = "";
-             j["monthlyAutoCorrections"] = -5;
-         },
-         [](CorrectionStatsState& s) {
-             s.periodIdentifier = "";
-             s.monthlyAutoCorrections = -5;
-         }},
+        {"an empty period is not repaired", [](Json& j) { j["periodIdentifier"] = ""; },
+         [](CorrectionStatsState& s) { s.periodIdentifier = ""; }},
         {"unknown keys are ignored", [](Json& j) {
              j["futureField"] = Json::array({1, 2});
              j["dailyBuckets"][1]["futureField"] = "x";
@@ -183,6 +174,14 @@ TEST(CorrectionStatsJson, OneBadValueFailsTheWholeDocument) {
         {[](Json& j) { j.erase("periodIdentifier"); }, "periodIdentifier"},
         {[](Json& j) { j["manualCorrections"] = "2"; }, "manualCorrections"},
         {[](Json& j) { j["monthlyAutoCorrections"] = 1.5; }, "monthlyAutoCorrections"},
+        {[](Json& j) { j["monthlyAutoCorrections"] = -5; }, "monthlyAutoCorrections"},
+        {[](Json& j) { j["weekendCorrections"] = Json::parse("-1e30"); }, "weekendCorrections"},
+        {[](Json& j) { j["dailyBuckets"][0]["manualCorrections"] = -3; }, "dailyBuckets.manualCorrections"},
+        {[](Json& j) { j["dailyBuckets"][1]["typingCharacters"] = -1; }, "dailyBuckets.typingCharacters"},
+        {[](Json& j) { j["lifetimeMostCorrectedWords"]["hello"]["count"] = -2; }, "lifetimeMostCorrectedWords.count"},
+        {[](Json& j) { j["appCorrectionStats"]["com.example.app"]["enToRuFixes"] = -1; },
+         "appCorrectionStats.enToRuFixes"},
+        {[](Json& j) { j["lifetimeHourlyCorrections"][5] = -4; }, "lifetimeHourlyCorrections"},
         {[](Json& j) { j["dailyBuckets"][1].erase("automaticCorrections"); }, "dailyBuckets.automaticCorrections"},
         {[](Json& j) { j["recentExamples"][0]["kind"] = "Manual"; }, "recentExamples.kind"},
         {[](Json& j) { j["recentDirections"][1]["direction"] = "sideways"; }, "recentDirections.direction"},

@@ -1,4 +1,4 @@
-#include "tools/common/CommandLine.hpp"
+#include "Support/CommandLine.hpp"
 #include "tools/replay/ReplayArguments.hpp"
 #include "tools/tuning-harness/HarnessArguments.hpp"
 

@@ -4,7 +4,7 @@
 // with the path under the prefix being installed to, so that the entry is quoted as the autostart entry is.
 
 #include "App/Launch/DesktopEntry.hpp"
-#include "tools/common/CommandLine.hpp"
+#include "Support/CommandLine.hpp"
 
 #include <cstdlib>
 #include <iostream>
@@ -19,7 +19,7 @@ constexpr std::string_view kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace orv::tools;
+    using namespace orv;
     const CommandLine commandLine = readCommandLine(std::vector<std::string>(argv + 1, argv + argc), {}, "EXECUTABLE");
     if (const auto status = answerEarly(commandLine, "orvelandis-menu-entry", kUsage, std::cout, std::cerr)) {
         return *status;

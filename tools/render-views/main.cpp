@@ -4,7 +4,7 @@
 // Files go to FOLDER/<language>/<name>.png.
 
 #include "LanguageGallery.hpp"
-#include "tools/common/CommandLine.hpp"
+#include "Support/CommandLine.hpp"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -69,9 +69,9 @@ constexpr std::string_view kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-    const orv::tools::CommandLine commandLine =
-        orv::tools::readCommandLine(std::vector<std::string>(argv + 1, argv + argc), {}, "FOLDER");
-    if (const auto status = orv::tools::answerEarly(commandLine, "render-views", kUsage, std::cout, std::cerr)) {
+    const orv::CommandLine commandLine =
+        orv::readCommandLine(std::vector<std::string>(argv + 1, argv + argc), {}, "FOLDER");
+    if (const auto status = orv::answerEarly(commandLine, "render-views", kUsage, std::cout, std::cerr)) {
         return *status;
     }
     const std::filesystem::path output = commandLine.operand;

@@ -7,7 +7,7 @@
 namespace orv::replay {
 namespace {
 
-constexpr std::array<tools::AcceptedOption, 3> kOptions{
+constexpr std::array<AcceptedOption, 3> kOptions{
     {{"--layout", true}, {"--trace", false}, {"--key-interval", true}}};
 
 // Whole milliseconds in range, digits only: "5ms", "1.5" and "-1" are refused.
@@ -36,8 +36,8 @@ const std::string_view kReplayUsage =
     "  -h, --help          show this help\n";
 
 ReplayArguments readReplayArguments(const std::vector<std::string>& arguments) {
-    ReplayArguments read{tools::readCommandLine(arguments, kOptions, "TEXT"), {}};
-    tools::CommandLine& commandLine = read.commandLine;
+    ReplayArguments read{readCommandLine(arguments, kOptions, "TEXT"), {}};
+    CommandLine& commandLine = read.commandLine;
     ReplayOptions& options = read.options;
     if (!commandLine.problem.empty() || commandLine.help) {
         return read;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vocabulary/Layout.hpp"
-#include "tools/common/CommandLine.hpp"
+#include "Support/CommandLine.hpp"
 
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ struct ReplayOptions {
 };
 
 struct ReplayArguments {
-    tools::CommandLine commandLine;
+    CommandLine commandLine;
     ReplayOptions options;
 };
 

@@ -36,7 +36,7 @@ constexpr double kNoticeableSeconds = 3;
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     replay::ReplayArguments arguments = replay::readReplayArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (const auto status = tools::answerEarly(arguments.commandLine, "orvelandis-replay", replay::kReplayUsage,
+    if (const auto status = answerEarly(arguments.commandLine, "orvelandis-replay", replay::kReplayUsage,
                                                std::cout, std::cerr)) {
         return *status;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Detection/TriggerDecision.hpp"
-#include "tools/common/CommandLine.hpp"
+#include "Support/CommandLine.hpp"
 
 #include <optional>
 #include <string>

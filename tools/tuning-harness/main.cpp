@@ -4,7 +4,7 @@
 // word lists, signals and converter; nothing learned or blocked), and prints one report line. --help
 // describes the options and the corpus lines.
 
-#include "tools/common/CommandLine.hpp"
+#include "Support/CommandLine.hpp"
 #include "tools/tuning-harness/CorpusFile.hpp"
 #include "tools/tuning-harness/HarnessArguments.hpp"
 

@@ -10,12 +10,12 @@ namespace {
 constexpr std::string_view kSimulated = "--simulated";
 constexpr std::string_view kAtLogin = LaunchAgent::kAtLoginArgument;
 
-constexpr std::array<tools::AcceptedOption, 2> kOptions{{{kSimulated, false}, {kAtLogin, false}}};
+constexpr std::array<AcceptedOption, 2> kOptions{{{kSimulated, false}, {kAtLogin, false}}};
 
 }  // namespace
 
 ProgramArguments readProgramArguments(const std::vector<std::string>& arguments) {
-    ProgramArguments read{tools::readCommandLine(arguments, kOptions, tools::kNoOperand)};
+    ProgramArguments read{readCommandLine(arguments, kOptions, kNoOperand)};
     read.simulatedAsked = read.commandLine.has(kSimulated);
     read.request = read.commandLine.has(kAtLogin) ? LaunchRequest::none : LaunchRequest::reopen;
     return read;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Desktop/LaunchRequest.hpp"
-#include "tools/common/CommandLine.hpp"
+#include "Support/CommandLine.hpp"
 
 #include <string>
 #include <string_view>
@@ -12,7 +12,7 @@ namespace orv {
 // The program's command line, read by the rules its tools share: a mistyped option stops the program
 // before it takes any keys.
 struct ProgramArguments {
-    tools::CommandLine commandLine;
+    CommandLine commandLine;
     bool simulatedAsked = false;
     LaunchRequest request = LaunchRequest::reopen;
 };

@@ -86,7 +86,7 @@ int runTrayProgram(const DesktopChoice& choice, X11Connection* x11, LaunchReques
 int main(int argc, char** argv) {
     const ProgramArguments arguments = readProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto status =
-            tools::answerEarly(arguments.commandLine, "orvelandis", kProgramUsage, std::cout, std::cerr)) {
+            answerEarly(arguments.commandLine, "orvelandis", kProgramUsage, std::cout, std::cerr)) {
         return *status;
     }
     const DesktopRequest request = desktopRequest(arguments.simulatedAsked);

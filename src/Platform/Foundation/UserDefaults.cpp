@@ -57,6 +57,10 @@ void UserDefaults::set(std::string_view key, PropertyListValue value) {
                    logPrivate(key));
         return;
     }
+    // A value the key already holds changes nothing: nothing is written, and caches made from it stay good.
+    if (object(key) == value) {
+        return;
+    }
     store(key, std::move(value));
 }
 

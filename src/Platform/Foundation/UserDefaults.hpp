@@ -18,7 +18,8 @@ public:
 
     virtual std::optional<PropertyListValue> object(std::string_view key) const = 0;
     // A value no stored form could keep (a NaN or infinite double, a string or key that is not UTF-8,
-    // nesting deeper than kPropertyListMaximumDepth) is refused and logged; the key keeps what it had.
+    // nesting deeper than kPropertyListMaximumDepth) is refused and logged; the key keeps what it had. The value
+    // the key already holds is no change.
     void set(std::string_view key, PropertyListValue value);
     virtual void remove(std::string_view key) = 0;
     bool contains(std::string_view key) const;

@@ -28,6 +28,19 @@ std::unique_ptr<DockMirrorPanel> panelWith(const char* title, QWidget* content) 
     return panel;
 }
 
+// Above other windows at every level but below-normal ones, or always with `frontRegardless`. The input panel
+// always lies over its visual panel, also while a hovered copy behind windows rises: a visual panel over it
+// takes the pointer from the tiles wherever the window system does not pass the pointer through.
+void orderPanels(DockMirrorPanel& visual, DockMirrorPanel& input, bool frontRegardless) {
+    if (frontRegardless || visual.windowLevel() >= 0) {
+        visual.raise();
+        input.raise();
+    } else {
+        input.lower();
+        visual.lower();
+    }
+}
+
 QPropertyAnimation* slideTo(QWidget& panel, const QRect& frame) {
     auto* animation = new QPropertyAnimation(&panel, "geometry");
     animation->setDuration(static_cast<int>(kDockRevealSlideDuration * 1000));
@@ -70,6 +83,9 @@ void DockMirrorCopies::makeCopies(const std::vector<DisplayScreen>& screens, Doc
         copy->visualPanel = panelWith(kVisualTitle, copy->bar);
         copy->visualPanel->setTransparentForMouse();
         copy->inputPanel = panelWith(kInputTitle, copy->input);
+        if (!copy->inputPanel->isTranslucent()) {
+            copy->input->drawBarBeneath(*copy->bar);
+        }
         copy->visualPanel->setWindowLevel(level);
         copy->inputPanel->setWindowLevel(level);
         copies_.push_back(std::move(copy));
@@ -91,6 +107,9 @@ void DockMirrorCopies::applyBehavior(DockMirrorBehavior behavior) {
     for (const std::unique_ptr<Copy>& copy : copies_) {
         copy->visualPanel->setWindowLevel(level);
         copy->inputPanel->setWindowLevel(level);
+        if (copy->visualPanel->isVisible()) {
+            orderPanels(*copy->visualPanel, *copy->inputPanel, behavior != DockMirrorBehavior::behindWindows);
+        }
     }
 }
 
@@ -112,10 +131,7 @@ void DockMirrorCopies::layOut(std::size_t index, const DockCopyPlacement& placem
     const auto orderFront = [&] {
         visual.show();
         input.show();
-        if (placement.frontRegardless) {
-            visual.raise();
-            input.raise();
-        }
+        orderPanels(visual, input, placement.frontRegardless);
     };
     if (!placement.animated) {
         visual.setGeometry(visualFrame);
@@ -144,7 +160,11 @@ void DockMirrorCopies::layOut(std::size_t index, const DockCopyPlacement& placem
 }
 
 void DockMirrorCopies::setVisualPanelLevel(std::size_t copy, int level) {
-    copies_.at(copy)->visualPanel->setWindowLevel(level);
+    Copy& changed = *copies_.at(copy);
+    changed.visualPanel->setWindowLevel(level);
+    if (changed.visualPanel->isVisible()) {
+        orderPanels(*changed.visualPanel, *changed.inputPanel, false);
+    }
 }
 
 DockMirrorPanel& DockMirrorCopies::visualPanel(std::size_t copy) const {

@@ -1,9 +1,13 @@
 #include "UI/DockMirror/DockMirrorInputView.hpp"
 
+#include "UI/DockMirror/DockMirrorPanel.hpp"
 #include "UI/DockMirror/DockTileMenu.hpp"
 
+#include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace orv {
 
@@ -56,8 +60,45 @@ void DockMirrorInputView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void DockMirrorInputView::leaveEvent(QEvent*) {
+    // The window system tells a Leave also when something comes over the pointer that has not moved: a tile's
+    // menu, which takes the pointer while it is open, or a panel of the copies being restacked. The tile stays
+    // hovered then.
+    if (menu_ || pointerStillOnTheTiles()) {
+        return;
+    }
     interaction_.mouseExited();
     showToolTip();
+}
+
+bool DockMirrorInputView::pointerStillOnTheTiles() const {
+    const QPoint pointer = QCursor::pos();
+    const QWidget* under = QApplication::widgetAt(pointer);
+    return rect().contains(mapFromGlobal(pointer)) && under != nullptr &&
+           dynamic_cast<const DockMirrorPanel*>(under->window()) != nullptr;
+}
+
+void DockMirrorInputView::drawBarBeneath(QWidget& bar) {
+    barBeneath_ = &bar;
+    bar.installEventFilter(this);
+}
+
+bool DockMirrorInputView::eventFilter(QObject* watched, QEvent* event) {
+    // Drawing the bar here paints it once more; only its own paints are news.
+    if (watched == barBeneath_ && event->type() == QEvent::Paint && !drawingBar_) {
+        update();
+    }
+    return false;
+}
+
+void DockMirrorInputView::paintEvent(QPaintEvent*) {
+    if (barBeneath_ == nullptr) {
+        return;
+    }
+    const QPoint offset = barBeneath_->mapFromGlobal(mapToGlobal(QPoint(0, 0)));
+    QPainter painter(this);
+    drawingBar_ = true;
+    barBeneath_->render(&painter, QPoint(0, 0), QRegion(QRect(offset, size())), QWidget::DrawChildren);
+    drawingBar_ = false;
 }
 
 void DockMirrorInputView::resizeEvent(QResizeEvent*) {
@@ -71,6 +112,15 @@ void DockMirrorInputView::showToolTip() {
 
 void DockMirrorInputView::popUpMenu(std::vector<DockMenuItem> items, Point at) {
     QMenu* menu = makeDockTileMenu(items, menuLifecycle_);
+    menu_ = menu;
+    // Closed with the pointer elsewhere, the menu gives back no Leave: the tile lets go of it now.
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        menu_ = nullptr;
+        if (!rect().contains(mapFromGlobal(QCursor::pos()))) {
+            interaction_.mouseExited();
+            showToolTip();
+        }
+    });
     menu->popup(mapToGlobal(QPointF(at.x, height() - at.y)).toPoint());
 }
 

@@ -4,6 +4,8 @@
 #include "Support/Scheduler.hpp"
 #include "UI/DockMirror/DockBarInteraction.hpp"
 
+#include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -19,6 +21,9 @@ public:
                         std::function<void(bool)> hoverChanged, QWidget* parent = nullptr);
 
     void resetInteraction(bool keepHover);
+    // For an opaque input panel: it draws the part of the bar it lies over, kept in step with the bar, so that
+    // the tiles show through it. The bar outlives the view.
+    void drawBarBeneath(QWidget& bar);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -26,14 +31,22 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Qt's y grows downward from the top; the rules' upward from the bottom.
     Point pointOf(const QMouseEvent& event) const;
     void popUpMenu(std::vector<DockMenuItem> items, Point at);
+    // Whether the pointer still stands on this view, with a window of the copies the topmost there.
+    bool pointerStillOnTheTiles() const;
     void showToolTip();
 
     DockMenuLifecycle menuLifecycle_;
+    // The tile's menu while it is open; it deletes itself once closed.
+    QPointer<QMenu> menu_;
+    QWidget* barBeneath_ = nullptr;
+    bool drawingBar_ = false;
     DockBarInteraction interaction_;
 };
 

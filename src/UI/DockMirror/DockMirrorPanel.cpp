@@ -1,49 +1,32 @@
 #include "UI/DockMirror/DockMirrorPanel.hpp"
 
-#include "DockMirror/DockMirrorViews.hpp"
+#include "Platform/Qt/WindowCompositing.hpp"
 
 namespace orv {
 namespace {
 
 // A tool tip's kind of window is never activated by the system, whatever the platform; nor does it get the
-// window manager's frame or a place in the task bar.
+// window manager's frame or a place in the task bar. Being left out of the window manager's care, it is stacked
+// only by the program, so a change of level is a raise or a lower and never a new window.
 constexpr Qt::WindowFlags kPanelFlags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
-constexpr Qt::WindowFlags kLevelFlags =
-    Qt::WindowType_Mask | Qt::WindowStaysOnTopHint | Qt::WindowStaysOnBottomHint;
 
 }  // namespace
 
 DockMirrorPanel::DockMirrorPanel() : QWidget(nullptr, kPanelFlags) {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Where nothing blends windows, a translucent one shows black wherever it draws nothing: it is opaque there.
+    if (translucentWindowsShow()) {
+        setAttribute(Qt::WA_TranslucentBackground);
+    } else {
+        setAutoFillBackground(true);
+    }
     setFocusPolicy(Qt::NoFocus);
 }
 
-void DockMirrorPanel::setWindowLevel(int level) {
-    level_ = level;
-    Qt::WindowFlags levelFlags = Qt::ToolTip;
-    if (level >= kFloatingWindowLevel) {
-        levelFlags |= Qt::WindowStaysOnTopHint;
-    } else if (level < 0) {
-        levelFlags = Qt::Tool | Qt::WindowStaysOnBottomHint;
-    }
-    setFlags((windowFlags() & ~kLevelFlags) | levelFlags);
-}
-
 void DockMirrorPanel::setTransparentForMouse() {
-    setFlags(windowFlags() | Qt::WindowTransparentForInput);
-}
-
-void DockMirrorPanel::setFlags(Qt::WindowFlags flags) {
-    if (flags == windowFlags()) {
-        return;
-    }
-    // Qt hides a window whose flags change.
-    const bool shown = isVisible();
-    setWindowFlags(flags);
-    if (shown) {
-        show();
-    }
+    // Set before the window exists, so that the window system's window is made with it; changing it later would
+    // make the window again, on top of its input panel.
+    setWindowFlags(windowFlags() | Qt::WindowTransparentForInput);
 }
 
 }  // namespace orv

@@ -10,17 +10,16 @@ class DockMirrorPanel final : public QWidget {
 public:
     DockMirrorPanel();
 
-    // The window level of the copies' behaviours: above normal windows at the floating level and higher, below
-    // them under 0. Qt knows only "stay on top" and "stay on bottom"; a window kept below others must be one the
-    // window manager stacks, so it is a tool window then.
-    void setWindowLevel(int level);
+    // The window level of the copies' behaviours: above other windows at 0 and higher, below them under 0. Its
+    // owner stacks the panel by it.
+    void setWindowLevel(int level) { level_ = level; }
     int windowLevel() const { return level_; }
-    // Clicks pass through to whatever lies beneath.
+    // Whether what it leaves undrawn shows what lies beneath; where nothing blends windows it is opaque instead.
+    bool isTranslucent() const { return testAttribute(Qt::WA_TranslucentBackground); }
+    // Clicks pass through to whatever lies beneath. Called before the panel is first shown.
     void setTransparentForMouse();
 
 private:
-    void setFlags(Qt::WindowFlags flags);
-
     int level_ = 0;
 };
 

@@ -103,8 +103,11 @@ std::string footerText(const CorrectionImpactSnapshot& snapshot, double now, con
             ? texts.localizedString("no activity")
             : ImpactMetrics::relativeTimeText(now - snapshot.recentExamples.front().timestamp, locale);
     const std::int64_t fixes = snapshot.lifetimeCorrections;
+    const bool russian = locale.isRussian();
+    // The verb agrees with the count, as the noun does: "21 исправление хранится".
+    const char* stored = PluralNouns::takesOneForm(fixes, russian) ? "stored locally (one fix)" : "stored locally";
     return texts.localizedString("Last activity") + ": " + lastActivity + kSeparator + std::to_string(fixes) + " " +
-           std::string(PluralNouns::fixes(fixes, locale.isRussian())) + " " + texts.localizedString("stored locally");
+           std::string(PluralNouns::fixes(fixes, russian)) + " " + texts.localizedString(stored);
 }
 
 std::string layoutChange(const CorrectionExample& example) {

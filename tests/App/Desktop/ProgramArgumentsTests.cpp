@@ -31,7 +31,7 @@ TEST(ProgramArguments, OnlyTheProgramsOwnOptionsLetItStart) {
         const ProgramArguments read = readProgramArguments(c.argv);
         std::ostringstream out;
         std::ostringstream err;
-        const std::optional<int> status = tools::answerEarly(read.commandLine, "orvelandis", kProgramUsage, out, err);
+        const std::optional<int> status = answerEarly(read.commandLine, "orvelandis", kProgramUsage, out, err);
         std::istringstream printed(out.str() + err.str());
         std::string firstLine;
         std::getline(printed, firstLine);

@@ -68,50 +68,6 @@ std::optional<Window> windowOfClass(Display* display, const std::string& applica
     });
 }
 
-// Whether a window manager has said on the root window that it manages the screen.
-bool windowManagerRuns(Display* display) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                          &format, &count, &remaining, &data) == Success &&
-                       count == 1;
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return found;
-}
-
-// Whether the window manager takes a new window into a frame of its own. It announces itself on the root before it
-// handles new windows, and a window mapped in between is never managed, so never given the focus: each probe that
-// stays unframed is replaced by a new one.
-bool windowManagerFramesANewWindow(Display* display, std::chrono::steady_clock::time_point deadline) {
-    constexpr auto kProbeWait = std::chrono::milliseconds(200);
-    bool framed = false;
-    while (!framed && std::chrono::steady_clock::now() < deadline) {
-        const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
-        XMapWindow(display, probe);
-        const auto probeDeadline = std::chrono::steady_clock::now() + kProbeWait;
-        while (!framed && std::chrono::steady_clock::now() < probeDeadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            Window root = 0;
-            Window parent = 0;
-            Window* children = nullptr;
-            unsigned count = 0;
-            if (XQueryTree(display, probe, &root, &parent, &children, &count) != 0) {
-                framed = parent != root;
-                XFree(children);
-            }
-        }
-        XDestroyWindow(display, probe);
-    }
-    XSync(display, False);
-    return framed;
-}
-
 std::string contentsOf(const std::filesystem::path& file) {
     std::ifstream stream(file);
     std::ostringstream text;

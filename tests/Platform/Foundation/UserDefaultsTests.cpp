@@ -213,7 +213,8 @@ TEST_P(UserDefaultsContract, EveryChangeMovesTheChangeCountAndNothingElseDoes) {
     };
     const Step steps[] = {
         {"a new key", [](UserDefaults& d) { d.set("key", 1); }, true},
-        {"the same value again", [](UserDefaults& d) { d.set("key", 1); }, true},
+        {"the same value again", [](UserDefaults& d) { d.set("key", 1); }, false},
+        {"the same number as a double", [](UserDefaults& d) { d.set("key", 1.0); }, true},
         {"reads", [](UserDefaults& d) { (void)d.object("key"), (void)d.integer("key"), (void)d.contains("key"); },
          false},
         {"a refused value", [](UserDefaults& d) { d.set("key", std::numeric_limits<double>::quiet_NaN()); }, false},
@@ -546,6 +547,10 @@ TEST_F(QueuedFileUserDefaultsTest, ABurstOfChangesIsOneWriteOnTheNextTurn) {
     EXPECT_EQ(queue_.drain(), 1u);
     defaults->waitForWrites();
     EXPECT_EQ(onDisk("b"), Value(4));
+
+    // Nor does setting the value a key already holds.
+    defaults->set("b", 4);
+    EXPECT_EQ(queue_.pendingCount(), 0u);
 }
 
 TEST_F(QueuedFileUserDefaultsTest, FlushAndTheDestructorWriteWithoutWaitingForTheQueue) {

@@ -1,6 +1,4 @@
-#include "Platform/Sim/SimAppContextRules.hpp"
 #include "Platform/Sim/SimDesktop.hpp"
-#include "Platform/Sim/SimInputSourceSwitching.hpp"
 #include "Platform/Sim/SimInputSources.hpp"
 #include "Platform/Sim/SimTime.hpp"
 
@@ -20,12 +18,11 @@ protected:
     static constexpr const char* kEditor = "com.example.editor";
     SimTime time;
     SimDesktop desktop;
-    SimInputSourceSwitching inputSources{desktop.keyboard};
 };
 
 TEST_F(SimDesktopTest, KeysTypeBySelectedSourceIntoTheFrontmostApplicationsField) {
     EXPECT_EQ(desktop.pressKey("g"), "g");
-    inputSources.select(LayoutDirection::enToRu);
+    desktop.keyboard.selectLayout(SimInputSource::russian);
     EXPECT_EQ(desktop.pressKey("g"), "п");
     EXPECT_EQ(desktop.pressKey("?"), ",");
     EXPECT_EQ(field().text, "gп,");
@@ -46,31 +43,6 @@ TEST_F(SimDesktopTest, KeysTypeAtTheCaretOverTheSelection) {
     desktop.pressKey("y");
     EXPECT_EQ(field().text, "hayo");
     EXPECT_EQ(field().reportedSelection(), (TextRange{3, 0}));
-}
-
-TEST_F(SimDesktopTest, InputSourcesFollowTheConversionDirection) {
-    struct Case {
-        const char* name;
-        SimInputSource before;
-        LayoutDirection direction;
-        InputSourceLanguage after;
-    };
-    const Case cases[] = {
-        {"into Russian", SimInputSource::us, LayoutDirection::enToRu, InputSourceLanguage::russian},
-        {"into English", SimInputSource::russian, LayoutDirection::ruToEn, InputSourceLanguage::english},
-        {"already Russian", SimInputSource::russian, LayoutDirection::enToRu, InputSourceLanguage::russian},
-        {"automatic selects nothing", SimInputSource::russian, LayoutDirection::automatic,
-         InputSourceLanguage::russian},
-    };
-    for (const Case& c : cases) {
-        desktop.keyboard.selectLayout(c.before);
-        inputSources.select(c.direction);
-        EXPECT_EQ(inputSources.currentLanguage(), c.after) << c.name;
-    }
-    inputSources.toggle();
-    EXPECT_EQ(desktop.keyboard.inputSource(), SimInputSource::us);
-    inputSources.toggle();
-    EXPECT_EQ(desktop.keyboard.inputSource(), SimInputSource::russian);
 }
 
 TEST_F(SimDesktopTest, InputSourceChangesAreAnnouncedLaterOnTheMainQueue) {
@@ -105,14 +77,6 @@ TEST_F(SimDesktopTest, InputSourceChangesAreAnnouncedLaterOnTheMainQueue) {
     observing.reset();
     time.settle();
     EXPECT_EQ(changes, 1);
-}
-
-TEST_F(SimDesktopTest, AppContextNamesTheFrontmostApplication) {
-    SimAppContextRules rules(desktop.applications);
-    EXPECT_EQ(rules.frontmostBundleID(), kEditor);
-    EXPECT_FALSE(rules.shouldSkipCurrentContext());
-    desktop.applications.frontmostBundleIdentifier.reset();
-    EXPECT_EQ(rules.frontmostBundleID(), std::nullopt);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Platform/X11/X11KeySymbols.hpp"
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XI.h>
 #include <X11/extensions/XInput.h>
@@ -10,7 +11,9 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <string>
 
 namespace orv::test {
@@ -19,6 +22,47 @@ namespace {
 constexpr const char* kUserMaster = "orv test user";
 
 }  // namespace
+
+bool windowManagerRuns(_XDisplay* display) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                          &format, &count, &remaining, &data) == Success &&
+                       count == 1;
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return found;
+}
+
+// A probe mapped too early stays unframed for good, so each is given a moment and then replaced by a new one.
+bool windowManagerFramesANewWindow(_XDisplay* display, std::chrono::steady_clock::time_point deadline) {
+    constexpr auto kProbeWait = std::chrono::milliseconds(200);
+    bool framed = false;
+    while (!framed && std::chrono::steady_clock::now() < deadline) {
+        const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+        XMapWindow(display, probe);
+        const auto probeDeadline = std::chrono::steady_clock::now() + kProbeWait;
+        while (!framed && std::chrono::steady_clock::now() < probeDeadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Window root = 0;
+            Window parent = 0;
+            Window* children = nullptr;
+            unsigned count = 0;
+            if (XQueryTree(display, probe, &root, &parent, &children, &count) != 0) {
+                framed = parent != root;
+                XFree(children);
+            }
+        }
+        XDestroyWindow(display, probe);
+    }
+    XSync(display, False);
+    return framed;
+}
 
 int deviceNamed(Display* display, const std::string& name) {
     int count = 0;

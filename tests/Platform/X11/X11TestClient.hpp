@@ -1,11 +1,17 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 struct _XDisplay;
 
 namespace orv::test {
 
+// Whether a window manager has said on the root window that it manages the screen.
+bool windowManagerRuns(_XDisplay* display);
+// Whether the window manager takes a new window into a frame of its own by then. It announces itself on the root
+// before it handles new windows, and a window mapped in between may never be managed, so never given the focus.
+bool windowManagerFramesANewWindow(_XDisplay* display, std::chrono::steady_clock::time_point deadline);
 // Adds a master keyboard and pointer pair of this name, as the arrival of another keyboard adds a device.
 void addMasterDevice(_XDisplay* display, const std::string& name);
 // The input device of that name; 0 when there is none.

@@ -1,4 +1,4 @@
-#include "DockMirror/DockMirrorRig.hpp"
+#include "UI/DockMirror/DockMirrorCopiesDesk.hpp"
 #include "DockMirror/DockBarGeometry.hpp"
 #include "Platform/WorkspaceNotifications.hpp"
 #include "UI/DockMirror/DockMirrorBarView.hpp"
@@ -22,73 +22,6 @@
 
 namespace orv {
 namespace {
-
-// The simulated desktop with the real controller drawing its copies in Qt windows: the 1920 × 1080 main screen
-// and the laptop's panel beside it (and a third screen when asked), the real Dock on the laptop, the bar of 48
-// point tiles with three applications, the separator and the Trash.
-struct CopiesDesk {
-    explicit CopiesDesk(DockMirrorBehavior behavior, DockAxis edge = DockAxis::bottom, int screens = 2) {
-        ensureKitApplication();
-        rig.addScreens(screens);
-        rig.putDock(DockScreenDesk::kLaptop, "bottom", 48);
-        DockMirrorOptions options;
-        options.showsFolders = false;
-        options.edgeOverride = edge;
-        controller.setOptions(options);
-        controller.setBehavior(behavior);
-        controller.setActive(true);
-        rig.time.settle();
-    }
-
-    const DockBarModel& model() const { return controller.model(); }
-    std::size_t indexOf(std::string_view label) const {
-        const auto& tiles = model().tiles();
-        return static_cast<std::size_t>(
-            std::ranges::find_if(tiles, [&](const DockRenderTile& tile) { return tile.spec.label == label; }) -
-            tiles.begin());
-    }
-
-    // The middle of a tile in the copy's input view, in Qt's coordinates, from the bar's formulas.
-    QPointF onTile(std::size_t copy, std::string_view label) const {
-        const QWidget& input = copies.input(copy);
-        const DockMetrics& metrics = model().metrics();
-        const std::vector<DockTileKind> kinds = model().tileKinds();
-        const double along = DockBarGeometry::tileCenter(indexOf(label), kinds, metrics.tileSize);
-        const double length = DockBarGeometry::barLength(kinds, metrics.tileSize);
-        if (metrics.orientation == "left") {
-            return {30, input.height() - (length - along)};
-        }
-        if (metrics.orientation == "right") {
-            return {input.width() - 30.0, input.height() - (length - along)};
-        }
-        return {along, input.height() - 30.0};
-    }
-
-    void mouse(std::size_t copy, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::NoButton,
-               Qt::MouseButtons held = Qt::NoButton) {
-        QWidget& input = copies.input(copy);
-        QMouseEvent event(type, at, input.mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(&input, &event);
-        rig.time.settle();
-    }
-    void click(std::size_t copy, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
-        mouse(copy, QEvent::MouseButtonPress, at, button, button);
-        mouse(copy, QEvent::MouseButtonRelease, at, button);
-    }
-    void leave(std::size_t copy) {
-        QEvent event(QEvent::Leave);
-        QApplication::sendEvent(&copies.input(copy), &event);
-        rig.time.settle();
-    }
-    void movePointer(Point to) {
-        rig.desktop.pointer.moveTo(to);
-        rig.time.settle();
-    }
-
-    DockMirrorRig rig;
-    DockMirrorCopies copies{rig.screens, rig.time.scheduler()};
-    DockMirrorController controller{rig.collaborators(copies)};
-};
 
 // Window coordinates (y up from the main screen's bottom) as Qt's (y down from its top), the main screen being
 // 1080 high.
@@ -155,22 +88,17 @@ TEST(DockMirrorCopies, BehindWindowsAHoveredCopyRisesAboveThemAndSinksAgain) {
     CopiesDesk desk(DockMirrorBehavior::behindWindows);
     const DockMirrorPanel& visual = desk.copies.visualPanel(0);
     const DockMirrorPanel& input = desk.copies.inputPanel(0);
-    const auto expectLevel = [](const DockMirrorPanel& panel, int level, const char* name) {
-        EXPECT_EQ(panel.windowLevel(), level) << name;
-        EXPECT_EQ(panel.windowFlags().testFlag(Qt::WindowStaysOnBottomHint), level < 0) << name;
-        EXPECT_EQ(panel.windowFlags().testFlag(Qt::WindowStaysOnTopHint), level >= kFloatingWindowLevel) << name;
-    };
-    expectLevel(visual, kBelowNormalWindowLevel, "visual");
-    expectLevel(input, kBelowNormalWindowLevel, "input");
+    EXPECT_EQ(visual.windowLevel(), kBelowNormalWindowLevel);
+    EXPECT_EQ(input.windowLevel(), kBelowNormalWindowLevel);
 
     desk.mouse(0, QEvent::MouseMove, desk.onTile(0, "Mail"));
-    expectLevel(visual, kFloatingWindowLevel, "visual, hovered");
-    expectLevel(input, kBelowNormalWindowLevel, "input, hovered");
+    EXPECT_EQ(visual.windowLevel(), kFloatingWindowLevel);
+    EXPECT_EQ(input.windowLevel(), kBelowNormalWindowLevel);
     EXPECT_TRUE(visual.isVisible());
     EXPECT_TRUE(visual.windowFlags().testFlag(Qt::WindowTransparentForInput));
 
     desk.leave(0);
-    expectLevel(visual, kBelowNormalWindowLevel, "visual, left");
+    EXPECT_EQ(visual.windowLevel(), kBelowNormalWindowLevel);
 }
 
 TEST(DockMirrorCopies, AClickOpensTheApplicationAndARightClickItsMenu) {

@@ -115,6 +115,23 @@ TEST_F(ImpactTextsTest, PageCaptionAndFooterCountWhatTheSnapshotHolds) {
               "Last activity: 5 min ago · 12 fixes stored locally");
     EXPECT_EQ(ImpactTexts::footerText(snapshot, kNoon, locale("ru")),
               "Последняя активность: 5 мин назад · 12 исправлений хранятся локально");
+    // The verb agrees with the count as the noun does.
+    const struct {
+        std::int64_t fixes;
+        const char* russian;
+        const char* english;
+    } counts[] = {
+        {1, "1 исправление хранится локально", "1 fix stored locally"},
+        {21, "21 исправление хранится локально", "21 fixes stored locally"},
+        {11, "11 исправлений хранятся локально", "11 fixes stored locally"},
+        {3, "3 исправления хранятся локально", "3 fixes stored locally"},
+    };
+    for (const auto& count : counts) {
+        snapshot.lifetimeCorrections = count.fixes;
+        EXPECT_TRUE(ImpactTexts::footerText(snapshot, kNoon, locale("ru")).ends_with(count.russian)) << count.fixes;
+        EXPECT_TRUE(ImpactTexts::footerText(snapshot, kNoon, locale("en")).ends_with(count.english)) << count.fixes;
+    }
+    snapshot.lifetimeCorrections = 12;
     // A clock set back shows the newest correction as just made.
     EXPECT_EQ(ImpactTexts::footerText(snapshot, kNoon - 3600, locale("en")),
               "Last activity: just now · 12 fixes stored locally");

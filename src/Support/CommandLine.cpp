@@ -1,10 +1,10 @@
-#include "tools/common/CommandLine.hpp"
+#include "Support/CommandLine.hpp"
 
 #include <algorithm>
 #include <optional>
 #include <ostream>
 
-namespace orv::tools {
+namespace orv {
 namespace {
 
 bool looksLikeOption(std::string_view argument) {
@@ -89,4 +89,4 @@ std::optional<int> answerEarly(const CommandLine& commandLine, std::string_view 
     return std::nullopt;
 }
 
-}  // namespace orv::tools
+}  // namespace orv

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-// The argument rules every tool shares, so that they all answer alike.
+// The argument rules the program and its tools share, so that they all answer alike.
 
-namespace orv::tools {
+namespace orv {
 
 // An option a tool accepts: a flag such as "--trace", or one followed by its value, as "--layout ru".
 struct AcceptedOption {
@@ -46,4 +46,4 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments, std::span
 std::optional<int> answerEarly(const CommandLine& commandLine, std::string_view tool, std::string_view usage,
                                std::ostream& out, std::ostream& err);
 
-}  // namespace orv::tools
+}  // namespace orv
