@@ -5,7 +5,7 @@
 // request on its main loop, so a request waits while the loop is busy: the longest round trip is about the
 // longest the program held its loop up meanwhile.
 
-#include "tools/common/CommandLine.hpp"
+#include "Support/CommandLine.hpp"
 #include "tools/main-loop-probe/RoundTrips.hpp"
 
 #include <sys/socket.h>
@@ -33,7 +33,7 @@ constexpr std::string_view kUsage =
     "for N seconds (10), and prints the round trips through its main loop: the median, p90, p99 and longest, and\n"
     "how many took over 50 ms.\n";
 
-constexpr std::array<orv::tools::AcceptedOption, 2> kOptions{{{"--seconds", true}, {"--every", true}}};
+constexpr std::array<orv::AcceptedOption, 2> kOptions{{{"--seconds", true}, {"--every", true}}};
 
 // What a later copy started without a request hands over: the program reads it and does nothing.
 constexpr std::string_view kNothing = "none\n";
@@ -70,7 +70,7 @@ bool roundTrip(const std::string& socketFile) {
 
 int main(int argc, char** argv) {
     using namespace orv::tools;
-    CommandLine commandLine = readCommandLine(std::vector<std::string>(argv + 1, argv + argc), kOptions, "SOCKET");
+    orv::CommandLine commandLine = orv::readCommandLine(std::vector<std::string>(argv + 1, argv + argc), kOptions, "SOCKET");
     const std::optional<long> seconds =
         commandLine.has("--seconds") ? positiveNumber(commandLine.options["--seconds"]) : 10;
     const std::optional<long> every = commandLine.has("--every") ? positiveNumber(commandLine.options["--every"]) : 10;
