@@ -108,7 +108,7 @@ constexpr auto kX11Wordings = std::to_array<DesktopWording>({
      Scope::session},
     {"Built-in brightness uses the system API. External monitors are driven over DDC/CI — some panels and USB-C hubs "
      "don't support it.",
-     "Built-in brightness is the panel's backlight (/sys/class/backlight). External monitors are driven over DDC/CI — "
+     "Built-in brightness is the panel's backlight. External monitors are driven over DDC/CI — "
      "some panels and USB-C hubs don't support it.",
      Scope::session},
 });
