@@ -21,9 +21,11 @@ void storeStatistics(ControllerDesk& desk, int activeDays) {
     }
 }
 
-// The whole controller on the simulated desktop, started with its permissions; the notes field in front.
+// The whole controller on the simulated desktop, started with its permissions; the notes field in front. The
+// statistics are encoded where the program encodes them.
 struct StartedDesk : ControllerDesk {
-    explicit StartedDesk(int activeDays = kFreshDocument) {
+    explicit StartedDesk(int activeDays = kFreshDocument)
+        : ControllerDesk(CorrectionStatsStore::Encoding::onAThreadOfItsOwn) {
         grantPermissions();
         storeStatistics(*this, activeDays);
         launch();
@@ -63,7 +65,7 @@ private:
 
 // The started desk with the controller asking PlainFieldAccessibility instead.
 struct QuietDesk : ControllerDesk {
-    explicit QuietDesk(int activeDays) {
+    explicit QuietDesk(int activeDays) : ControllerDesk(CorrectionStatsStore::Encoding::onAThreadOfItsOwn) {
         grantPermissions();
         storeStatistics(*this, activeDays);
         const MenuBarController::Platform p = simulated.platform();

@@ -18,8 +18,8 @@ using namespace orv;
 // 2025-03-12 14:30 UTC.
 const Date kNow = Date::fromTimeIntervalSince1970(1741789800);
 
-// The store as the program has it: changes are written on the main queue a second later, which these benchmarks
-// leave to the write benchmark below.
+// The store as the program has it: changes are written on the main queue a second later, encoded on a thread of
+// the store's own, which these benchmarks leave to the write benchmark below.
 struct FullStore {
     explicit FullStore(int activeDays) {
         store.save(bench::fullStatisticsDocument(store, kNow, activeDays));
@@ -30,8 +30,12 @@ struct FullStore {
     InMemoryUserDefaults defaults;
     ManualMainQueue queue;
     FakeClock clock{kNow};
-    CorrectionStatsStore store{defaults, LocalTimeCalendar::current(), [this] { return clock.now(); },
-                               CorrectionStatsStore::kSharedMaxExamples, &queue};
+    CorrectionStatsStore store{defaults,
+                               LocalTimeCalendar::current(),
+                               [this] { return clock.now(); },
+                               CorrectionStatsStore::kSharedMaxExamples,
+                               &queue,
+                               CorrectionStatsStore::Encoding::onAThreadOfItsOwn};
     double documentBytes = 0;
 };
 
@@ -73,7 +77,7 @@ void firstRecordAfterStart(benchmark::State& state) {
         state.PauseTiming();
         auto started = std::make_unique<CorrectionStatsStore>(
             full.defaults, LocalTimeCalendar::current(), [&full] { return full.clock.now(); },
-            CorrectionStatsStore::kSharedMaxExamples, &full.queue);
+            CorrectionStatsStore::kSharedMaxExamples, &full.queue, CorrectionStatsStore::Encoding::onAThreadOfItsOwn);
         state.ResumeTiming();
         started->recordAutomaticCorrection("ghbdtn", "привет", "com.example.app", "Example", AutoMode::normal);
         state.PauseTiming();
@@ -111,7 +115,8 @@ void impactSnapshotAfterAChange(benchmark::State& state) {
     describe(state, full);
 }
 
-// The write on the queue's turn: the whole document encoded into the defaults.
+// A write of the changes to the document, up to the bytes stored in the defaults: the CPU figure is the main
+// thread's share, the time figure includes the wait for the encoding elsewhere.
 void writeTheDocument(benchmark::State& state) {
     FullStore full(static_cast<int>(state.range(0)));
     for (auto _ : state) {
