@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -115,15 +116,24 @@ void impactSnapshotAfterAChange(benchmark::State& state) {
     describe(state, full);
 }
 
-// A write of the changes to the document, up to the bytes stored in the defaults: the CPU figure is the main
-// thread's share, the time figure includes the wait for the encoding elsewhere.
+// A write of the changes to the document, up to the bytes stored in the defaults, as the main thread takes part
+// in it: the queue's turn that starts the write and, once the encoding elsewhere is done, the turn that stores the
+// bytes. The wait between the two is left out.
 void writeTheDocument(benchmark::State& state) {
     FullStore full(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         full.store.recordTypingActivity(12, 2.5);
+        const std::optional<std::uint64_t> stored = full.defaults.changeCount(CorrectionStats::storageKey);
         state.ResumeTiming();
-        full.store.flush();
+        full.queue.advance(CorrectionStatsStore::kWriteDelay);
+        state.PauseTiming();
+        // The bytes come back on a turn of their own, unless they were quick enough for the turn above.
+        while (full.queue.pendingCount() == 0 && full.defaults.changeCount(CorrectionStats::storageKey) == stored) {
+            std::this_thread::yield();
+        }
+        state.ResumeTiming();
+        full.queue.drain();
     }
     describe(state, full);
 }

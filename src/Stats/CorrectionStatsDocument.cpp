@@ -157,7 +157,10 @@ void CorrectionStatsStore::documentChanged() {
     writeQueue_->asyncAfter(kWriteDelay, [this, alive = std::weak_ptr(liveness_)] {
         if (alive.lock()) {
             writeScheduled_ = false;
-            flush();
+            // Encoded elsewhere, the bytes come back on a later turn; this one does not wait for them.
+            if (writePending_) {
+                writeDocument();
+            }
         }
     });
 }
