@@ -189,9 +189,13 @@ void CorrectionStatsStore::writeDocument() {
 }
 
 void CorrectionStatsStore::encodeElsewhere() {
+    const std::uint64_t sequence = encoder_->handedOver.fetch_add(1) + 1;
     encodingThread_->async([this, encoder = encoder_, delta = changes_.take(*document_), generation = generation_,
-                            alive = std::weak_ptr(liveness_)]() mutable {
+                            sequence, alive = std::weak_ptr(liveness_)]() mutable {
         std::move(delta).applyTo(encoder->copy);
+        if (encoder->handedOver.load() != sequence) {
+            return;
+        }
         const std::optional<std::string> text = encoded(encoder->copy);
         {
             const std::lock_guard lock(encoder->mutex);

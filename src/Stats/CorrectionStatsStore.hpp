@@ -13,6 +13,7 @@
 #include "Support/MainQueue.hpp"
 #include "Support/SerialQueue.hpp"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -267,6 +268,8 @@ private:
 
         // The document as of the last delta taken; touched only on the encoding thread.
         CorrectionStatsState copy;
+        // How many deltas were handed over: one that finds a later one behind it leaves the encoding to that one.
+        std::atomic<std::uint64_t> handedOver = 0;
         std::mutex mutex;
         std::optional<Result> latest;
     };
