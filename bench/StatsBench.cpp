@@ -144,6 +144,8 @@ BENCHMARK(firstRecordAfterStart)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::
 BENCHMARK(recordTypingActivity)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(impactSnapshot)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(impactSnapshotAfterAChange)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
-BENCHMARK(writeTheDocument)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
+// Each write waits, outside the timing, for milliseconds of encoding elsewhere: a run of its own length would take
+// minutes.
+BENCHMARK(writeTheDocument)->Arg(kSixtyDays)->Arg(kAYear)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
