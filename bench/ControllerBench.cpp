@@ -1,5 +1,6 @@
 #include "AllocationCount.hpp"
 #include "App/ControllerDesk.hpp"
+#include "YearOfStatistics.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -7,10 +8,26 @@ namespace {
 
 using namespace orv;
 
-// The whole controller on the simulated desktop, started with its permissions; the notes field in front.
+constexpr int kFreshDocument = 0;
+constexpr int kAYear = 365;
+// How far the clock moves with each key: a quick typist's pace, at which the timers and the queued work run as
+// they do while the user types.
+constexpr TimeInterval kKeyInterval = 0.01;
+
+// The statistics the program starts with: a fresh document, or a year's daily use at every bound.
+void storeStatistics(ControllerDesk& desk, int activeDays) {
+    if (activeDays > 0) {
+        desk.statistics.save(bench::fullStatisticsDocument(desk.statistics, desk.time.clock().now(), activeDays));
+    }
+}
+
+// The whole controller on the simulated desktop, started with its permissions; the notes field in front. The
+// statistics are encoded where the program encodes them.
 struct StartedDesk : ControllerDesk {
-    StartedDesk() {
+    explicit StartedDesk(int activeDays = kFreshDocument)
+        : ControllerDesk(CorrectionStatsStore::Encoding::onAThreadOfItsOwn) {
         grantPermissions();
+        storeStatistics(*this, activeDays);
         launch();
     }
 };
@@ -48,8 +65,9 @@ private:
 
 // The started desk with the controller asking PlainFieldAccessibility instead.
 struct QuietDesk : ControllerDesk {
-    QuietDesk() {
+    explicit QuietDesk(int activeDays) : ControllerDesk(CorrectionStatsStore::Encoding::onAThreadOfItsOwn) {
         grantPermissions();
+        storeStatistics(*this, activeDays);
         const MenuBarController::Platform p = simulated.platform();
         controller = std::make_unique<MenuBarController>(
             MenuBarController::Platform{p.eventTap, p.inputSources, p.activations, p.frontmostApplication,
@@ -67,48 +85,59 @@ struct QuietDesk : ControllerDesk {
     PlainFieldAccessibility accessibility;
 };
 
-// A letter and a Backspace typed by the user: each key down passes the session's tap, the monitor, the
-// controller's shortcut check and bookkeeping and reaches the engine's decision; the field takes the keys too.
+// A letter and a Backspace typed by the user, the clock moving 10 ms after each key so that the timers, the
+// early checks and the periodic statistics writes run as they do while the user types: each key down passes the
+// session's tap, the monitor, the controller's shortcut check and bookkeeping and reaches the engine's decision;
+// the field takes the keys too. Allocations are counted once a first round of keys has made what stays.
 void typeLetterAndBackspace(benchmark::State& state, ControllerDesk& desk) {
-    desk.desktop.typeKey("g");
     constexpr std::int64_t kBackspace = 51;
+    const auto typeBoth = [&desk] {
+        desk.desktop.typeKey("g");
+        desk.time.advance(kKeyInterval);
+        desk.desktop.typeKeyCode(kBackspace);
+        desk.time.advance(kKeyInterval);
+    };
+    for (int warm = 0; warm < 500; ++warm) {
+        typeBoth();
+    }
     const std::int64_t before = orv::bench::allocationCount();
     for (auto _ : state) {
-        desk.desktop.typeKey("g");
-        desk.desktop.typeKeyCode(kBackspace);
+        typeBoth();
     }
     state.counters["allocations"] = benchmark::Counter(static_cast<double>(orv::bench::allocationCount() - before),
                                                        benchmark::Counter::kAvgIterations);
-    state.SetLabel("a letter and a Backspace, key down and up each");
+    state.SetLabel(state.range(0) == kAYear ? "a letter and a Backspace, clock moving; a year's statistics"
+                                            : "a letter and a Backspace, clock moving; fresh statistics");
 }
 
 // The program's own cost on every key, with the desktop's tap and field around it.
 void keystrokeThroughTheController(benchmark::State& state) {
-    QuietDesk desk;
+    QuietDesk desk(static_cast<int>(state.range(0)));
     typeLetterAndBackspace(state, desk);
 }
-BENCHMARK(keystrokeThroughTheController)->Unit(benchmark::kMicrosecond);
+BENCHMARK(keystrokeThroughTheController)->Arg(kFreshDocument)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
 
 // The same on the whole simulated desktop, its record of Accessibility requests included.
 void keystrokeOnTheWholeSimulatedDesktop(benchmark::State& state) {
-    StartedDesk desk;
+    StartedDesk desk(static_cast<int>(state.range(0)));
     typeLetterAndBackspace(state, desk);
 }
-BENCHMARK(keystrokeOnTheWholeSimulatedDesktop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(keystrokeOnTheWholeSimulatedDesktop)->Arg(kFreshDocument)->Unit(benchmark::kMicrosecond);
 
-// The same keys with the program stopped: the simulated desktop's own share of the figure above.
+// The same keys with the program stopped: the simulated desktop's own share of the figures above, its clock
+// moving alike.
 void keystrokeWithoutTheProgram(benchmark::State& state) {
     StartedDesk desk;
     desk.controller->stop();
     typeLetterAndBackspace(state, desk);
 }
-BENCHMARK(keystrokeWithoutTheProgram)->Unit(benchmark::kMicrosecond);
+BENCHMARK(keystrokeWithoutTheProgram)->Arg(kFreshDocument)->Unit(benchmark::kMicrosecond);
 
 // "ghbdtn " typed into an empty field until it reads "привет ": the keys, the judgement at the space, the
-// replacement, the switch of input source, the statistics. The replacer's waits move the simulated clock, so
-// only the program's own work takes time.
+// replacement, the switch of input source, the statistics and their write a second later. The replacer's waits
+// move the simulated clock, so only the program's own work takes time.
 void boundaryCorrectionThroughTheController(benchmark::State& state) {
-    StartedDesk desk;
+    StartedDesk desk(static_cast<int>(state.range(0)));
     const auto correctOnce = [&desk] {
         for (const char* key : {"g", "h", "b", "d", "t", "n", " "}) {
             desk.desktop.typeKey(key);
@@ -122,20 +151,31 @@ void boundaryCorrectionThroughTheController(benchmark::State& state) {
         state.SkipWithError("the word was not corrected");
         return;
     }
+    std::int64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // A new line of typing on the US layout, outside the measured span. The statistics are written meanwhile,
-        // and the simulated Accessibility's record of every request, which no program keeps, starts over.
+        // A new line of typing on the US layout, outside the measured span. The simulated Accessibility's record
+        // of every request, which no program keeps, starts over.
         desk.time.advance(10);
         desk.desktop.applications.focusedField()->setValue("");
         desk.desktop.keyboard.selectLayout(SimInputSource::us);
         desk.simulated.accessibility().forgetRequests();
         desk.time.advance(1);
+        const std::int64_t before = orv::bench::allocationCount();
         state.ResumeTiming();
         correctOnce();
+        // The statistics' write comes due a second after the correction.
+        desk.time.advance(CorrectionStatsStore::kWriteDelay);
+        state.PauseTiming();
+        allocations += orv::bench::allocationCount() - before;
+        state.ResumeTiming();
     }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["corrections"] = static_cast<double>(desk.automaticCorrections());
+    state.SetLabel(state.range(0) == kAYear ? "with its statistics write; a year's statistics"
+                                            : "with its statistics write; fresh statistics");
 }
-BENCHMARK(boundaryCorrectionThroughTheController)->Unit(benchmark::kMicrosecond);
+BENCHMARK(boundaryCorrectionThroughTheController)->Arg(kFreshDocument)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -67,8 +67,13 @@ void countedCorrectionAndItsWrite(benchmark::State& state) {
     }
 }
 
-BENCHMARK(countedCorrectionWritingAtOnce)->Unit(benchmark::kMicrosecond);
-BENCHMARK(countedCorrectionCoalesced)->Unit(benchmark::kMicrosecond);
-BENCHMARK(countedCorrectionAndItsWrite)->Unit(benchmark::kMicrosecond);
+// Each of these writes the file, durably, on the main thread or on the writer's; a run of its own length would
+// make the writes it leaves to the writer, outside the timing, pile up by the ten thousand. A fixed count keeps
+// every run within seconds.
+constexpr benchmark::IterationCount kCorrections = 200;
+
+BENCHMARK(countedCorrectionWritingAtOnce)->Iterations(kCorrections)->Unit(benchmark::kMicrosecond);
+BENCHMARK(countedCorrectionCoalesced)->Iterations(kCorrections)->Unit(benchmark::kMicrosecond);
+BENCHMARK(countedCorrectionAndItsWrite)->Iterations(kCorrections)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

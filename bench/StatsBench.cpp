@@ -4,10 +4,13 @@
 #include "Stats/StatsCalendar.hpp"
 #include "Support/Clock.hpp"
 #include "Support/ManualMainQueue.hpp"
+#include "YearOfStatistics.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -16,59 +19,11 @@ using namespace orv;
 // 2025-03-12 14:30 UTC.
 const Date kNow = Date::fromTimeIntervalSince1970(1741789800);
 
-// A document at every bound: 90 days, 20 examples, 200 words in each list, 50 applications, every achievement
-// unlocked; each application was active on `activeDays` days. Recording a word it already counts keeps it that
-// size.
-CorrectionStatsState fullDocument(const CorrectionStatsStore& store, int activeDays) {
-    CorrectionStatsState state;
-    state.periodIdentifier = store.monthIdentifier(kNow);
-    state.installDate = kNow.timeIntervalSince1970() - (activeDays + 140) * 86400.0;
-    state.manualCorrections = 4000;
-    state.automaticCorrections = 12000;
-    state.monthlyAutoCorrections = 900;
-    state.savedKeystrokes = 150000;
-    state.typingCharacters = 3000000;
-    state.activeTypingSeconds = 600000;
-    std::set<std::string> days;
-    for (int day = activeDays - 1; day >= 0; --day) {
-        const std::string id = store.dayIdentifier(kNow - day * 86400.0);
-        days.insert(id);
-        if (day < 90) {
-            state.dailyBuckets.emplace_back(id, 40, 130, 1900, 33000, 6600);
-        }
-    }
-    for (int i = 0; i < 20; ++i) {
-        state.recentExamples.push_back(CorrectionExample{"1741789800000-0F8E2C1A-7B3D-4E5F-9A6B-1C2D3E4F5A6B",
-                                                         "ghbdtn rfr ltkf", "привет как дела",
-                                                         CorrectionKind::automatic, kNow.timeIntervalSince1970()});
-    }
-    for (int i = 0; i < 200; ++i) {
-        const WordStat stat{i + 1, kNow.timeIntervalSince1970() - i, "ghbdtn" + std::to_string(i)};
-        state.monthlyMostCorrectedWords["привет" + std::to_string(i)] = stat;
-        state.lifetimeMostCorrectedWords["привет" + std::to_string(i)] = stat;
-    }
-    state.monthlyMostCorrectedWords["привет"] = WordStat{500, 0, "ghbdtn"};
-    state.lifetimeMostCorrectedWords["привет"] = WordStat{500, 0, "ghbdtn"};
-    for (int i = 0; i < 49; ++i) {
-        const std::string id = "com.example.application" + std::to_string(i);
-        state.appCorrectionStats[id] = AppCorrectionStat(id, "Application " + std::to_string(i), 300, 40, 0,
-                                                         kNow.timeIntervalSince1970(), days);
-    }
-    state.appCorrectionStats["com.example.app"] =
-        AppCorrectionStat("com.example.app", "Example", 300, 40, 0, kNow.timeIntervalSince1970(), days);
-    for (int i = 0; i < 41; ++i) {
-        const std::string id = "achievement_" + std::to_string(i);
-        state.unlockedAchievements[id] = AchievementUnlock{id, 1.0, std::nullopt};
-    }
-    state.usedAutoModes = {"normal", "aggressive"};
-    return state;
-}
-
-// The store as the program has it: changes are written on the main queue a second later, which these benchmarks
-// leave to the write benchmark below.
+// The store as the program has it: changes are written on the main queue a second later, encoded on a thread of
+// the store's own, which these benchmarks leave to the write benchmark below.
 struct FullStore {
     explicit FullStore(int activeDays) {
-        store.save(fullDocument(store, activeDays));
+        store.save(bench::fullStatisticsDocument(store, kNow, activeDays));
         const auto stored = defaults.data(CorrectionStats::storageKey);
         documentBytes = stored ? static_cast<double>(stored->size()) : 0;
     }
@@ -76,8 +31,12 @@ struct FullStore {
     InMemoryUserDefaults defaults;
     ManualMainQueue queue;
     FakeClock clock{kNow};
-    CorrectionStatsStore store{defaults, LocalTimeCalendar::current(), [this] { return clock.now(); },
-                               CorrectionStatsStore::kSharedMaxExamples, &queue};
+    CorrectionStatsStore store{defaults,
+                               LocalTimeCalendar::current(),
+                               [this] { return clock.now(); },
+                               CorrectionStatsStore::kSharedMaxExamples,
+                               &queue,
+                               CorrectionStatsStore::Encoding::onAThreadOfItsOwn};
     double documentBytes = 0;
 };
 
@@ -94,6 +53,37 @@ void recordAutomaticCorrection(benchmark::State& state) {
     FullStore full(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         full.store.recordAutomaticCorrection("ghbdtn", "привет", "com.example.app", "Example", AutoMode::normal);
+    }
+    describe(state, full);
+}
+
+// The same after another key of the same defaults was written, as the settings and the other stores do.
+void recordAutomaticCorrectionAfterAnotherKey(benchmark::State& state) {
+    FullStore full(static_cast<int>(state.range(0)));
+    std::int64_t writes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        full.defaults.set("anotherKey", PropertyListValue(++writes));
+        state.ResumeTiming();
+        full.store.recordAutomaticCorrection("ghbdtn", "привет", "com.example.app", "Example", AutoMode::normal);
+    }
+    describe(state, full);
+}
+
+// The first correction recorded by a store just made over the stored document, as after a start.
+void firstRecordAfterStart(benchmark::State& state) {
+    FullStore full(static_cast<int>(state.range(0)));
+    full.store.flush();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto started = std::make_unique<CorrectionStatsStore>(
+            full.defaults, LocalTimeCalendar::current(), [&full] { return full.clock.now(); },
+            CorrectionStatsStore::kSharedMaxExamples, &full.queue, CorrectionStatsStore::Encoding::onAThreadOfItsOwn);
+        state.ResumeTiming();
+        started->recordAutomaticCorrection("ghbdtn", "привет", "com.example.app", "Example", AutoMode::normal);
+        state.PauseTiming();
+        started.reset();
+        state.ResumeTiming();
     }
     describe(state, full);
 }
@@ -126,22 +116,36 @@ void impactSnapshotAfterAChange(benchmark::State& state) {
     describe(state, full);
 }
 
-// The write on the queue's turn: the whole document encoded into the defaults.
+// A write of the changes to the document, up to the bytes stored in the defaults, as the main thread takes part
+// in it: the queue's turn that starts the write and, once the encoding elsewhere is done, the turn that stores the
+// bytes. The wait between the two is left out.
 void writeTheDocument(benchmark::State& state) {
     FullStore full(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         full.store.recordTypingActivity(12, 2.5);
+        const std::optional<std::uint64_t> stored = full.defaults.changeCount(CorrectionStats::storageKey);
         state.ResumeTiming();
-        full.store.flush();
+        full.queue.advance(CorrectionStatsStore::kWriteDelay);
+        state.PauseTiming();
+        // The bytes come back on a turn of their own, unless they were quick enough for the turn above.
+        while (full.queue.pendingCount() == 0 && full.defaults.changeCount(CorrectionStats::storageKey) == stored) {
+            std::this_thread::yield();
+        }
+        state.ResumeTiming();
+        full.queue.drain();
     }
     describe(state, full);
 }
 
 BENCHMARK(recordAutomaticCorrection)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(recordAutomaticCorrectionAfterAnotherKey)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(firstRecordAfterStart)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(recordTypingActivity)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(impactSnapshot)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(impactSnapshotAfterAChange)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
-BENCHMARK(writeTheDocument)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
+// Each write waits, outside the timing, for milliseconds of encoding elsewhere: a run of its own length would take
+// minutes.
+BENCHMARK(writeTheDocument)->Arg(kSixtyDays)->Arg(kAYear)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,12 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <mutex>
 #include <utility>
 
 // The kept document: decoded once, rolled over and repaired at every operation, decoded again when another
 // writer stored a value, and encoded only to be written.
 
 namespace orv {
+
 namespace {
 
 const Log& statsLog() {
@@ -41,14 +43,16 @@ CorrectionStatsState CorrectionStatsStore::loadState() {
 
 CorrectionStatsState& CorrectionStatsStore::document(Date now) {
     if (!document_ || !storedValueIsOurs()) {
-        storedValue_ = defaults_.object(CorrectionStats::storageKey);
-        std::optional<CorrectionStatsState> decoded = decodeState(storedValue_, now);
+        std::optional<PropertyListValue> stored = defaults_.object(CorrectionStats::storageKey);
+        std::optional<CorrectionStatsState> decoded = decodeState(stored, now);
         document_ = decoded ? std::move(*decoded) : freshState(monthIdentifier(now));
         normalizeBuckets(document_->dailyBuckets);
-        ourChangeCount_ = defaults_.changeCount();
+        noteStoredValue(std::move(stored));
         examplesChecked_ = false;
         writePending_ = false;
         ++revision_;
+        ++generation_;
+        documentReplaced();
     }
     CorrectionStatsState& state = *document_;
     bool changed = false;
@@ -56,6 +60,7 @@ CorrectionStatsState& CorrectionStatsStore::document(Date now) {
         state.periodIdentifier = month;
         state.monthlyAutoCorrections = 0;
         state.monthlyMostCorrectedWords.clear();
+        changes_.monthlyWords.replaced();
         changed = true;
     }
     if (state.installDate <= 0) {
@@ -78,6 +83,9 @@ CorrectionStatsState& CorrectionStatsStore::document(Date now) {
 }
 
 bool CorrectionStatsStore::storedValueIsOurs() {
+    if (ourKeyChangeCount_) {
+        return defaults_.changeCount(CorrectionStats::storageKey) == ourKeyChangeCount_;
+    }
     const std::optional<std::uint64_t> changeCount = defaults_.changeCount();
     if (changeCount && changeCount == ourChangeCount_) {
         return true;
@@ -125,7 +133,14 @@ void CorrectionStatsStore::save(CorrectionStatsState state) {
     examplesChecked_ = false;
     writePending_ = false;
     ++revision_;
-    store(*text);
+    ++generation_;
+    documentReplaced();
+    store(PropertyListValue(PropertyListValue::Data(text->begin(), text->end())));
+}
+
+void CorrectionStatsStore::documentReplaced() {
+    changes_.documentReplaced();
+    streaks_.reset();
 }
 
 void CorrectionStatsStore::documentChanged() {
@@ -142,7 +157,10 @@ void CorrectionStatsStore::documentChanged() {
     writeQueue_->asyncAfter(kWriteDelay, [this, alive = std::weak_ptr(liveness_)] {
         if (alive.lock()) {
             writeScheduled_ = false;
-            flush();
+            // Encoded elsewhere, the bytes come back on a later turn; this one does not wait for them.
+            if (writePending_) {
+                writeDocument();
+            }
         }
     });
 }
@@ -151,16 +169,66 @@ void CorrectionStatsStore::flush() {
     if (writePending_) {
         writeDocument();
     }
+    if (encodingThread_) {
+        encodingThread_->waitForSubmittedWork();
+        storeEncoded();
+    }
 }
 
 // A document that cannot be written loses the changes since the last write, as each change that could not be
 // written always did: kept, it would take every later change down with it.
 void CorrectionStatsStore::writeDocument() {
     writePending_ = false;
-    if (const std::optional<std::string> text = encoded(*document_)) {
-        store(*text);
+    if (encodingThread_) {
+        encodeElsewhere();
+    } else if (const std::optional<std::string> text = encoded(*document_)) {
+        store(PropertyListValue(PropertyListValue::Data(text->begin(), text->end())));
     } else {
         document_.reset();
+    }
+}
+
+void CorrectionStatsStore::encodeElsewhere() {
+    const std::uint64_t sequence = encoder_->handedOver.fetch_add(1) + 1;
+    encodingThread_->async([this, encoder = encoder_, delta = changes_.take(*document_), generation = generation_,
+                            sequence, alive = std::weak_ptr(liveness_)]() mutable {
+        std::move(delta).applyTo(encoder->copy);
+        if (encoder->handedOver.load() != sequence) {
+            return;
+        }
+        const std::optional<std::string> text = encoded(encoder->copy);
+        {
+            const std::lock_guard lock(encoder->mutex);
+            encoder->latest = Encoder::Result{
+                generation, text ? std::optional(PropertyListValue::Data(text->begin(), text->end())) : std::nullopt};
+        }
+        writeQueue_->async([this, alive] {
+            if (alive.lock()) {
+                storeEncoded();
+            }
+        });
+    });
+}
+
+void CorrectionStatsStore::storeEncoded() {
+    std::optional<Encoder::Result> result;
+    {
+        const std::lock_guard lock(encoder_->mutex);
+        result.swap(encoder_->latest);
+    }
+    if (!result || result->generation != generation_) {
+        return;
+    }
+    if (!result->bytes) {
+        document_.reset();
+        writePending_ = false;
+        ++generation_;
+        documentReplaced();
+        return;
+    }
+    // Another writer's value stands until the next operation reads it.
+    if (storedValueIsOurs()) {
+        store(PropertyListValue(std::move(*result->bytes)));
     }
 }
 
@@ -172,17 +240,28 @@ std::optional<std::string> CorrectionStatsStore::encoded(const CorrectionStatsSt
     return text;
 }
 
-void CorrectionStatsStore::store(std::string_view text) {
-    PropertyListValue value(PropertyListValue::Data(text.begin(), text.end()));
-    defaults_.set(CorrectionStats::storageKey, value);
-    storedValue_ = std::move(value);
+void CorrectionStatsStore::store(PropertyListValue value) {
+    if (defaults_.changeCount(CorrectionStats::storageKey)) {
+        defaults_.set(CorrectionStats::storageKey, std::move(value));
+        noteStoredValue(std::nullopt);
+    } else {
+        defaults_.set(CorrectionStats::storageKey, value);
+        noteStoredValue(std::move(value));
+    }
+}
+
+void CorrectionStatsStore::noteStoredValue(std::optional<PropertyListValue> value) {
     ourChangeCount_ = defaults_.changeCount();
+    ourKeyChangeCount_ = defaults_.changeCount(CorrectionStats::storageKey);
+    storedValue_ = ourKeyChangeCount_ ? std::nullopt : std::move(value);
 }
 
 void CorrectionStatsStore::reset() {
     defaults_.remove(CorrectionStats::storageKey);
     document_.reset();
     writePending_ = false;
+    ++generation_;
+    documentReplaced();
 }
 
 }  // namespace orv

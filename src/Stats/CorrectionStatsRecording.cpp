@@ -129,12 +129,28 @@ void CorrectionStatsStore::finishRecording(const Recording& recording, Correctio
     recordCorrectedWord(state, recording, now);
     recordAppCorrection(state, recording, now);
     recordDirection(state, recording, now);
-    state.longestKnownStreakDays = std::max(state.longestKnownStreakDays, updateDailyStreak(state, now));
-    state.longestKnownWeeklyStreak = std::max(state.longestKnownWeeklyStreak, updateWeeklyStreak(state, now));
-    if (achievementEvaluation_) {
-        achievementEvaluation_(state, now);
-    }
+    recordStreaks(state, now);
+    evaluate(state, now);
     documentChanged();
+}
+
+void CorrectionStatsStore::recordStreaks(CorrectionStatsState& state, Date now) {
+    const CalendarDay today = componentsOf(now).calendarDay();
+    const std::string todayIdentifier = dayIdentifier(today);
+    const std::vector<DailyCorrectionBucket>& buckets = state.dailyBuckets;
+    const bool todayActive = std::any_of(buckets.rbegin(), buckets.rend(), [&](const DailyCorrectionBucket& bucket) {
+        return bucket.dayIdentifier == todayIdentifier && bucket.totalCorrections() > 0;
+    });
+    const int firstWeekday = calendar_.firstWeekday();
+    const std::string_view firstDay = buckets.empty() ? std::string_view() : buckets.front().dayIdentifier;
+    if (!streaks_ || streaks_->today != today || streaks_->firstWeekday != firstWeekday ||
+        streaks_->todayActive != todayActive || streaks_->bucketCount != buckets.size() ||
+        streaks_->firstDay != firstDay) {
+        streaks_ = StreakReading{today,           firstWeekday, todayActive, buckets.size(), std::string(firstDay),
+                                 updateDailyStreak(state, now), updateWeeklyStreak(state, now)};
+    }
+    state.longestKnownStreakDays = std::max(state.longestKnownStreakDays, streaks_->daily);
+    state.longestKnownWeeklyStreak = std::max(state.longestKnownWeeklyStreak, streaks_->weekly);
 }
 
 void CorrectionStatsStore::addToDailyBucket(CorrectionStatsState& state, CorrectionKind kind,
@@ -231,15 +247,18 @@ void CorrectionStatsStore::recordCorrectedWord(CorrectionStatsState& state, cons
         entry->second.count = saturatingAdd(entry->second.count, 1);
         entry->second.lastFixedAt = time;
         entry->second.sampleOriginal = recording.original;
+        EntryChanges& changes =
+            words == &state.monthlyMostCorrectedWords ? changes_.monthlyWords : changes_.lifetimeWords;
+        changes.changed(key);
         // A word already counted takes no new place, so only a new one can push another out.
         if (added) {
-            pruneWords(*words);
+            pruneWords(*words, changes);
         }
     }
 }
 
 void CorrectionStatsStore::recordAppCorrection(CorrectionStatsState& state, const Recording& recording,
-                                               Date now) const {
+                                               Date now) {
     if (!recording.bundleID || recording.bundleID->empty() || !recording.wordPairAllowed) {
         return;
     }
@@ -260,6 +279,7 @@ void CorrectionStatsStore::recordAppCorrection(CorrectionStatsState& state, cons
     app.distinctActiveDays.insert(dayIdentifier(now));
     std::int64_t& fixes = typedCyrillic ? app.ruToEnFixes : app.enToRuFixes;
     fixes = saturatingAdd(fixes, 1);
+    changes_.apps.changed(bundleID);
     const auto maxApps = static_cast<std::size_t>(CorrectionStats::maxTrackedApps);
     if (state.appCorrectionStats.size() > maxApps) {
         std::vector<std::pair<TimeInterval, std::string>> byLastFix;
@@ -270,6 +290,7 @@ void CorrectionStatsStore::recordAppCorrection(CorrectionStatsState& state, cons
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (std::size_t i = 0; i < byLastFix.size() - maxApps; ++i) {
             state.appCorrectionStats.erase(byLastFix[i].second);
+            changes_.apps.changed(byLastFix[i].second);
         }
     }
 }
@@ -300,7 +321,7 @@ void CorrectionStatsStore::normalizeBuckets(std::vector<DailyCorrectionBucket>& 
     }
 }
 
-void CorrectionStatsStore::pruneWords(std::map<std::string, WordStat>& words) {
+void CorrectionStatsStore::pruneWords(std::map<std::string, WordStat>& words, EntryChanges& changes) {
     const auto maxWords = static_cast<std::size_t>(CorrectionStats::maxTrackedWords);
     if (words.size() <= maxWords) {
         return;
@@ -316,6 +337,7 @@ void CorrectionStatsStore::pruneWords(std::map<std::string, WordStat>& words) {
     });
     const std::size_t excess = words.size() - maxWords;
     for (std::size_t i = 0; i < excess; ++i) {
+        changes.changed(entries[i]->first);
         words.erase(entries[i]);
     }
 }

@@ -46,13 +46,18 @@ std::int64_t loweredToZero(std::int64_t count) { return count > 0 ? count - 1 : 
 }  // namespace
 
 CorrectionStatsStore::CorrectionStatsStore(UserDefaults& defaults, const StatsCalendar& calendar, Now now,
-                                           std::int64_t maxExamples, MainQueue* writeQueue)
+                                           std::int64_t maxExamples, MainQueue* writeQueue, Encoding encoding)
     : defaults_(defaults),
       calendar_(calendar),
       now_(std::move(now)),
       maxExamples_(std::max<std::int64_t>(maxExamples, 0)),
       achievementEvaluation_([this](CorrectionStatsState& state, Date at) { evaluateAchievements(state, at); }),
-      writeQueue_(writeQueue) {}
+      writeQueue_(writeQueue) {
+    if (writeQueue_ && encoding == Encoding::onAThreadOfItsOwn) {
+        encoder_ = std::make_shared<Encoder>();
+        encodingThread_ = std::make_unique<SerialQueue>("com.orvelandis.statistics-encoding");
+    }
+}
 
 CorrectionStatsStore& CorrectionStatsStore::shared() {
     return SharedInstance<CorrectionStatsStore>::get([] {
@@ -103,9 +108,7 @@ void CorrectionStatsStore::recordTypingActivity(std::int64_t characters, double 
     if (speed && *speed > state.peakMeasuredWPM) {
         state.peakMeasuredWPM = *speed;
     }
-    if (achievementEvaluation_) {
-        achievementEvaluation_(state, now);
-    }
+    evaluate(state, now);
     documentChanged();
 }
 
@@ -135,8 +138,9 @@ void CorrectionStatsStore::snoozeAppLayoutSuggestion(std::string_view bundleID) 
 }
 
 void CorrectionStatsStore::markAppLayoutSuggestionAccepted(std::string_view bundleID) {
-    answerSuggestion(bundleID, [bundleID](CorrectionStatsState& state) {
+    answerSuggestion(bundleID, [this, bundleID](CorrectionStatsState& state) {
         state.dismissedAppLayoutSuggestions.emplace(bundleID);
+        changes_.apps.changed(bundleID);
         if (const auto app = state.appCorrectionStats.find(std::string(bundleID));
             app != state.appCorrectionStats.end()) {
             app->second.enToRuFixes = 0;
@@ -226,6 +230,16 @@ std::optional<double> CorrectionStatsStore::sevenDayMeasuredWPM(const Correction
 
 void CorrectionStatsStore::setAchievementEvaluation(AchievementEvaluation evaluation) {
     achievementEvaluation_ = std::move(evaluation);
+    customEvaluation_ = true;
+}
+
+void CorrectionStatsStore::evaluate(CorrectionStatsState& state, Date now) {
+    if (achievementEvaluation_) {
+        achievementEvaluation_(state, now);
+    }
+    if (customEvaluation_) {
+        documentReplaced();
+    }
 }
 
 void CorrectionStatsStore::setExternalAchievementContextProvider(std::function<AchievementExternalContext()> provider) {

@@ -4,17 +4,21 @@
 #include "Settings/AutoMode.hpp"
 #include "Stats/AchievementEvaluation.hpp"
 #include "Stats/AutomaticCorrectionCounting.hpp"
+#include "Stats/CorrectionStatsChanges.hpp"
 #include "Stats/CorrectionImpactSnapshot.hpp"
 #include "Stats/CorrectionStatsProviding.hpp"
 #include "Stats/CorrectionStatsState.hpp"
 #include "Stats/StatsCalendar.hpp"
 #include "Support/Date.hpp"
 #include "Support/MainQueue.hpp"
+#include "Support/SerialQueue.hpp"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +32,11 @@ namespace orv {
 // it is encoded only to be written, which takes milliseconds for a year of use. Given a main queue, the changes
 // of a second are written together, so that a correction with its count, its typing and its record costs one
 // encoding, and none of it lands between the keys that make it; without a queue, every change is written at
-// once. Typed texts go into the document only as far as ImpactPrivacyFilter allows, and never into the log.
-// Main thread only.
+// once. Given a queue and Encoding::onAThreadOfItsOwn, the encoding leaves the main thread: a thread of the
+// store's own keeps a copy of the document, takes only what changed since the last write, encodes the copy and
+// hands the bytes back through the queue, so that a write costs the main thread the same whatever the size of
+// the document. Typed texts go into the document only as far as ImpactPrivacyFilter allows, and never into the
+// log. Main thread only.
 class CorrectionStatsStore final : public AutomaticCorrectionCounting, public CorrectionStatsProviding {
 public:
     using Now = std::function<Date()>;
@@ -41,10 +48,13 @@ public:
     // How long after a change the changes are written, given a queue.
     static constexpr TimeInterval kWriteDelay = 1.0;
 
+    // Where a write given a queue encodes the document.
+    enum class Encoding { onTheQueue, onAThreadOfItsOwn };
+
     // A negative example cap is 0: no examples are kept. The calendar, the defaults and a queue given must
     // outlive the store.
     CorrectionStatsStore(UserDefaults& defaults, const StatsCalendar& calendar, Now now, std::int64_t maxExamples,
-                         MainQueue* writeQueue = nullptr);
+                         MainQueue* writeQueue = nullptr, Encoding encoding = Encoding::onTheQueue);
     // Writes the changes still waiting.
     ~CorrectionStatsStore() override;
     // The default achievement evaluation refers to this very store.
@@ -65,7 +75,8 @@ public:
     void save(CorrectionStatsState state);
     // Deletes the document; the next load starts a fresh one.
     void reset();
-    // Writes the changes still waiting now; for the end of the program.
+    // Writes the changes still waiting now, and stores the encodings still on their way; for the end of the
+    // program.
     void flush();
 
     void countAutomaticCorrection() override;
@@ -158,11 +169,22 @@ private:
     bool storedValueIsOurs();
     // After every change to the kept document: written now, or with the others a second later.
     void documentChanged();
+    // After the kept document was replaced as a whole, or changed where no change was noted.
+    void documentReplaced();
     void writeDocument();
+    // Hands what changed to the encoding thread.
+    void encodeElsewhere();
+    // Stores the latest encoding made elsewhere, unless the document it was made from has been replaced since.
+    void storeEncoded();
+    // Notes the stored value as ours, as it was just read or written.
+    void noteStoredValue(std::optional<PropertyListValue> value);
     // None, and logged, when the document holds a value no stored form can keep.
     static std::optional<std::string> encoded(const CorrectionStatsState& state);
-    void store(std::string_view text);
+    void store(PropertyListValue value);
     void finishRecording(const Recording& recording, CorrectionStatsState& state, Date now);
+    void evaluate(CorrectionStatsState& state, Date now);
+    // Both streaks, worked out again only when the days with corrections may have changed.
+    void recordStreaks(CorrectionStatsState& state, Date now);
     void answerSuggestion(std::string_view bundleID, const std::function<void(CorrectionStatsState&)>& change);
 
     void addToDailyBucket(CorrectionStatsState& state, CorrectionKind kind, std::int64_t countChange,
@@ -171,8 +193,8 @@ private:
     void appendRecentExample(CorrectionStatsState& state, const Recording& recording, Date now) const;
     static void noteAutoModeUsed(CorrectionStatsState& state, std::optional<AutoMode> mode, Date now);
     void recordHourAndWeekday(CorrectionStatsState& state, Date now) const;
-    static void recordCorrectedWord(CorrectionStatsState& state, const Recording& recording, Date now);
-    void recordAppCorrection(CorrectionStatsState& state, const Recording& recording, Date now) const;
+    void recordCorrectedWord(CorrectionStatsState& state, const Recording& recording, Date now);
+    void recordAppCorrection(CorrectionStatsState& state, const Recording& recording, Date now);
     static void recordDirection(CorrectionStatsState& state, const Recording& recording, Date now);
     // Exactly three whole numbers that name a real date, else none.
     static std::optional<CalendarDay> dateFromDayIdentifier(std::string_view identifier);
@@ -181,7 +203,7 @@ private:
     CalendarComponents componentsOf(Date date) const;
 
     static void normalizeBuckets(std::vector<DailyCorrectionBucket>& buckets);
-    static void pruneWords(std::map<std::string, WordStat>& words);
+    static void pruneWords(std::map<std::string, WordStat>& words, EntryChanges& changes);
     // The figures of the evaluation input that are computed, not copied, from the document.
     AchievementEvaluationInput evaluationFigures(const CorrectionStatsState& state, Date now) const;
 
@@ -200,9 +222,12 @@ private:
     std::optional<CorrectionStatsState> document_;
     // The stored value as last read or written, none when nothing was stored: another writer's value differs from
     // it (one storing these very bytes again changes nothing to tell).
+    // Kept only where the defaults count no changes per key.
     std::optional<PropertyListValue> storedValue_;
     // The defaults' change count when the stored value was last seen to be ours.
     std::optional<std::uint64_t> ourChangeCount_;
+    // The key's own change count right after it was last read or written here, where the defaults count them.
+    std::optional<std::uint64_t> ourKeyChangeCount_;
     // Examples stored by an earlier version, or saved from outside, may break rules the store's own keep.
     bool examplesChecked_ = false;
     // Moves with every change to the kept document.
@@ -215,6 +240,43 @@ private:
     std::uint64_t snapshotRevision_ = 0;
     // The scheduled write holds it weakly, so a write that comes due after the store is gone does nothing.
     std::shared_ptr<char> liveness_ = std::make_shared<char>();
+    // A custom evaluation may change the document anywhere.
+    bool customEvaluation_ = false;
+
+    // The streaks change only with the days that have corrections; the store changes no day's bucket but today's,
+    // and drops only the first, so while today, its activity and the first day stay, so do the streaks.
+    struct StreakReading {
+        CalendarDay today;
+        int firstWeekday = 0;
+        bool todayActive = false;
+        std::size_t bucketCount = 0;
+        std::string firstDay;
+        std::int64_t daily = 0;
+        std::int64_t weekly = 0;
+    };
+    std::optional<StreakReading> streaks_;
+
+    CorrectionStatsChanges changes_;
+    // Moves with every replacement of the kept document, so that an encoding of an earlier one is never stored.
+    std::uint64_t generation_ = 0;
+    struct Encoder {
+        struct Result {
+            std::uint64_t generation = 0;
+            // None for a document that could not be encoded.
+            std::optional<PropertyListValue::Data> bytes;
+        };
+
+        // The document as of the last delta taken; touched only on the encoding thread.
+        CorrectionStatsState copy;
+        // How many deltas were handed over: one that finds a later one behind it leaves the encoding to that one.
+        std::atomic<std::uint64_t> handedOver = 0;
+        std::mutex mutex;
+        std::optional<Result> latest;
+    };
+    // Shared with the encoding thread's work, which may outlive a turn of the store.
+    std::shared_ptr<Encoder> encoder_;
+    // Last, so that its thread is done before anything it reads is gone.
+    std::unique_ptr<SerialQueue> encodingThread_;
 };
 
 }  // namespace orv

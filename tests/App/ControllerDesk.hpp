@@ -54,9 +54,14 @@ struct ControllerDesk {
     UserTermsStore terms{defaults, UserTermsStore::kSharedMaxTerms};
     AppLayoutDefaultsStore layoutDefaults{defaults};
     LocalTimeCalendar calendar{2};
+    CorrectionStatsStore::Encoding statisticsEncoding;
     // Written on the main queue a second after a change, as the program's own statistics are.
-    CorrectionStatsStore statistics{defaults, calendar, [this] { return time.clock().now(); },
-                                    CorrectionStatsStore::kSharedMaxExamples, &time.mainQueue()};
+    CorrectionStatsStore statistics{defaults,
+                                    calendar,
+                                    [this] { return time.clock().now(); },
+                                    CorrectionStatsStore::kSharedMaxExamples,
+                                    &time.mainQueue(),
+                                    statisticsEncoding};
     LocalizedBundle texts{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; }};
     NotificationCenter notifications;
     SimulatedPlatform simulated{desktop,
@@ -67,7 +72,11 @@ struct ControllerDesk {
     RecordingClipboardPanels clipboardPanels;
     std::unique_ptr<MenuBarController> controller;
 
-    ControllerDesk() {
+    // The statistics are encoded on the queue's turn unless asked otherwise: the program encodes them on a thread
+    // of their own, which tests that read the stored bytes would have to wait for.
+    explicit ControllerDesk(
+        CorrectionStatsStore::Encoding encoding = CorrectionStatsStore::Encoding::onTheQueue)
+        : statisticsEncoding(encoding) {
         desktop.applications.activate(kNotes).focusedField.emplace();
         desktop.keyboard.selectLayout(SimInputSource::us);
     }

@@ -16,9 +16,21 @@ namespace {
 
 using Operation = std::function<void(CorrectionStatsStore&)>;
 
-// The store as the program has it: the document kept, its changes written on the queue a second later.
-class KeptDocumentTest : public StatsStoreTest {
+// The store as the program has it: the document kept, its changes written on the queue a second later, encoded
+// there or on a thread of the store's own.
+class KeptDocumentTest : public StatsStoreTest, public testing::WithParamInterface<CorrectionStatsStore::Encoding> {
 protected:
+    CorrectionStatsStore storeOver(UserDefaults& stored) {
+        return CorrectionStatsStore(stored, calendar, [this] { return clock.now(); },
+                                    CorrectionStatsStore::kSharedMaxExamples, &queue, GetParam());
+    }
+    // The queue's turn a second later; then, as the program's next turns would, the bytes encoded elsewhere are
+    // taken in.
+    void writeDue(CorrectionStatsStore& store) {
+        queue.advance(CorrectionStatsStore::kWriteDelay);
+        store.flush();
+    }
+
     static std::string bytesOf(const UserDefaults& stored) {
         const std::optional<PropertyListValue::Data> bytes = stored.data(CorrectionStats::storageKey);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
@@ -30,7 +42,7 @@ protected:
     InMemoryUserDefaults kept;
     ManualMainQueue queue;
     CorrectionStatsStore keeping{kept, calendar, [this] { return clock.now(); },
-                                 CorrectionStatsStore::kSharedMaxExamples, &queue};
+                                 CorrectionStatsStore::kSharedMaxExamples, &queue, GetParam()};
 };
 
 // Example ids end in a random UUID; everything else about two runs of the same operations is the same.
@@ -88,7 +100,7 @@ std::vector<Operation> dayOfUse(int day) {
 
 // Keeping the document in memory and writing it later changes no stored byte: a year of the same operations
 // gives, at the end of every day, what decoding, changing and encoding the document for each one gives.
-TEST_F(KeptDocumentTest, AYearOfUseStoresTheSameBytesAsDecodingAndEncodingEveryTime) {
+TEST_P(KeptDocumentTest, AYearOfUseStoresTheSameBytesAsDecodingAndEncodingEveryTime) {
     InMemoryUserDefaults everyTime;
     clock.set(local(2025, 1, 1, 8));
     for (int day = 0; day < 366; ++day) {
@@ -100,15 +112,48 @@ TEST_F(KeptDocumentTest, AYearOfUseStoresTheSameBytesAsDecodingAndEncodingEveryT
                 everyTime, calendar, [this] { return clock.now(); }, CorrectionStatsStore::kSharedMaxExamples);
             operation(once);
         }
-        queue.advance(CorrectionStatsStore::kWriteDelay);
+        writeDue(keeping);
         ASSERT_EQ(withoutExampleIds(bytesOf(kept)), withoutExampleIds(bytesOf(everyTime)));
         clock.advance(86400 - 97.0 * static_cast<double>(dayOfUse(day).size()));
     }
     EXPECT_EQ(keeping.loadState().appCorrectionStats.size(), 3u);
 }
 
+// Words and applications past their bounds push others out, written between some changes and not others: the
+// bytes stored are always those of the document as it stands.
+TEST_P(KeptDocumentTest, WhatIsWrittenFollowsWordsAndApplicationsPastTheirBounds) {
+    // Words of letters only: digits would keep them out of the lists.
+    const auto wordNumber = [](int number, const std::array<const char*, 10>& letters) {
+        std::string word;
+        for (int rest = number + 100; rest > 0; rest /= 10) {
+            word += letters[static_cast<std::size_t>(rest % 10)];
+        }
+        return word;
+    };
+    static const std::array<const char*, 10> kLatin = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+    static const std::array<const char*, 10> kCyrillic = {"а", "б", "в", "г", "д", "е", "ж", "з", "и", "к"};
+    clock.set(local(2025, 3, 30, 8));
+    for (int i = 0; i < 260; ++i) {
+        clock.advance(3600);
+        const std::string app = "com.example.app" + std::to_string(i % 57);
+        keeping.recordCorrection(CorrectionKind::manual, "ghbdtn" + wordNumber(i % 230, kLatin),
+                                 "привет" + wordNumber(i % 230, kCyrillic), app, "App", std::nullopt);
+        if (i % 50 == 7) {
+            keeping.markAppLayoutSuggestionAccepted(app);
+        }
+        if (i % 3 == 0) {
+            writeDue(keeping);
+            ASSERT_EQ(bytesOf(kept), *encodeCorrectionStats(keeping.loadState())) << "after correction " << i;
+        }
+    }
+    keeping.flush();
+    EXPECT_EQ(bytesOf(kept), *encodeCorrectionStats(keeping.loadState()));
+    EXPECT_EQ(storedStateOf(kept).appCorrectionStats.size(), 50u);
+    EXPECT_EQ(storedStateOf(kept).lifetimeMostCorrectedWords.size(), 200u);
+}
+
 // Changes wait for the queue and go out together; flush() and the end of the store write what still waits.
-TEST_F(KeptDocumentTest, ChangesAreWrittenTogetherASecondLater) {
+TEST_P(KeptDocumentTest, ChangesAreWrittenTogetherASecondLater) {
     keeping.recordTypingActivity(12, 3);
     const std::optional<std::uint64_t> afterFirstWrite = kept.changeCount();
     keeping.recordTypingActivity(12, 3);
@@ -116,6 +161,7 @@ TEST_F(KeptDocumentTest, ChangesAreWrittenTogetherASecondLater) {
     queue.advance(CorrectionStatsStore::kWriteDelay - 0.01);
     EXPECT_EQ(kept.changeCount(), afterFirstWrite);
     queue.advance(0.01);
+    keeping.flush();
     EXPECT_EQ(kept.changeCount(), *afterFirstWrite + 1);
     EXPECT_EQ(storedStateOf(kept).typingCharacters, 24);
     EXPECT_EQ(storedStateOf(kept).automaticCorrections, 1);
@@ -124,8 +170,7 @@ TEST_F(KeptDocumentTest, ChangesAreWrittenTogetherASecondLater) {
     keeping.flush();
     EXPECT_EQ(storedStateOf(kept).typingCharacters, 25);
     {
-        CorrectionStatsStore ending(
-            kept, calendar, [this] { return clock.now(); }, 20, &queue);
+        CorrectionStatsStore ending = storeOver(kept);
         ending.recordTypingActivity(5, 1);
     }
     EXPECT_EQ(storedStateOf(kept).typingCharacters, 30);
@@ -133,7 +178,7 @@ TEST_F(KeptDocumentTest, ChangesAreWrittenTogetherASecondLater) {
 
 // Whoever else writes the stored value, before or after a change that still waits, is heard by the next
 // operation, as the last writer: with defaults that count their changes and with defaults that do not.
-TEST_F(KeptDocumentTest, AValueStoredByAnotherWriterReplacesTheKeptDocument) {
+TEST_P(KeptDocumentTest, AValueStoredByAnotherWriterReplacesTheKeptDocument) {
     const auto documentWith = [](std::int64_t manualCorrections) {
         CorrectionStatsState other;
         other.periodIdentifier = "2025-03";
@@ -146,10 +191,9 @@ TEST_F(KeptDocumentTest, AValueStoredByAnotherWriterReplacesTheKeptDocument) {
         store.recordCorrection(CorrectionKind::manual, "ghbdtn", "привет", std::nullopt, std::nullopt, std::nullopt);
     };
     for (UserDefaults* storedIn : std::initializer_list<UserDefaults*>{&kept, &defaults}) {
-        CorrectionStatsStore store(
-            *storedIn, calendar, [this] { return clock.now(); }, 20, &queue);
+        CorrectionStatsStore store = storeOver(*storedIn);
         recordOne(store);
-        queue.advance(CorrectionStatsStore::kWriteDelay);
+        writeDue(store);
         ASSERT_EQ(store.loadState().manualCorrections, 1);
 
         storedIn->set(CorrectionStats::storageKey, documentWith(41));
@@ -158,28 +202,36 @@ TEST_F(KeptDocumentTest, AValueStoredByAnotherWriterReplacesTheKeptDocument) {
         recordOne(store);
         storedIn->set(CorrectionStats::storageKey, documentWith(43));
         EXPECT_EQ(store.loadState().manualCorrections, 43);
-        queue.advance(CorrectionStatsStore::kWriteDelay);
+        writeDue(store);
         EXPECT_EQ(storedIn->object(CorrectionStats::storageKey), documentWith(43));
     }
 }
 
 // A change that no stored form can keep is lost, as it always was, and takes no later change with it.
-TEST_F(KeptDocumentTest, AChangeThatCannotBeWrittenIsLostAlone) {
+TEST_P(KeptDocumentTest, AChangeThatCannotBeWrittenIsLostAlone) {
     keeping.recordTypingActivity(12, 3);
-    queue.advance(CorrectionStatsStore::kWriteDelay);
+    writeDue(keeping);
     const Date before = clock.now();
 
     clock.set(Date{std::numeric_limits<double>::infinity()});
     keeping.recordCorrection(CorrectionKind::manual, "ghbdtn", "привет", std::nullopt, std::nullopt, std::nullopt);
-    queue.advance(CorrectionStatsStore::kWriteDelay);
+    writeDue(keeping);
     EXPECT_EQ(storedStateOf(kept).manualCorrections, 0);
 
     clock.set(before + 60);
     keeping.recordTypingActivity(12, 3);
-    queue.advance(CorrectionStatsStore::kWriteDelay);
+    writeDue(keeping);
     EXPECT_EQ(storedStateOf(kept).typingCharacters, 24);
     EXPECT_EQ(keeping.loadState().manualCorrections, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EncodedOnTheQueueOrElsewhere, KeptDocumentTest,
+                         testing::Values(CorrectionStatsStore::Encoding::onTheQueue,
+                                         CorrectionStatsStore::Encoding::onAThreadOfItsOwn),
+                         [](const testing::TestParamInfo<CorrectionStatsStore::Encoding>& info) {
+                             return info.param == CorrectionStatsStore::Encoding::onTheQueue ? "OnTheQueue"
+                                                                                             : "OnAThreadOfItsOwn";
+                         });
 
 }  // namespace
 }  // namespace orv

@@ -115,5 +115,40 @@ TEST_F(CorrectionStatsStreakTest, TheWeeklyRunStopsAtSixtyWeeks) {
     EXPECT_EQ(store.updateDailyStreak(state, local(2025, 3, 12)), 3);
 }
 
+// Recording keeps the longest streaks from the days with corrections as they stand at each recording: today's
+// first correction, a document saved in place of the kept one, a new day, the oldest day dropped.
+TEST_F(CorrectionStatsStreakTest, RecordingFollowsTheDaysWithCorrections) {
+    using Streaks = std::pair<std::int64_t, std::int64_t>;  // longest daily, longest weekly
+    const auto recordOne = [this] {
+        store.recordCorrection(CorrectionKind::manual, "ghbdtn", "привет", std::nullopt, std::nullopt, std::nullopt);
+        return std::pair(store.loadState().longestKnownStreakDays, store.loadState().longestKnownWeeklyStreak);
+    };
+    clock.set(local(2025, 3, 12, 9));
+    EXPECT_EQ(recordOne(), Streaks(1, 0));
+    EXPECT_EQ(recordOne(), Streaks(1, 0));
+
+    CorrectionStatsState saved = withActiveDays({"2025-03-08", "2025-03-09", "2025-03-10", "2025-03-11"});
+    saved.periodIdentifier = "2025-03";
+    saved.installDate = 1;
+    store.save(saved);
+    EXPECT_EQ(recordOne(), Streaks(5, 1));
+
+    clock.set(local(2025, 3, 13, 9));
+    EXPECT_EQ(recordOne(), Streaks(6, 1));
+
+    // Ninety days in a row before today: today's correction pushes the first out of the buckets, and every new
+    // day another, so the run counted stays 90 long.
+    CorrectionStatsState longRun = withActiveDays({});
+    longRun.periodIdentifier = "2025-03";
+    longRun.installDate = 1;
+    for (int day = 90; day >= 1; --day) {
+        longRun.dailyBuckets.emplace_back(store.dayIdentifier(CalendarDay{2025, 3, 13}.addingDays(-day)), 1, 0);
+    }
+    store.save(longRun);
+    EXPECT_EQ(recordOne().first, 90);
+    clock.set(local(2025, 3, 14, 9));
+    EXPECT_EQ(recordOne().first, 90);
+}
+
 }  // namespace
 }  // namespace orv

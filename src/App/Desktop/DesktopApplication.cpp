@@ -70,7 +70,7 @@ SettingsStore& installSharedStores(UserDefaults& defaults, const ClockProtocol& 
     AppLayoutDefaultsStore::installShared(defaults);
     CorrectionStatsStore::installShared(std::make_unique<CorrectionStatsStore>(
         defaults, LocalTimeCalendar::current(), [&clock] { return clock.now(); },
-        CorrectionStatsStore::kSharedMaxExamples, &mainQueue));
+        CorrectionStatsStore::kSharedMaxExamples, &mainQueue, CorrectionStatsStore::Encoding::onAThreadOfItsOwn));
     return SettingsStore::shared();
 }
 

@@ -78,7 +78,9 @@ void FileUserDefaults::load(const WallClock& now) {
     }
     auto decoded = decodeDefaultsFile(*contents);
     if (auto* readable = std::get_if<DecodedDefaults>(&decoded)) {
-        values_ = std::move(readable->values);
+        for (auto& [key, value] : readable->values) {
+            values_.emplace(key, std::make_shared<const PropertyListValue>(std::move(value)));
+        }
         if (!readable->undecodableKeys.empty()) {
             dropUndecodableKeys(*contents, readable->undecodableKeys, now);
         }
@@ -126,7 +128,7 @@ void FileUserDefaults::flush() {
     waitForWrites();
     std::lock_guard lock(mutex_);
     if (unsaved_) {
-        if (const std::optional<std::string> text = encoded(); text && write(*text)) {
+        if (const std::optional<std::string> text = encoded(values_); text && write(*text)) {
             unsaved_ = false;
         }
     }
@@ -140,8 +142,8 @@ void FileUserDefaults::waitForWrites() {
     }
 }
 
-void FileUserDefaults::changed() {
-    changes_.fetch_add(1, std::memory_order_release);
+void FileUserDefaults::changed(std::string_view key) {
+    keyChanges_.insert_or_assign(std::string(key), changes_.fetch_add(1, std::memory_order_release) + 1);
     if (!file_) {
         return;
     }
@@ -167,26 +169,29 @@ void FileUserDefaults::changed() {
 }
 
 void FileUserDefaults::save() {
-    std::optional<std::string> text = encoded();
-    if (!text) {
-        return;
-    }
     if (!writer_) {
-        unsaved_ = !write(*text);
+        if (const std::optional<std::string> text = encoded(values_)) {
+            unsaved_ = !write(*text);
+        }
         return;
     }
     unsaved_ = false;
-    writer_->async([this, text = std::move(*text)] {
-        if (!write(text)) {
+    writer_->async([this, values = values_] {
+        const std::optional<std::string> text = encoded(values);
+        if (!text || !write(*text)) {
             std::lock_guard lock(mutex_);
             unsaved_ = true;
         }
     });
 }
 
-std::optional<std::string> FileUserDefaults::encoded() const {
+std::optional<std::string> FileUserDefaults::encoded(const SharedValues& values) const {
     try {
-        return encodeDefaultsFile(values_);
+        PropertyListValue::Dictionary plain;
+        for (const auto& [key, value] : values) {
+            plain.emplace_hint(plain.end(), key, *value);
+        }
+        return encodeDefaultsFile(plain);
     } catch (const std::exception& exception) {
         log_.error("cannot save the defaults of {} ({})", logPublic(domain_), logPrivate(exception.what()));
         return std::nullopt;
@@ -211,7 +216,7 @@ std::optional<PropertyListValue> FileUserDefaults::object(std::string_view key) 
     if (found == values_.end()) {
         return std::nullopt;
     }
-    return found->second;
+    return *found->second;
 }
 
 void FileUserDefaults::remove(std::string_view key) {
@@ -221,17 +226,23 @@ void FileUserDefaults::remove(std::string_view key) {
         return;
     }
     values_.erase(found);
-    changed();
+    changed(key);
 }
 
 std::optional<std::uint64_t> FileUserDefaults::changeCount() const {
     return changes_.load(std::memory_order_acquire);
 }
 
+std::optional<std::uint64_t> FileUserDefaults::changeCount(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    const auto found = keyChanges_.find(key);
+    return found == keyChanges_.end() ? 0 : found->second;
+}
+
 void FileUserDefaults::store(std::string_view key, PropertyListValue value) {
     std::lock_guard lock(mutex_);
-    values_.insert_or_assign(std::string(key), std::move(value));
-    changed();
+    values_.insert_or_assign(std::string(key), std::make_shared<const PropertyListValue>(std::move(value)));
+    changed(key);
 }
 
 }  // namespace orv

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,8 +22,9 @@ namespace orv {
 // object is made, and rewritten whole and atomically, so a crash leaves either the last complete file or the
 // one before. Reads see a change at once. Given a main queue, changes only mark the values unsaved and one
 // write on a later turn of the queue saves them all, so a burst of changes costs one write; the file itself is
-// then written on a thread of its own, since making it durable takes milliseconds that keystrokes cannot
-// wait. Without a queue every change is written at once. flush() and the destructor write whatever is still
+// then encoded and written on a thread of its own, since a file holding a year's statistics takes milliseconds
+// to encode and making it durable takes more, which keystrokes cannot wait. The values are kept shared and never
+// changed in place, so handing them to that thread copies none. Without a queue every change is written at once. flush() and the destructor write whatever is still
 // unsaved, after the writes already on their way.
 //
 // A failed write is logged, the values stay in memory and stay unsaved. A file that is not a JSON object is
@@ -47,6 +49,7 @@ public:
     std::optional<PropertyListValue> object(std::string_view key) const override;
     void remove(std::string_view key) override;
     std::optional<std::uint64_t> changeCount() const override;
+    std::optional<std::uint64_t> changeCount(std::string_view key) const override;
 
     // Writes the unsaved changes now, if there are any, after the writes already on their way.
     void flush();
@@ -60,11 +63,12 @@ private:
     void load(const WallClock& now);
     void dropUndecodableKeys(std::string_view contents, const std::vector<std::string>& keys, const WallClock& now);
     // Called with the mutex held, after each change.
-    void changed();
+    void changed(std::string_view key);
     // Called with the mutex held. Writes the values now, or hands them to the writer when there is one.
     void save();
-    // Called with the mutex held.
-    std::optional<std::string> encoded() const;
+    using SharedValues = std::map<std::string, std::shared_ptr<const PropertyListValue>, std::less<>>;
+
+    std::optional<std::string> encoded(const SharedValues& values) const;
     // Called with the mutex held, or on the writer, which is the only one to write while there is one.
     bool write(const std::string& text) const;
 
@@ -74,9 +78,10 @@ private:
     std::optional<std::filesystem::path> file_;
     Log log_;
     mutable std::mutex mutex_;
-    PropertyListValue::Dictionary values_;
+    SharedValues values_;
     // Read without the lock: callers ask on every key.
     std::atomic<std::uint64_t> changes_ = 0;
+    std::map<std::string, std::uint64_t, std::less<>> keyChanges_;
     bool unsaved_ = false;
     bool writeScheduled_ = false;
     // The scheduled write holds it weakly, so a write that comes due after the destructor does nothing.

@@ -16,7 +16,7 @@ void InMemoryUserDefaults::remove(std::string_view key) {
     const auto found = values_.find(key);
     if (found != values_.end()) {
         values_.erase(found);
-        changes_.fetch_add(1, std::memory_order_release);
+        keyChanges_.insert_or_assign(std::string(key), changes_.fetch_add(1, std::memory_order_release) + 1);
     }
 }
 
@@ -24,10 +24,16 @@ std::optional<std::uint64_t> InMemoryUserDefaults::changeCount() const {
     return changes_.load(std::memory_order_acquire);
 }
 
+std::optional<std::uint64_t> InMemoryUserDefaults::changeCount(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    const auto found = keyChanges_.find(key);
+    return found == keyChanges_.end() ? 0 : found->second;
+}
+
 void InMemoryUserDefaults::store(std::string_view key, PropertyListValue value) {
     std::lock_guard lock(mutex_);
     values_.insert_or_assign(std::string(key), std::move(value));
-    changes_.fetch_add(1, std::memory_order_release);
+    keyChanges_.insert_or_assign(std::string(key), changes_.fetch_add(1, std::memory_order_release) + 1);
 }
 
 }  // namespace orv

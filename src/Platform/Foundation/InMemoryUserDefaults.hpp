@@ -3,6 +3,7 @@
 #include "Platform/Foundation/UserDefaults.hpp"
 
 #include <atomic>
+#include <map>
 #include <mutex>
 
 namespace orv {
@@ -15,6 +16,7 @@ public:
     std::optional<PropertyListValue> object(std::string_view key) const override;
     void remove(std::string_view key) override;
     std::optional<std::uint64_t> changeCount() const override;
+    std::optional<std::uint64_t> changeCount(std::string_view key) const override;
 
 private:
     void store(std::string_view key, PropertyListValue value) override;
@@ -23,6 +25,7 @@ private:
     PropertyListValue::Dictionary values_;
     // Read without the lock: callers ask on every key.
     std::atomic<std::uint64_t> changes_ = 0;
+    std::map<std::string, std::uint64_t, std::less<>> keyChanges_;
 };
 
 }  // namespace orv

@@ -27,6 +27,10 @@ public:
     // one comparison that nothing changed since; none where the changes are not counted, and the value itself
     // must then be compared.
     virtual std::optional<std::uint64_t> changeCount() const { return std::nullopt; }
+    // changeCount() as it stood right after the key's own last change, 0 when it has not changed since these
+    // defaults were made: whoever keeps something made from one large value can tell that no one else changed it
+    // without reading it. None where the changes are not counted.
+    virtual std::optional<std::uint64_t> changeCount(std::string_view) const { return std::nullopt; }
 
     // Strict reads: a value of another type reads as absent, nothing is converted.
     std::optional<bool> boolValue(std::string_view key) const;

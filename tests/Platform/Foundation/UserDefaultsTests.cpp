@@ -204,30 +204,41 @@ TEST_P(UserDefaultsContract, ValuesNoStoredFormKeepsAreRefused) {
     EXPECT_EQ(defaults->object("key"), Value(Array{"Ёж 😀", nested(kPropertyListMaximumDepth - 1)}));
 }
 
-// Caches made from a value trust it while the count stands still, so every change must move it.
+// Caches made from a value trust it while the count stands still, so every change must move it; one made from a
+// single key's value trusts that key's own count, which changes of other keys leave alone.
 TEST_P(UserDefaultsContract, EveryChangeMovesTheChangeCountAndNothingElseDoes) {
     struct Step {
         const char* name;
         void (*act)(UserDefaults&);
         bool moves;
+        bool movesTheKeysCount;
     };
     const Step steps[] = {
-        {"a new key", [](UserDefaults& d) { d.set("key", 1); }, true},
-        {"the same value again", [](UserDefaults& d) { d.set("key", 1); }, false},
-        {"the same number as a double", [](UserDefaults& d) { d.set("key", 1.0); }, true},
+        {"a new key", [](UserDefaults& d) { d.set("key", 1); }, true, true},
+        {"the same value again", [](UserDefaults& d) { d.set("key", 1); }, false, false},
+        {"the same number as a double", [](UserDefaults& d) { d.set("key", 1.0); }, true, true},
+        {"another key", [](UserDefaults& d) { d.set("other", 1); }, true, false},
         {"reads", [](UserDefaults& d) { (void)d.object("key"), (void)d.integer("key"), (void)d.contains("key"); },
+         false, false},
+        {"a refused value", [](UserDefaults& d) { d.set("key", std::numeric_limits<double>::quiet_NaN()); }, false,
          false},
-        {"a refused value", [](UserDefaults& d) { d.set("key", std::numeric_limits<double>::quiet_NaN()); }, false},
-        {"removing the key", [](UserDefaults& d) { d.remove("key"); }, true},
-        {"removing a missing key", [](UserDefaults& d) { d.remove("key"); }, false},
+        {"removing the key", [](UserDefaults& d) { d.remove("key"); }, true, true},
+        {"removing a missing key", [](UserDefaults& d) { d.remove("key"); }, false, false},
     };
     auto defaults = make();
     LogCapture capture;
+    EXPECT_EQ(defaults->changeCount("key"), 0u);
     for (const Step& step : steps) {
         const std::optional<std::uint64_t> before = defaults->changeCount();
+        const std::optional<std::uint64_t> keyBefore = defaults->changeCount("key");
         ASSERT_TRUE(before.has_value());
+        ASSERT_TRUE(keyBefore.has_value());
         step.act(*defaults);
         EXPECT_EQ(defaults->changeCount() != before, step.moves) << step.name;
+        EXPECT_EQ(defaults->changeCount("key") != keyBefore, step.movesTheKeysCount) << step.name;
+        if (step.movesTheKeysCount) {
+            EXPECT_EQ(defaults->changeCount("key"), defaults->changeCount()) << step.name;
+        }
     }
 }
 

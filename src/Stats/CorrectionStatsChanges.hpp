@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Stats/CorrectionStatsState.hpp"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace orv {
+
+// The entries of one large keyed collection of the document that changed since it was last handed over.
+class EntryChanges {
+public:
+    void changed(std::string_view key) {
+        if (!replaced_) {
+            keys_.emplace(key);
+        }
+    }
+    void replaced() {
+        replaced_ = true;
+        keys_.clear();
+    }
+    bool isReplaced() const { return replaced_; }
+    const std::set<std::string, std::less<>>& keys() const { return keys_; }
+    void clear() {
+        replaced_ = false;
+        keys_.clear();
+    }
+
+private:
+    // Starts replaced: nothing has been handed over yet.
+    bool replaced_ = true;
+    std::set<std::string, std::less<>> keys_;
+};
+
+// The document's entries as they stand now, or none for one removed.
+template <class Value>
+struct EntryDelta {
+    bool replaced = false;
+    std::vector<std::pair<std::string, std::optional<Value>>> entries;
+};
+
+// What changed in the document since the last delta, made so that a copy kept elsewhere follows it exactly
+// without the document being copied: every field travels, except the collections of words and applications,
+// which a year of use makes large and a correction changes in one entry; of those only the changed entries
+// travel, unless the collection was replaced.
+struct CorrectionStatsDelta {
+    CorrectionStatsState fields;
+    EntryDelta<WordStat> monthlyWords;
+    EntryDelta<WordStat> lifetimeWords;
+    EntryDelta<AppCorrectionStat> apps;
+
+    // Brings a copy that has taken every delta before this one to the document this one was taken from.
+    void applyTo(CorrectionStatsState& copy) &&;
+};
+
+// Notes the changes to the large collections as the store makes them. Until the first delta, and after the
+// document was replaced, the next delta carries the whole document.
+class CorrectionStatsChanges {
+public:
+    EntryChanges monthlyWords;
+    EntryChanges lifetimeWords;
+    EntryChanges apps;
+
+    void documentReplaced() {
+        monthlyWords.replaced();
+        lifetimeWords.replaced();
+        apps.replaced();
+    }
+    // The changes since the last delta, taken from the document, which is the same again afterwards.
+    CorrectionStatsDelta take(CorrectionStatsState& document);
+};
+
+}  // namespace orv
