@@ -2,6 +2,7 @@
 
 #include "Detection/TextRunConversion.hpp"
 
+#include <cmath>
 #include <utility>
 
 // Replacing the selection: it is learned by posting the copy shortcut into the application, and the user's
@@ -27,7 +28,10 @@ Task<ReplacementResult> TextReplacer::selectionOperation(LayoutDirection directi
 
     const std::int64_t markedChangeCount = clipboard.writeMarkedString("");
     collaborators_.poster.post(hotkeys_.systemCopyHotkey());
-    for (int check = 0; check < kCopyChecks && clipboard.changeCount() == markedChangeCount; ++check) {
+    // Where the copy is read from its owner before the change count moves, the wait covers that reading too.
+    const int checks = kCopyChecks + static_cast<int>(std::ceil(clipboard.pasteboard().foreignContentDelay() /
+                                                                kCopyCheckInterval));
+    for (int check = 0; check < checks && clipboard.changeCount() == markedChangeCount; ++check) {
         // A cancelled sleep returns at once; the checks still run, so a copy already made is not missed.
         co_await sleep(collaborators_.scheduler, kCopyCheckInterval);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Support/Date.hpp"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,6 +38,9 @@ public:
     virtual ~Pasteboard() = default;
 
     virtual std::int64_t changeCount() const = 0;
+    // How long after another application takes the pasteboard its content may still be on its way, the change count
+    // moving only once it is here: none where the content is read when asked for.
+    virtual TimeInterval foreignContentDelay() const { return 0; }
     // Every item; empty when the pasteboard holds nothing.
     virtual std::vector<PasteboardItem> items() const = 0;
     // The same items, shared with the pasteboard where it can: a large copy's bytes are then not copied to be

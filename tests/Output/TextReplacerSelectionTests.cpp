@@ -145,6 +145,31 @@ TEST(TextReplacerSelection, GivesTheClipboardBackWhenTheCopyComesLateOrNever) {
     }
 }
 
+// Where a copy is read from the application before the change count moves, the wait covers the reading.
+TEST(TextReplacerSelection, WaitsForACopyReadFromItsOwner) {
+    struct Case {
+        const char* name;
+        TimeInterval copyDelay;
+        bool converted;
+    };
+    const Case cases[] = {
+        {"read within the pasteboard's delay", 0.3, true},
+        {"read after it", 0.5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplacerDesk desk;
+        desk.pasteboard.setForeignContentDelay(0.4);
+        copiesOnCommandC(desk, "ghbdtn", c.copyDelay);
+        desk.mutator.script = {{Confirmation::confirmed, Fallback::none}};
+        const ReplacerDesk::Running running = desk.start(desk.replacer.replaceSelection(LayoutDirection::enToRu));
+        desk.time.advance(1.0);
+        ASSERT_TRUE(running.result->has_value());
+        EXPECT_EQ((*running.result)->outcome == Outcome::replaced, c.converted);
+        EXPECT_EQ(desk.mutator.selectionRequests.size(), c.converted ? 1u : 0u);
+    }
+}
+
 TEST(TextReplacerSelection, TheUsersClipboardSurvivesATypedWordPasteDuringTheSettleTime) {
     const Step typedPaste{Confirmation::confirmed, Fallback::eraseAndPaste};
     const Step selectionPaste{Confirmation::confirmed, Fallback::pasteOverSelection};

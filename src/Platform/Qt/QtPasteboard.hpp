@@ -33,6 +33,9 @@ public:
     QtPasteboard& operator=(const QtPasteboard&) = delete;
 
     std::int64_t changeCount() const override { return changeCount_; }
+    // Another application's copy is read from it on the reader's thread, which takes the owner's answers: on a
+    // busy machine a few of them take a good part of a second.
+    TimeInterval foreignContentDelay() const override { return reader_ ? 0.5 : 0; }
     std::vector<PasteboardItem> items() const override;
     std::shared_ptr<const std::vector<PasteboardItem>> sharedItems() const override;
     std::optional<std::string> string() const override;

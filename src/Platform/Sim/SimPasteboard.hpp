@@ -28,8 +28,10 @@ public:
     // How often every item's data was read, as a snapshot does.
     int itemReads() const { return itemReads_; }
     void setRefusesWrites(bool refuses) { refusesWrites_ = refuses; }
+    void setForeignContentDelay(TimeInterval delay) { foreignContentDelay_ = delay; }
 
     std::int64_t changeCount() const override { return state_.changeCount; }
+    TimeInterval foreignContentDelay() const override { return foreignContentDelay_; }
     std::vector<PasteboardItem> items() const override {
         ++itemReads_;
         return state_.items;
@@ -43,6 +45,7 @@ private:
     std::vector<Call> calls_;
     mutable int itemReads_ = 0;
     bool refusesWrites_ = false;
+    TimeInterval foreignContentDelay_ = 0;
 };
 
 }  // namespace orv
