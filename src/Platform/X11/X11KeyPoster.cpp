@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -58,7 +59,7 @@ void X11KeyPoster::post(const PostedKeyEvent& event) {
         waiting_.push_back(event);
         return;
     }
-    if (!waiting_.empty() || (!holdEnd_ && inputs_.othersHoldKeys())) {
+    if (!waiting_.empty() || (!holdEnd_ && othersHoldModifiers())) {
         waitForRelease(event);
         return;
     }
@@ -78,7 +79,7 @@ bool X11KeyPoster::typesOnKeys(std::u16string_view text) {
 }
 
 void X11KeyPoster::catchUpWithUser() {
-    if (!awaitingPaste_ && waiting_.empty() && !inputs_.othersHoldKeys()) {
+    if (!awaitingPaste_ && waiting_.empty() && !othersHoldModifiers()) {
         if (holdKeyboards()) {
             // A hold not yet over may keep keys the program has seen already: what it decides on them follows them.
             hold_.passOnTypedSoFar();
@@ -99,7 +100,7 @@ void X11KeyPoster::waitForRelease(const PostedKeyEvent& event) {
     releases_ = inputs_.observe([this](const X11RawInput& input) {
         if (typesOn(input)) {
             dropWaiting();
-        } else if (!inputs_.othersHoldKeys()) {
+        } else if (!othersHoldModifiers()) {
             sendWaiting();
         }
     });
@@ -107,6 +108,13 @@ void X11KeyPoster::waitForRelease(const PostedKeyEvent& event) {
         if (alive.lock()) {
             sendWaiting();
         }
+    });
+}
+
+bool X11KeyPoster::othersHoldModifiers() const {
+    return std::ranges::any_of(inputs_.othersKeysDown(), [this](const auto& key) {
+        const auto macKeyCode = keyCodes_.macKeyCode(key.second);
+        return !macKeyCode || X11KeyCodes::modifierFlag(*macKeyCode) != 0;
     });
 }
 
@@ -164,6 +172,10 @@ bool X11KeyPoster::holdKeyboards() {
         return true;
     }
     const bool held = hold_.hold();
+    if (held) {
+        // Only modifiers are waited for; any other key still down comes up now, at the application too.
+        hold_.releaseAtThePostingMaster(inputs_.othersKeysDown());
+    }
     // Every key the program posts in this turn is sent by then, and the server handles the release after
     // them.
     holdEnd_ = scheduler_.schedule(0, [this, alive = std::weak_ptr(alive_)] {

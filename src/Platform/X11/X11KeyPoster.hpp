@@ -21,8 +21,10 @@ namespace orv {
 // out. Modifier flags without their keys held are pressed around the key.
 //
 // The keys of one main-queue turn go out while the user's keyboards are held, so that what the user types
-// meanwhile reaches the application after them. While someone still holds a key down the keys wait for its
-// release: the server drops a press of a key already down, and a held modifier would change what ours type.
+// meanwhile reaches the application after them. While someone holds a modifier down the keys wait for its
+// release, since it would change what ours type. Any other key the user still holds (the Space that ended the
+// word) comes up at the start of the hold instead: the server drops a press of a key already down, and waiting
+// for a person to lift a finger would hold the correction back for as long as the key is held.
 // Keys that wait are meant for the text as it was; once the user types another key meanwhile they are dropped.
 //
 // A paste is not done when its keys are: the application asks the clipboard's owner for the text and inserts it
@@ -35,7 +37,7 @@ public:
     // Subscribes to another application taking what the program put on the clipboard.
     using ObserveClipboardTaken = std::function<Subscription(std::function<void()>)>;
 
-    // A key held longer than this no longer keeps the program's keys waiting.
+    // A modifier held longer than this no longer keeps the program's keys waiting.
     static constexpr TimeInterval kLongestWaitForRelease = 1.0;
     // An application that has not asked for the pasted text by then is not waited for any longer.
     static constexpr TimeInterval kLongestWaitForPaste = 0.3;
@@ -54,13 +56,15 @@ public:
     // A key the user typed reaches the application and the program's raw watch at once, and the program may
     // not have read it yet: the keyboards are held from here on, and every key the server has handled
     // already is handed to the program's observers now; keys a hold kept, which the program has seen, reach the
-    // application first. While someone holds a key down nothing is held: the keys go out once it is released.
+    // application first. While someone holds a modifier down nothing is held: the keys go out once it is released.
     void catchUpWithUser() override;
 
 private:
     void waitForRelease(const PostedKeyEvent& event);
     // A key press of someone else's that types, a modifier's does not.
     bool typesOn(const X11RawInput& input) const;
+    // Someone holds down a modifier, or a key the program cannot tell from one.
+    bool othersHoldModifiers() const;
     void dropWaiting();
     void sendWaiting();
     // Holds the keyboards until the end of this turn. False when the user pressed a key right before that may still

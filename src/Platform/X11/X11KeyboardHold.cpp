@@ -130,6 +130,15 @@ bool X11KeyboardHold::hold() {
     return true;
 }
 
+void X11KeyboardHold::releaseAtThePostingMaster(const std::set<std::pair<int, unsigned>>& keys) {
+    for (const auto& [device, keyCode] : keys) {
+        const auto keyboard = std::ranges::find(held_, device, &HeldKeyboard::device);
+        if (keyboard != held_.end() && keyboard->masterPointer == clientPointer_) {
+            releaseAtTheMaster({device, keyCode, false});
+        }
+    }
+}
+
 void X11KeyboardHold::release() {
     if (!holding_) {
         return;

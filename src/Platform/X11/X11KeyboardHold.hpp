@@ -27,6 +27,10 @@ public:
     // go, when the user holds a key down whose press or release the program has not read yet: holding on would keep
     // its release from the keyboard's master, which would then drop the user's next press of it.
     bool hold();
+    // While held: each of these keys, by device and keycode, that a held keyboard of the posting device's master has
+    // down comes up at that master now. The master would drop the program's press of a key it has down, and it
+    // drops the keyboard's own release of it later in turn, so the application sees the key come up once.
+    void releaseAtThePostingMaster(const std::set<std::pair<int, unsigned>>& keys);
     // Lets the keyboards go and posts the keys they typed meanwhile, in order.
     void release();
     // Posts the keys typed on the held keyboards so far, in order, and keeps holding them.

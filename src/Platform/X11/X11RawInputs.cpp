@@ -84,11 +84,22 @@ void X11RawInputs::expect(bool replayed) {
 }
 
 bool X11RawInputs::othersPressedUnread() {
-    return searchUnreadKeys(connection_, isExpectedSerial()).pressed;
+    return unreadKeys().pressed;
 }
 
 bool X11RawInputs::othersHoldUnreadKeys() {
-    return !searchUnreadKeys(connection_, isExpectedSerial()).down.empty();
+    return unreadKeys().held;
+}
+
+X11RawInputs::UnreadKeys X11RawInputs::unreadKeys() {
+    Display* display = connection_.display();
+    if (lastSearch_ && lastSearch_->first == NextRequest(display)) {
+        return lastSearch_->second;
+    }
+    const UnreadKeySearch search = searchUnreadKeys(connection_, isExpectedSerial());
+    const UnreadKeys found{search.pressed, !search.down.empty()};
+    lastSearch_ = {NextRequest(display), found};
+    return found;
 }
 
 std::function<bool(unsigned long)> X11RawInputs::isExpectedSerial() const {
@@ -119,6 +130,7 @@ void X11RawInputs::receive(X11RawInput::Kind kind, XEvent& event) {
     if (raw.deviceid != raw.sourceid) {
         return;
     }
+    lastSearch_.reset();
     const auto detail = static_cast<unsigned>(raw.detail);
     if (kind == X11RawInput::Kind::buttonPress && isWheel(detail)) {
         return;

@@ -41,8 +41,8 @@ public:
     void expectReplayedEvent() { expect(true); }
     // Every input, in the order the server received them.
     [[nodiscard]] Subscription observe(std::function<void(const X11RawInput&)> observer);
-    // Whether a key someone else pressed is still down.
-    bool othersHoldKeys() const { return !othersDown_.empty(); }
+    // The keys someone else pressed that are still down, by device and keycode.
+    const std::set<std::pair<int, unsigned>>& othersKeysDown() const { return othersDown_; }
     // Whether a key press of someone else's has come, once the server has handled every request so far, and
     // waits unread: it reached the application already, and the program has not seen it. Reads nothing out of
     // order; a modifier's press counts too, since an unread event cannot be told apart.
@@ -56,7 +56,14 @@ private:
         unsigned long serial = 0;
         bool replayed = false;
     };
+    struct UnreadKeys {
+        bool pressed = false;
+        bool held = false;
+    };
 
+    // One search of the queue answers both questions until another request goes out or an input is read: the
+    // hold and the poster ask one after the other at the start of a turn.
+    UnreadKeys unreadKeys();
     void expect(bool replayed);
     std::function<bool(unsigned long serial)> isExpectedSerial() const;
     void receive(X11RawInput::Kind kind, _XEvent& event);
@@ -66,6 +73,8 @@ private:
     X11Connection& connection_;
     std::deque<Expected> expected_;
     std::set<std::pair<int, unsigned>> othersDown_;
+    // The request serial the last search was made before, and what it found.
+    std::optional<std::pair<unsigned long, UnreadKeys>> lastSearch_;
     Signal<X11RawInput> inputs_;
     Subscription keyPresses_;
     Subscription keyReleases_;

@@ -61,13 +61,22 @@ const Sentence kSentence{
     "so my друг has a new телефон and a компьютер to say привет to the мир ",
 };
 
+using PersonsKeyboard = test::ProgramOnX11Session::PersonsKeyboard;
+
 struct Typist {
     Toolkit toolkit;
     std::chrono::milliseconds keyInterval;
+    PersonsKeyboard keyboard = PersonsKeyboard::ofTheCoreMaster;
 };
 
+std::string typistName(const Typist& typist) {
+    return std::string(test::ProgramOnX11Session::toolkitName(typist.toolkit)) + "At" +
+           std::to_string(typist.keyInterval.count()) + "MillisecondsAKey" +
+           (typist.keyboard == PersonsKeyboard::ofItsOwnMaster ? "OnASecondKeyboard" : "");
+}
+
 void PrintTo(const Typist& typist, std::ostream* stream) {
-    *stream << test::ProgramOnX11Session::toolkitName(typist.toolkit) << " at " << typist.keyInterval.count() << " ms a key";
+    *stream << typistName(typist);
 }
 
 class ContinuousTyping : public test::ProgramOnX11Session, public ::testing::WithParamInterface<Typist> {};
@@ -75,17 +84,18 @@ class ContinuousTyping : public test::ProgramOnX11Session, public ::testing::Wit
 // Every key the person typed shows once and in its place, and every word is either corrected or, where the
 // person's next key came before the correction could, left as typed: never a mix of the two.
 TEST_P(ContinuousTyping, EveryWordIsCorrectedOrLeftWholeAndNoKeyIsLostOrMoved) {
+    typeOn(GetParam().keyboard);
     ASSERT_NO_FATAL_FAILURE(startDesktop());
     ASSERT_NO_FATAL_FAILURE(startField(GetParam().toolkit));
     // The layout stays, so that every Russian word is typed in the wrong one.
     ASSERT_NO_FATAL_FAILURE(startProgram(R"("switchInputSourceAfterAutoCorrection": false)"));
     // The first correction after the start reads the keyboard map; the sentence comes after it.
     const std::string first = "привет ";
-    typeOnAnotherKeyboard(usKeys("ghbdtn "), 100ms, 50ms);
+    typeAsAPerson(usKeys("ghbdtn "), 100ms, 50ms);
     ASSERT_EQ(fieldTextBecoming(first, 5s), first);
 
     // Each key held for half its time, as a quick typist's are.
-    typeOnAnotherKeyboard(usKeys(kSentence.typed), GetParam().keyInterval, GetParam().keyInterval / 2);
+    typeAsAPerson(usKeys(kSentence.typed), GetParam().keyInterval, GetParam().keyInterval / 2);
 
     const std::string finalText = fieldTextBecoming(first + kSentence.meant, 5s);
     ASSERT_TRUE(finalText.starts_with(first) && finalText.ends_with(" ")) << finalText;
@@ -104,50 +114,58 @@ TEST_P(ContinuousTyping, EveryWordIsCorrectedOrLeftWholeAndNoKeyIsLostOrMoved) {
     std::printf("corrected %d of %d words\n", corrections, correctionsDue);
 }
 
+// A second keyboard has a master of its own, which the program does not post through.
 INSTANTIATE_TEST_SUITE_P(Typists, ContinuousTyping,
                          ::testing::Values(Typist{Toolkit::qt, 35ms}, Typist{Toolkit::tk, 35ms},
                                            Typist{Toolkit::gtk, 35ms}, Typist{Toolkit::qt, 10ms},
-                                           Typist{Toolkit::tk, 10ms}, Typist{Toolkit::gtk, 10ms}),
-                         [](const ::testing::TestParamInfo<Typist>& info) {
-                             return std::string(test::ProgramOnX11Session::toolkitName(info.param.toolkit)) + "At" +
-                                    std::to_string(info.param.keyInterval.count()) + "MillisecondsAKey";
-                         });
+                                           Typist{Toolkit::tk, 10ms}, Typist{Toolkit::gtk, 10ms},
+                                           Typist{Toolkit::tk, 10ms, PersonsKeyboard::ofItsOwnMaster},
+                                           Typist{Toolkit::gtk, 10ms, PersonsKeyboard::ofItsOwnMaster}),
+                         [](const ::testing::TestParamInfo<Typist>& info) { return typistName(info.param); });
 
-using CorrectionLatency = test::ProgramOnX11Session;
+class CorrectionLatency : public test::ProgramOnX11Session, public ::testing::WithParamInterface<Toolkit> {};
 
-// A word typed with a pause after it is always corrected. Prints how long the field took to show it, from the
-// press of the Space that ended it and from its release, which the program waits for.
-TEST_F(CorrectionLatency, EveryWordTypedWithAPauseIsCorrected) {
+// A word typed with a pause after it is always corrected. Prints how long the field took to show it from the press
+// of the Space that ended it, which a person holds down for a good part of that time.
+TEST_P(CorrectionLatency, EveryWordTypedWithAPauseIsCorrected) {
     ASSERT_NO_FATAL_FAILURE(startDesktop());
-    ASSERT_NO_FATAL_FAILURE(startField(Toolkit::gtk));
+    ASSERT_NO_FATAL_FAILURE(startField(GetParam()));
     ASSERT_NO_FATAL_FAILURE(startProgram(R"("switchInputSourceAfterAutoCorrection": false)"));
-    constexpr auto kHeld = 17500us;
+    constexpr auto kHeld = 80ms;
     constexpr int kWords = 15;
     std::vector<double> fromPress;
-    std::vector<double> fromRelease;
+    int shownWhileHeld = 0;
     std::string expected;
     for (int i = 0; i < kWords; ++i) {
-        typeOnAnotherKeyboard(usKeys("ghbdtn"), 35ms, kHeld);
+        typeAsAPerson(usKeys("ghbdtn"), 35ms, 17500us);
         const auto pressed = Clock::now();
-        keyOnAnotherKeyboard(XK_space, true);
-        std::this_thread::sleep_for(kHeld);
-        const auto released = Clock::now();
-        keyOnAnotherKeyboard(XK_space, false);
+        keyAsAPerson(XK_space, true);
         expected += "привет ";
-        ASSERT_EQ(fieldTextBecoming(expected, 5s), expected);
-        const auto shown = Clock::now();
+        const bool whileHeld = fieldTextBecoming(expected, kHeld) == expected;
+        auto shown = Clock::now();
+        std::this_thread::sleep_until(pressed + kHeld);
+        keyAsAPerson(XK_space, false);
+        if (!whileHeld) {
+            ASSERT_EQ(fieldTextBecoming(expected, 5s), expected);
+            shown = Clock::now();
+        }
+        // The first correction after the start reads the keyboard map.
         if (i > 0) {
-            // The first correction after the start reads the keyboard map.
             fromPress.push_back(std::chrono::duration<double, std::milli>(shown - pressed).count());
-            fromRelease.push_back(std::chrono::duration<double, std::milli>(shown - released).count());
+            shownWhileHeld += whileHeld ? 1 : 0;
         }
         std::this_thread::sleep_for(300ms);
     }
     std::ranges::sort(fromPress);
-    std::ranges::sort(fromRelease);
-    std::printf("Space to corrected field, median of %zu: %.1f ms from the press, %.1f ms from the release\n",
-                fromPress.size(), fromPress[fromPress.size() / 2], fromRelease[fromRelease.size() / 2]);
+    std::printf("%s: Space to corrected field, median of %zu: %.1f ms from the press; %d shown while it was down\n",
+                test::ProgramOnX11Session::toolkitName(GetParam()), fromPress.size(), fromPress[fromPress.size() / 2],
+                shownWhileHeld);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fields, CorrectionLatency, ::testing::Values(Toolkit::qt, Toolkit::tk, Toolkit::gtk),
+                         [](const ::testing::TestParamInfo<Toolkit>& info) {
+                             return std::string(test::ProgramOnX11Session::toolkitName(info.param));
+                         });
 
 }  // namespace
 }  // namespace orv

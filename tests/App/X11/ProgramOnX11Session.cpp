@@ -91,8 +91,8 @@ void ProgramOnX11Session::SetUp() {
 void ProgramOnX11Session::TearDown() {
     program_.reset();
     application_.reset();
-    if (anotherKeyboard_ != nullptr) {
-        XCloseDevice(display_, static_cast<XDevice*>(anotherKeyboard_));
+    if (personsKeyboardDevice_ != nullptr) {
+        XCloseDevice(display_, static_cast<XDevice*>(personsKeyboardDevice_));
     }
     if (display_ != nullptr) {
         XCloseDisplay(display_);
@@ -352,33 +352,39 @@ void ProgramOnX11Session::tapModifier(KeySym modifier, Clock::duration held) {
     XFlush(display_);
 }
 
-void ProgramOnX11Session::typeOnAnotherKeyboard(const std::vector<KeySym>& keys, Clock::duration interval,
-                                                Clock::duration held) {
+void ProgramOnX11Session::typeAsAPerson(const std::vector<KeySym>& keys, Clock::duration interval,
+                                        Clock::duration held) {
     for (const KeySym key : keys) {
-        ASSERT_NO_FATAL_FAILURE(keyOnAnotherKeyboard(key, true));
+        ASSERT_NO_FATAL_FAILURE(keyAsAPerson(key, true));
         std::this_thread::sleep_for(held);
-        ASSERT_NO_FATAL_FAILURE(keyOnAnotherKeyboard(key, false));
+        ASSERT_NO_FATAL_FAILURE(keyAsAPerson(key, false));
         std::this_thread::sleep_for(interval - held);
     }
 }
 
-void ProgramOnX11Session::keyOnAnotherKeyboard(KeySym key, bool press) {
-    const std::string name(kAnotherKeyboard);
-    if (anotherKeyboard_ == nullptr) {
-        addMasterDevice(display_, name);
-        anotherMaster_ = deviceNamed(display_, name + " keyboard");
-        Window focus = None;
-        int revertTo = 0;
-        XGetInputFocus(display_, &focus, &revertTo);
-        XISetFocus(display_, anotherMaster_, focus, CurrentTime);
-        anotherKeyboard_ = XOpenDevice(display_, static_cast<XID>(deviceNamed(display_, name + " XTEST keyboard")));
-        ASSERT_NE(anotherKeyboard_, nullptr);
+void ProgramOnX11Session::keyAsAPerson(KeySym key, bool press) {
+    if (personsKeyboardDevice_ == nullptr) {
+        std::string keyboardName = "Xvfb keyboard";
+        if (personsKeyboard_ == PersonsKeyboard::ofItsOwnMaster) {
+            const std::string name(kAnotherKeyboard);
+            addMasterDevice(display_, name);
+            personsMaster_ = deviceNamed(display_, name + " keyboard");
+            Window focus = None;
+            int revertTo = 0;
+            XGetInputFocus(display_, &focus, &revertTo);
+            XISetFocus(display_, personsMaster_, focus, CurrentTime);
+            keyboardName = name + " XTEST keyboard";
+        }
+        const int device = deviceNamed(display_, keyboardName);
+        ASSERT_NE(device, 0) << keyboardName;
+        personsKeyboardDevice_ = XOpenDevice(display_, static_cast<XID>(device));
+        ASSERT_NE(personsKeyboardDevice_, nullptr);
     }
-    auto* keyboard = static_cast<XDevice*>(anotherKeyboard_);
-    if (press) {
+    auto* keyboard = static_cast<XDevice*>(personsKeyboardDevice_);
+    if (press && personsMaster_ != 0) {
         // One keyboard for the user: its layout is the one the program selects.
         const unsigned group = lockedGroup();
-        XkbLockGroup(display_, static_cast<unsigned>(anotherMaster_), group);
+        XkbLockGroup(display_, static_cast<unsigned>(personsMaster_), group);
         XkbLockGroup(display_, static_cast<unsigned>(keyboard->device_id), group);
     }
     XTestFakeDeviceKeyEvent(display_, keyboard, XKeysymToKeycode(display_, key), press ? True : False, nullptr, 0,

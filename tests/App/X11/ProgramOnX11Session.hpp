@@ -30,6 +30,9 @@ public:
     // A field of a toolkit, to start with startField().
     enum class Toolkit { qt, tk, gtk };
     static const char* toolkitName(Toolkit toolkit);
+    // Where typeAsAPerson() types: a keyboard of the core master, as a person's is, whose master the program's posted
+    // keys go through too; or a keyboard with a master of its own, as a second keyboard may have.
+    enum class PersonsKeyboard { ofTheCoreMaster, ofItsOwnMaster };
 
 protected:
     using Clock = std::chrono::steady_clock;
@@ -91,13 +94,14 @@ protected:
     void typeHeldChord(const std::vector<KeySym>& modifiers, KeySym key, Clock::duration held);
     // Presses a modifier key alone, holds it for `held` and lets it go.
     void tapModifier(KeySym modifier, Clock::duration held);
-    // Types on a keyboard of its own, one key each `interval`, each held down for `held` of it, as a second
-    // keyboard of the user would: the program holds it while its keys go out. It types in the group the
-    // program has locked.
-    void typeOnAnotherKeyboard(const std::vector<KeySym>& keys, Clock::duration interval,
-                               Clock::duration held = Clock::duration::zero());
+    // Chooses the keyboard before the first key is typed.
+    void typeOn(PersonsKeyboard keyboard) { personsKeyboard_ = keyboard; }
+    // Types one key each `interval`, each held down for `held` of it, on a keyboard other than the one the program
+    // posts through: the program holds it while its keys go out. It types in the group the program has locked.
+    void typeAsAPerson(const std::vector<KeySym>& keys, Clock::duration interval,
+                       Clock::duration held = Clock::duration::zero());
     // Presses or releases one key on that keyboard.
-    void keyOnAnotherKeyboard(KeySym key, bool press);
+    void keyAsAPerson(KeySym key, bool press);
 
     void lockGroup(unsigned group);
     unsigned lockedGroup();
@@ -127,9 +131,10 @@ private:
     std::optional<ChildProcess> program_;
     std::string fieldText_;
     std::filesystem::path terminalOutput_;
-    // The second keyboard of typeOnAnotherKeyboard(), made on first use.
-    int anotherMaster_ = 0;
-    void* anotherKeyboard_ = nullptr;
+    PersonsKeyboard personsKeyboard_ = PersonsKeyboard::ofTheCoreMaster;
+    // The keyboard of typeAsAPerson() and its master, opened on first use.
+    int personsMaster_ = 0;
+    void* personsKeyboardDevice_ = nullptr;
 };
 
 }  // namespace orv::test

@@ -55,12 +55,21 @@ public:
     X11KeyPoster poster;
 };
 
-// The program, an application with the focus, and a user typing into it on a keyboard of their own.
+// Where the user's keys reach the application through: a master keyboard of their own, as a second keyboard may
+// have, or the core keyboard that the program's posted keys go through too, as a person's keyboard is.
+enum class UserKeyboard { ofItsOwnMaster, ofTheCoreMaster };
+
+// The program, an application with the focus, and a user typing into it.
 struct UserAtAnApplication {
-    explicit UserAtAnApplication(const std::string& displayName)
+    explicit UserAtAnApplication(const std::string& displayName,
+                                 UserKeyboard keyboard = UserKeyboard::ofItsOwnMaster)
         : program(displayName), application(displayName), user(displayName) {
         application.openFocusedWindow();
-        user.useOwnKeyboard(application.window());
+        if (keyboard == UserKeyboard::ofItsOwnMaster) {
+            user.useOwnKeyboard(application.window());
+        } else {
+            user.useTheServersKeyboard();
+        }
         program.dispatch();
     }
 
@@ -69,12 +78,11 @@ struct UserAtAnApplication {
     test::X11TestClient user;
 };
 
-// The boundary key is still down when the correction starts; the correction types it again.
-void correctWhileTheSpaceIsDown(UserAtAnApplication& scene) {
-    scene.user.fakeKey(scene.program.x(kSpace), true);
+// The user holds Shift down when the correction starts.
+void correctWhileAModifierIsDown(UserAtAnApplication& scene) {
+    scene.user.fakeKey(scene.program.x(kShift), true);
     scene.user.sync();
     scene.program.dispatch();
-    scene.program.press(kBackspace);
     scene.program.type(u"b ");
 }
 
@@ -428,31 +436,64 @@ TEST(X11KeyPoster, CatchingUpHandsOnTheKeysTheApplicationGotAndHoldsTheNextOnes)
     EXPECT_EQ(application.typedText(), U"xab");
 }
 
-TEST(X11KeyPoster, WaitsForTheUsersKeysToBeReleased) {
+// The Space that ended a word is often still down when its correction starts. The correction goes out at once, and
+// types the Space again: the key comes up at the master first, which would drop a second press of it.
+TEST(X11KeyPoster, TheBoundaryKeyStillDownHoldsNothingBack) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    for (const UserKeyboard keyboard : {UserKeyboard::ofItsOwnMaster, UserKeyboard::ofTheCoreMaster}) {
+        SCOPED_TRACE(keyboard == UserKeyboard::ofItsOwnMaster ? "a master of its own" : "the core master");
+        UserAtAnApplication scene(xvfb->displayName(), keyboard);
+        auto& [program, application, user] = scene;
+
+        user.fakeKey(program.x(kSpace), true);
+        user.sync();
+        program.dispatch();
+        program.press(kBackspace);
+        program.type(u"b ");
+        program.dispatch();
+        EXPECT_EQ(application.typedText(), U"b ") << "out before the Space comes up";
+
+        user.fakeKey(program.x(kSpace), false);
+        user.sync();
+        program.dispatch();
+        program.runScheduled(0);
+        program.dispatch();
+        user.fakeKey(program.x(kSpace), true);
+        user.fakeKey(program.x(kSpace), false);
+        user.sync();
+        program.dispatch();
+        EXPECT_EQ(application.typedText(), U"b  ") << "the user's next Space types";
+    }
+}
+
+// A modifier held down would change what the program's keys type.
+TEST(X11KeyPoster, WaitsForTheUsersModifiersToBeReleased) {
     ORV_START_XVFB_OR_SKIP(xvfb);
     UserAtAnApplication scene(xvfb->displayName());
     auto& [program, application, user] = scene;
 
-    correctWhileTheSpaceIsDown(scene);
+    correctWhileAModifierIsDown(scene);
     program.dispatch();
-    EXPECT_EQ(application.typedText(), U" ");
-    user.fakeKey(program.x(kSpace), false);
+    EXPECT_EQ(application.typedText(), U"");
+    user.fakeKey(program.x(kShift), false);
     user.sync();
     program.dispatch();
     EXPECT_EQ(application.typedText(), U"b ");
     program.runScheduled(0);
 
-    // A key that never comes up holds the correction back only so long.
-    user.fakeKey(program.x(7), true);
+    // A modifier that never comes up holds the correction back only so long.
+    user.fakeKey(program.x(kShift), true);
     user.sync();
     program.dispatch();
     program.type(u"c");
     program.runScheduled(X11KeyPoster::kLongestWaitForRelease / 2);
     program.dispatch();
-    EXPECT_EQ(application.typedText(), U"b x");
+    EXPECT_EQ(application.typedText(), U"b ");
     program.runScheduled(X11KeyPoster::kLongestWaitForRelease / 2);
     program.dispatch();
-    EXPECT_EQ(application.typedText(), U"b xc");
+    EXPECT_EQ(application.typedText(), U"b c");
+    user.fakeKey(program.x(kShift), false);
+    user.sync();
 }
 
 // Keys waiting for the user's release were meant for the text as it was: a key typed meanwhile, or right after
@@ -460,6 +501,7 @@ TEST(X11KeyPoster, WaitsForTheUsersKeysToBeReleased) {
 // pressed meanwhile changes no text.
 TEST(X11KeyPoster, DropsTheWaitingKeysOnceTheUserTypesOn) {
     ORV_START_XVFB_OR_SKIP(xvfb);
+    constexpr std::uint16_t kOption = 58;
     struct Key {
         std::uint16_t macKeyCode;
         bool press;
@@ -467,17 +509,20 @@ TEST(X11KeyPoster, DropsTheWaitingKeysOnceTheUserTypesOn) {
     struct Case {
         const char* name;
         std::vector<Key> meanwhile;
+        std::u32string typed;
     };
     const Case cases[] = {
-        {"while the key is held", {{kShift, true}, {kShift, false}, {kX, true}, {kSpace, false}, {kX, false}}},
-        {"right after the release", {{kSpace, false}, {kX, true}, {kX, false}}},
+        {"while the modifier is held",
+         {{kOption, true}, {kOption, false}, {kX, true}, {kShift, false}, {kX, false}},
+         U"X"},
+        {"right after the release", {{kShift, false}, {kX, true}, {kX, false}}, U"x"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         UserAtAnApplication scene(xvfb->displayName());
         auto& [program, application, user] = scene;
 
-        correctWhileTheSpaceIsDown(scene);
+        correctWhileAModifierIsDown(scene);
         for (const Key& key : each.meanwhile) {
             user.fakeKey(program.x(key.macKeyCode), key.press);
         }
@@ -486,10 +531,10 @@ TEST(X11KeyPoster, DropsTheWaitingKeysOnceTheUserTypesOn) {
         program.runScheduled(X11KeyPoster::kLongestWaitForRelease);
         program.dispatch();
 
-        EXPECT_EQ(application.typedText(), U" x");
+        EXPECT_EQ(application.typedText(), each.typed);
         program.type(u"c");
         program.dispatch();
-        EXPECT_EQ(application.typedText(), U" xc") << "the next keys go out";
+        EXPECT_EQ(application.typedText(), each.typed + U"c") << "the next keys go out";
         program.runScheduled(0);
     }
 }

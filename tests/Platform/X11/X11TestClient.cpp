@@ -121,12 +121,20 @@ void X11TestClient::useOwnKeyboard(unsigned long window) {
     // not move to the core keyboard; the master gets the window's focus instead.
     addMasterDevice(display_, kUserMaster);
     XISetFocus(display_, deviceNamed(display_, std::string(kUserMaster) + " keyboard"), window, CurrentTime);
-    const int keyboard = deviceNamed(display_, std::string(kUserMaster) + " XTEST keyboard");
-    ownKeyboard_ = XOpenDevice(display_, static_cast<XID>(keyboard));
-    if (ownKeyboard_ == nullptr) {
-        throw std::runtime_error("cannot open the test user's keyboard");
-    }
+    typeOn(std::string(kUserMaster) + " XTEST keyboard");
     sync();
+}
+
+void X11TestClient::useTheServersKeyboard() {
+    typeOn("Xvfb keyboard");
+}
+
+void X11TestClient::typeOn(const std::string& keyboardName) {
+    const int keyboard = deviceNamed(display_, keyboardName);
+    ownKeyboard_ = keyboard == 0 ? nullptr : XOpenDevice(display_, static_cast<XID>(keyboard));
+    if (ownKeyboard_ == nullptr) {
+        throw std::runtime_error("cannot open the keyboard " + keyboardName);
+    }
 }
 
 void X11TestClient::openFocusedWindow() {

@@ -35,6 +35,9 @@ public:
     // Makes a keyboard of its own that types into the window, as a second physical keyboard would; later
     // keys of this client come from it.
     void useOwnKeyboard(unsigned long window);
+    // Later keys of this client come from the server's own keyboard, a keyboard of the core master as a person's
+    // is: the master whose keys the program posts.
+    void useTheServersKeyboard();
     // Opens a window, gives it the input focus and from now on reads the keys it receives.
     void openFocusedWindow();
     unsigned long window() const { return window_; }
@@ -47,6 +50,8 @@ public:
     void sync();
 
 private:
+    void typeOn(const std::string& keyboardName);
+
     _XDisplay* display_;
     unsigned long window_ = 0;
     // The device this client's keys come from, once it has its own.
