@@ -326,30 +326,23 @@ void ProgramOnX11Session::typeChord(KeySym modifier, KeySym key) {
 }
 
 void ProgramOnX11Session::typeHeldChord(const std::vector<KeySym>& modifiers, KeySym key, Clock::duration held) {
-    const auto send = [this](KeySym symbol, bool press) {
-        XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, symbol), press ? True : False, CurrentTime);
-        XFlush(display_);
-    };
     for (const KeySym modifier : modifiers) {
-        send(modifier, true);
+        ASSERT_NO_FATAL_FAILURE(keyAsAPerson(modifier, true));
     }
     std::this_thread::sleep_for(50ms);
-    send(key, true);
+    ASSERT_NO_FATAL_FAILURE(keyAsAPerson(key, true));
     std::this_thread::sleep_for(held);
-    send(key, false);
+    ASSERT_NO_FATAL_FAILURE(keyAsAPerson(key, false));
     std::this_thread::sleep_for(50ms);
     for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier) {
-        send(*modifier, false);
+        ASSERT_NO_FATAL_FAILURE(keyAsAPerson(*modifier, false));
     }
 }
 
 void ProgramOnX11Session::tapModifier(KeySym modifier, Clock::duration held) {
-    const KeyCode code = XKeysymToKeycode(display_, modifier);
-    XTestFakeKeyEvent(display_, code, True, CurrentTime);
-    XFlush(display_);
+    ASSERT_NO_FATAL_FAILURE(keyAsAPerson(modifier, true));
     std::this_thread::sleep_for(held);
-    XTestFakeKeyEvent(display_, code, False, CurrentTime);
-    XFlush(display_);
+    ASSERT_NO_FATAL_FAILURE(keyAsAPerson(modifier, false));
 }
 
 void ProgramOnX11Session::typeAsAPerson(const std::vector<KeySym>& keys, Clock::duration interval,

@@ -88,11 +88,11 @@ protected:
 
     void typeKeys(const std::vector<KeySym>& keys);
     void typeChord(KeySym modifier, KeySym key);
-    // Types a chord as a person does, each step sent on its own with real time between: the modifiers go down
-    // one after another, the key 50 ms after them; the key is held for `held`, then the modifiers are let go
-    // 50 ms after it.
+    // Types a chord as a person does, on the keyboard of typeAsAPerson(), each step sent on its own with real time
+    // between: the modifiers go down one after another, the key 50 ms after them; the key is held for `held`, then
+    // the modifiers are let go 50 ms after it.
     void typeHeldChord(const std::vector<KeySym>& modifiers, KeySym key, Clock::duration held);
-    // Presses a modifier key alone, holds it for `held` and lets it go.
+    // Presses a modifier key alone on that keyboard, holds it for `held` and lets it go.
     void tapModifier(KeySym modifier, Clock::duration held);
     // Chooses the keyboard before the first key is typed.
     void typeOn(PersonsKeyboard keyboard) { personsKeyboard_ = keyboard; }
