@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -136,5 +137,10 @@ private:
     int personsMaster_ = 0;
     void* personsKeyboardDevice_ = nullptr;
 };
+
+// Names the toolkit in the names of tests made for each.
+inline void PrintTo(ProgramOnX11Session::Toolkit toolkit, std::ostream* stream) {
+    *stream << ProgramOnX11Session::toolkitName(toolkit);
+}
 
 }  // namespace orv::test
