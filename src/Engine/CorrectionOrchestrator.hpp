@@ -187,6 +187,9 @@ private:
     std::optional<ApplyTask> applyTask_;
     TypingActivityAccumulator typingActivity_{3.0, 12, std::nullopt, 0, 0.0};
     std::vector<Input> pendingInputs_;
+    // While a key held back is replayed that the user typed more keys after: those keys are in the text already,
+    // past the word this key may end, so a correction of that word would erase them.
+    bool replayingBeforeLaterKeys_ = false;
     std::optional<PendingLayoutSwitch> pendingLayoutSwitch_;
     std::optional<SameWordCorrectionGuard> sameWordCorrectionGuard_;
     std::optional<MonotonicInstant> lastPrefixCompletionSessionStart_;

@@ -36,6 +36,10 @@ bool isTyping(const TypingSession::Input& input) {
     return key != nullptr && std::holds_alternative<TypingSession::KeyKind::Printable>(key->kind.value);
 }
 
+bool isKey(const TypingSession::Input& input) {
+    return std::holds_alternative<TypingSession::Input::Key>(input.value);
+}
+
 bool holdsWhitespace(std::string_view text) {
     const std::u32string scalars = unicode::scalars(text);
     return std::any_of(scalars.begin(), scalars.end(), [](char32_t scalar) { return unicode::isWhiteSpace(scalar); });
@@ -151,7 +155,9 @@ void CorrectionOrchestrator::drainPendingInputs() {
                 }
             }
         }
+        replayingBeforeLaterKeys_ = std::any_of(inputs.begin() + static_cast<std::ptrdiff_t>(i) + 1, inputs.end(), isKey);
         handleSessionOutputs(session_.transition(input));
+        replayingBeforeLaterKeys_ = false;
         updateSameWordGuard(input);
         if (sessionIsWaiting()) {
             // A replayed word started a new correction: the rest waits for its acknowledgement.

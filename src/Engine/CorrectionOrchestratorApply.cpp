@@ -37,6 +37,10 @@ void CorrectionOrchestrator::applyCorrection(const std::string& original, const 
         }
         return;
     }
+    if (replayingBeforeLaterKeys_) {
+        logger_.info("v2 correction left out: the user typed on past original={}", logPrivate(original));
+        return;
+    }
     if (!delegate) {
         if (trigger == TriggerSource::boundary) {
             performPendingLayoutSwitchIfDue();

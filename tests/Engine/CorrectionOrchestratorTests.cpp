@@ -41,6 +41,21 @@ TEST_F(CorrectionOrchestratorTest, BoundaryCorrectionReplaysKeysTypedWhileItWasP
     EXPECT_EQ(statistics.counted, 1);
 }
 
+// Words typed while a correction was pending reached the text already. Of those replayed, only the last may be
+// corrected: a correction of an earlier one would erase the words typed after it.
+TEST_F(CorrectionOrchestratorTest, OfTheWordsTypedWhileACorrectionWasPendingOnlyTheLastIsCorrected) {
+    type("ghbdtn ");
+    settle();
+    type("rfr ltkf vbh ");
+    replacer.acknowledge(AckOutcome::applied);
+    settle();
+
+    ASSERT_EQ(replacer.plans.size(), 2u);
+    EXPECT_EQ(replacer.plans[1].originalWord, "vbh");
+    EXPECT_EQ(replacer.plans[1].insertText, "мир");
+    EXPECT_EQ(statistics.counted, 2) << "a word left out is not counted";
+}
+
 TEST_F(CorrectionOrchestratorTest, ImmediateSwitchWhenNothingWasTypedMeanwhile) {
     type("ghbdtn ");
     settle();
