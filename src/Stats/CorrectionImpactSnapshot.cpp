@@ -13,16 +13,6 @@ namespace {
 
 constexpr std::size_t kRecentAchievementCount = 3;
 
-// Measured keystrokes cover one correction per two of them; the rest are credited the usual amount.
-std::int64_t creditedKeystrokes(std::int64_t saved, std::int64_t corrections) {
-    const std::int64_t covered = saved / 2;
-    if (saved >= saturatingMultiply(corrections, 2)) {
-        return saved;
-    }
-    return saturatingAdd(saved, saturatingMultiply(std::max<std::int64_t>(corrections - covered, 0),
-                                                   CorrectionStats::keystrokesPerCorrection));
-}
-
 std::vector<AchievementUnlock> latestFirst(const std::map<std::string, AchievementUnlock>& unlocks) {
     std::vector<AchievementUnlock> sorted;
     sorted.reserve(unlocks.size());
@@ -39,29 +29,23 @@ std::vector<AchievementUnlock> latestFirst(const std::map<std::string, Achieveme
 }  // namespace
 
 std::int64_t effectiveSavedKeystrokes(const CorrectionStatsState& state, std::int64_t lifetimeCorrections) {
-    const std::int64_t saved = state.savedKeystrokes;
-    if (lifetimeCorrections <= 0) {
-        return std::max<std::int64_t>(saved, 0);
-    }
-    if (saved >= 1) {
-        return creditedKeystrokes(saved, lifetimeCorrections);
+    return orLargestCount(checkedEffectiveSavedKeystrokes(state, lifetimeCorrections));
+}
+
+std::optional<std::int64_t> checkedEffectiveSavedKeystrokes(const CorrectionStatsState& state,
+                                                            std::int64_t lifetimeCorrections) {
+    if (lifetimeCorrections <= 0 || state.savedKeystrokes >= 1) {
+        return CorrectionStats::creditedKeystrokes(state.savedKeystrokes, lifetimeCorrections);
     }
     // Nothing measured overall: the days may still say more than the fallback of 12 per correction.
-    std::int64_t sum = 0;
+    CheckedSum sum;
     for (const DailyCorrectionBucket& bucket : state.dailyBuckets) {
-        const std::int64_t corrections = bucket.totalCorrections();
-        const std::int64_t daySaved = bucket.savedKeystrokes;
-        std::int64_t credited = 0;
-        if (corrections <= 0) {
-            credited = std::max<std::int64_t>(daySaved, 0);
-        } else if (daySaved <= 0) {
-            credited = saturatingMultiply(corrections, CorrectionStats::keystrokesPerCorrection);
-        } else {
-            credited = creditedKeystrokes(daySaved, corrections);
-        }
-        sum = saturatingAdd(sum, credited);
+        sum.add(bucket.creditedKeystrokes());
     }
-    return sum > 0 ? sum : saturatingMultiply(lifetimeCorrections, CorrectionStats::keystrokesPerCorrection);
+    if (sum.value() == 0) {
+        return checkedMultiply(lifetimeCorrections, CorrectionStats::keystrokesPerCorrection);
+    }
+    return sum.value();
 }
 
 std::optional<AppLayoutSuggestion> CorrectionImpactSnapshot::layoutSuggestion(

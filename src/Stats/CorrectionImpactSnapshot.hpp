@@ -49,7 +49,10 @@ struct CorrectionImpactSnapshot {
 
 // The keystrokes credited to the document's corrections: measured keystrokes cover one correction per two of
 // them, and every correction beyond those counts the usual 12. Falls back to the day buckets, and then to 12
-// per correction, when nothing was measured.
+// per correction, when nothing was measured. Stops at the largest count; the checked form gives none when the
+// credit, or a sum on the way, is beyond it.
 std::int64_t effectiveSavedKeystrokes(const CorrectionStatsState& state, std::int64_t lifetimeCorrections);
+std::optional<std::int64_t> checkedEffectiveSavedKeystrokes(const CorrectionStatsState& state,
+                                                            std::int64_t lifetimeCorrections);
 
 }  // namespace orv

@@ -7,6 +7,16 @@
 #include <cmath>
 
 namespace orv {
+namespace {
+
+double unroundedSecondsSaved(std::int64_t keystrokes, double wordsPerMinute) {
+    const double keystrokesPerSecond =
+        wordsPerMinute >= 1.0 ? std::min(wordsPerMinute, CorrectionStats::wordsPerMinuteCap) * 5.0 / 60.0
+                              : 1.0 / 12.0;
+    return static_cast<double>(keystrokes) / keystrokesPerSecond * CorrectionStats::timeSavedFactor;
+}
+
+}  // namespace
 
 std::optional<double> CorrectionStats::measuredWordsPerMinute(std::int64_t characters, double seconds) {
     if (characters < 25 || !(seconds >= 5.0)) {
@@ -32,13 +42,27 @@ std::int64_t CorrectionStats::keystrokes(std::string_view original, std::string_
                          static_cast<std::int64_t>(unicode::graphemeCount(replacement)));
 }
 
-std::int64_t CorrectionStats::estimatedSecondsSaved(std::int64_t keystrokes, double wordsPerMinute) {
-    if (keystrokes < 1) {
-        return 0;
+std::optional<std::int64_t> CorrectionStats::creditedKeystrokes(std::int64_t saved, std::int64_t corrections) {
+    if (corrections < 1) {
+        return std::max<std::int64_t>(saved, 0);
     }
-    const double keystrokesPerSecond =
-        wordsPerMinute >= 1.0 ? std::min(wordsPerMinute, wordsPerMinuteCap) * 5.0 / 60.0 : 1.0 / 12.0;
-    return saturatingRound(static_cast<double>(keystrokes) / keystrokesPerSecond * timeSavedFactor);
+    if (saved < 1) {
+        return checkedMultiply(corrections, keystrokesPerCorrection);
+    }
+    const std::int64_t covered = saved / 2;
+    if (covered >= corrections) {
+        return saved;
+    }
+    const std::optional<std::int64_t> uncovered = checkedMultiply(corrections - covered, keystrokesPerCorrection);
+    return uncovered ? checkedAdd(saved, *uncovered) : std::nullopt;
+}
+
+std::int64_t CorrectionStats::estimatedSecondsSaved(std::int64_t keystrokes, double wordsPerMinute) {
+    return keystrokes < 1 ? 0 : saturatingRound(unroundedSecondsSaved(keystrokes, wordsPerMinute));
+}
+
+std::optional<std::int64_t> CorrectionStats::checkedSecondsSaved(std::int64_t keystrokes, double wordsPerMinute) {
+    return keystrokes < 1 ? 0 : checkedRound(unroundedSecondsSaved(keystrokes, wordsPerMinute));
 }
 
 }  // namespace orv

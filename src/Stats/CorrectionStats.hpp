@@ -32,9 +32,14 @@ struct CorrectionStats {
     static bool containsCyrillic(std::string_view text);
     // The characters of both texts: what retyping the word by hand would have taken.
     static std::int64_t keystrokes(std::string_view original, std::string_view replacement);
+    // The keystrokes corrections saved: measured ones cover one correction per two of them, and each correction
+    // they do not cover is credited `keystrokesPerCorrection`. None when the credit is beyond the range of a count.
+    static std::optional<std::int64_t> creditedKeystrokes(std::int64_t saved, std::int64_t corrections);
     // Whole seconds the keystrokes would take at that speed, times the time-saved factor; speeds above the
-    // cap count as the cap, below 1 as 1.
+    // cap count as the cap, below 1 as 1. The estimate stops at the largest count; the checked form gives none
+    // beyond it.
     static std::int64_t estimatedSecondsSaved(std::int64_t keystrokes, double wordsPerMinute);
+    static std::optional<std::int64_t> checkedSecondsSaved(std::int64_t keystrokes, double wordsPerMinute);
 };
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #include "Stats/CorrectionStatsJson.hpp"
 
+#include "Stats/CorrectionStatsTotals.hpp"
 #include "Support/StrictJson.hpp"
 
 #include <cmath>
@@ -16,7 +17,8 @@ using StrictJson::requiredField;
 struct EncodeFailure {};
 
 // Every integer of the document counts something. A count below zero is damage, as a value of the wrong type
-// is; a count beyond the range of the integer saturates.
+// is; a count beyond the range of the integer saturates, and the whole document is damaged when the counts
+// cannot be added up as the statistics add them.
 std::int64_t integerValue(const Json& json) {
     const std::int64_t count = StrictJson::integer(json, {.beyond = StrictJson::BeyondRange::saturates});
     if (count < 0) {
@@ -271,7 +273,11 @@ std::optional<std::string> encodeCorrectionStats(const CorrectionStatsState& sta
 
 CorrectionStatsDecoding decodeCorrectionStats(const nlohmann::json& json) {
     try {
-        return CorrectionStatsDecoding{stateValue(json), {}};
+        CorrectionStatsState state = stateValue(json);
+        if (std::optional<std::string> field = fieldWithTotalsBeyondACount(state)) {
+            return CorrectionStatsDecoding{std::nullopt, std::move(*field)};
+        }
+        return CorrectionStatsDecoding{std::move(state), {}};
     } catch (const StrictJson::DecodeFailure& failure) {
         return CorrectionStatsDecoding{std::nullopt, failure.field.empty() ? "document" : failure.field};
     }

@@ -17,7 +17,8 @@ std::optional<std::string> encodeCorrectionStats(const CorrectionStatsState& sta
 
 // All or nothing: a missing required key, a value of the wrong type or an unknown enumeration value anywhere
 // fails the whole document. Absent or null optional keys take their defaults; unknown keys are ignored.
-// Counts beyond the range of a 64-bit integer saturate; a count with a fraction is a wrong type.
+// Counts beyond the range of a 64-bit integer saturate; a count with a fraction is a wrong type, and so is a
+// negative one. Counts whose sums are beyond that range fail the document too.
 struct CorrectionStatsDecoding {
     std::optional<CorrectionStatsState> state;
     // Without a state: the field where decoding stopped, in our own key names only, never stored text

@@ -72,32 +72,19 @@ bool DailyCorrectionBucket::isUsingEstimatedTypingSpeed() const {
 }
 
 std::int64_t DailyCorrectionBucket::estimatedSecondsSaved() const {
-    const std::int64_t total = totalCorrections();
-    const std::int64_t saved = savedKeystrokes;
-    const std::int64_t perCorrection = CorrectionStats::keystrokesPerCorrection;
-    // Measured keystrokes cover one correction per two of them; the others are credited the usual amount.
-    std::int64_t keystrokes = 0;
-    if (saved < 0) {
-        keystrokes = total < 1 ? 0 : saturatingMultiply(total, perCorrection);
-    } else if (total < 1) {
-        keystrokes = saved;
-    } else if (saved == 0) {
-        keystrokes = saturatingMultiply(total, perCorrection);
-    } else if (saved < saturatingMultiply(total, 2)) {
-        keystrokes = saturatingAdd(saved, saturatingMultiply(total - saved / 2, perCorrection));
-    } else {
-        keystrokes = saved;
-    }
-    if (keystrokes < 1) {
-        return 0;
-    }
-    const std::optional<double> measured =
-        CorrectionStats::measuredWordsPerMinute(typingCharacters, activeTypingSeconds);
-    const double charactersPerMinute =
-        measured ? std::clamp(*measured, 1.0, CorrectionStats::wordsPerMinuteCap) * 5.0
-                 : CorrectionStats::estimatedWordsPerMinute * 5.0;
-    return saturatingRound(static_cast<double>(keystrokes) / (charactersPerMinute / 60.0) *
-                           CorrectionStats::timeSavedFactor);
+    const std::int64_t keystrokes =
+        orLargestCount(CorrectionStats::creditedKeystrokes(savedKeystrokes, totalCorrections()));
+    return CorrectionStats::estimatedSecondsSaved(keystrokes, wordsPerMinute());
+}
+
+std::optional<std::int64_t> DailyCorrectionBucket::creditedKeystrokes() const {
+    const std::optional<std::int64_t> total = checkedAdd(manualCorrections, automaticCorrections);
+    return total ? CorrectionStats::creditedKeystrokes(savedKeystrokes, *total) : std::nullopt;
+}
+
+std::optional<std::int64_t> DailyCorrectionBucket::checkedSecondsSaved() const {
+    const std::optional<std::int64_t> keystrokes = creditedKeystrokes();
+    return keystrokes ? CorrectionStats::checkedSecondsSaved(*keystrokes, wordsPerMinute()) : std::nullopt;
 }
 
 AppCorrectionStat::AppCorrectionStat(std::string bundleID, std::string appName, std::int64_t enToRuFixes,

@@ -52,7 +52,11 @@ struct DailyCorrectionBucket {
     // Measured when the day has at least 25 characters over 5 seconds, else the assumed speed.
     double wordsPerMinute() const;
     bool isUsingEstimatedTypingSpeed() const;
+    // What the day's corrections saved, stopping at the largest count.
     std::int64_t estimatedSecondsSaved() const;
+    // The same figures, none when one of them, or a sum on the way, is beyond the range of a count.
+    std::optional<std::int64_t> creditedKeystrokes() const;
+    std::optional<std::int64_t> checkedSecondsSaved() const;
 
     std::string dayIdentifier;
     std::int64_t manualCorrections = 0;

@@ -135,12 +135,12 @@ TEST(CorrectionStatsJson, DecodesWhatIsWellFormedAsItStands) {
              s.dailyBuckets[0].activeTypingSeconds = 0;
          }},
         {"counts beyond 64 bits saturate", [](Json& j) {
-             j["manualCorrections"] = std::numeric_limits<std::uint64_t>::max();
-             j["automaticCorrections"] = Json::parse("1e30");
+             j["monthlyAutoCorrections"] = std::numeric_limits<std::uint64_t>::max();
+             j["weekendCorrections"] = Json::parse("1e30");
          },
          [](CorrectionStatsState& s) {
-             s.manualCorrections = kMaxCount;
-             s.automaticCorrections = kMaxCount;
+             s.monthlyAutoCorrections = kMaxCount;
+             s.weekendCorrections = kMaxCount;
          }},
         {"a whole number written with a fraction part", [](Json& j) { j["savedKeystrokes"] = 7.0; },
          [](CorrectionStatsState& s) { s.savedKeystrokes = 7; }},
@@ -205,6 +205,95 @@ TEST(CorrectionStatsJson, OneBadValueFailsTheWholeDocument) {
         const CorrectionStatsDecoding decoding = decodeCorrectionStats(json);
         EXPECT_FALSE(decoding.state) << c.failedField;
         EXPECT_EQ(decoding.failedField, c.failedField);
+    }
+}
+
+// The statistics add corrections of both kinds, credit 12 keystrokes to each correction that measured ones do
+// not cover, turn keystrokes into seconds at the typing speed, and add up the days, the hours and each
+// application's fixes. A document whose counts cannot be added up so within the range of a count is damaged;
+// one that just fits is read as it stands.
+TEST(CorrectionStatsJson, CountsThatCannotBeAddedUpDamageTheDocument) {
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> change;
+        const char* failedField;  // empty: the document decodes
+    };
+    // 12 keystrokes a correction fit for this many corrections and no more.
+    constexpr std::int64_t kMostCreditedCorrections = kMaxCount / 12;
+    const auto onlyCreditedKeystrokes = [](Json& j) {
+        j["savedKeystrokes"] = 0;
+        j["dailyBuckets"] = Json::array();
+    };
+    // Below a word a minute each keystroke counts 30 seconds.
+    const auto slowestTyping = [](Json& object) {
+        object["typingCharacters"] = 25;
+        object["activeTypingSeconds"] = 300;
+    };
+    const Case cases[] = {
+        {"corrections of both kinds beyond a count",
+         [](Json& j) { j["manualCorrections"] = Json::parse("1e30"); }, "automaticCorrections"},
+        {"the most corrections whose keystrokes fit", [&](Json& j) {
+             onlyCreditedKeystrokes(j);
+             j["manualCorrections"] = kMostCreditedCorrections - 9;
+         },
+         ""},
+        {"one correction more", [&](Json& j) {
+             onlyCreditedKeystrokes(j);
+             j["manualCorrections"] = kMostCreditedCorrections - 8;
+         },
+         "savedKeystrokes"},
+        {"the days' keystrokes topped up for corrections they do not cover", [](Json& j) {
+             j["savedKeystrokes"] = 0;
+             j["manualCorrections"] = kMaxCount / 12 + 100;
+         },
+         "savedKeystrokes"},
+        {"the largest count of keystrokes, which cover every correction",
+         [](Json& j) { j["savedKeystrokes"] = kMaxCount; }, ""},
+        {"keystrokes that take longer than a count of seconds", [&](Json& j) {
+             slowestTyping(j);
+             j["savedKeystrokes"] = kMaxCount / 20;
+         },
+         "savedKeystrokes"},
+        {"the same keystrokes at the assumed speed", [](Json& j) { j["savedKeystrokes"] = kMaxCount / 20; }, ""},
+        {"a day's corrections beyond a count",
+         [](Json& j) { j["dailyBuckets"][0]["manualCorrections"] = kMaxCount; }, "dailyBuckets"},
+        {"the days' keystrokes beyond a count", [](Json& j) {
+             j["dailyBuckets"][0]["savedKeystrokes"] = kMaxCount / 2 + 1;
+             j["dailyBuckets"][1]["savedKeystrokes"] = kMaxCount / 2 + 1;
+         },
+         "dailyBuckets"},
+        {"a day's keystrokes that take longer than a count of seconds", [&](Json& j) {
+             slowestTyping(j["dailyBuckets"][0]);
+             j["dailyBuckets"][0]["savedKeystrokes"] = kMaxCount / 20;
+         },
+         "dailyBuckets"},
+        {"the days' characters beyond a count", [](Json& j) {
+             j["dailyBuckets"][0]["typingCharacters"] = kMaxCount / 2 + 1;
+             j["dailyBuckets"][1]["typingCharacters"] = kMaxCount / 2 + 1;
+         },
+         "dailyBuckets"},
+        {"the days' characters just within a count", [](Json& j) {
+             j["dailyBuckets"][0]["typingCharacters"] = kMaxCount / 2;
+             j["dailyBuckets"][1]["typingCharacters"] = kMaxCount / 2;
+         },
+         ""},
+        {"the hours beyond a count", [](Json& j) {
+             j["lifetimeHourlyCorrections"][3] = kMaxCount - 10;
+         },
+         "lifetimeHourlyCorrections"},
+        {"the hours at the largest count", [](Json& j) { j["lifetimeHourlyCorrections"][3] = kMaxCount - 11; }, ""},
+        {"an application's fixes beyond a count",
+         [](Json& j) { j["appCorrectionStats"]["com.example.app"]["enToRuFixes"] = kMaxCount; },
+         "appCorrectionStats"},
+        {"an application's fixes at the largest count",
+         [](Json& j) { j["appCorrectionStats"]["com.example.app"]["enToRuFixes"] = kMaxCount - 1; }, ""},
+    };
+    for (const Case& c : cases) {
+        Json json = fullJson();
+        c.change(json);
+        const CorrectionStatsDecoding decoding = decodeCorrectionStats(json);
+        EXPECT_EQ(decoding.state.has_value(), std::string_view(c.failedField).empty()) << c.what;
+        EXPECT_EQ(decoding.failedField, c.failedField) << c.what;
     }
 }
 

@@ -491,7 +491,8 @@ TEST_F(CorrectionStatsStoreTest, CountsFromAStoredDocumentSaturateInsteadOfWrapp
     recordAutomatic("ghbdtn", "привет");
     store.recordTypingActivity(10, 1.0e308);
 
-    state = storedState();
+    // The store's own document: read back, counts whose sums overflow are damage.
+    state = store.loadState();
     EXPECT_EQ(state.automaticCorrections, kMaxCount);
     EXPECT_EQ(state.monthlyAutoCorrections, kMaxCount);
     EXPECT_EQ(state.savedKeystrokes, kMaxCount);

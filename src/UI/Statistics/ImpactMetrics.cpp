@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 namespace orv::ImpactMetrics {
 namespace {
@@ -318,11 +319,24 @@ std::string layoutTag(std::string_view text) {
 }
 
 std::string characterSampleText(std::int64_t characters, bool russian) {
-    if (characters > 999) {
-        return withOneDecimal(static_cast<double>(characters) / 1000.0, ".") + "k " +
-               std::string(PluralNouns::characters(1000, russian));
+    if (characters <= 999) {
+        return std::to_string(characters) + " " + std::string(PluralNouns::characters(characters, russian));
     }
-    return std::to_string(characters) + " " + std::string(PluralNouns::characters(characters, russian));
+    // Each unit a thousand times the one before; the last leaves less than ten of it in any count.
+    constexpr std::array<std::pair<const char*, std::int64_t>, 6> units = {{{"k", 1'000},
+                                                                           {"M", 1'000'000},
+                                                                           {"G", 1'000'000'000},
+                                                                           {"T", 1'000'000'000'000},
+                                                                           {"P", 1'000'000'000'000'000},
+                                                                           {"E", 1'000'000'000'000'000'000}}};
+    std::size_t unit = 0;
+    std::string amount = withOneDecimal(static_cast<double>(characters) / 1000.0, ".");
+    // 999,950 rounds to a thousand thousands, which is the next unit's 1.0.
+    while (amount.find('.') > 3 && unit + 1 < units.size()) {
+        ++unit;
+        amount = withOneDecimal(static_cast<double>(characters) / static_cast<double>(units[unit].second), ".");
+    }
+    return amount + units[unit].first + " " + std::string(PluralNouns::characters(units[unit].second, russian));
 }
 
 std::string countPhrase(std::string_view format, std::int64_t number, std::string_view noun) {

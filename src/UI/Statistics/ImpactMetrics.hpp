@@ -84,8 +84,9 @@ std::string relativeTimeText(double secondsAgo, const StatisticsLocale& locale);
 std::string monthTitle(CalendarDay today, const StatisticsLocale& locale);
 // "RU" when the text has a letter of the Cyrillic block, else "EN".
 std::string layoutTag(std::string_view text);
-// "999 chars", "12.3k chars" (always with a point). After an abbreviated thousand the noun takes the form for a
-// round thousand: "12.3k символов", whatever the exact count.
+// "999 chars", "12.3k chars", "4.5M chars" (always with a point), with a unit of a thousand, a million and on by
+// thousands (k, M, G, T, P, E), so that no count needs more than three digits before the point. After an
+// abbreviated amount the noun takes the form for the round unit: "12.3k символов", whatever the exact count.
 std::string characterSampleText(std::int64_t characters, bool russian);
 // A translated count phrase filled in: its first "%d" takes the number and its first "%@" the noun.
 std::string countPhrase(std::string_view format, std::int64_t number, std::string_view noun = {});

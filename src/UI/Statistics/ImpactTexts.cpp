@@ -1,6 +1,7 @@
 #include "UI/Statistics/ImpactTexts.hpp"
 
 #include "Settings/PluralNouns.hpp"
+#include "Stats/CorrectionStats.hpp"
 #include "Stats/SaturatingMath.hpp"
 #include "UI/Statistics/ImpactMetrics.hpp"
 
@@ -46,18 +47,7 @@ std::string groupedCount(std::int64_t count, const StatisticsLocale& locale) {
 }
 
 std::int64_t displayedSavedKeystrokes(const CorrectionImpactSnapshot& snapshot) {
-    const std::int64_t corrections = snapshot.lifetimeCorrections;
-    const std::int64_t saved = std::max<std::int64_t>(snapshot.savedKeystrokes, 0);
-    if (corrections < 1) {
-        return saved;
-    }
-    if (snapshot.savedKeystrokes < 1) {
-        return saturatingMultiply(corrections, 12);
-    }
-    if (saved >= saturatingMultiply(corrections, 2)) {
-        return saved;
-    }
-    return saturatingAdd(saved, saturatingMultiply(std::max<std::int64_t>(corrections - saved / 2, 0), 12));
+    return orLargestCount(CorrectionStats::creditedKeystrokes(snapshot.savedKeystrokes, snapshot.lifetimeCorrections));
 }
 
 std::string summaryText(const CorrectionImpactSnapshot& snapshot, const StatisticsLocale& locale) {

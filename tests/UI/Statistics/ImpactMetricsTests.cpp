@@ -350,6 +350,18 @@ TEST_F(ImpactMetricsTest, SummaryLabelsLayoutTagsAndSampleSizes) {
         {3, true, "3 символа"},      {999, true, "999 символов"},
         // 12,342 would take "символа"; after "12.3k" the noun is that of a round thousand.
         {12342, true, "12.3k символов"}, {21001, true, "21.0k символов"},
+        // Each unit keeps to three digits before the point; what rounds to a thousand of one is 1.0 of the next.
+        {999'949, false, "999.9k chars"},
+        {999'950, false, "1.0M chars"},
+        {1'000'000, true, "1.0M символов"},
+        {12'345'678, true, "12.3M символов"},
+        {999'950'000, false, "1.0G chars"},
+        {2'000'000'001, true, "2.0G символов"},
+        {999'950'000'000, true, "1.0T символов"},
+        {1'500'000'000'000'000, false, "1.5P chars"},
+        {999'950'000'000'000'000, true, "1.0E символов"},
+        {std::numeric_limits<std::int64_t>::max(), false, "9.2E chars"},
+        {std::numeric_limits<std::int64_t>::max(), true, "9.2E символов"},
     };
     for (const Sample& s : samples) {
         EXPECT_EQ(ImpactMetrics::characterSampleText(s.characters, s.russian), s.text) << s.characters;
