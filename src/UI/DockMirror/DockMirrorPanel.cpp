@@ -7,8 +7,11 @@ namespace {
 
 // A tool tip's kind of window is never activated by the system, whatever the platform; nor does it get the
 // window manager's frame or a place in the task bar. Being left out of the window manager's care, it is stacked
-// only by the program, so a change of level is a raise or a lower and never a new window.
-constexpr Qt::WindowFlags kPanelFlags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+// only by the program, so a change of level is a raise or a lower and never a new window. On X a tool tip stays
+// on top whatever it asks; asking for it too spares the window being made again when first shown, which would
+// lose the input shape that lets the pointer through.
+constexpr Qt::WindowFlags kPanelFlags =
+    Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint;
 
 }  // namespace
 

@@ -142,6 +142,31 @@ protected:
         EXPECT_TRUE(waitFor([&] { return opened("com.apple.Notes"); }));
     }
 
+    // A plain window of another client over the whole screen, made before the copies so that they stand over it;
+    // it hears the pointer's moves and presses.
+    Window openWindowBeneath() {
+        const Window window = XCreateSimpleWindow(user_, DefaultRootWindow(user_), 0, 0, 1280, 800, 0, 0, 0);
+        XSelectInput(user_, window, PointerMotionMask | ButtonPressMask);
+        XMapWindow(user_, window);
+        XSync(user_, False);
+        return window;
+    }
+    // Whether a window of the user's received an event of this type since last asked; waits for the server.
+    bool received(Window window, int type) {
+        XSync(user_, False);
+        XEvent event;
+        bool found = false;
+        while (XCheckTypedWindowEvent(user_, window, type, &event)) {
+            found = true;
+        }
+        return found;
+    }
+    void pointAt(const QWidget& panel, QPoint at) {
+        const QPoint global = panel.mapToGlobal(at);
+        XTestFakeMotionEvent(user_, -1, global.x(), global.y(), CurrentTime);
+        settle();
+    }
+
     // Takes the selection a compositing manager owns, as one does when it starts.
     void startCompositing() {
         const Window owner = XCreateSimpleWindow(user_, DefaultRootWindow(user_), 0, 0, 1, 1, 0, 0, 0);
@@ -179,6 +204,34 @@ TEST_F(DockCopiesOnX, OnTopUnderAWindowManagerTheCopyTakesHoverAndClicks) {
     startWindowManager();
     makeDesk(DockMirrorBehavior::onTop);
     expectHoverAndClicksFollowThePointer();
+}
+
+// The visual panel draws the label above the tiles only while one is hovered; the pointer passes through its
+// room to the window beneath, and the tiles still take it.
+TEST_F(DockCopiesOnX, TheLabelRoomLetsThePointerThroughToTheWindowBeneath) {
+    const Window beneath = openWindowBeneath();
+    makeDesk(DockMirrorBehavior::onTop);
+    const DockMirrorPanel& visual = desk->copies.visualPanel(0);
+    // Above the Mail tile, clear of the tile strip the input panel covers.
+    const QPoint inLabelRoom(
+        visual.mapFromGlobal(desk->copies.input(0).mapToGlobal(desk->onTile(0, "Mail"))).toPoint().x(),
+        visual.mapFromGlobal(desk->copies.inputPanel(0).geometry().topLeft()).y() - 10);
+    ASSERT_GT(inLabelRoom.y(), 0);
+    received(beneath, MotionNotify);
+
+    pointAt(visual, inLabelRoom);
+    EXPECT_TRUE(received(beneath, MotionNotify));
+    EXPECT_TRUE(hovered().empty());
+    press(Button1, true);
+    press(Button1, false);
+    EXPECT_TRUE(received(beneath, ButtonPress));
+
+    pointAt("Notes");
+    EXPECT_TRUE(waitFor([&] { return hovered() == tileID("Notes"); }));
+    press(Button1, true);
+    press(Button1, false);
+    EXPECT_TRUE(waitFor([&] { return opened("com.apple.Notes"); }));
+    EXPECT_FALSE(received(beneath, ButtonPress));
 }
 
 // The menu's grab takes the pointer from the tile, which the server tells as a Leave; the tile stays hovered
