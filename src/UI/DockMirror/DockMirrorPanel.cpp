@@ -1,6 +1,6 @@
 #include "UI/DockMirror/DockMirrorPanel.hpp"
 
-#include "Platform/Qt/WindowCompositing.hpp"
+#include <QPainter>
 
 namespace orv {
 namespace {
@@ -17,13 +17,22 @@ constexpr Qt::WindowFlags kPanelFlags =
 
 DockMirrorPanel::DockMirrorPanel() : QWidget(nullptr, kPanelFlags) {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    // Where nothing blends windows, a translucent one shows black wherever it draws nothing: it is opaque there.
-    if (translucentWindowsShow()) {
-        setAttribute(Qt::WA_TranslucentBackground);
-    } else {
-        setAutoFillBackground(true);
-    }
+    // A window can blend only if it is made able to, and a compositing manager may start after it is made: it is
+    // made so always, and only drawn opaque while nothing blends.
+    setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void DockMirrorPanel::setTranslucent(bool translucent) {
+    translucent_ = translucent;
+    update();
+}
+
+void DockMirrorPanel::paintEvent(QPaintEvent*) {
+    // Where nothing blends windows, a translucent one shows black wherever it draws nothing: it is filled there.
+    if (!translucent_) {
+        QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
+    }
 }
 
 void DockMirrorPanel::setTransparentForMouse() {

@@ -167,10 +167,17 @@ protected:
         settle();
     }
 
-    // Takes the selection a compositing manager owns, as one does when it starts.
-    void startCompositing() {
+    // Takes the selection a compositing manager owns, as one does when it starts, and gives it up as one does when
+    // it ends. Nothing here blends windows all the same.
+    Window startCompositing() {
         const Window owner = XCreateSimpleWindow(user_, DefaultRootWindow(user_), 0, 0, 1, 1, 0, 0, 0);
         XSetSelectionOwner(user_, XInternAtom(user_, "_NET_WM_CM_S0", False), owner, CurrentTime);
+        XSync(user_, False);
+        return owner;
+    }
+    void stopCompositing(Window owner) {
+        XSetSelectionOwner(user_, XInternAtom(user_, "_NET_WM_CM_S0", False), None, CurrentTime);
+        XDestroyWindow(user_, owner);
         XSync(user_, False);
     }
     // The colour the screen shows at a point of the first copy's panel.
@@ -264,6 +271,30 @@ TEST_F(DockCopiesOnX, WithoutACompositorTheCopiesAreOpaqueAndShowTheirTiles) {
     const QColor onTile = shownAt(input, desk->onTile(0, "Mail").toPoint());
     EXPECT_NE(onTile, background);
     EXPECT_NE(onTile, QColor(Qt::black));
+}
+
+// A compositing manager that starts or ends while the copies show is followed at once: on this server, which
+// blends nothing, what a translucent panel leaves clear shows black, and an opaque one shows its colour again.
+TEST_F(DockCopiesOnX, TheCopiesFollowACompositorThatStartsAndEnds) {
+    makeDesk(DockMirrorBehavior::onTop);
+    const DockMirrorPanel& visual = desk->copies.visualPanel(0);
+    const DockMirrorPanel& input = desk->copies.inputPanel(0);
+    const QColor background = visual.palette().color(QPalette::Window);
+    const QPoint inLabelRoom(2, 2);
+    const QPoint onMail = desk->onTile(0, "Mail").toPoint();
+    ASSERT_EQ(shownAt(visual, inLabelRoom), background);
+    for (int round = 0; round < 2; ++round) {
+        const Window compositor = startCompositing();
+        EXPECT_TRUE(waitFor([&] { return visual.isTranslucent() && input.isTranslucent(); })) << "round " << round;
+        EXPECT_TRUE(waitFor([&] { return shownAt(visual, inLabelRoom) == QColor(Qt::black); })) << "round " << round;
+
+        stopCompositing(compositor);
+        EXPECT_TRUE(waitFor([&] { return !visual.isTranslucent() && !input.isTranslucent(); })) << "round " << round;
+        EXPECT_TRUE(waitFor([&] { return shownAt(visual, inLabelRoom) == background; })) << "round " << round;
+        const QColor onTile = shownAt(input, onMail);
+        EXPECT_NE(onTile, background) << "round " << round;
+        EXPECT_NE(onTile, QColor(Qt::black)) << "round " << round;
+    }
 }
 
 TEST_F(DockCopiesOnX, UnderACompositorTheCopiesAreTranslucent) {
