@@ -101,7 +101,7 @@ QtShellSurfaces::QtShellSurfaces(Parts parts)
               },
       }),
       // Only once the status item exists: until then nothing stands in for it.
-      trayWatcher_([this] {
+      trayWatcher_("_NET_SYSTEM_TRAY_S", [this] {
           if (tray_) {
               fallbackPanels_.check();
           }

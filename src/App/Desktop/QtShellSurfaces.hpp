@@ -1,9 +1,9 @@
 #pragma once
 
 #include "App/Desktop/MenuPanelPopover.hpp"
-#include "App/Desktop/TraySelectionWatcher.hpp"
 #include "App/Shell/AppDelegate.hpp"
 #include "App/Shell/ShellSurfaces.hpp"
+#include "Platform/Qt/SelectionOwnerWatcher.hpp"
 #include "Settings/InterfaceBundle.hpp"
 #include "Support/MainQueue.hpp"
 #include "UI/SettingsWindow/SettingsPageRegistry.hpp"
@@ -80,7 +80,7 @@ private:
     // Stand in for a tray icon the desktop does not show.
     StatusFallbackPanels fallbackPanels_;
     // A tray that starts later takes the icon from the stand-ins; one that goes hands it back to them.
-    TraySelectionWatcher trayWatcher_;
+    SelectionOwnerWatcher trayWatcher_;
     std::unique_ptr<QMenu> statusMenu_;
     std::unique_ptr<MenuPanelPopover> popover_;
     // The panel was built in an interface language no longer chosen; it is built again at the next opening.

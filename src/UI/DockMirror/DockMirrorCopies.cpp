@@ -1,5 +1,6 @@
 #include "UI/DockMirror/DockMirrorCopies.hpp"
 
+#include "Platform/Qt/WindowCompositing.hpp"
 #include "UI/DockMirror/DockMirrorBarView.hpp"
 #include "UI/DockMirror/DockMirrorInputView.hpp"
 #include "UI/DockMirror/DockMirrorPanel.hpp"
@@ -41,6 +42,14 @@ void orderPanels(DockMirrorPanel& visual, DockMirrorPanel& input, bool frontRega
     }
 }
 
+// An opaque input panel hides the bar beneath it, so it draws the bar's tiles itself.
+void showTranslucent(DockMirrorPanel& visual, DockMirrorPanel& input, DockMirrorBarView& bar,
+                     DockMirrorInputView& inputView, bool translucent) {
+    visual.setTranslucent(translucent);
+    input.setTranslucent(translucent);
+    inputView.drawBarBeneath(translucent ? nullptr : &bar);
+}
+
 QPropertyAnimation* slideTo(QWidget& panel, const QRect& frame) {
     auto* animation = new QPropertyAnimation(&panel, "geometry");
     animation->setDuration(static_cast<int>(kDockRevealSlideDuration * 1000));
@@ -69,6 +78,10 @@ DockMirrorCopies::~DockMirrorCopies() = default;
 
 void DockMirrorCopies::makeCopies(const std::vector<DisplayScreen>& screens, DockMirrorBehavior behavior,
                                   DockBarModel& model, const DockCopyHandlers& handlers) {
+    if (!compositingWatcher_) {
+        compositingWatcher_ = watchCompositing([this] { followCompositing(); });
+    }
+    const bool translucent = translucentWindowsShow();
     const int level = dockPanelLevel(behavior).level;
     for ([[maybe_unused]] const DisplayScreen& screen : screens) {
         auto copy = std::make_unique<Copy>();
@@ -83,9 +96,7 @@ void DockMirrorCopies::makeCopies(const std::vector<DisplayScreen>& screens, Doc
         copy->visualPanel = panelWith(kVisualTitle, copy->bar);
         copy->visualPanel->setTransparentForMouse();
         copy->inputPanel = panelWith(kInputTitle, copy->input);
-        if (!copy->inputPanel->isTranslucent()) {
-            copy->input->drawBarBeneath(*copy->bar);
-        }
+        showTranslucent(*copy->visualPanel, *copy->inputPanel, *copy->bar, *copy->input, translucent);
         copy->visualPanel->setWindowLevel(level);
         copy->inputPanel->setWindowLevel(level);
         copies_.push_back(std::move(copy));
@@ -164,6 +175,13 @@ void DockMirrorCopies::setVisualPanelLevel(std::size_t copy, int level) {
     changed.visualPanel->setWindowLevel(level);
     if (changed.visualPanel->isVisible()) {
         orderPanels(*changed.visualPanel, *changed.inputPanel, false);
+    }
+}
+
+void DockMirrorCopies::followCompositing() {
+    const bool translucent = translucentWindowsShow();
+    for (const std::unique_ptr<Copy>& copy : copies_) {
+        showTranslucent(*copy->visualPanel, *copy->inputPanel, *copy->bar, *copy->input, translucent);
     }
 }
 

@@ -14,11 +14,13 @@ namespace orv {
 class DockMirrorBarView;
 class DockMirrorInputView;
 class DockMirrorPanel;
+class SelectionOwnerWatcher;
 
 // The copies as windows: per screen a visual panel that draws the bar and lets every click through, and an
 // input panel over the bar's tile strip. Frames come in window coordinates (origin at the lower left of the main
-// screen, y growing upward) and are turned into Qt's, whose origin is the main screen's top left. Main thread
-// only.
+// screen, y growing upward) and are turned into Qt's, whose origin is the main screen's top left. The panels are
+// translucent while something blends windows and opaque otherwise, following a compositing manager that starts or
+// ends while they show. Main thread only.
 class DockMirrorCopies final : public DockMirrorViews {
 public:
     // The screens name the main screen, whose height turns the frames over; they and the scheduler outlive
@@ -47,10 +49,13 @@ private:
     struct Copy;
 
     QRect qtFrame(const Rect& frame);
+    void followCompositing();
 
     DisplayScreens& screens_;
     Scheduler& scheduler_;
     std::vector<std::unique_ptr<Copy>> copies_;
+    // Made with the first copies, once the Qt application exists.
+    std::unique_ptr<SelectionOwnerWatcher> compositingWatcher_;
 };
 
 }  // namespace orv

@@ -77,9 +77,15 @@ bool DockMirrorInputView::pointerStillOnTheTiles() const {
            dynamic_cast<const DockMirrorPanel*>(under->window()) != nullptr;
 }
 
-void DockMirrorInputView::drawBarBeneath(QWidget& bar) {
-    barBeneath_ = &bar;
-    bar.installEventFilter(this);
+void DockMirrorInputView::drawBarBeneath(QWidget* bar) {
+    if (barBeneath_ != nullptr) {
+        barBeneath_->removeEventFilter(this);
+    }
+    barBeneath_ = bar;
+    if (bar != nullptr) {
+        bar->installEventFilter(this);
+    }
+    update();
 }
 
 bool DockMirrorInputView::eventFilter(QObject* watched, QEvent* event) {

@@ -22,8 +22,8 @@ public:
 
     void resetInteraction(bool keepHover);
     // For an opaque input panel: it draws the part of the bar it lies over, kept in step with the bar, so that
-    // the tiles show through it. The bar outlives the view.
-    void drawBarBeneath(QWidget& bar);
+    // the tiles show through it; none for a translucent one. The bar outlives the view.
+    void drawBarBeneath(QWidget* bar);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,26 +1,38 @@
 #include "UI/DockMirror/DockMirrorPanel.hpp"
 
-#include "Platform/Qt/WindowCompositing.hpp"
+#include <QPainter>
 
 namespace orv {
 namespace {
 
 // A tool tip's kind of window is never activated by the system, whatever the platform; nor does it get the
 // window manager's frame or a place in the task bar. Being left out of the window manager's care, it is stacked
-// only by the program, so a change of level is a raise or a lower and never a new window.
-constexpr Qt::WindowFlags kPanelFlags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+// only by the program, so a change of level is a raise or a lower and never a new window. On X a tool tip stays
+// on top whatever it asks; asking for it too spares the window being made again when first shown, which would
+// lose the input shape that lets the pointer through.
+constexpr Qt::WindowFlags kPanelFlags =
+    Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint;
 
 }  // namespace
 
 DockMirrorPanel::DockMirrorPanel() : QWidget(nullptr, kPanelFlags) {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    // Where nothing blends windows, a translucent one shows black wherever it draws nothing: it is opaque there.
-    if (translucentWindowsShow()) {
-        setAttribute(Qt::WA_TranslucentBackground);
-    } else {
-        setAutoFillBackground(true);
-    }
+    // A window can blend only if it is made able to, and a compositing manager may start after it is made: it is
+    // made so always, and only drawn opaque while nothing blends.
+    setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void DockMirrorPanel::setTranslucent(bool translucent) {
+    translucent_ = translucent;
+    update();
+}
+
+void DockMirrorPanel::paintEvent(QPaintEvent*) {
+    // Where nothing blends windows, a translucent one shows black wherever it draws nothing: it is filled there.
+    if (!translucent_) {
+        QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
+    }
 }
 
 void DockMirrorPanel::setTransparentForMouse() {

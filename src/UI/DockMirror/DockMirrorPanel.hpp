@@ -14,13 +14,19 @@ public:
     // owner stacks the panel by it.
     void setWindowLevel(int level) { level_ = level; }
     int windowLevel() const { return level_; }
-    // Whether what it leaves undrawn shows what lies beneath; where nothing blends windows it is opaque instead.
-    bool isTranslucent() const { return testAttribute(Qt::WA_TranslucentBackground); }
+    // Whether what it leaves undrawn shows what lies beneath; where nothing blends windows it is opaque instead,
+    // filled with the window colour. Its owner changes it as a compositing manager starts or ends.
+    bool isTranslucent() const { return translucent_; }
+    void setTranslucent(bool translucent);
     // Clicks pass through to whatever lies beneath. Called before the panel is first shown.
     void setTransparentForMouse();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     int level_ = 0;
+    bool translucent_ = true;
 };
 
 }  // namespace orv

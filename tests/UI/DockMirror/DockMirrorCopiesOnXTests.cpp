@@ -142,10 +142,42 @@ protected:
         EXPECT_TRUE(waitFor([&] { return opened("com.apple.Notes"); }));
     }
 
-    // Takes the selection a compositing manager owns, as one does when it starts.
-    void startCompositing() {
+    // A plain window of another client over the whole screen, made before the copies so that they stand over it;
+    // it hears the pointer's moves and presses.
+    Window openWindowBeneath() {
+        const Window window = XCreateSimpleWindow(user_, DefaultRootWindow(user_), 0, 0, 1280, 800, 0, 0, 0);
+        XSelectInput(user_, window, PointerMotionMask | ButtonPressMask);
+        XMapWindow(user_, window);
+        XSync(user_, False);
+        return window;
+    }
+    // Whether a window of the user's received an event of this type since last asked; waits for the server.
+    bool received(Window window, int type) {
+        XSync(user_, False);
+        XEvent event;
+        bool found = false;
+        while (XCheckTypedWindowEvent(user_, window, type, &event)) {
+            found = true;
+        }
+        return found;
+    }
+    void pointAt(const QWidget& panel, QPoint at) {
+        const QPoint global = panel.mapToGlobal(at);
+        XTestFakeMotionEvent(user_, -1, global.x(), global.y(), CurrentTime);
+        settle();
+    }
+
+    // Takes the selection a compositing manager owns, as one does when it starts, and gives it up as one does when
+    // it ends. Nothing here blends windows all the same.
+    Window startCompositing() {
         const Window owner = XCreateSimpleWindow(user_, DefaultRootWindow(user_), 0, 0, 1, 1, 0, 0, 0);
         XSetSelectionOwner(user_, XInternAtom(user_, "_NET_WM_CM_S0", False), owner, CurrentTime);
+        XSync(user_, False);
+        return owner;
+    }
+    void stopCompositing(Window owner) {
+        XSetSelectionOwner(user_, XInternAtom(user_, "_NET_WM_CM_S0", False), None, CurrentTime);
+        XDestroyWindow(user_, owner);
         XSync(user_, False);
     }
     // The colour the screen shows at a point of the first copy's panel.
@@ -181,6 +213,34 @@ TEST_F(DockCopiesOnX, OnTopUnderAWindowManagerTheCopyTakesHoverAndClicks) {
     expectHoverAndClicksFollowThePointer();
 }
 
+// The visual panel draws the label above the tiles only while one is hovered; the pointer passes through its
+// room to the window beneath, and the tiles still take it.
+TEST_F(DockCopiesOnX, TheLabelRoomLetsThePointerThroughToTheWindowBeneath) {
+    const Window beneath = openWindowBeneath();
+    makeDesk(DockMirrorBehavior::onTop);
+    const DockMirrorPanel& visual = desk->copies.visualPanel(0);
+    // Above the Mail tile, clear of the tile strip the input panel covers.
+    const QPoint inLabelRoom(
+        visual.mapFromGlobal(desk->copies.input(0).mapToGlobal(desk->onTile(0, "Mail"))).toPoint().x(),
+        visual.mapFromGlobal(desk->copies.inputPanel(0).geometry().topLeft()).y() - 10);
+    ASSERT_GT(inLabelRoom.y(), 0);
+    received(beneath, MotionNotify);
+
+    pointAt(visual, inLabelRoom);
+    EXPECT_TRUE(received(beneath, MotionNotify));
+    EXPECT_TRUE(hovered().empty());
+    press(Button1, true);
+    press(Button1, false);
+    EXPECT_TRUE(received(beneath, ButtonPress));
+
+    pointAt("Notes");
+    EXPECT_TRUE(waitFor([&] { return hovered() == tileID("Notes"); }));
+    press(Button1, true);
+    press(Button1, false);
+    EXPECT_TRUE(waitFor([&] { return opened("com.apple.Notes"); }));
+    EXPECT_FALSE(received(beneath, ButtonPress));
+}
+
 // The menu's grab takes the pointer from the tile, which the server tells as a Leave; the tile stays hovered
 // under its menu all the same, and lets go once the menu has closed.
 TEST_F(DockCopiesOnX, ATileKeepsItsHoverWhileItsMenuIsOpen) {
@@ -211,6 +271,30 @@ TEST_F(DockCopiesOnX, WithoutACompositorTheCopiesAreOpaqueAndShowTheirTiles) {
     const QColor onTile = shownAt(input, desk->onTile(0, "Mail").toPoint());
     EXPECT_NE(onTile, background);
     EXPECT_NE(onTile, QColor(Qt::black));
+}
+
+// A compositing manager that starts or ends while the copies show is followed at once: on this server, which
+// blends nothing, what a translucent panel leaves clear shows black, and an opaque one shows its colour again.
+TEST_F(DockCopiesOnX, TheCopiesFollowACompositorThatStartsAndEnds) {
+    makeDesk(DockMirrorBehavior::onTop);
+    const DockMirrorPanel& visual = desk->copies.visualPanel(0);
+    const DockMirrorPanel& input = desk->copies.inputPanel(0);
+    const QColor background = visual.palette().color(QPalette::Window);
+    const QPoint inLabelRoom(2, 2);
+    const QPoint onMail = desk->onTile(0, "Mail").toPoint();
+    ASSERT_EQ(shownAt(visual, inLabelRoom), background);
+    for (int round = 0; round < 2; ++round) {
+        const Window compositor = startCompositing();
+        EXPECT_TRUE(waitFor([&] { return visual.isTranslucent() && input.isTranslucent(); })) << "round " << round;
+        EXPECT_TRUE(waitFor([&] { return shownAt(visual, inLabelRoom) == QColor(Qt::black); })) << "round " << round;
+
+        stopCompositing(compositor);
+        EXPECT_TRUE(waitFor([&] { return !visual.isTranslucent() && !input.isTranslucent(); })) << "round " << round;
+        EXPECT_TRUE(waitFor([&] { return shownAt(visual, inLabelRoom) == background; })) << "round " << round;
+        const QColor onTile = shownAt(input, onMail);
+        EXPECT_NE(onTile, background) << "round " << round;
+        EXPECT_NE(onTile, QColor(Qt::black)) << "round " << round;
+    }
 }
 
 TEST_F(DockCopiesOnX, UnderACompositorTheCopiesAreTranslucent) {

@@ -1,4 +1,4 @@
-#include "App/Desktop/TraySelectionWatcher.hpp"
+#include "Platform/Qt/SelectionOwnerWatcher.hpp"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -24,7 +24,7 @@ struct FreeReply {
 template <typename Reply>
 using ReplyPointer = std::unique_ptr<Reply, FreeReply>;
 
-// The root window of the screen DISPLAY names, whose tray the desktop's panel shows.
+// The root window of the screen DISPLAY names, the one whose services the program's windows meet.
 std::optional<std::pair<int, xcb_window_t>> defaultScreen(xcb_connection_t* connection) {
     char* host = nullptr;
     int displayNumber = 0;
@@ -44,7 +44,8 @@ std::optional<std::pair<int, xcb_window_t>> defaultScreen(xcb_connection_t* conn
 
 }  // namespace
 
-TraySelectionWatcher::TraySelectionWatcher(std::function<void()> changed) : changed_(std::move(changed)) {
+SelectionOwnerWatcher::SelectionOwnerWatcher(std::string_view screenSelectionPrefix, std::function<void()> changed)
+    : changed_(std::move(changed)) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (connection == nullptr) {
@@ -58,7 +59,7 @@ TraySelectionWatcher::TraySelectionWatcher(std::function<void()> changed) : chan
     // A client says which version of the extension it speaks before its first request.
     ReplyPointer<xcb_xfixes_query_version_reply_t>(xcb_xfixes_query_version_reply(
         connection, xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION), nullptr));
-    const std::string name = "_NET_SYSTEM_TRAY_S" + std::to_string(screen->first);
+    const std::string name = std::string(screenSelectionPrefix) + std::to_string(screen->first);
     const ReplyPointer<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr));
     if (!atom) {
@@ -74,15 +75,16 @@ TraySelectionWatcher::TraySelectionWatcher(std::function<void()> changed) : chan
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-TraySelectionWatcher::~TraySelectionWatcher() {
+SelectionOwnerWatcher::~SelectionOwnerWatcher() {
     if (isWatching() && QCoreApplication::instance()) {
         QCoreApplication::instance()->removeNativeEventFilter(this);
     }
 }
 
-// Qt reads the same connection, and hears of the tray through its own events: the change is told on the next
-// turn, once those have been handled too. The event goes on to Qt, whose clipboard ignores other selections.
-bool TraySelectionWatcher::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+// Qt reads the same connection, and hears of the service through its own events (a tray's, a compositor's
+// windows): the change is told on the next turn, once those have been handled too. The event goes on to Qt, whose
+// clipboard ignores other selections.
+bool SelectionOwnerWatcher::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t") {
         return false;
     }
