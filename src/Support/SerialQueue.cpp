@@ -3,12 +3,28 @@
 #include "Support/AppIdentity.hpp"
 #include "Support/Log.hpp"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <exception>
 #include <future>
 
 namespace orv {
+namespace {
 
-SerialQueue::SerialQueue(std::string label) : label_(std::move(label)), worker_([this] { runWorker(); }) {}
+// On Linux a nice value set for one thread applies to that thread alone. Ten steps down leaves it about a tenth
+// of a processor the main thread also wants: saves and pictures still finish on a loaded machine.
+constexpr int kUtilityNiceSteps = 10;
+
+void lowerThisThreadsPriority() {
+    const auto thread = static_cast<id_t>(gettid());
+    setpriority(PRIO_PROCESS, thread, getpriority(PRIO_PROCESS, thread) + kUtilityNiceSteps);
+}
+
+}  // namespace
+
+SerialQueue::SerialQueue(std::string label, Priority priority)
+    : label_(std::move(label)), priority_(priority), worker_([this] { runWorker(); }) {}
 
 SerialQueue::~SerialQueue() {
     {
@@ -34,6 +50,9 @@ void SerialQueue::waitForSubmittedWork() {
 }
 
 void SerialQueue::runWorker() {
+    if (priority_ == Priority::utility) {
+        lowerThisThreadsPriority();
+    }
     for (;;) {
         std::function<void()> next;
         {

@@ -13,7 +13,15 @@ namespace orv {
 // submitted, then joins the thread, so nothing handed to the queue is silently dropped.
 class SerialQueue {
 public:
-    explicit SerialQueue(std::string label);
+    enum class Priority {
+        // As the thread that made the queue.
+        inherited,
+        // Work nobody is waiting on at the moment (saving, decoding, recognising): the thread yields the processor
+        // to the main thread, so that on a busy machine the panel and typing stay prompt while it runs.
+        utility,
+    };
+
+    explicit SerialQueue(std::string label, Priority priority = Priority::inherited);
     ~SerialQueue();
     SerialQueue(const SerialQueue&) = delete;
     SerialQueue& operator=(const SerialQueue&) = delete;
@@ -27,6 +35,7 @@ private:
     void runWorker();
 
     const std::string label_;
+    const Priority priority_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> work_;
