@@ -13,12 +13,20 @@ namespace orv {
 namespace {
 
 // On Linux a nice value set for one thread applies to that thread alone. Ten steps down leaves it about a tenth
-// of a processor the main thread also wants: saves and pictures still finish on a loaded machine.
-constexpr int kUtilityNiceSteps = 10;
+// of a processor the main thread also wants, so a save still finishes soon on a loaded machine; nineteen, the
+// most, leaves it little more than what is idle.
+int niceStepsOf(SerialQueue::Priority priority) {
+    switch (priority) {
+        case SerialQueue::Priority::inherited: return 0;
+        case SerialQueue::Priority::utility: return 10;
+        case SerialQueue::Priority::background: return 19;
+    }
+    return 0;
+}
 
-void lowerThisThreadsPriority() {
+void lowerThisThreadsPriority(int steps) {
     const auto thread = static_cast<id_t>(gettid());
-    setpriority(PRIO_PROCESS, thread, getpriority(PRIO_PROCESS, thread) + kUtilityNiceSteps);
+    setpriority(PRIO_PROCESS, thread, getpriority(PRIO_PROCESS, thread) + steps);
 }
 
 }  // namespace
@@ -50,8 +58,8 @@ void SerialQueue::waitForSubmittedWork() {
 }
 
 void SerialQueue::runWorker() {
-    if (priority_ == Priority::utility) {
-        lowerThisThreadsPriority();
+    if (const int steps = niceStepsOf(priority_); steps > 0) {
+        lowerThisThreadsPriority(steps);
     }
     for (;;) {
         std::function<void()> next;

@@ -16,9 +16,12 @@ public:
     enum class Priority {
         // As the thread that made the queue.
         inherited,
-        // Work nobody is waiting on at the moment (saving, decoding, recognising): the thread yields the processor
-        // to the main thread, so that on a busy machine the panel and typing stay prompt while it runs.
+        // Work nobody is waiting on at the moment, such as saving: the thread yields most of the processor to the
+        // main thread, so that on a busy machine the panel and typing stay prompt while it runs.
         utility,
+        // Work that may be asked for again and again while the user types, such as reading pictures: the thread
+        // runs when the main thread leaves the processor free.
+        background,
     };
 
     explicit SerialQueue(std::string label, Priority priority = Priority::inherited);

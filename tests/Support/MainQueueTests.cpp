@@ -122,7 +122,7 @@ TEST(SerialQueue, RunsInOrderOffTheCallingThreadAndFinishesOnDestruction) {
 }
 
 // A save or a decode that competes with the main thread for the processor must let it go first.
-TEST(SerialQueue, UtilityWorkRunsAtALowerPriorityThanItsMaker) {
+TEST(SerialQueue, UtilityAndBackgroundWorkRunBelowItsMaker) {
     const auto niceOfThisThread = [] { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); };
     const int maker = niceOfThisThread();
     const auto workerNice = [&](SerialQueue::Priority priority) {
@@ -132,8 +132,10 @@ TEST(SerialQueue, UtilityWorkRunsAtALowerPriorityThanItsMaker) {
         queue.waitForSubmittedWork();
         return nice;
     };
+    const int utility = workerNice(SerialQueue::Priority::utility);
     EXPECT_EQ(workerNice(SerialQueue::Priority::inherited), maker);
-    EXPECT_GT(workerNice(SerialQueue::Priority::utility), maker);
+    EXPECT_GT(utility, maker);
+    EXPECT_GT(workerNice(SerialQueue::Priority::background), utility);
     EXPECT_EQ(niceOfThisThread(), maker);
 }
 
