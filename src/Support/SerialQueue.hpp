@@ -20,7 +20,7 @@ public:
         // main thread, so that on a busy machine the panel and typing stay prompt while it runs.
         utility,
         // Work that may be asked for again and again while the user types, such as reading pictures: the thread
-        // runs when the main thread leaves the processor free.
+        // gets little of a processor the main thread wants.
         background,
     };
 
