@@ -37,7 +37,7 @@ private:
     // Only touched on the queue.
     std::int64_t latestGeneration_ = 0;
     // Last, so that its destruction finishes the queued saves while the files are still there.
-    SerialQueue queue_{"clipboard-history-writer"};
+    SerialQueue queue_{"clipboard-history-writer", SerialQueue::Priority::utility};
 };
 
 }  // namespace orv

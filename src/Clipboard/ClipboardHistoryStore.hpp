@@ -181,7 +181,7 @@ private:
     std::map<Uuid, TaskHandle> ocrTasks_;
     ClipboardImagePreparer imagePreparer_{deps_.capture.images, deps_.mainQueue};
     // After what its work reads, so that it stops first.
-    SerialQueue copyQueue_{"com.orvelandis.clipboard-copies"};
+    SerialQueue copyQueue_{"com.orvelandis.clipboard-copies", SerialQueue::Priority::utility};
     // Timer firings, activations and recognitions that outlive the store hold this weakly.
     std::shared_ptr<bool> liveness_ = std::make_shared<bool>(true);
 };

@@ -3,12 +3,36 @@
 #include "Support/AppIdentity.hpp"
 #include "Support/Log.hpp"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <exception>
 #include <future>
 
 namespace orv {
+namespace {
 
-SerialQueue::SerialQueue(std::string label) : label_(std::move(label)), worker_([this] { runWorker(); }) {}
+// On Linux a nice value set for one thread applies to that thread alone. Ten steps down leaves it about a tenth
+// of a processor the main thread also wants, so a save still finishes soon on a loaded machine; nineteen, the
+// most, leaves it little more than what is idle.
+int niceStepsOf(SerialQueue::Priority priority) {
+    switch (priority) {
+        case SerialQueue::Priority::inherited: return 0;
+        case SerialQueue::Priority::utility: return 10;
+        case SerialQueue::Priority::background: return 19;
+    }
+    return 0;
+}
+
+void lowerThisThreadsPriority(int steps) {
+    const auto thread = static_cast<id_t>(gettid());
+    setpriority(PRIO_PROCESS, thread, getpriority(PRIO_PROCESS, thread) + steps);
+}
+
+}  // namespace
+
+SerialQueue::SerialQueue(std::string label, Priority priority)
+    : label_(std::move(label)), priority_(priority), worker_([this] { runWorker(); }) {}
 
 SerialQueue::~SerialQueue() {
     {
@@ -34,6 +58,9 @@ void SerialQueue::waitForSubmittedWork() {
 }
 
 void SerialQueue::runWorker() {
+    if (const int steps = niceStepsOf(priority_); steps > 0) {
+        lowerThisThreadsPriority(steps);
+    }
     for (;;) {
         std::function<void()> next;
         {

@@ -13,7 +13,18 @@ namespace orv {
 // submitted, then joins the thread, so nothing handed to the queue is silently dropped.
 class SerialQueue {
 public:
-    explicit SerialQueue(std::string label);
+    enum class Priority {
+        // As the thread that made the queue.
+        inherited,
+        // Work nobody is waiting on at the moment, such as saving: the thread yields most of the processor to the
+        // main thread, so that on a busy machine the panel and typing stay prompt while it runs.
+        utility,
+        // Work that may be asked for again and again while the user types, such as reading pictures: the thread
+        // gets little of a processor the main thread wants.
+        background,
+    };
+
+    explicit SerialQueue(std::string label, Priority priority = Priority::inherited);
     ~SerialQueue();
     SerialQueue(const SerialQueue&) = delete;
     SerialQueue& operator=(const SerialQueue&) = delete;
@@ -27,6 +38,7 @@ private:
     void runWorker();
 
     const std::string label_;
+    const Priority priority_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> work_;

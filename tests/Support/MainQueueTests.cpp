@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <future>
 #include <memory>
@@ -116,6 +119,24 @@ TEST(SerialQueue, RunsInOrderOffTheCallingThreadAndFinishesOnDestruction) {
         EXPECT_EQ(order[static_cast<std::size_t>(i)], i);
     }
     EXPECT_NE(workerThread, std::this_thread::get_id());
+}
+
+// A save or a decode that competes with the main thread for the processor must let it go first.
+TEST(SerialQueue, UtilityAndBackgroundWorkRunBelowItsMaker) {
+    const auto niceOfThisThread = [] { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); };
+    const int maker = niceOfThisThread();
+    const auto workerNice = [&](SerialQueue::Priority priority) {
+        int nice = 0;
+        SerialQueue queue("com.orvelandis.test", priority);
+        queue.async([&] { nice = niceOfThisThread(); });
+        queue.waitForSubmittedWork();
+        return nice;
+    };
+    const int utility = workerNice(SerialQueue::Priority::utility);
+    EXPECT_EQ(workerNice(SerialQueue::Priority::inherited), maker);
+    EXPECT_GT(utility, maker);
+    EXPECT_GT(workerNice(SerialQueue::Priority::background), utility);
+    EXPECT_EQ(niceOfThisThread(), maker);
 }
 
 TEST(SerialQueue, HandsResultsBackThroughTheMainQueue) {

@@ -6,7 +6,6 @@
 #include "UI/ClipboardPanel/ClipboardPanelWidgets.hpp"
 #include "UI/ClipboardPanel/ClipboardPreviewCache.hpp"
 #include "UI/Kit/KitStyle.hpp"
-#include "UI/Kit/SymbolIcon.hpp"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -88,9 +87,7 @@ void paintThumbnail(QPainter& painter, const QPointF& at, const QImage& preview,
         painter.drawImage(QRectF(box.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled), preview);
     } else {
         const KindSymbol symbol = kindSymbol(kind);
-        const double offset = (kThumbnailSide - kSymbolPoints) / 2;
-        painter.drawImage(at + QPointF(offset, offset),
-                          symbolImage(symbol.name, kSymbolPoints, qColor(symbol.color), devicePixelRatio));
+        paintPanelSymbol(painter, box.toRect(), symbol.name, kSymbolPoints, symbol.color, devicePixelRatio);
     }
     painter.restore();
     paintSurface(painter, box, 5, kClearColor, OVColor::line);

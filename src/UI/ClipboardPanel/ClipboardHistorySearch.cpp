@@ -7,6 +7,10 @@
 #include <cstring>
 #include <functional>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace orv {
 namespace {
 
@@ -24,7 +28,9 @@ bool isAsciiByte(char byte) {
 // Sixteen bytes handled at once, in the processor's vector registers where it has them: a full history is tens of
 // megabytes, and reading it is most of a search's work.
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
+#ifndef __SSE2__
 using Halves16 = std::uint64_t __attribute__((vector_size(16)));
+#endif
 
 Bytes16 load(const char* bytes) {
     Bytes16 loaded;
@@ -33,8 +39,13 @@ Bytes16 load(const char* bytes) {
 }
 
 bool anySet(Bytes16 bytes) {
+#ifdef __SSE2__
+    // Read as one mask of the sixteen lanes: the compiler makes more work of the two halves.
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(reinterpret_cast<__m128i>(bytes), _mm_setzero_si128())) != 0xFFFF;
+#else
     const auto halves = reinterpret_cast<Halves16>(bytes);
     return (halves[0] | halves[1]) != 0;
+#endif
 }
 
 bool isAscii(std::string_view text) {
@@ -109,30 +120,40 @@ std::size_t firstStart(std::string_view text, std::string_view query, bool eithe
     return std::string_view::npos;
 }
 
-// Whether the text contains the lower-cased query, its letters in either case, read where it lies in one pass
-// that also tells whether it is ASCII. A text beyond ASCII is left to the Unicode mapping once a piece of it
-// has shown so, and so is a match followed by a byte beyond ASCII, which could change the match's last letter
-// (a combining accent composes with it). A match is made of ASCII bytes, since only those fit the query's, and
-// the mapping lower-cases ASCII letters alike wherever they stand.
-AsciiSearch findInAscii(std::string_view text, std::string_view query) {
+// Where the text first holds the lower-cased query, its letters in either case, from `from` on, read where it lies
+// in one pass that also tells whether it is ASCII. A text beyond ASCII is left to the Unicode mapping once a piece
+// of it has shown so, and so is a match followed by a byte beyond ASCII, which could change the match's last
+// letter (a combining accent composes with it). A match is made of ASCII bytes, since only those fit the query's,
+// and the mapping lower-cases ASCII letters alike wherever they stand.
+struct InPlace {
+    AsciiSearch result = AsciiSearch::absent;
+    std::size_t at = 0;
+    // Whether every byte from `from` to the match is ASCII.
+    bool asciiBefore = false;
+};
+
+InPlace findInAscii(std::string_view text, std::string_view query, std::size_t from) {
     if (!isAscii(query)) {
-        return isAscii(text) ? AsciiSearch::absent : AsciiSearch::notAscii;
+        return {isAscii(text) ? AsciiSearch::absent : AsciiSearch::notAscii};
     }
     Bytes16 seen{};
     const auto read = [&seen](Bytes16 bytes) { seen |= bytes; };
-    for (std::size_t at = 0; at < text.size(); at += kPieceBytes) {
+    for (std::size_t at = from; at < text.size(); at += kPieceBytes) {
         if (const std::size_t found = firstStart(text, query, true, at, at + kPieceBytes, read);
             found != std::string_view::npos) {
             const std::size_t end = found + query.size();
-            return end < text.size() && !isAsciiByte(text[end]) ? AsciiSearch::notAscii : AsciiSearch::found;
+            if (end < text.size() && !isAsciiByte(text[end])) {
+                return {AsciiSearch::notAscii};
+            }
+            return {AsciiSearch::found, found, !anySet(seen & 0x80)};
         }
         if (anySet(seen & 0x80)) {
-            return AsciiSearch::notAscii;
+            return {AsciiSearch::notAscii};
         }
     }
     // The last bytes start no match, so they were not read as starts.
-    return isAscii(text.substr(text.size() - std::min(text.size(), query.size() - 1))) ? AsciiSearch::absent
-                                                                                       : AsciiSearch::notAscii;
+    return {isAscii(text.substr(text.size() - std::min(text.size(), query.size() - 1))) ? AsciiSearch::absent
+                                                                                         : AsciiSearch::notAscii};
 }
 
 std::size_t hashOf(std::string_view text) {
@@ -181,22 +202,30 @@ std::vector<const ClipboardHistoryItem*> ClipboardHistorySearch::matching(
         lastQuery_ = loweredQuery;
         return kept;
     }
-    const std::set<Uuid>* among = nullptr;
-    if (!lastQuery_.empty() && loweredQuery.find(lastQuery_) != std::string::npos) {
-        among = &answers_.at(lastQuery_);
+    const std::map<Uuid, Found>* among = nullptr;
+    std::size_t offset = 0;
+    if (!lastQuery_.empty()) {
+        if (const std::size_t at = loweredQuery.find(lastQuery_); at != std::string::npos) {
+            among = &answers_.at(lastQuery_);
+            offset = at;
+        }
     }
     // Only the items of this search stay remembered, so removed ones do not pile up.
     std::map<Uuid, ItemTexts> seen;
-    std::set<Uuid> matched;
+    std::map<Uuid, Found> matched;
     for (const ClipboardHistoryItem* item : items) {
         auto known = lowered_.extract(item->id);
         ItemTexts texts = known ? std::move(known.mapped()) : ItemTexts{};
         if (!texts.checked) {
             forgetChangedTexts(*item, texts);
         }
-        if ((!among || among->contains(item->id)) && matches(*item, texts, loweredQuery)) {
-            kept.push_back(item);
-            matched.insert(item->id);
+        const auto shorter = among ? among->find(item->id) : std::map<Uuid, Found>::const_iterator{};
+        if (!among || shorter != among->end()) {
+            if (const std::optional<Found> found =
+                    find(*item, texts, loweredQuery, among ? &shorter->second : nullptr, offset)) {
+                kept.push_back(item);
+                matched.insert_or_assign(item->id, *found);
+            }
         }
         if (std::ranges::any_of(texts.fields, [](const auto& field) { return field.has_value(); }) ||
             std::ranges::any_of(texts.knownAscii, std::identity())) {
@@ -225,10 +254,12 @@ void ClipboardHistorySearch::forgetChangedTexts(const ClipboardHistoryItem& item
     texts.checked = true;
 }
 
-bool ClipboardHistorySearch::matches(const ClipboardHistoryItem& item, ItemTexts& texts,
-                                     const std::string& loweredQuery) {
+std::optional<ClipboardHistorySearch::Found> ClipboardHistorySearch::find(const ClipboardHistoryItem& item,
+                                                                          ItemTexts& texts,
+                                                                          const std::string& loweredQuery,
+                                                                          const Found* shorter, std::size_t offset) {
     const std::array<const std::string*, 4> sources = textsOf(item);
-    for (std::size_t field = 0; field < sources.size(); ++field) {
+    for (std::size_t field = shorter ? shorter->field : 0; field < sources.size(); ++field) {
         const std::string* source = sources[field];
         std::optional<LoweredText>& lowered = texts.fields[field];
         if (!source) {
@@ -237,24 +268,31 @@ bool ClipboardHistorySearch::matches(const ClipboardHistoryItem& item, ItemTexts
         if (texts.knownAscii[field] && !isAscii(loweredQuery)) {
             continue;
         }
+        // A start in the text itself is skipped to only when no byte before it could lower-case into the query.
+        const auto from = [&](bool inLowered) -> std::size_t {
+            const bool usable = shorter && shorter->field == field && shorter->inLowered == inLowered &&
+                                (inLowered || shorter->asciiBefore);
+            return usable && shorter->at > offset ? shorter->at - offset : 0;
+        };
         if (!lowered) {
-            const AsciiSearch inPlace = findInAscii(*source, loweredQuery);
-            if (inPlace == AsciiSearch::found) {
-                return true;
+            const InPlace inPlace = findInAscii(*source, loweredQuery, from(false));
+            if (inPlace.result == AsciiSearch::found) {
+                return Found{field, inPlace.at, false, inPlace.asciiBefore};
             }
-            if (inPlace == AsciiSearch::absent) {
+            if (inPlace.result == AsciiSearch::absent) {
                 // Read to its end: no query beyond ASCII needs to read it again while it stays as it is.
                 texts.knownAscii[field] = true;
                 continue;
             }
             lowered = LoweredText{source->size(), hashOf(*source), unicode::lowercased(*source)};
         }
-        if (firstStart(lowered->lowered, loweredQuery, false, 0, std::string_view::npos, [](Bytes16) {}) !=
-            std::string_view::npos) {
-            return true;
+        if (const std::size_t at =
+                firstStart(lowered->lowered, loweredQuery, false, from(true), std::string_view::npos, [](Bytes16) {});
+            at != std::string_view::npos) {
+            return Found{field, at, true, false};
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace orv

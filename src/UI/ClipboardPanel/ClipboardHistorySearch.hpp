@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +33,15 @@ public:
     void historyChanged();
 
 private:
+    // Where a query was first found in an item: in which of its texts, at which byte, whether of the lower-cased
+    // copy or of the text itself, and, for the latter, whether every byte before it is ASCII. A query that
+    // contains it can start no earlier in that text, and is in none of the texts before it.
+    struct Found {
+        std::size_t field = 0;
+        std::size_t at = 0;
+        bool inLowered = false;
+        bool asciiBefore = false;
+    };
     // A text beyond ASCII lower-cased, and what tells whether the item still says the same.
     struct LoweredText {
         std::size_t sourceSize = 0;
@@ -48,12 +56,15 @@ private:
     };
     // Drops the lower-cased texts whose item says something else now.
     static void forgetChangedTexts(const ClipboardHistoryItem& item, ItemTexts& texts);
-    bool matches(const ClipboardHistoryItem& item, ItemTexts& texts, const std::string& loweredQuery);
+    // Where the query is first found in the item, when it is. `shorter` is where a query it contains, `offset`
+    // bytes into it, was found.
+    std::optional<Found> find(const ClipboardHistoryItem& item, ItemTexts& texts, const std::string& loweredQuery,
+                              const Found* shorter, std::size_t offset);
 
     std::map<Uuid, ItemTexts> lowered_;
-    // The queries searched since the history last changed and the items each matched. A query containing the
-    // last one can only match among its matches.
-    std::map<std::string, std::set<Uuid>> answers_;
+    // The queries searched since the history last changed and where each was found in the items it matched. A
+    // query containing the last one can only match among its matches, from where it was found.
+    std::map<std::string, std::map<Uuid, Found>> answers_;
     std::string lastQuery_;
 };
 

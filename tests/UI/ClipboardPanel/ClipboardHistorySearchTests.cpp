@@ -135,13 +135,18 @@ TEST(ClipboardHistorySearch, FindsMatchesAnywhereInLongTexts) {
     }
 }
 
-// Typing on searches only what the shorter query matched; each answer must still be what a fresh search of the
-// same items gives, whatever came before it.
+// Typing on searches only what the shorter query matched, from where it was found; each answer must still be
+// what a fresh search of the same items gives, whatever came before it.
 TEST(ClipboardHistorySearch, TypingOnFindsWhatAFreshSearchFinds) {
     const auto items = makeItems({{.number = 1, .title = "Report March", .plainText = "quarterly report"},
                                   {.number = 2, .title = "repo link", .subtitle = "github.com/example/repo"},
                                   {.number = 3, .plainText = "Préparé"},
-                                  {.number = 4, .title = "notes", .ocrText = "REPORT draft"}});
+                                  {.number = 4, .title = "notes", .ocrText = "REPORT draft"},
+                                  // The Kelvin sign lower-cases to "k", before the first plain one.
+                                  {.number = 5, .plainText = "\u212AX then k"},
+                                  // The longer query is in a later text than the shorter, or starts before it.
+                                  {.number = 6, .title = "rep", .plainText = "zz repx", .ocrText = "ab xab"},
+                                  {.number = 7, .plainText = "Чай, ЧАЙНИК и чайная ложка"}});
     std::vector<const ClipboardHistoryItem*> listed;
     for (const auto& item : items) {
         listed.push_back(&item);
@@ -151,6 +156,10 @@ TEST(ClipboardHistorySearch, TypingOnFindsWhatAFreshSearchFinds) {
         {"report", "repo", "rep", "re"},
         {"zz", "z", "", "p", "pr", "pré"},
         {"e", "", "ep", " ep", "rep "},
+        {"k", "kx", "kx t"},
+        {"rep", "repx", "rep", "zz rep"},
+        {"b", "ab", "xab", "ab"},
+        {"ч", "чай", "чайн", "ачайн", "чайна", " чайная"},
     };
     for (const auto& typing : typings) {
         ClipboardHistorySearch search;
