@@ -204,16 +204,34 @@ std::string CorrectionStatsStore::hourIdentifier(Date date) const {
 
 std::vector<TopWord> CorrectionStatsStore::topWords(const std::map<std::string, WordStat>& words,
                                                     std::int64_t limit) {
-    std::vector<TopWord> top;
-    top.reserve(words.size());
-    for (const auto& [word, stat] : words) {
-        top.push_back(TopWord{word, stat.count, stat.sampleOriginal, stat.lastFixedAt});
+    using Entry = std::map<std::string, WordStat>::const_iterator;
+    std::vector<Entry> entries;
+    entries.reserve(words.size());
+    for (auto entry = words.begin(); entry != words.end(); ++entry) {
+        entries.push_back(entry);
     }
-    // Ties in both keep the order of the words.
-    std::stable_sort(top.begin(), top.end(), [](const TopWord& a, const TopWord& b) {
-        return a.count != b.count ? a.count > b.count : a.lastFixedAt > b.lastFixedAt;
+    // Only the few shown are ordered and copied, out of up to hundreds; ties in both keep the order of the words,
+    // as a stable sort of them all would.
+    const auto first = entries.begin();
+    const auto last = first + static_cast<std::ptrdiff_t>(
+                                  std::min(entries.size(), static_cast<std::size_t>(std::max<std::int64_t>(limit, 0))));
+    std::partial_sort(first, last, entries.end(), [](const Entry& a, const Entry& b) {
+        const WordStat& x = a->second;
+        const WordStat& y = b->second;
+        if (x.count != y.count) {
+            return x.count > y.count;
+        }
+        if (x.lastFixedAt != y.lastFixedAt) {
+            return x.lastFixedAt > y.lastFixedAt;
+        }
+        return a->first < b->first;
     });
-    top.resize(std::min(top.size(), static_cast<std::size_t>(std::max<std::int64_t>(limit, 0))));
+    std::vector<TopWord> top;
+    top.reserve(static_cast<std::size_t>(last - first));
+    for (auto entry = first; entry != last; ++entry) {
+        top.push_back(TopWord{(*entry)->first, (*entry)->second.count, (*entry)->second.sampleOriginal,
+                              (*entry)->second.lastFixedAt});
+    }
     return top;
 }
 
