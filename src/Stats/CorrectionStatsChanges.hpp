@@ -71,6 +71,13 @@ public:
         lifetimeWords.replaced();
         apps.replaced();
     }
+    // The copy kept elsewhere was just made from the document as it stands: the next delta carries only what
+    // changes from here on.
+    void copyInStep() {
+        monthlyWords.clear();
+        lifetimeWords.clear();
+        apps.clear();
+    }
     // The changes since the last delta, taken from the document, which is the same again afterwards.
     CorrectionStatsDelta take(CorrectionStatsState& document);
 };

@@ -56,6 +56,7 @@ CorrectionStatsStore::CorrectionStatsStore(UserDefaults& defaults, const StatsCa
     if (writeQueue_ && encoding == Encoding::onAThreadOfItsOwn) {
         encoder_ = std::make_shared<Encoder>();
         encodingThread_ = std::make_unique<SerialQueue>("com.orvelandis.statistics-encoding");
+        decodeElsewhereAtStart();
     }
 }
 

@@ -207,6 +207,65 @@ TEST_P(KeptDocumentTest, AValueStoredByAnotherWriterReplacesTheKeptDocument) {
     }
 }
 
+// A store started over a stored document counts each operation once, whether it comes before the document is
+// decoded or after, and takes another writer's value stored in between over the one it found at start; what it
+// stores is what a store decoding the document at its first operation stores.
+TEST_P(KeptDocumentTest, AStartedStoreCountsOnTheDocumentStoredWhenItsFirstOperationComes) {
+    const auto documentWith = [](std::int64_t manualCorrections) {
+        CorrectionStatsState other;
+        other.periodIdentifier = "2025-03";
+        other.installDate = 1;
+        other.manualCorrections = manualCorrections;
+        for (int day = 1; day <= 9; ++day) {
+            other.dailyBuckets.emplace_back("2025-03-0" + std::to_string(10 - day), 1, 1);
+        }
+        const std::string text = *encodeCorrectionStats(other);
+        return PropertyListValue(PropertyListValue::Data(text.begin(), text.end()));
+    };
+    const auto recordOne = [](CorrectionStatsStore& store) {
+        store.recordCorrection(CorrectionKind::manual, "ghbdtn", "привет", "com.example.app", "App", std::nullopt);
+    };
+    const struct {
+        const char* name;
+        bool waitForTheStart;
+        std::optional<std::int64_t> storedByAnotherWriter;
+        std::int64_t expected;
+    } cases[] = {
+        {"at once", false, std::nullopt, 42},
+        {"after the start", true, std::nullopt, 42},
+        {"after another writer, at once", false, 50, 51},
+        {"after another writer, after the start", true, 50, 51},
+    };
+    clock.set(local(2025, 3, 12, 9));
+    for (UserDefaults* storedIn : std::initializer_list<UserDefaults*>{&kept, &defaults}) {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(testing::Message() << row.name << (storedIn == &kept ? ", counted defaults" : ""));
+            storedIn->set(CorrectionStats::storageKey, documentWith(41));
+            InMemoryUserDefaults decodedAtFirstOperation;
+            {
+                CorrectionStatsStore started = storeOver(*storedIn);
+                if (row.waitForTheStart) {
+                    started.flush();
+                }
+                if (row.storedByAnotherWriter) {
+                    storedIn->set(CorrectionStats::storageKey, documentWith(*row.storedByAnotherWriter));
+                }
+                decodedAtFirstOperation.set(CorrectionStats::storageKey, *storedIn->object(CorrectionStats::storageKey));
+                recordOne(started);
+                writeDue(started);
+                recordOne(started);
+            }
+            EXPECT_EQ(storedStateOf(*storedIn).manualCorrections, row.expected + 1);
+
+            CorrectionStatsStore plain(decodedAtFirstOperation, calendar, [this] { return clock.now(); },
+                                       CorrectionStatsStore::kSharedMaxExamples);
+            recordOne(plain);
+            recordOne(plain);
+            EXPECT_EQ(withoutExampleIds(bytesOf(*storedIn)), withoutExampleIds(bytesOf(decodedAtFirstOperation)));
+        }
+    }
+}
+
 // A change that no stored form can keep is lost, as it always was, and takes no later change with it.
 TEST_P(KeptDocumentTest, AChangeThatCannotBeWrittenIsLostAlone) {
     keeping.recordTypingActivity(12, 3);
