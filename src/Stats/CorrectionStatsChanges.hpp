@@ -44,15 +44,26 @@ struct EntryDelta {
     std::vector<std::pair<std::string, std::optional<Value>>> entries;
 };
 
+// The smaller collections of the document that travel whole, and only in the delta after they changed: most
+// writes come from typing, which changes none of them.
+struct WholeCollections {
+    bool examples = true;
+    bool achievements = true;
+    bool suggestionAnswers = true;
+    bool autoModes = true;
+};
+
 // What changed in the document since the last delta, made so that a copy kept elsewhere follows it exactly
-// without the document being copied: every field travels, except the collections of words and applications,
-// which a year of use makes large and a correction changes in one entry; of those only the changed entries
-// travel, unless the collection was replaced.
+// without the document being copied: every other field travels, except the collections of words and
+// applications, which a year of use makes large and a correction changes in one entry; of those only the
+// changed entries travel, unless the collection was replaced.
 struct CorrectionStatsDelta {
     CorrectionStatsState fields;
     EntryDelta<WordStat> monthlyWords;
     EntryDelta<WordStat> lifetimeWords;
     EntryDelta<AppCorrectionStat> apps;
+    // Those of them in `fields`; the others are left as they are in the copy.
+    WholeCollections travelling;
 
     // Brings a copy that has taken every delta before this one to the document this one was taken from.
     void applyTo(CorrectionStatsState& copy) &&;
@@ -65,11 +76,14 @@ public:
     EntryChanges monthlyWords;
     EntryChanges lifetimeWords;
     EntryChanges apps;
+    // Which of them changed since the last delta; all of them until the first one.
+    WholeCollections changedWhole;
 
     void documentReplaced() {
         monthlyWords.replaced();
         lifetimeWords.replaced();
         apps.replaced();
+        changedWhole = WholeCollections{};
     }
     // The copy kept elsewhere was just made from the document as it stands: the next delta carries only what
     // changes from here on.
@@ -77,6 +91,7 @@ public:
         monthlyWords.clear();
         lifetimeWords.clear();
         apps.clear();
+        changedWhole = WholeCollections{false, false, false, false};
     }
     // The changes since the last delta, taken from the document, which is the same again afterwards.
     CorrectionStatsDelta take(CorrectionStatsState& document);

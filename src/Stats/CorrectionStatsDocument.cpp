@@ -76,7 +76,10 @@ CorrectionStatsState& CorrectionStatsStore::document(Date now) {
         const std::size_t dropped = std::erase_if(state.recentExamples, [](const CorrectionExample& example) {
             return !ImpactPrivacyFilter::isExampleAllowed(example.original, example.replacement);
         });
-        changed = changed || dropped > 0;
+        if (dropped > 0) {
+            changes_.changedWhole.examples = true;
+            changed = true;
+        }
     }
     if (changed) {
         documentChanged();

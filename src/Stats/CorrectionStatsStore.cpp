@@ -120,6 +120,7 @@ void CorrectionStatsStore::answerSuggestion(std::string_view bundleID,
     }
     const Operation operation(*this);
     change(document(operation.now));
+    changes_.changedWhole.suggestionAnswers = true;
     documentChanged();
 }
 
@@ -254,7 +255,12 @@ void CorrectionStatsStore::setAchievementEvaluation(AchievementEvaluation evalua
 
 void CorrectionStatsStore::evaluate(CorrectionStatsState& state, Date now) {
     if (achievementEvaluation_) {
+        // The evaluation only ever adds unlocks.
+        const std::size_t unlocks = state.unlockedAchievements.size();
         achievementEvaluation_(state, now);
+        if (state.unlockedAchievements.size() != unlocks) {
+            changes_.changedWhole.achievements = true;
+        }
     }
     if (customEvaluation_) {
         documentReplaced();

@@ -203,8 +203,8 @@ private:
     void addToDailyBucket(CorrectionStatsState& state, CorrectionKind kind, std::int64_t countChange,
                           std::int64_t keystrokeChange, Date now) const;
     void addTypingToDailyBucket(CorrectionStatsState& state, std::int64_t characters, double seconds, Date now) const;
-    void appendRecentExample(CorrectionStatsState& state, const Recording& recording, Date now) const;
-    static void noteAutoModeUsed(CorrectionStatsState& state, std::optional<AutoMode> mode, Date now);
+    void appendRecentExample(CorrectionStatsState& state, const Recording& recording, Date now);
+    void noteAutoModeUsed(CorrectionStatsState& state, std::optional<AutoMode> mode, Date now);
     void recordHourAndWeekday(CorrectionStatsState& state, Date now) const;
     void recordCorrectedWord(CorrectionStatsState& state, const Recording& recording, Date now);
     void recordAppCorrection(CorrectionStatsState& state, const Recording& recording, Date now);
