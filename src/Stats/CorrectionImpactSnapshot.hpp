@@ -39,6 +39,11 @@ struct CorrectionImpactSnapshot {
     static CorrectionImpactSnapshot make(const CorrectionStatsState& state,
                                          const std::map<std::string, SuggestedLayout>& layoutDefaults,
                                          TimeInterval now);
+    // The same, with the top words and the achievement lists taken from `earlier`, made from the same words and
+    // unlocks: they take the most work, and most changes leave them alone.
+    static CorrectionImpactSnapshot make(const CorrectionStatsState& state,
+                                         const std::map<std::string, SuggestedLayout>& layoutDefaults,
+                                         TimeInterval now, CorrectionImpactSnapshot&& earlier);
     // The one part that follows the stored layouts and the time as well as the document.
     static std::optional<AppLayoutSuggestion> layoutSuggestion(
         const CorrectionStatsState& state, const std::map<std::string, SuggestedLayout>& layoutDefaults,

@@ -2,6 +2,7 @@
 
 #include "Stats/CorrectionStatsState.hpp"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -16,14 +17,18 @@ namespace orv {
 class EntryChanges {
 public:
     void changed(std::string_view key) {
+        ++version_;
         if (!replaced_) {
             keys_.emplace(key);
         }
     }
     void replaced() {
+        ++version_;
         replaced_ = true;
         keys_.clear();
     }
+    // Moves with every change, handed over or not, so that whatever was made from the collection can tell.
+    std::uint64_t version() const { return version_; }
     bool isReplaced() const { return replaced_; }
     const std::set<std::string, std::less<>>& keys() const { return keys_; }
     void clear() {
@@ -34,6 +39,7 @@ public:
 private:
     // Starts replaced: nothing has been handed over yet.
     bool replaced_ = true;
+    std::uint64_t version_ = 0;
     std::set<std::string, std::less<>> keys_;
 };
 
@@ -79,11 +85,19 @@ public:
     // Which of them changed since the last delta; all of them until the first one.
     WholeCollections changedWhole;
 
+    void achievementsChanged() {
+        changedWhole.achievements = true;
+        ++achievementsVersion_;
+    }
+    // Moves with every change to the unlocks, as EntryChanges::version() does.
+    std::uint64_t achievementsVersion() const { return achievementsVersion_; }
+
     void documentReplaced() {
         monthlyWords.replaced();
         lifetimeWords.replaced();
         apps.replaced();
         changedWhole = WholeCollections{};
+        ++achievementsVersion_;
     }
     // The copy kept elsewhere was just made from the document as it stands: the next delta carries only what
     // changes from here on.
@@ -95,6 +109,9 @@ public:
     }
     // The changes since the last delta, taken from the document, which is the same again afterwards.
     CorrectionStatsDelta take(CorrectionStatsState& document);
+
+private:
+    std::uint64_t achievementsVersion_ = 0;
 };
 
 }  // namespace orv

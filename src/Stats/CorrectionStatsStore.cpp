@@ -157,7 +157,12 @@ CorrectionImpactSnapshot CorrectionStatsStore::impactSnapshot() {
     const CorrectionStatsState& state = document(now);
     const std::map<std::string, SuggestedLayout> layoutDefaults = AppLayoutDefaultsStore(defaults_).load();
     if (!snapshot_ || snapshotRevision_ != revision_) {
-        snapshot_ = CorrectionImpactSnapshot::make(state, layoutDefaults, now.timeIntervalSince1970());
+        const SnapshotLists lists = snapshotLists();
+        snapshot_ = snapshot_ && snapshotListsSource_ == lists
+                        ? CorrectionImpactSnapshot::make(state, layoutDefaults, now.timeIntervalSince1970(),
+                                                         std::move(*snapshot_))
+                        : CorrectionImpactSnapshot::make(state, layoutDefaults, now.timeIntervalSince1970());
+        snapshotListsSource_ = lists;
         snapshotRevision_ = revision_;
         return *snapshot_;
     }
@@ -165,6 +170,11 @@ CorrectionImpactSnapshot CorrectionStatsStore::impactSnapshot() {
     snapshot.appLayoutSuggestion =
         CorrectionImpactSnapshot::layoutSuggestion(state, layoutDefaults, now.timeIntervalSince1970());
     return snapshot;
+}
+
+CorrectionStatsStore::SnapshotLists CorrectionStatsStore::snapshotLists() const {
+    return SnapshotLists{generation_, changes_.monthlyWords.version(), changes_.lifetimeWords.version(),
+                         changes_.achievementsVersion()};
 }
 
 std::optional<CalendarComponents> CorrectionStatsStore::calendarReading(Date date) const {
@@ -259,7 +269,7 @@ void CorrectionStatsStore::evaluate(CorrectionStatsState& state, Date now) {
         const std::size_t unlocks = state.unlockedAchievements.size();
         achievementEvaluation_(state, now);
         if (state.unlockedAchievements.size() != unlocks) {
-            changes_.changedWhole.achievements = true;
+            changes_.achievementsChanged();
         }
     }
     if (customEvaluation_) {

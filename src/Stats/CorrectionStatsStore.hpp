@@ -251,6 +251,18 @@ private:
     // call: it also follows the stored layouts and the time.
     std::optional<CorrectionImpactSnapshot> snapshot_;
     std::uint64_t snapshotRevision_ = 0;
+    // What the snapshot's top words and achievement lists were made from: while it stands, a new snapshot takes
+    // them from the last one.
+    struct SnapshotLists {
+        std::uint64_t generation = 0;
+        std::uint64_t monthlyWords = 0;
+        std::uint64_t lifetimeWords = 0;
+        std::uint64_t achievements = 0;
+
+        bool operator==(const SnapshotLists&) const = default;
+    };
+    SnapshotLists snapshotLists() const;
+    SnapshotLists snapshotListsSource_;
     // The scheduled write holds it weakly, so a write that comes due after the store is gone does nothing.
     std::shared_ptr<char> liveness_ = std::make_shared<char>();
     // A custom evaluation may change the document anywhere.

@@ -119,6 +119,23 @@ TEST_P(KeptDocumentTest, AYearOfUseStoresTheSameBytesAsDecodingAndEncodingEveryT
     EXPECT_EQ(keeping.loadState().appCorrectionStats.size(), 3u);
 }
 
+// The snapshot made after each change, which takes what it can from the one before, is the one made afresh from
+// the document: over months of use, across month ends, with achievements unlocked on the way.
+TEST_P(KeptDocumentTest, EachSnapshotIsTheOneMadeAfreshFromTheDocument) {
+    clock.set(local(2025, 1, 20, 8));
+    for (int day = 0; day < 75; ++day) {
+        SCOPED_TRACE(testing::Message() << "day " << day);
+        for (const Operation& operation : dayOfUse(day)) {
+            clock.advance(97);
+            operation(keeping);
+            ASSERT_EQ(keeping.impactSnapshot(), CorrectionImpactSnapshot::make(keeping.loadState(), {},
+                                                                               clock.now().timeIntervalSince1970()));
+        }
+        clock.advance(86400 - 97.0 * static_cast<double>(dayOfUse(day).size()));
+    }
+    EXPECT_FALSE(keeping.impactSnapshot().allAchievements.empty());
+}
+
 // Words and applications past their bounds push others out, written between some changes and not others: the
 // bytes stored are always those of the document as it stands.
 TEST_P(KeptDocumentTest, WhatIsWrittenFollowsWordsAndApplicationsPastTheirBounds) {
