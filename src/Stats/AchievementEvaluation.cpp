@@ -30,7 +30,9 @@ std::int64_t correctionsInHours(const Input& input, std::size_t first, std::size
     return sum;
 }
 
-bool isBusy(const AppCorrectionStat& app) { return saturatingAdd(app.enToRuFixes, app.ruToEnFixes) >= 100; }
+bool isBusy(const AppCorrectionStat& app) {
+    return saturatingAdd(app.enToRuFixes, app.ruToEnFixes) >= 100;
+}
 
 // Slack's own identifier, its other builds under the same prefix, and the Electron build; looked up rather than
 // walked, since every evaluation asks.

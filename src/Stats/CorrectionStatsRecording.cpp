@@ -188,8 +188,7 @@ void CorrectionStatsStore::addTypingToDailyBucket(CorrectionStatsState& state, s
     normalizeBuckets(buckets);
 }
 
-void CorrectionStatsStore::appendRecentExample(CorrectionStatsState& state, const Recording& recording,
-                                               Date now) {
+void CorrectionStatsStore::appendRecentExample(CorrectionStatsState& state, const Recording& recording, Date now) {
     if (maxExamples_ < 1 || !ImpactPrivacyFilter::isExampleTextAllowed(recording.original) ||
         !ImpactPrivacyFilter::isExampleTextAllowed(recording.replacement)) {
         return;

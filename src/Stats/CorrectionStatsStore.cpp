@@ -158,10 +158,14 @@ CorrectionImpactSnapshot CorrectionStatsStore::impactSnapshot() {
     const std::map<std::string, SuggestedLayout> layoutDefaults = AppLayoutDefaultsStore(defaults_).load();
     if (!snapshot_ || snapshotRevision_ != revision_) {
         const SnapshotLists lists = snapshotLists();
-        snapshot_ = snapshot_ && snapshotListsSource_ == lists
-                        ? CorrectionImpactSnapshot::make(state, layoutDefaults, now.timeIntervalSince1970(),
-                                                         std::move(*snapshot_))
-                        : CorrectionImpactSnapshot::make(state, layoutDefaults, now.timeIntervalSince1970());
+        const SnapshotLists& earlier = snapshotListsSource_;
+        const bool sameDocument = snapshot_ && earlier.generation == lists.generation;
+        const CorrectionImpactSnapshot::ListsStillHolding holding{
+            sameDocument && earlier.monthlyWords == lists.monthlyWords && earlier.lifetimeWords == lists.lifetimeWords,
+            sameDocument && earlier.achievements == lists.achievements};
+        snapshot_ =
+            CorrectionImpactSnapshot::make(state, layoutDefaults, now.timeIntervalSince1970(),
+                                           snapshot_ ? std::move(*snapshot_) : CorrectionImpactSnapshot(), holding);
         snapshotListsSource_ = lists;
         snapshotRevision_ = revision_;
         return *snapshot_;
@@ -217,32 +221,32 @@ std::string CorrectionStatsStore::hourIdentifier(Date date) const {
 std::vector<TopWord> CorrectionStatsStore::topWords(const std::map<std::string, WordStat>& words,
                                                     std::int64_t limit) {
     using Entry = std::map<std::string, WordStat>::const_iterator;
-    std::vector<Entry> entries;
-    entries.reserve(words.size());
-    for (auto entry = words.begin(); entry != words.end(); ++entry) {
-        entries.push_back(entry);
+    const std::size_t count = std::min(words.size(), static_cast<std::size_t>(std::max<std::int64_t>(limit, 0)));
+    if (count == 0) {
+        return {};
     }
-    // Only the few shown are ordered and copied, out of up to hundreds; ties in both keep the order of the words,
-    // as a stable sort of them all would.
-    const auto first = entries.begin();
-    const auto last = first + static_cast<std::ptrdiff_t>(
-                                  std::min(entries.size(), static_cast<std::size_t>(std::max<std::int64_t>(limit, 0))));
-    std::partial_sort(first, last, entries.end(), [](const Entry& a, const Entry& b) {
-        const WordStat& x = a->second;
-        const WordStat& y = b->second;
-        if (x.count != y.count) {
-            return x.count > y.count;
+    const auto ranksBefore = [](const Entry& a, const Entry& b) {
+        return a->second.count != b->second.count ? a->second.count > b->second.count
+                                                  : a->second.lastFixedAt > b->second.lastFixedAt;
+    };
+    // One pass keeping the few shown, out of up to hundreds. A word goes after those it ties with, so ties keep the
+    // order of the words, as a stable sort of them all would.
+    std::vector<Entry> best;
+    best.reserve(count + 1);
+    for (auto entry = words.begin(); entry != words.end(); ++entry) {
+        if (best.size() == count && !ranksBefore(entry, best.back())) {
+            continue;
         }
-        if (x.lastFixedAt != y.lastFixedAt) {
-            return x.lastFixedAt > y.lastFixedAt;
+        best.insert(std::upper_bound(best.begin(), best.end(), entry, ranksBefore), entry);
+        if (best.size() > count) {
+            best.pop_back();
         }
-        return a->first < b->first;
-    });
+    }
     std::vector<TopWord> top;
-    top.reserve(static_cast<std::size_t>(last - first));
-    for (auto entry = first; entry != last; ++entry) {
-        top.push_back(TopWord{(*entry)->first, (*entry)->second.count, (*entry)->second.sampleOriginal,
-                              (*entry)->second.lastFixedAt});
+    top.reserve(best.size());
+    for (const Entry& entry : best) {
+        top.push_back(
+            TopWord{entry->first, entry->second.count, entry->second.sampleOriginal, entry->second.lastFixedAt});
     }
     return top;
 }

@@ -37,8 +37,8 @@ namespace orv {
 // store's own keeps a copy of the document, takes only what changed since the last write, encodes the copy and
 // hands the bytes back through the queue, so that a write costs the main thread the same whatever the size of
 // the document. That thread also decodes the stored document as the store starts, so that the first operation
-// finds it decoded, unless another writer changed it since; one that comes sooner waits for the decoding. Typed texts go into the document only as far as ImpactPrivacyFilter allows, and never into the
-// log. Main thread only.
+// finds it decoded, unless another writer changed it since; one that comes sooner waits for the decoding. Typed
+// texts go into the document only as far as ImpactPrivacyFilter allows, and never into the log. Main thread only.
 class CorrectionStatsStore final : public AutomaticCorrectionCounting, public CorrectionStatsProviding {
 public:
     using Now = std::function<Date()>;
@@ -251,15 +251,13 @@ private:
     // call: it also follows the stored layouts and the time.
     std::optional<CorrectionImpactSnapshot> snapshot_;
     std::uint64_t snapshotRevision_ = 0;
-    // What the snapshot's top words and achievement lists were made from: while it stands, a new snapshot takes
-    // them from the last one.
+    // What the snapshot's top words and achievement lists were made from: a new snapshot takes those that still
+    // hold from the last one.
     struct SnapshotLists {
         std::uint64_t generation = 0;
         std::uint64_t monthlyWords = 0;
         std::uint64_t lifetimeWords = 0;
         std::uint64_t achievements = 0;
-
-        bool operator==(const SnapshotLists&) const = default;
     };
     SnapshotLists snapshotLists() const;
     SnapshotLists snapshotListsSource_;

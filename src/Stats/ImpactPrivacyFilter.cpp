@@ -116,11 +116,17 @@ std::string ImpactPrivacyFilter::normalizedWord(std::string_view text) {
     return unicode::lowercased(unicode::caseFolded(unicode::withoutDiacritics(unicode::trimmed(text))));
 }
 
-bool ImpactPrivacyFilter::isDomainLike(std::string_view text) { return looksLikeDomain(unicode::graphemes(text)); }
+bool ImpactPrivacyFilter::isDomainLike(std::string_view text) {
+    return looksLikeDomain(unicode::graphemes(text));
+}
 
-bool ImpactPrivacyFilter::isDigitHeavy(std::string_view text) { return mostlyDigits(unicode::graphemes(text)); }
+bool ImpactPrivacyFilter::isDigitHeavy(std::string_view text) {
+    return mostlyDigits(unicode::graphemes(text));
+}
 
-bool ImpactPrivacyFilter::hasLetter(std::string_view text) { return containsLetter(unicode::graphemes(text)); }
+bool ImpactPrivacyFilter::hasLetter(std::string_view text) {
+    return containsLetter(unicode::graphemes(text));
+}
 
 bool ImpactPrivacyFilter::isExampleTextAllowed(std::string_view text) {
     const std::size_t length = unicode::graphemeCount(text);

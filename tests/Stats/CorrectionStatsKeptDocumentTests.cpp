@@ -128,8 +128,8 @@ TEST_P(KeptDocumentTest, EachSnapshotIsTheOneMadeAfreshFromTheDocument) {
         for (const Operation& operation : dayOfUse(day)) {
             clock.advance(97);
             operation(keeping);
-            ASSERT_EQ(keeping.impactSnapshot(), CorrectionImpactSnapshot::make(keeping.loadState(), {},
-                                                                               clock.now().timeIntervalSince1970()));
+            ASSERT_EQ(keeping.impactSnapshot(),
+                      CorrectionImpactSnapshot::make(keeping.loadState(), {}, clock.now().timeIntervalSince1970()));
         }
         clock.advance(86400 - 97.0 * static_cast<double>(dayOfUse(day).size()));
     }
@@ -267,15 +267,17 @@ TEST_P(KeptDocumentTest, AStartedStoreCountsOnTheDocumentStoredWhenItsFirstOpera
                 if (row.storedByAnotherWriter) {
                     storedIn->set(CorrectionStats::storageKey, documentWith(*row.storedByAnotherWriter));
                 }
-                decodedAtFirstOperation.set(CorrectionStats::storageKey, *storedIn->object(CorrectionStats::storageKey));
+                decodedAtFirstOperation.set(CorrectionStats::storageKey,
+                                            *storedIn->object(CorrectionStats::storageKey));
                 recordOne(started);
                 writeDue(started);
                 recordOne(started);
             }
             EXPECT_EQ(storedStateOf(*storedIn).manualCorrections, row.expected + 1);
 
-            CorrectionStatsStore plain(decodedAtFirstOperation, calendar, [this] { return clock.now(); },
-                                       CorrectionStatsStore::kSharedMaxExamples);
+            CorrectionStatsStore plain(
+                decodedAtFirstOperation, calendar, [this] { return clock.now(); },
+                CorrectionStatsStore::kSharedMaxExamples);
             recordOne(plain);
             recordOne(plain);
             EXPECT_EQ(withoutExampleIds(bytesOf(*storedIn)), withoutExampleIds(bytesOf(decodedAtFirstOperation)));
