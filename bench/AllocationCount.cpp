@@ -7,11 +7,13 @@
 namespace {
 
 std::atomic<std::int64_t> allocations{0};
+thread_local std::int64_t threadAllocations = 0;
 
 }  // namespace
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    ++threadAllocations;
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
         return memory;
     }
@@ -30,6 +32,10 @@ namespace orv::bench {
 
 std::int64_t allocationCount() {
     return allocations.load(std::memory_order_relaxed);
+}
+
+std::int64_t threadAllocationCount() {
+    return threadAllocations;
 }
 
 }  // namespace orv::bench

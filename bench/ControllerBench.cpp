@@ -88,7 +88,8 @@ struct QuietDesk : ControllerDesk {
 // A letter and a Backspace typed by the user, the clock moving 10 ms after each key so that the timers, the
 // early checks and the periodic statistics writes run as they do while the user types: each key down passes the
 // session's tap, the monitor, the controller's shortcut check and bookkeeping and reaches the engine's decision;
-// the field takes the keys too. Allocations are counted once a first round of keys has made what stays.
+// the field takes the keys too. Allocations are counted once a first round of keys has made what stays: in the whole
+// process, and on the main thread alone, which the statistics encoding on a thread of its own leaves.
 void typeLetterAndBackspace(benchmark::State& state, ControllerDesk& desk) {
     constexpr std::int64_t kBackspace = 51;
     const auto typeBoth = [&desk] {
@@ -101,11 +102,15 @@ void typeLetterAndBackspace(benchmark::State& state, ControllerDesk& desk) {
         typeBoth();
     }
     const std::int64_t before = orv::bench::allocationCount();
+    const std::int64_t mainThreadBefore = orv::bench::threadAllocationCount();
     for (auto _ : state) {
         typeBoth();
     }
     state.counters["allocations"] = benchmark::Counter(static_cast<double>(orv::bench::allocationCount() - before),
                                                        benchmark::Counter::kAvgIterations);
+    state.counters["mainThreadAllocations"] =
+        benchmark::Counter(static_cast<double>(orv::bench::threadAllocationCount() - mainThreadBefore),
+                           benchmark::Counter::kAvgIterations);
     state.SetLabel(state.range(0) == kAYear ? "a letter and a Backspace, clock moving; a year's statistics"
                                             : "a letter and a Backspace, clock moving; fresh statistics");
 }

@@ -70,7 +70,8 @@ void recordAutomaticCorrectionAfterAnotherKey(benchmark::State& state) {
     describe(state, full);
 }
 
-// The first correction recorded by a store just made over the stored document, as after a start.
+// The first correction recorded by a store made over the stored document, as after a start: the store has had the
+// moment a start gives it before the user's first correction, which is left out.
 void firstRecordAfterStart(benchmark::State& state) {
     FullStore full(static_cast<int>(state.range(0)));
     full.store.flush();
@@ -79,6 +80,7 @@ void firstRecordAfterStart(benchmark::State& state) {
         auto started = std::make_unique<CorrectionStatsStore>(
             full.defaults, LocalTimeCalendar::current(), [&full] { return full.clock.now(); },
             CorrectionStatsStore::kSharedMaxExamples, &full.queue, CorrectionStatsStore::Encoding::onAThreadOfItsOwn);
+        started->flush();
         state.ResumeTiming();
         started->recordAutomaticCorrection("ghbdtn", "привет", "com.example.app", "Example", AutoMode::normal);
         state.PauseTiming();

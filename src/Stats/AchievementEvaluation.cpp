@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -28,15 +30,25 @@ std::int64_t correctionsInHours(const Input& input, std::size_t first, std::size
     return sum;
 }
 
-bool isSlack(const std::string& bundleID) {
-    return bundleID == "com.tinyspeck.slackmacgap" || bundleID == "com.electron.slack" ||
-           bundleID.starts_with("com.tinyspeck");
+bool isBusy(const AppCorrectionStat& app) {
+    return saturatingAdd(app.enToRuFixes, app.ruToEnFixes) >= 100;
 }
 
+// Slack's own identifier, its other builds under the same prefix, and the Electron build; looked up rather than
+// walked, since every evaluation asks.
 bool hasBusySlack(const Input& input) {
-    return std::any_of(input.appCorrectionStats.begin(), input.appCorrectionStats.end(), [](const auto& entry) {
-        return isSlack(entry.first) && saturatingAdd(entry.second.enToRuFixes, entry.second.ruToEnFixes) >= 100;
-    });
+    static const std::string kElectronSlack = "com.electron.slack";
+    static const std::string kSlackPrefix = "com.tinyspeck";
+    const std::map<std::string, AppCorrectionStat>& apps = input.appCorrectionStats;
+    if (const auto electron = apps.find(kElectronSlack); electron != apps.end() && isBusy(electron->second)) {
+        return true;
+    }
+    for (auto app = apps.lower_bound(kSlackPrefix); app != apps.end() && app->first.starts_with(kSlackPrefix); ++app) {
+        if (isBusy(app->second)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool wpmAtLeast(const Input& input, double wordsPerMinute) {
@@ -108,6 +120,21 @@ bool isOppositePair(CorrectionDirection a, CorrectionDirection b) {
            (a == CorrectionDirection::ruToEn && b == CorrectionDirection::enToRu);
 }
 
+// Catalog indices in the order of their ids, which is the order of the unlocks' map.
+const std::vector<std::size_t>& catalogIndicesByID() {
+    static const std::vector<std::size_t> order = [] {
+        const std::vector<AchievementDescriptor>& catalog = AchievementCatalog::all();
+        std::vector<std::size_t> indices(catalog.size());
+        for (std::size_t index = 0; index < indices.size(); ++index) {
+            indices[index] = index;
+        }
+        std::sort(indices.begin(), indices.end(),
+                  [&catalog](std::size_t a, std::size_t b) { return catalog[a].id < catalog[b].id; });
+        return indices;
+    }();
+    return order;
+}
+
 }  // namespace
 
 bool evaluateAchievementCriterion(std::string_view id, const AchievementEvaluationInput& input) {
@@ -123,12 +150,25 @@ std::vector<std::string> AchievementEvaluator::newlySatisfiedIDs(
     const AchievementEvaluationInput& input, const std::map<std::string, AchievementUnlock>& unlocked) {
     const std::vector<AchievementDescriptor>& catalog = AchievementCatalog::all();
     const std::vector<Criterion>& criteria = catalogCriteria();
-    std::vector<std::string> satisfied;
-    for (std::size_t index = 0; index < catalog.size(); ++index) {
+    // The catalog and the unlocks are walked side by side in id order: one comparison per step instead of a
+    // lookup per achievement, at every recording.
+    std::vector<std::size_t> newlySatisfied;
+    auto unlock = unlocked.begin();
+    for (const std::size_t index : catalogIndicesByID()) {
         const std::string& id = catalog[index].id;
-        if (criteria[index] != nullptr && !unlocked.contains(id) && criteria[index](input)) {
-            satisfied.push_back(id);
+        while (unlock != unlocked.end() && unlock->first < id) {
+            ++unlock;
         }
+        const bool isUnlocked = unlock != unlocked.end() && unlock->first == id;
+        if (!isUnlocked && criteria[index] != nullptr && criteria[index](input)) {
+            newlySatisfied.push_back(index);
+        }
+    }
+    std::sort(newlySatisfied.begin(), newlySatisfied.end());
+    std::vector<std::string> satisfied;
+    satisfied.reserve(newlySatisfied.size());
+    for (const std::size_t index : newlySatisfied) {
+        satisfied.push_back(catalog[index].id);
     }
     return satisfied;
 }

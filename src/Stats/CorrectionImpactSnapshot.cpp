@@ -58,6 +58,13 @@ std::optional<AppLayoutSuggestion> CorrectionImpactSnapshot::layoutSuggestion(
 CorrectionImpactSnapshot CorrectionImpactSnapshot::make(const CorrectionStatsState& state,
                                                         const std::map<std::string, SuggestedLayout>& layoutDefaults,
                                                         TimeInterval now) {
+    return make(state, layoutDefaults, now, CorrectionImpactSnapshot(), ListsStillHolding());
+}
+
+CorrectionImpactSnapshot CorrectionImpactSnapshot::make(const CorrectionStatsState& state,
+                                                        const std::map<std::string, SuggestedLayout>& layoutDefaults,
+                                                        TimeInterval now, CorrectionImpactSnapshot&& earlier,
+                                                        ListsStillHolding holding) {
     CorrectionImpactSnapshot snapshot;
     snapshot.periodIdentifier = state.periodIdentifier;
     snapshot.monthlyAutoCorrections = state.monthlyAutoCorrections;
@@ -71,20 +78,30 @@ CorrectionImpactSnapshot CorrectionImpactSnapshot::make(const CorrectionStatsSta
         CorrectionStats::measuredWordsPerMinute(state.typingCharacters, state.activeTypingSeconds);
     snapshot.typingWordsPerMinute = measured.value_or(CorrectionStats::estimatedWordsPerMinute);
     snapshot.isUsingEstimatedTypingSpeed = !measured.has_value();
-    snapshot.topMonthlyWords =
-        CorrectionStatsStore::topWords(state.monthlyMostCorrectedWords, CorrectionStats::topWordCount);
-    snapshot.topLifetimeWords =
-        CorrectionStatsStore::topWords(state.lifetimeMostCorrectedWords, CorrectionStats::topWordCount);
+    if (holding.topWords) {
+        snapshot.topMonthlyWords = std::move(earlier.topMonthlyWords);
+        snapshot.topLifetimeWords = std::move(earlier.topLifetimeWords);
+    } else {
+        snapshot.topMonthlyWords =
+            CorrectionStatsStore::topWords(state.monthlyMostCorrectedWords, CorrectionStats::topWordCount);
+        snapshot.topLifetimeWords =
+            CorrectionStatsStore::topWords(state.lifetimeMostCorrectedWords, CorrectionStats::topWordCount);
+    }
     snapshot.monthlyDistinctWordCount = static_cast<std::int64_t>(state.monthlyMostCorrectedWords.size());
     snapshot.lifetimeDistinctWordCount = static_cast<std::int64_t>(state.lifetimeMostCorrectedWords.size());
     snapshot.appLayoutSuggestion = layoutSuggestion(state, layoutDefaults, now);
-    snapshot.allAchievements = latestFirst(state.unlockedAchievements);
-    for (const AchievementUnlock& unlock : snapshot.allAchievements) {
-        if (snapshot.recentAchievements.size() == kRecentAchievementCount) {
-            break;
-        }
-        if (unlock.unlockedAt > CorrectionStats::backfillUnlockTime) {
-            snapshot.recentAchievements.push_back(unlock);
+    if (holding.achievements) {
+        snapshot.allAchievements = std::move(earlier.allAchievements);
+        snapshot.recentAchievements = std::move(earlier.recentAchievements);
+    } else {
+        snapshot.allAchievements = latestFirst(state.unlockedAchievements);
+        for (const AchievementUnlock& unlock : snapshot.allAchievements) {
+            if (snapshot.recentAchievements.size() == kRecentAchievementCount) {
+                break;
+            }
+            if (unlock.unlockedAt > CorrectionStats::backfillUnlockTime) {
+                snapshot.recentAchievements.push_back(unlock);
+            }
         }
     }
     snapshot.estimatedSecondsSaved =

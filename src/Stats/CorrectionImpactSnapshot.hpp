@@ -39,6 +39,16 @@ struct CorrectionImpactSnapshot {
     static CorrectionImpactSnapshot make(const CorrectionStatsState& state,
                                          const std::map<std::string, SuggestedLayout>& layoutDefaults,
                                          TimeInterval now);
+    // Which lists of an earlier snapshot were made from the same words, or the same unlocks, as the document has.
+    struct ListsStillHolding {
+        bool topWords = false;
+        bool achievements = false;
+    };
+    // The same, with the lists that still hold taken from `earlier`: they take the most work, and most changes
+    // leave them alone.
+    static CorrectionImpactSnapshot make(const CorrectionStatsState& state,
+                                         const std::map<std::string, SuggestedLayout>& layoutDefaults, TimeInterval now,
+                                         CorrectionImpactSnapshot&& earlier, ListsStillHolding holding);
     // The one part that follows the stored layouts and the time as well as the document.
     static std::optional<AppLayoutSuggestion> layoutSuggestion(
         const CorrectionStatsState& state, const std::map<std::string, SuggestedLayout>& layoutDefaults,

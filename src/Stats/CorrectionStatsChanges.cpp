@@ -29,12 +29,20 @@ void applyEntries(EntryDelta<Value>& delta, std::map<std::string, Value>& entrie
     }
 }
 
-// Moves the large collections that travel as entries out of one document and back in again, so that copying
-// or replacing its other fields leaves them where they are.
+// Moves the collections a delta leaves where they are out of one document and back in again, so that copying or
+// replacing its other fields leaves them alone: in the document the delta is taken from and in the copy it is
+// applied to.
 class SetAside {
 public:
-    SetAside(CorrectionStatsState& state, bool monthlyWords, bool lifetimeWords, bool apps)
-        : state_(state), monthlyWords_(monthlyWords), lifetimeWords_(lifetimeWords), apps_(apps) {
+    SetAside(CorrectionStatsState& state, const CorrectionStatsDelta& delta)
+        : state_(state),
+          monthlyWords_(!delta.monthlyWords.replaced),
+          lifetimeWords_(!delta.lifetimeWords.replaced),
+          apps_(!delta.apps.replaced),
+          examples_(!delta.travelling.examples),
+          achievements_(!delta.travelling.achievements),
+          suggestionAnswers_(!delta.travelling.suggestionAnswers),
+          autoModes_(!delta.travelling.autoModes) {
         exchange();
     }
     ~SetAside() { exchange(); }
@@ -42,25 +50,39 @@ public:
     SetAside& operator=(const SetAside&) = delete;
 
 private:
+    template <class Collection>
+    static void exchangeIf(bool staying, Collection& inDocument, Collection& held) {
+        if (staying) {
+            std::swap(inDocument, held);
+        }
+    }
     void exchange() {
-        if (monthlyWords_) {
-            std::swap(state_.monthlyMostCorrectedWords, heldMonthlyWords_);
-        }
-        if (lifetimeWords_) {
-            std::swap(state_.lifetimeMostCorrectedWords, heldLifetimeWords_);
-        }
-        if (apps_) {
-            std::swap(state_.appCorrectionStats, heldApps_);
-        }
+        exchangeIf(monthlyWords_, state_.monthlyMostCorrectedWords, heldMonthlyWords_);
+        exchangeIf(lifetimeWords_, state_.lifetimeMostCorrectedWords, heldLifetimeWords_);
+        exchangeIf(apps_, state_.appCorrectionStats, heldApps_);
+        exchangeIf(examples_, state_.recentExamples, heldExamples_);
+        exchangeIf(achievements_, state_.unlockedAchievements, heldAchievements_);
+        exchangeIf(suggestionAnswers_, state_.dismissedAppLayoutSuggestions, heldDismissed_);
+        exchangeIf(suggestionAnswers_, state_.snoozedAppLayoutSuggestions, heldSnoozed_);
+        exchangeIf(autoModes_, state_.usedAutoModes, heldAutoModes_);
     }
 
     CorrectionStatsState& state_;
     const bool monthlyWords_;
     const bool lifetimeWords_;
     const bool apps_;
+    const bool examples_;
+    const bool achievements_;
+    const bool suggestionAnswers_;
+    const bool autoModes_;
     std::map<std::string, WordStat> heldMonthlyWords_;
     std::map<std::string, WordStat> heldLifetimeWords_;
     std::map<std::string, AppCorrectionStat> heldApps_;
+    std::vector<CorrectionExample> heldExamples_;
+    std::map<std::string, AchievementUnlock> heldAchievements_;
+    std::set<std::string> heldDismissed_;
+    std::map<std::string, std::int64_t> heldSnoozed_;
+    std::set<std::string> heldAutoModes_;
 };
 
 }  // namespace
@@ -70,20 +92,18 @@ CorrectionStatsDelta CorrectionStatsChanges::take(CorrectionStatsState& document
     delta.monthlyWords = changedEntries(monthlyWords, document.monthlyMostCorrectedWords);
     delta.lifetimeWords = changedEntries(lifetimeWords, document.lifetimeMostCorrectedWords);
     delta.apps = changedEntries(apps, document.appCorrectionStats);
+    delta.travelling = changedWhole;
     {
-        const SetAside aside(document, !delta.monthlyWords.replaced, !delta.lifetimeWords.replaced,
-                             !delta.apps.replaced);
+        const SetAside aside(document, delta);
         delta.fields = document;
     }
-    monthlyWords.clear();
-    lifetimeWords.clear();
-    apps.clear();
+    copyInStep();
     return delta;
 }
 
 void CorrectionStatsDelta::applyTo(CorrectionStatsState& copy) && {
     {
-        const SetAside aside(copy, !monthlyWords.replaced, !lifetimeWords.replaced, !apps.replaced);
+        const SetAside aside(copy, *this);
         copy = std::move(fields);
     }
     applyEntries(monthlyWords, copy.monthlyMostCorrectedWords);

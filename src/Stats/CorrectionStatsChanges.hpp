@@ -2,6 +2,7 @@
 
 #include "Stats/CorrectionStatsState.hpp"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -16,14 +17,18 @@ namespace orv {
 class EntryChanges {
 public:
     void changed(std::string_view key) {
+        ++version_;
         if (!replaced_) {
             keys_.emplace(key);
         }
     }
     void replaced() {
+        ++version_;
         replaced_ = true;
         keys_.clear();
     }
+    // Moves with every change, handed over or not, so that whatever was made from the collection can tell.
+    std::uint64_t version() const { return version_; }
     bool isReplaced() const { return replaced_; }
     const std::set<std::string, std::less<>>& keys() const { return keys_; }
     void clear() {
@@ -34,6 +39,7 @@ public:
 private:
     // Starts replaced: nothing has been handed over yet.
     bool replaced_ = true;
+    std::uint64_t version_ = 0;
     std::set<std::string, std::less<>> keys_;
 };
 
@@ -44,15 +50,26 @@ struct EntryDelta {
     std::vector<std::pair<std::string, std::optional<Value>>> entries;
 };
 
+// The smaller collections of the document that travel whole, and only in the delta after they changed: most
+// writes come from typing, which changes none of them.
+struct WholeCollections {
+    bool examples = true;
+    bool achievements = true;
+    bool suggestionAnswers = true;
+    bool autoModes = true;
+};
+
 // What changed in the document since the last delta, made so that a copy kept elsewhere follows it exactly
-// without the document being copied: every field travels, except the collections of words and applications,
-// which a year of use makes large and a correction changes in one entry; of those only the changed entries
-// travel, unless the collection was replaced.
+// without the document being copied: every other field travels, except the collections of words and
+// applications, which a year of use makes large and a correction changes in one entry; of those only the
+// changed entries travel, unless the collection was replaced.
 struct CorrectionStatsDelta {
     CorrectionStatsState fields;
     EntryDelta<WordStat> monthlyWords;
     EntryDelta<WordStat> lifetimeWords;
     EntryDelta<AppCorrectionStat> apps;
+    // Those of them in `fields`; the others are left as they are in the copy.
+    WholeCollections travelling;
 
     // Brings a copy that has taken every delta before this one to the document this one was taken from.
     void applyTo(CorrectionStatsState& copy) &&;
@@ -65,14 +82,36 @@ public:
     EntryChanges monthlyWords;
     EntryChanges lifetimeWords;
     EntryChanges apps;
+    // Which of them changed since the last delta; all of them until the first one.
+    WholeCollections changedWhole;
+
+    void achievementsChanged() {
+        changedWhole.achievements = true;
+        ++achievementsVersion_;
+    }
+    // Moves with every change to the unlocks, as EntryChanges::version() does.
+    std::uint64_t achievementsVersion() const { return achievementsVersion_; }
 
     void documentReplaced() {
         monthlyWords.replaced();
         lifetimeWords.replaced();
         apps.replaced();
+        changedWhole = WholeCollections{};
+        ++achievementsVersion_;
+    }
+    // The copy kept elsewhere was just made from the document as it stands: the next delta carries only what
+    // changes from here on.
+    void copyInStep() {
+        monthlyWords.clear();
+        lifetimeWords.clear();
+        apps.clear();
+        changedWhole = WholeCollections{false, false, false, false};
     }
     // The changes since the last delta, taken from the document, which is the same again afterwards.
     CorrectionStatsDelta take(CorrectionStatsState& document);
+
+private:
+    std::uint64_t achievementsVersion_ = 0;
 };
 
 }  // namespace orv

@@ -42,7 +42,9 @@ CorrectionStatsState CorrectionStatsStore::loadState() {
 }
 
 CorrectionStatsState& CorrectionStatsStore::document(Date now) {
-    if (!document_ || !storedValueIsOurs()) {
+    if (!document_ && adoptDocumentDecodedAtStart()) {
+        // In step with the encoding thread's copy, which was made from it.
+    } else if (!document_ || !storedValueIsOurs()) {
         std::optional<PropertyListValue> stored = defaults_.object(CorrectionStats::storageKey);
         std::optional<CorrectionStatsState> decoded = decodeState(stored, now);
         document_ = decoded ? std::move(*decoded) : freshState(monthIdentifier(now));
@@ -74,7 +76,10 @@ CorrectionStatsState& CorrectionStatsStore::document(Date now) {
         const std::size_t dropped = std::erase_if(state.recentExamples, [](const CorrectionExample& example) {
             return !ImpactPrivacyFilter::isExampleAllowed(example.original, example.replacement);
         });
-        changed = changed || dropped > 0;
+        if (dropped > 0) {
+            changes_.changedWhole.examples = true;
+            changed = true;
+        }
     }
     if (changed) {
         documentChanged();
@@ -104,22 +109,69 @@ std::optional<CorrectionStatsState> CorrectionStatsStore::decodeState(const std:
     if (!stored) {
         return std::nullopt;
     }
-    const PropertyListValue::Data* bytes = stored->getIf<PropertyListValue::Data>();
+    StoredDocument document = storedDocument(*stored);
+    if (!document.state) {
+        keepStoredValueAside(defaults_, CorrectionStats::storageKey, document.failure, now);
+    }
+    return std::move(document.state);
+}
+
+CorrectionStatsStore::StoredDocument CorrectionStatsStore::storedDocument(const PropertyListValue& stored) {
+    const PropertyListValue::Data* bytes = stored.getIf<PropertyListValue::Data>();
     if (bytes == nullptr) {
-        keepStoredValueAside(defaults_, CorrectionStats::storageKey, "not a data value", now);
-        return std::nullopt;
+        return {std::nullopt, "not a data value"};
     }
     const nlohmann::json json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
     if (json.is_discarded()) {
-        keepStoredValueAside(defaults_, CorrectionStats::storageKey, "not JSON", now);
-        return std::nullopt;
+        return {std::nullopt, "not JSON"};
     }
     CorrectionStatsDecoding decoding = decodeCorrectionStats(json);
     if (!decoding.state) {
-        keepStoredValueAside(defaults_, CorrectionStats::storageKey, "bad field " + decoding.failedField, now);
-        return std::nullopt;
+        return {std::nullopt, "bad field " + decoding.failedField};
     }
-    return std::move(decoding.state);
+    return {std::move(decoding.state), {}};
+}
+
+// A year of use takes milliseconds to decode, which the first correction after a start would otherwise wait for.
+// What cannot be decoded is left to the first operation, which keeps it aside.
+void CorrectionStatsStore::decodeElsewhereAtStart() {
+    const std::optional<std::uint64_t> keyChangeCount = defaults_.changeCount(CorrectionStats::storageKey);
+    std::optional<PropertyListValue> stored = defaults_.object(CorrectionStats::storageKey);
+    if (!stored) {
+        return;
+    }
+    decodingAtStart_ = std::make_shared<DecodingAtStart>(std::move(*stored), keyChangeCount);
+    encodingThread_->async([decoding = decodingAtStart_, encoder = encoder_] {
+        std::optional<CorrectionStatsState> state = storedDocument(decoding->stored).state;
+        if (state) {
+            normalizeBuckets(state->dailyBuckets);
+            encoder->copy = *state;
+        }
+        decoding->promise.set_value(std::move(state));
+    });
+}
+
+bool CorrectionStatsStore::adoptDocumentDecodedAtStart() {
+    const std::shared_ptr<DecodingAtStart> decoding = std::exchange(decodingAtStart_, nullptr);
+    if (!decoding) {
+        return false;
+    }
+    std::optional<CorrectionStatsState> decoded = decoding->decoded.get();
+    const bool stillStored = decoding->keyChangeCount
+                                 ? defaults_.changeCount(CorrectionStats::storageKey) == decoding->keyChangeCount
+                                 : defaults_.holds(CorrectionStats::storageKey, decoding->stored);
+    if (!decoded || !stillStored) {
+        return false;
+    }
+    document_ = std::move(*decoded);
+    noteStoredValue(std::move(decoding->stored));
+    examplesChecked_ = false;
+    writePending_ = false;
+    ++revision_;
+    ++generation_;
+    streaks_.reset();
+    changes_.copyInStep();
+    return true;
 }
 
 // A document that cannot be written is not taken either, so the kept one stays what is stored.
@@ -129,6 +181,7 @@ void CorrectionStatsStore::save(CorrectionStatsState state) {
     if (!text) {
         return;
     }
+    decodingAtStart_.reset();
     document_ = std::move(state);
     examplesChecked_ = false;
     writePending_ = false;
@@ -258,6 +311,7 @@ void CorrectionStatsStore::noteStoredValue(std::optional<PropertyListValue> valu
 
 void CorrectionStatsStore::reset() {
     defaults_.remove(CorrectionStats::storageKey);
+    decodingAtStart_.reset();
     document_.reset();
     writePending_ = false;
     ++generation_;

@@ -188,8 +188,7 @@ void CorrectionStatsStore::addTypingToDailyBucket(CorrectionStatsState& state, s
     normalizeBuckets(buckets);
 }
 
-void CorrectionStatsStore::appendRecentExample(CorrectionStatsState& state, const Recording& recording,
-                                               Date now) const {
+void CorrectionStatsStore::appendRecentExample(CorrectionStatsState& state, const Recording& recording, Date now) {
     if (maxExamples_ < 1 || !ImpactPrivacyFilter::isExampleTextAllowed(recording.original) ||
         !ImpactPrivacyFilter::isExampleTextAllowed(recording.replacement)) {
         return;
@@ -201,13 +200,16 @@ void CorrectionStatsStore::appendRecentExample(CorrectionStatsState& state, cons
     if (examples.size() > static_cast<std::size_t>(maxExamples_)) {
         examples.resize(static_cast<std::size_t>(maxExamples_));
     }
+    changes_.changedWhole.examples = true;
 }
 
 void CorrectionStatsStore::noteAutoModeUsed(CorrectionStatsState& state, std::optional<AutoMode> mode, Date now) {
     if (!mode) {
         return;
     }
-    state.usedAutoModes.emplace(toString(*mode));
+    if (state.usedAutoModes.emplace(toString(*mode)).second) {
+        changes_.changedWhole.autoModes = true;
+    }
     if (*mode == AutoMode::aggressive && !state.aggressiveModeFirstUsedAt) {
         state.aggressiveModeFirstUsedAt = now.timeIntervalSince1970();
     }

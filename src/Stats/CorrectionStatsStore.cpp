@@ -56,6 +56,7 @@ CorrectionStatsStore::CorrectionStatsStore(UserDefaults& defaults, const StatsCa
     if (writeQueue_ && encoding == Encoding::onAThreadOfItsOwn) {
         encoder_ = std::make_shared<Encoder>();
         encodingThread_ = std::make_unique<SerialQueue>("com.orvelandis.statistics-encoding");
+        decodeElsewhereAtStart();
     }
 }
 
@@ -119,6 +120,7 @@ void CorrectionStatsStore::answerSuggestion(std::string_view bundleID,
     }
     const Operation operation(*this);
     change(document(operation.now));
+    changes_.changedWhole.suggestionAnswers = true;
     documentChanged();
 }
 
@@ -155,7 +157,16 @@ CorrectionImpactSnapshot CorrectionStatsStore::impactSnapshot() {
     const CorrectionStatsState& state = document(now);
     const std::map<std::string, SuggestedLayout> layoutDefaults = AppLayoutDefaultsStore(defaults_).load();
     if (!snapshot_ || snapshotRevision_ != revision_) {
-        snapshot_ = CorrectionImpactSnapshot::make(state, layoutDefaults, now.timeIntervalSince1970());
+        const SnapshotLists lists = snapshotLists();
+        const SnapshotLists& earlier = snapshotListsSource_;
+        const bool sameDocument = snapshot_ && earlier.generation == lists.generation;
+        const CorrectionImpactSnapshot::ListsStillHolding holding{
+            sameDocument && earlier.monthlyWords == lists.monthlyWords && earlier.lifetimeWords == lists.lifetimeWords,
+            sameDocument && earlier.achievements == lists.achievements};
+        snapshot_ =
+            CorrectionImpactSnapshot::make(state, layoutDefaults, now.timeIntervalSince1970(),
+                                           snapshot_ ? std::move(*snapshot_) : CorrectionImpactSnapshot(), holding);
+        snapshotListsSource_ = lists;
         snapshotRevision_ = revision_;
         return *snapshot_;
     }
@@ -163,6 +174,11 @@ CorrectionImpactSnapshot CorrectionStatsStore::impactSnapshot() {
     snapshot.appLayoutSuggestion =
         CorrectionImpactSnapshot::layoutSuggestion(state, layoutDefaults, now.timeIntervalSince1970());
     return snapshot;
+}
+
+CorrectionStatsStore::SnapshotLists CorrectionStatsStore::snapshotLists() const {
+    return SnapshotLists{generation_, changes_.monthlyWords.version(), changes_.lifetimeWords.version(),
+                         changes_.achievementsVersion()};
 }
 
 std::optional<CalendarComponents> CorrectionStatsStore::calendarReading(Date date) const {
@@ -204,16 +220,34 @@ std::string CorrectionStatsStore::hourIdentifier(Date date) const {
 
 std::vector<TopWord> CorrectionStatsStore::topWords(const std::map<std::string, WordStat>& words,
                                                     std::int64_t limit) {
-    std::vector<TopWord> top;
-    top.reserve(words.size());
-    for (const auto& [word, stat] : words) {
-        top.push_back(TopWord{word, stat.count, stat.sampleOriginal, stat.lastFixedAt});
+    using Entry = std::map<std::string, WordStat>::const_iterator;
+    const std::size_t count = std::min(words.size(), static_cast<std::size_t>(std::max<std::int64_t>(limit, 0)));
+    if (count == 0) {
+        return {};
     }
-    // Ties in both keep the order of the words.
-    std::stable_sort(top.begin(), top.end(), [](const TopWord& a, const TopWord& b) {
-        return a.count != b.count ? a.count > b.count : a.lastFixedAt > b.lastFixedAt;
-    });
-    top.resize(std::min(top.size(), static_cast<std::size_t>(std::max<std::int64_t>(limit, 0))));
+    const auto ranksBefore = [](const Entry& a, const Entry& b) {
+        return a->second.count != b->second.count ? a->second.count > b->second.count
+                                                  : a->second.lastFixedAt > b->second.lastFixedAt;
+    };
+    // One pass keeping the few shown, out of up to hundreds. A word goes after those it ties with, so ties keep the
+    // order of the words, as a stable sort of them all would.
+    std::vector<Entry> best;
+    best.reserve(count + 1);
+    for (auto entry = words.begin(); entry != words.end(); ++entry) {
+        if (best.size() == count && !ranksBefore(entry, best.back())) {
+            continue;
+        }
+        best.insert(std::upper_bound(best.begin(), best.end(), entry, ranksBefore), entry);
+        if (best.size() > count) {
+            best.pop_back();
+        }
+    }
+    std::vector<TopWord> top;
+    top.reserve(best.size());
+    for (const Entry& entry : best) {
+        top.push_back(
+            TopWord{entry->first, entry->second.count, entry->second.sampleOriginal, entry->second.lastFixedAt});
+    }
     return top;
 }
 
@@ -235,7 +269,12 @@ void CorrectionStatsStore::setAchievementEvaluation(AchievementEvaluation evalua
 
 void CorrectionStatsStore::evaluate(CorrectionStatsState& state, Date now) {
     if (achievementEvaluation_) {
+        // The evaluation only ever adds unlocks.
+        const std::size_t unlocks = state.unlockedAchievements.size();
         achievementEvaluation_(state, now);
+        if (state.unlockedAchievements.size() != unlocks) {
+            changes_.achievementsChanged();
+        }
     }
     if (customEvaluation_) {
         documentReplaced();

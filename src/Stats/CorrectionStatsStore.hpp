@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -35,8 +36,9 @@ namespace orv {
 // once. Given a queue and Encoding::onAThreadOfItsOwn, the encoding leaves the main thread: a thread of the
 // store's own keeps a copy of the document, takes only what changed since the last write, encodes the copy and
 // hands the bytes back through the queue, so that a write costs the main thread the same whatever the size of
-// the document. Typed texts go into the document only as far as ImpactPrivacyFilter allows, and never into the
-// log. Main thread only.
+// the document. That thread also decodes the stored document as the store starts, so that the first operation
+// finds it decoded, unless another writer changed it since; one that comes sooner waits for the decoding. Typed
+// texts go into the document only as far as ImpactPrivacyFilter allows, and never into the log. Main thread only.
 class CorrectionStatsStore final : public AutomaticCorrectionCounting, public CorrectionStatsProviding {
 public:
     using Now = std::function<Date()>;
@@ -76,7 +78,7 @@ public:
     // Deletes the document; the next load starts a fresh one.
     void reset();
     // Writes the changes still waiting now, and stores the encodings still on their way; for the end of the
-    // program.
+    // program. Returns once the store's own thread is done with all it was given, the decoding at start included.
     void flush();
 
     void countAutomaticCorrection() override;
@@ -165,6 +167,17 @@ private:
     // changed the stored value since.
     CorrectionStatsState& document(Date now);
     std::optional<CorrectionStatsState> decodeState(const std::optional<PropertyListValue>& stored, Date now);
+    // The document a stored value holds, or why it holds none.
+    struct StoredDocument {
+        std::optional<CorrectionStatsState> state;
+        std::string failure;
+    };
+    static StoredDocument storedDocument(const PropertyListValue& stored);
+    // Starts decoding the stored document on the encoding thread, which keeps a copy of what it decodes.
+    void decodeElsewhereAtStart();
+    // Takes the document decoded at start, waiting for it if need be, when the stored value is still the one it
+    // was decoded from; false, and nothing changed, otherwise.
+    bool adoptDocumentDecodedAtStart();
     // Whether the stored value is still the one this store last read or wrote.
     bool storedValueIsOurs();
     // After every change to the kept document: written now, or with the others a second later.
@@ -190,8 +203,8 @@ private:
     void addToDailyBucket(CorrectionStatsState& state, CorrectionKind kind, std::int64_t countChange,
                           std::int64_t keystrokeChange, Date now) const;
     void addTypingToDailyBucket(CorrectionStatsState& state, std::int64_t characters, double seconds, Date now) const;
-    void appendRecentExample(CorrectionStatsState& state, const Recording& recording, Date now) const;
-    static void noteAutoModeUsed(CorrectionStatsState& state, std::optional<AutoMode> mode, Date now);
+    void appendRecentExample(CorrectionStatsState& state, const Recording& recording, Date now);
+    void noteAutoModeUsed(CorrectionStatsState& state, std::optional<AutoMode> mode, Date now);
     void recordHourAndWeekday(CorrectionStatsState& state, Date now) const;
     void recordCorrectedWord(CorrectionStatsState& state, const Recording& recording, Date now);
     void recordAppCorrection(CorrectionStatsState& state, const Recording& recording, Date now);
@@ -238,6 +251,16 @@ private:
     // call: it also follows the stored layouts and the time.
     std::optional<CorrectionImpactSnapshot> snapshot_;
     std::uint64_t snapshotRevision_ = 0;
+    // What the snapshot's top words and achievement lists were made from: a new snapshot takes those that still
+    // hold from the last one.
+    struct SnapshotLists {
+        std::uint64_t generation = 0;
+        std::uint64_t monthlyWords = 0;
+        std::uint64_t lifetimeWords = 0;
+        std::uint64_t achievements = 0;
+    };
+    SnapshotLists snapshotLists() const;
+    SnapshotLists snapshotListsSource_;
     // The scheduled write holds it weakly, so a write that comes due after the store is gone does nothing.
     std::shared_ptr<char> liveness_ = std::make_shared<char>();
     // A custom evaluation may change the document anywhere.
@@ -275,6 +298,16 @@ private:
     };
     // Shared with the encoding thread's work, which may outlive a turn of the store.
     std::shared_ptr<Encoder> encoder_;
+    struct DecodingAtStart {
+        // Read by both threads, changed by neither until the decoding is done.
+        PropertyListValue stored;
+        // The key's change count when it was read, where the defaults count them.
+        std::optional<std::uint64_t> keyChangeCount;
+        std::promise<std::optional<CorrectionStatsState>> promise;
+        std::future<std::optional<CorrectionStatsState>> decoded = promise.get_future();
+    };
+    // Until the first operation takes it, or a save or a reset makes it moot.
+    std::shared_ptr<DecodingAtStart> decodingAtStart_;
     // Last, so that its thread is done before anything it reads is gone.
     std::unique_ptr<SerialQueue> encodingThread_;
 };

@@ -19,6 +19,20 @@ constexpr std::size_t kMaximumTopLevelLength = 24;
 
 using Characters = std::vector<std::string>;
 
+// The text's characters, or none when there are more than `limit`. Pieces are made only for a text short enough
+// in bytes, so a long paste is counted and never split.
+std::optional<Characters> charactersUpTo(std::string_view text, std::size_t limit) {
+    constexpr std::size_t kBytesPerCharacterSplit = 8;
+    if (text.size() > limit * kBytesPerCharacterSplit && unicode::graphemeCount(text) > limit) {
+        return std::nullopt;
+    }
+    Characters characters = unicode::graphemes(text);
+    if (characters.size() > limit) {
+        return std::nullopt;
+    }
+    return characters;
+}
+
 bool isLineBreak(std::string_view character) {
     const std::optional<char32_t> scalar = firstScalarValue(character);
     if (!scalar) {
@@ -27,8 +41,7 @@ bool isLineBreak(std::string_view character) {
     return (*scalar >= 0x0A && *scalar <= 0x0D) || *scalar == 0x85 || *scalar == 0x2028 || *scalar == 0x2029;
 }
 
-bool hasLineBreak(std::string_view text) {
-    const Characters characters = unicode::graphemes(text);
+bool hasLineBreak(const Characters& characters) {
     return std::any_of(characters.begin(), characters.end(), [](const std::string& c) { return isLineBreak(c); });
 }
 
@@ -46,14 +59,7 @@ bool isTrailingPunctuation(std::string_view character) {
     return std::find(kPunctuation.begin(), kPunctuation.end(), character) != kPunctuation.end();
 }
 
-}  // namespace
-
-std::string ImpactPrivacyFilter::normalizedWord(std::string_view text) {
-    return unicode::lowercased(unicode::caseFolded(unicode::withoutDiacritics(unicode::trimmed(text))));
-}
-
-bool ImpactPrivacyFilter::isDomainLike(std::string_view text) {
-    const Characters all = unicode::graphemes(text);
+bool looksLikeDomain(const Characters& all) {
     auto first = all.begin();
     auto last = all.end();
     while (first != last && isTrailingPunctuation(*first)) {
@@ -90,8 +96,7 @@ bool ImpactPrivacyFilter::isDomainLike(std::string_view text) {
     });
 }
 
-bool ImpactPrivacyFilter::isDigitHeavy(std::string_view text) {
-    const Characters characters = unicode::graphemes(text);
+bool mostlyDigits(const Characters& characters) {
     if (characters.empty()) {
         return false;
     }
@@ -101,9 +106,26 @@ bool ImpactPrivacyFilter::isDigitHeavy(std::string_view text) {
     return numbers * 10 > characters.size() * 3;
 }
 
-bool ImpactPrivacyFilter::hasLetter(std::string_view text) {
-    const Characters characters = unicode::graphemes(text);
+bool containsLetter(const Characters& characters) {
     return std::any_of(characters.begin(), characters.end(), [](const std::string& c) { return isLetter(c); });
+}
+
+}  // namespace
+
+std::string ImpactPrivacyFilter::normalizedWord(std::string_view text) {
+    return unicode::lowercased(unicode::caseFolded(unicode::withoutDiacritics(unicode::trimmed(text))));
+}
+
+bool ImpactPrivacyFilter::isDomainLike(std::string_view text) {
+    return looksLikeDomain(unicode::graphemes(text));
+}
+
+bool ImpactPrivacyFilter::isDigitHeavy(std::string_view text) {
+    return mostlyDigits(unicode::graphemes(text));
+}
+
+bool ImpactPrivacyFilter::hasLetter(std::string_view text) {
+    return containsLetter(unicode::graphemes(text));
 }
 
 bool ImpactPrivacyFilter::isExampleTextAllowed(std::string_view text) {
@@ -112,12 +134,13 @@ bool ImpactPrivacyFilter::isExampleTextAllowed(std::string_view text) {
         return false;
     }
     const std::string trimmed = unicode::trimmed(text);
-    const std::size_t trimmedLength = unicode::graphemeCount(trimmed);
-    if (trimmedLength < 1 || trimmedLength > kMaximumExampleLength) {
+    // Split once for every test below: this runs on both sides of every correction.
+    const std::optional<Characters> characters = charactersUpTo(trimmed, kMaximumExampleLength);
+    if (!characters || characters->empty()) {
         return false;
     }
-    return !hasLineBreak(trimmed) && !contains(trimmed, "@") && !startsWithAddressPrefix(trimmed) &&
-           !isDomainLike(trimmed) && !isDigitHeavy(trimmed);
+    return !hasLineBreak(*characters) && !contains(trimmed, "@") && !startsWithAddressPrefix(trimmed) &&
+           !looksLikeDomain(*characters) && !mostlyDigits(*characters);
 }
 
 bool ImpactPrivacyFilter::isExampleAllowed(std::string_view original, std::string_view replacement) {
@@ -126,13 +149,13 @@ bool ImpactPrivacyFilter::isExampleAllowed(std::string_view original, std::strin
 
 bool ImpactPrivacyFilter::isWordAllowed(std::string_view text) {
     const std::string trimmed = unicode::trimmed(text);
-    const std::size_t length = unicode::graphemeCount(trimmed);
-    if (length < kMinimumWordLength || length > kMaximumWordLength) {
+    const std::optional<Characters> characters = charactersUpTo(trimmed, kMaximumWordLength);
+    if (!characters || characters->size() < kMinimumWordLength) {
         return false;
     }
-    return !hasLineBreak(trimmed) && !contains(trimmed, "@") && !startsWithAddressPrefix(trimmed) &&
-           !isDomainLike(trimmed) && !contains(trimmed, "/") && !contains(trimmed, "\\") && !isDigitHeavy(trimmed) &&
-           hasLetter(trimmed);
+    return !hasLineBreak(*characters) && !contains(trimmed, "@") && !startsWithAddressPrefix(trimmed) &&
+           !looksLikeDomain(*characters) && !contains(trimmed, "/") && !contains(trimmed, "\\") &&
+           !mostlyDigits(*characters) && containsLetter(*characters);
 }
 
 bool ImpactPrivacyFilter::isWordPairAllowed(std::string_view original, std::string_view replacement) {

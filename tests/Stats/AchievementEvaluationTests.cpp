@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -124,7 +126,11 @@ const ThresholdCase kThresholdCases[] = {
          in.appCorrectionStats = {{"com.electron.slack", fixes(50, 49)}};
      },
      [](Input& in) {
-         in.appCorrectionStats = {{"com.tinyspeck.chat", fixes(60, 40)}};
+         in.appCorrectionStats = {{"com.apple.mail", fixes(500, 0)},
+                                  {"com.electron.slack", fixes(50, 49)},
+                                  {"com.tinyspeck", fixes(1, 1)},
+                                  {"com.tinyspeck.chat", fixes(60, 40)},
+                                  {"com.zzz", fixes(500, 0)}};
      }},
     {"editor_immune", [](Input& in) { in.hasEditorBlacklistEntry = false; },
      [](Input& in) { in.hasEditorBlacklistEntry = true; }},
@@ -163,6 +169,32 @@ TEST(AchievementCriteria, EachHoldsFromItsThresholdOn) {
         catalog.insert(achievement.id);
     }
     EXPECT_EQ(covered, catalog);
+}
+
+// Only achievements not unlocked yet are asked, and they come in catalog order, whatever else the unlocks hold.
+TEST(AchievementCriteria, NewlySatisfiedSkipsTheUnlockedAndKeepsCatalogOrder) {
+    Input input;
+    input.lifetimeCorrections = 1000;  // first_fix, corrections_100, corrections_1k
+    input.peakMeasuredWPM = 57.0;      // wpm_personal_best
+    const auto unlocks = [](std::initializer_list<const char*> ids) {
+        std::map<std::string, AchievementUnlock> unlocked;
+        for (const char* id : ids) {
+            unlocked[id] = AchievementUnlock{id, 1.0, std::nullopt};
+        }
+        return unlocked;
+    };
+    const struct {
+        std::map<std::string, AchievementUnlock> unlocked;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{}, {"first_fix", "corrections_100", "corrections_1k", "wpm_personal_best"}},
+        {unlocks({"corrections_100", "a_retired_one", "zz_retired_one"}),
+         {"first_fix", "corrections_1k", "wpm_personal_best"}},
+        {unlocks({"first_fix", "corrections_1k", "corrections_100", "wpm_personal_best", "first_fix_"}), {}},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(AchievementEvaluator::newlySatisfiedIDs(input, row.unlocked), row.expected);
+    }
 }
 
 // A document that earns `count` achievements (0, or 3 to 7) and has never been evaluated.

@@ -99,6 +99,10 @@ TEST(CorrectionImpactSnapshot, TopWordsAndAchievementLists) {
     ASSERT_EQ(snapshot.allAchievements.size(), 7u);
     EXPECT_EQ(snapshot.allAchievements[0].id, "later");
     EXPECT_THAT(CorrectionStatsStore::topWords(state.lifetimeMostCorrectedWords, -1), ::testing::IsEmpty());
+    // Equal in count and time, the words keep their own order, also where the limit cuts between them.
+    const std::map<std::string, WordStat> tied = {{"c", {1, 5, "c"}}, {"a", {1, 5, "a"}}, {"b", {1, 5, "b"}}};
+    EXPECT_THAT(CorrectionStatsStore::topWords(tied, 2),
+                ElementsAre(Field(&TopWord::word, "a"), Field(&TopWord::word, "b")));
 }
 
 TEST(CorrectionImpactSnapshot, SevenDayMeasuredSpeedUsesTheLastSevenBuckets) {

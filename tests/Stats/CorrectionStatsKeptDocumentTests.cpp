@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -55,6 +56,20 @@ std::string withoutExampleIds(std::string text) {
     return text;
 }
 
+// A document as another writer stores it: from March 2025, with a day's bucket on each of its first `days` days,
+// stored latest first.
+PropertyListValue storedDocumentWith(std::int64_t manualCorrections, int days = 0) {
+    CorrectionStatsState other;
+    other.periodIdentifier = "2025-03";
+    other.installDate = 1;
+    other.manualCorrections = manualCorrections;
+    for (int day = days; day >= 1; --day) {
+        other.dailyBuckets.emplace_back("2025-03-0" + std::to_string(day), 1, 1);
+    }
+    const std::string text = *encodeCorrectionStats(other);
+    return PropertyListValue(PropertyListValue::Data(text.begin(), text.end()));
+}
+
 // One day of a year of use: typing, automatic corrections planned and applied or given up, manual fixes, in
 // four applications, with answers to layout suggestions now and then; every seventh day nothing at all.
 std::vector<Operation> dayOfUse(int day) {
@@ -98,25 +113,56 @@ std::vector<Operation> dayOfUse(int day) {
     return operations;
 }
 
+// Days of use from the clock's time on: each operation handed to `operate` 97 seconds after the one before, the
+// day's end to `endOfDay`; stops at the first failure.
+void useDays(
+    FakeClock& clock, int days, const std::function<void(const Operation&)>& operate,
+    const std::function<void()>& endOfDay = [] {}) {
+    for (int day = 0; day < days && !testing::Test::HasFailure(); ++day) {
+        SCOPED_TRACE(testing::Message() << "day " << day);
+        const std::vector<Operation> operations = dayOfUse(day);
+        for (const Operation& operation : operations) {
+            clock.advance(97);
+            operate(operation);
+            if (testing::Test::HasFailure()) {
+                return;
+            }
+        }
+        endOfDay();
+        clock.advance(86400 - 97.0 * static_cast<double>(operations.size()));
+    }
+}
+
 // Keeping the document in memory and writing it later changes no stored byte: a year of the same operations
 // gives, at the end of every day, what decoding, changing and encoding the document for each one gives.
 TEST_P(KeptDocumentTest, AYearOfUseStoresTheSameBytesAsDecodingAndEncodingEveryTime) {
     InMemoryUserDefaults everyTime;
     clock.set(local(2025, 1, 1, 8));
-    for (int day = 0; day < 366; ++day) {
-        SCOPED_TRACE(testing::Message() << "day " << day);
-        for (const Operation& operation : dayOfUse(day)) {
-            clock.advance(97);
+    useDays(
+        clock, 366,
+        [&](const Operation& operation) {
             operation(keeping);
             CorrectionStatsStore once(
                 everyTime, calendar, [this] { return clock.now(); }, CorrectionStatsStore::kSharedMaxExamples);
             operation(once);
-        }
-        writeDue(keeping);
-        ASSERT_EQ(withoutExampleIds(bytesOf(kept)), withoutExampleIds(bytesOf(everyTime)));
-        clock.advance(86400 - 97.0 * static_cast<double>(dayOfUse(day).size()));
-    }
+        },
+        [&] {
+            writeDue(keeping);
+            ASSERT_EQ(withoutExampleIds(bytesOf(kept)), withoutExampleIds(bytesOf(everyTime)));
+        });
     EXPECT_EQ(keeping.loadState().appCorrectionStats.size(), 3u);
+}
+
+// The snapshot made after each change, which takes what it can from the one before, is the one made afresh from
+// the document: over months of use, across month ends, with achievements unlocked on the way.
+TEST_P(KeptDocumentTest, EachSnapshotIsTheOneMadeAfreshFromTheDocument) {
+    clock.set(local(2025, 1, 20, 8));
+    useDays(clock, 75, [&](const Operation& operation) {
+        operation(keeping);
+        ASSERT_EQ(keeping.impactSnapshot(),
+                  CorrectionImpactSnapshot::make(keeping.loadState(), {}, clock.now().timeIntervalSince1970()));
+    });
+    EXPECT_FALSE(keeping.impactSnapshot().allAchievements.empty());
 }
 
 // Words and applications past their bounds push others out, written between some changes and not others: the
@@ -179,14 +225,6 @@ TEST_P(KeptDocumentTest, ChangesAreWrittenTogetherASecondLater) {
 // Whoever else writes the stored value, before or after a change that still waits, is heard by the next
 // operation, as the last writer: with defaults that count their changes and with defaults that do not.
 TEST_P(KeptDocumentTest, AValueStoredByAnotherWriterReplacesTheKeptDocument) {
-    const auto documentWith = [](std::int64_t manualCorrections) {
-        CorrectionStatsState other;
-        other.periodIdentifier = "2025-03";
-        other.installDate = 1;
-        other.manualCorrections = manualCorrections;
-        const std::string text = *encodeCorrectionStats(other);
-        return PropertyListValue(PropertyListValue::Data(text.begin(), text.end()));
-    };
     const auto recordOne = [](CorrectionStatsStore& store) {
         store.recordCorrection(CorrectionKind::manual, "ghbdtn", "привет", std::nullopt, std::nullopt, std::nullopt);
     };
@@ -196,14 +234,64 @@ TEST_P(KeptDocumentTest, AValueStoredByAnotherWriterReplacesTheKeptDocument) {
         writeDue(store);
         ASSERT_EQ(store.loadState().manualCorrections, 1);
 
-        storedIn->set(CorrectionStats::storageKey, documentWith(41));
+        storedIn->set(CorrectionStats::storageKey, storedDocumentWith(41));
         EXPECT_EQ(store.loadState().manualCorrections, 41);
 
         recordOne(store);
-        storedIn->set(CorrectionStats::storageKey, documentWith(43));
+        storedIn->set(CorrectionStats::storageKey, storedDocumentWith(43));
         EXPECT_EQ(store.loadState().manualCorrections, 43);
         writeDue(store);
-        EXPECT_EQ(storedIn->object(CorrectionStats::storageKey), documentWith(43));
+        EXPECT_EQ(storedIn->object(CorrectionStats::storageKey), storedDocumentWith(43));
+    }
+}
+
+// A store started over a stored document counts each operation once, whether it comes before the document is
+// decoded or after, and takes another writer's value stored in between over the one it found at start; what it
+// stores is what a store decoding the document at its first operation stores.
+TEST_P(KeptDocumentTest, AStartedStoreCountsOnTheDocumentStoredWhenItsFirstOperationComes) {
+    const auto recordOne = [](CorrectionStatsStore& store) {
+        store.recordCorrection(CorrectionKind::manual, "ghbdtn", "привет", "com.example.app", "App", std::nullopt);
+    };
+    const struct {
+        const char* name;
+        bool waitForTheStart;
+        std::optional<std::int64_t> storedByAnotherWriter;
+        std::int64_t expected;
+    } cases[] = {
+        {"at once", false, std::nullopt, 42},
+        {"after the start", true, std::nullopt, 42},
+        {"after another writer, at once", false, 50, 51},
+        {"after another writer, after the start", true, 50, 51},
+    };
+    clock.set(local(2025, 3, 12, 9));
+    for (UserDefaults* storedIn : std::initializer_list<UserDefaults*>{&kept, &defaults}) {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(testing::Message() << row.name << (storedIn == &kept ? ", counted defaults" : ""));
+            storedIn->set(CorrectionStats::storageKey, storedDocumentWith(41, 9));
+            InMemoryUserDefaults decodedAtFirstOperation;
+            {
+                CorrectionStatsStore started = storeOver(*storedIn);
+                if (row.waitForTheStart) {
+                    started.flush();
+                }
+                if (row.storedByAnotherWriter) {
+                    storedIn->set(CorrectionStats::storageKey, storedDocumentWith(*row.storedByAnotherWriter, 9));
+                }
+                decodedAtFirstOperation.set(CorrectionStats::storageKey,
+                                            *storedIn->object(CorrectionStats::storageKey));
+                recordOne(started);
+                writeDue(started);
+                recordOne(started);
+            }
+            EXPECT_EQ(storedStateOf(*storedIn).manualCorrections, row.expected + 1);
+
+            CorrectionStatsStore plain(
+                decodedAtFirstOperation, calendar, [this] { return clock.now(); },
+                CorrectionStatsStore::kSharedMaxExamples);
+            recordOne(plain);
+            recordOne(plain);
+            EXPECT_EQ(withoutExampleIds(bytesOf(*storedIn)), withoutExampleIds(bytesOf(decodedAtFirstOperation)));
+        }
     }
 }
 

@@ -219,6 +219,12 @@ std::optional<PropertyListValue> FileUserDefaults::object(std::string_view key) 
     return *found->second;
 }
 
+bool FileUserDefaults::holds(std::string_view key, const PropertyListValue& value) const {
+    std::lock_guard lock(mutex_);
+    const auto found = values_.find(key);
+    return found != values_.end() && *found->second == value;
+}
+
 void FileUserDefaults::remove(std::string_view key) {
     std::lock_guard lock(mutex_);
     const auto found = values_.find(key);

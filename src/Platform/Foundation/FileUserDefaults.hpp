@@ -47,6 +47,7 @@ public:
     ~FileUserDefaults() override;
 
     std::optional<PropertyListValue> object(std::string_view key) const override;
+    bool holds(std::string_view key, const PropertyListValue& value) const override;
     void remove(std::string_view key) override;
     std::optional<std::uint64_t> changeCount() const override;
     std::optional<std::uint64_t> changeCount(std::string_view key) const override;

@@ -11,6 +11,12 @@ std::optional<PropertyListValue> InMemoryUserDefaults::object(std::string_view k
     return found->second;
 }
 
+bool InMemoryUserDefaults::holds(std::string_view key, const PropertyListValue& value) const {
+    std::lock_guard lock(mutex_);
+    const auto found = values_.find(key);
+    return found != values_.end() && found->second == value;
+}
+
 void InMemoryUserDefaults::remove(std::string_view key) {
     std::lock_guard lock(mutex_);
     const auto found = values_.find(key);

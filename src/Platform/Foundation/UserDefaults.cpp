@@ -58,7 +58,7 @@ void UserDefaults::set(std::string_view key, PropertyListValue value) {
         return;
     }
     // A value the key already holds changes nothing: nothing is written, and caches made from it stay good.
-    if (object(key) == value) {
+    if (holds(key, value)) {
         return;
     }
     store(key, std::move(value));

@@ -17,6 +17,9 @@ public:
     UserDefaults& operator=(const UserDefaults&) = delete;
 
     virtual std::optional<PropertyListValue> object(std::string_view key) const = 0;
+    // Whether the key holds exactly this value; the defaults that keep their values compare them where they are,
+    // without the copy object() makes, which for a large value costs more than the comparison.
+    virtual bool holds(std::string_view key, const PropertyListValue& value) const { return object(key) == value; }
     // A value no stored form could keep (a NaN or infinite double, a string or key that is not UTF-8,
     // nesting deeper than kPropertyListMaximumDepth) is refused and logged; the key keeps what it had. The value
     // the key already holds is no change.
