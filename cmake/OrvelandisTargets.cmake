@@ -40,7 +40,8 @@ endfunction()
 # With ORVELANDIS_TEST_PROGRAMS_WHOLE the program is one CTest test that runs all its cases: under the
 # sanitizers a process takes a third of a second to start, most of a small case's time. CASE_PER_PROCESS
 # keeps a process per case for programs whose cases hold a per-process resource (the accessibility library's
-# bus connection) that the next case must not inherit.
+# bus connection) that the next case must not inherit, and for programs with cases that take minutes under the
+# sanitizers, which run beside the others then, each within a test's time limit of its own.
 function(orv_add_test name)
   cmake_parse_arguments(ARG "RUN_ALONE;CASE_PER_PROCESS" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
   if(NOT TARGET orv_test_main)
