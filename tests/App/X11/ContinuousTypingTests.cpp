@@ -3,6 +3,8 @@
 // with a pause after each, whose corrections are timed.
 
 #include "App/X11/ProgramOnX11Session.hpp"
+#include "App/X11/ServerKeyTimeline.hpp"
+#include "Platform/X11/X11TestClient.hpp"
 
 #include <X11/keysym.h>
 
@@ -21,6 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 using Toolkit = test::ProgramOnX11Session::Toolkit;
 using Clock = std::chrono::steady_clock;
+using test::ServerKeyTimeline;
 
 // The keys of text made of the characters of the US layout's unshifted keys.
 std::vector<KeySym> usKeys(const std::string& text) {
@@ -126,14 +129,19 @@ INSTANTIATE_TEST_SUITE_P(Typists, ContinuousTyping,
 class CorrectionLatency : public test::ProgramOnX11Session, public ::testing::WithParamInterface<Toolkit> {};
 
 // A word typed with a pause after it is always corrected. Prints how long the field took to show it from the press
-// of the Space that ended it, which a person holds down for a good part of that time.
+// of the Space that ended it, which a person holds down for a good part of that time, and how much of that time
+// passed before the X server had handled the last key the program posted: the rest is the application's.
 TEST_P(CorrectionLatency, EveryWordTypedWithAPauseIsCorrected) {
     ASSERT_NO_FATAL_FAILURE(startDesktop());
     ASSERT_NO_FATAL_FAILURE(startField(GetParam()));
     ASSERT_NO_FATAL_FAILURE(startProgram(R"("switchInputSourceAfterAutoCorrection": false)"));
     constexpr auto kHeld = 80ms;
     constexpr int kWords = 15;
+    ServerKeyTimeline timeline(displayName());
+    const int personsKeyboard = test::deviceNamed(display(), "Xvfb keyboard");
+    const unsigned spaceKey = XKeysymToKeycode(display(), XK_space);
     std::vector<double> fromPress;
+    std::vector<unsigned long> programsKeysDone;
     int shownWhileHeld = 0;
     std::string expected;
     for (int i = 0; i < kWords; ++i) {
@@ -149,17 +157,23 @@ TEST_P(CorrectionLatency, EveryWordTypedWithAPauseIsCorrected) {
             ASSERT_EQ(fieldTextBecoming(expected, 5s), expected);
             shown = Clock::now();
         }
+        const auto keysDone =
+            ServerKeyTimeline::othersKeysDoneAfterPress(timeline.keysSoFar(), personsKeyboard, spaceKey);
         // The first correction after the start reads the keyboard map.
         if (i > 0) {
             fromPress.push_back(std::chrono::duration<double, std::milli>(shown - pressed).count());
             shownWhileHeld += whileHeld ? 1 : 0;
+            ASSERT_TRUE(keysDone.has_value()) << "the program posted no key after the Space";
+            programsKeysDone.push_back(*keysDone);
         }
         std::this_thread::sleep_for(300ms);
     }
     std::ranges::sort(fromPress);
-    std::printf("%s: Space to corrected field, median of %zu: %.1f ms from the press; %d shown while it was down\n",
+    std::ranges::sort(programsKeysDone);
+    std::printf("%s: Space to corrected field, median of %zu: %.1f ms from the press; %d shown while it was down; "
+                "the program's keys all handled by the server %lu ms after the press (median, server time)\n",
                 test::ProgramOnX11Session::toolkitName(GetParam()), fromPress.size(), fromPress[fromPress.size() / 2],
-                shownWhileHeld);
+                shownWhileHeld, programsKeysDone[programsKeysDone.size() / 2]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, CorrectionLatency, ::testing::Values(Toolkit::qt, Toolkit::tk, Toolkit::gtk),
