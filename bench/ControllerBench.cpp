@@ -55,6 +55,7 @@ public:
     std::optional<bool> isAttributeSettable(AccessibilityElement, std::string_view) override { return false; }
     bool setAttribute(AccessibilityElement, std::string_view, const AccessibilityValue&) override { return false; }
     bool performAction(AccessibilityElement, std::string_view) override { return false; }
+    bool isFocusBeingLookedUp() override { return false; }
 
 private:
     static constexpr AccessibilityElement kSystemWide{1};

@@ -48,6 +48,10 @@ void AppRules::invalidateNegativeSecureFieldCache() {
     }
 }
 
+bool AppRules::isSecureFieldAnswerPending() {
+    return collaborators_.accessibility.isFocusBeingLookedUp();
+}
+
 bool AppRules::isSecureTextFieldFocused() {
     const std::optional<AccessibilityElement> focused = elementAttribute(systemWideElement(), "AXFocusedUIElement");
     if (!focused) {

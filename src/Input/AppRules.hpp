@@ -51,6 +51,9 @@ public:
     // Whether correction is off in any of the built-in code editors.
     bool isAnyCodeEditorDisabled() const;
 
+    // Whether the focused field is still being asked for, so that "not a secure field" is no answer yet.
+    bool isSecureFieldAnswerPending();
+
     // Forgets a cached "not a secure field" so that focusing a password field is noticed at the next key.
     // A cached "secure field" stays.
     void invalidateNegativeSecureFieldCache();

@@ -9,6 +9,10 @@
 namespace orv {
 namespace {
 
+// How long a replacement waits for the focus to be known, polling.
+constexpr TimeInterval kFocusAnswerPollInterval = 0.005;
+constexpr int kFocusAnswerPolls = 100;
+
 bool isWhitespaceCharacter(const std::string& character) {
     const auto first = unicode::firstScalar(character);
     // Line breaks are White_Space too; they are what a boundary of Return is made of.
@@ -133,9 +137,28 @@ std::optional<ReplacementOutcome> TextReplacer::skipOutcome() {
                                                          : ReplacementOutcome::skippedBlacklisted;
 }
 
+Task<std::optional<ReplacementOutcome>> TextReplacer::skipOutcomeOnceFocusIsKnown() {
+    // A focus still being looked up may be a password field. The text waits for the answer, but not past the
+    // user's next key, nor for long: then it is left as typed, as in a password field.
+    const std::uint64_t generation = mutationContextGeneration_;
+    bool waited = false;
+    for (int poll = 0; collaborators_.appRules.isSecureFieldAnswerPending(); ++poll) {
+        if (poll == kFocusAnswerPolls || !co_await sleep(collaborators_.scheduler, kFocusAnswerPollInterval) ||
+            mutationContextGeneration_ != generation) {
+            co_return ReplacementOutcome::skippedBlacklisted;
+        }
+        waited = true;
+    }
+    if (waited) {
+        // A "not a secure field" cached while the answer was on its way was none.
+        collaborators_.appRules.invalidateNegativeSecureFieldCache();
+    }
+    co_return skipOutcome();
+}
+
 Task<ReplacementResult> TextReplacer::typedWordOperation(TypedWord typed, std::optional<LayoutDirection> direction,
                                                          bool allowUnverified) {
-    if (const auto skip = skipOutcome()) {
+    if (const auto skip = co_await skipOutcomeOnceFocusIsKnown()) {
         co_return bareResult(*skip);
     }
     if (!hasTypedWordShape(typed.word, typed.boundary)) {

@@ -51,6 +51,11 @@ public:
     virtual std::optional<bool> isAttributeSettable(AccessibilityElement element, std::string_view name) = 0;
     virtual bool setAttribute(AccessibilityElement element, std::string_view name, const AccessibilityValue& value) = 0;
     virtual bool performAction(AccessibilityElement element, std::string_view action) = 0;
+
+    // Whether the front application's focused element is still being asked for, so that what the requests
+    // above answered of it is not yet to be trusted; asking again a moment later may answer. A backend whose
+    // requests wait for their answers never has one on its way.
+    virtual bool isFocusBeingLookedUp() = 0;
 };
 
 }  // namespace orv

@@ -228,5 +228,49 @@ TEST(TextReplacerScenario, SecureInputIsLeftAlone) {
     }
 }
 
+// A backend may learn what field has the focus only after the key that ended the word. The text waits for the
+// answer, and is left as typed when it is a password field, when the user types on first, or when no answer comes.
+TEST(TextReplacerScenario, WaitsForAFocusStillBeingLookedUp) {
+    struct Case {
+        const char* name;
+        bool secureField;
+        std::optional<TimeInterval> answeredAfter;  // none: never
+        bool typesOnMeanwhile;
+        bool corrected;
+    };
+    const Case cases[] = {
+        {"a plain field", false, 0.02, false, true},
+        {"a password field", true, 0.02, false, false},
+        {"the user types on first", false, 0.02, true, false},
+        {"no answer", false, std::nullopt, false, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool selection : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (selection ? ", selection" : ", typed word"));
+            const std::string typed = selection ? "say ghbdtn now" : "say ghbdtn ";
+            ScenarioDesk desk(kEditor, {.text = typed,
+                                        .selection = selection ? std::optional(TextRange{4, 6}) : std::nullopt});
+            desk.fieldInFront().secure = c.secureField;
+            desk.accessibility.setFocusBeingLookedUp(true);
+            if (c.answeredAfter) {
+                desk.time.scheduler().schedule(*c.answeredAfter,
+                                               [&desk] { desk.accessibility.setFocusBeingLookedUp(false); });
+            }
+            if (c.typesOnMeanwhile) {
+                desk.time.scheduler().schedule(0.01, [&desk] {
+                    desk.replacer.setMutationContextGeneration(desk.replacer.mutationContextGeneration() + 1);
+                });
+            }
+            const ScenarioDesk::Result result = desk.start(desk.replace(selection));
+            desk.time.advance(1);
+            ASSERT_TRUE(result->has_value()) << "still waiting";
+            EXPECT_EQ(desk.fieldText(), c.corrected ? (selection ? "say привет now" : "say привет ") : typed);
+            if (!c.corrected) {
+                EXPECT_TRUE(desk.keyEvents.posted().empty());
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orv

@@ -60,7 +60,12 @@ std::optional<AccessibilityValue> SimAccessibility::attribute(AccessibilityEleme
                 return target->application->focusedWindowFullScreen;
             }
             return name == "AXRole" ? text("AXWindow") : std::nullopt;
-        case ElementKind::field: return fieldAttribute(*target->field, name);
+        case ElementKind::field:
+            // What kind of field has the focus is what is on its way.
+            if (focusBeingLookedUp_ && name == "AXSubrole") {
+                return std::nullopt;
+            }
+            return fieldAttribute(*target->field, name);
         case ElementKind::menuBar:
         case ElementKind::menuItem: return menuAttribute(*target, name);
     }

@@ -48,6 +48,10 @@ public:
     std::optional<bool> isAttributeSettable(AccessibilityElement element, std::string_view name) override;
     bool setAttribute(AccessibilityElement element, std::string_view name, const AccessibilityValue& value) override;
     bool performAction(AccessibilityElement element, std::string_view action) override;
+    bool isFocusBeingLookedUp() override { return focusBeingLookedUp_; }
+    // Scripts a backend that learns of the focus after its requests answered: until it is set back, the focus is
+    // on its way, and no field tells it is a password field.
+    void setFocusBeingLookedUp(bool lookingUp) { focusBeingLookedUp_ = lookingUp; }
 
 private:
     // What a handle stands for; the same thing always gets the same handle.
@@ -92,6 +96,7 @@ private:
     std::vector<ElementRef> elements_{ElementRef()};
     std::map<std::uint64_t, TimeInterval> timeouts_;
     std::vector<Request> requests_;
+    bool focusBeingLookedUp_ = false;
     // Held by late writes waiting on the scheduler, which may outlive this adapter.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

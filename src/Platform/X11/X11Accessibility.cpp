@@ -69,6 +69,11 @@ std::optional<std::string> X11Accessibility::subrole(AccessibilityElement elemen
     return std::string(kSecureTextField);
 }
 
+bool X11Accessibility::isFocusBeingLookedUp() {
+    const ProcessId process = front_.processIdentifier();
+    return process != 0 && !focus_.focusIn(process).known;
+}
+
 bool X11Accessibility::isApplication(AccessibilityElement element) {
     return (element.id & (kWindow | kApplicationOfWindow)) == kApplicationOfWindow;
 }

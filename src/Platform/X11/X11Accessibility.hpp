@@ -26,6 +26,8 @@ public:
     std::optional<bool> isAttributeSettable(AccessibilityElement, std::string_view) override { return std::nullopt; }
     bool setAttribute(AccessibilityElement, std::string_view, const AccessibilityValue&) override { return false; }
     bool performAction(AccessibilityElement, std::string_view) override { return false; }
+    // While the bus has not yet told of the front application's focus; asking starts a lookup of it.
+    bool isFocusBeingLookedUp() override;
 
 private:
     static constexpr AccessibilityElement kSystemWide{1};

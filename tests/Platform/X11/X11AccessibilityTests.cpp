@@ -298,8 +298,11 @@ TEST_F(X11AccessibilityTest, AFocusNotKnownYetIsAnsweredAtOnceAndEventsTellTheRe
             EXPECT_LT(Clock::now() - asked, 50ms) << "key " << key;
         }
         EXPECT_FALSE(focus_->focusIn(plainWindow.processIdentifier).known) << "a hung application told its focus";
+        // So a correction knows to wait for it.
+        EXPECT_TRUE(accessibility_->isFocusBeingLookedUp());
     }
     awaitFrontFocusKnown();
+    EXPECT_FALSE(accessibility_->isFocusBeingLookedUp());
     EXPECT_FALSE(readsSecureField()) << "the plain entry answering again";
     focus(passwordWindow.window);
     EXPECT_TRUE(settlesOnSecureField(true)) << "the password entry's window in front again";
