@@ -107,6 +107,9 @@ Task<void> TextReplacer::runTurn(std::weak_ptr<const bool> alive, TurnDone prede
     }
     ReplacementResult outcome = bareResult(ReplacementOutcome::failed);
     if (alive.lock()) {
+        co_await awaitFocusAnswer(alive, stamp.generation);
+    }
+    if (alive.lock()) {
         collaborators_.keyEmitter.catchUpWithTyping();
     }
     // The user typed on or another application came to the front: the text this was meant for has moved.
@@ -120,6 +123,25 @@ Task<void> TextReplacer::runTurn(std::weak_ptr<const bool> alive, TurnDone prede
     done->complete(true);
 }
 
+Task<void> TextReplacer::awaitFocusAnswer(std::weak_ptr<const bool> alive, std::uint64_t generation) {
+    // A focus still being looked up may be a password field. The turn waits for the answer before it catches up
+    // with the user, but not past the user's next key, which makes it stale, nor for long: without an answer the
+    // text is left as typed, as in a password field.
+    bool waited = false;
+    for (int poll = 0; poll < kFocusAnswerPolls && mutationContextGeneration_ == generation &&
+                       collaborators_.appRules.isSecureFieldAnswerPending();
+         ++poll) {
+        if (!co_await sleep(collaborators_.scheduler, kFocusAnswerPollInterval) || !alive.lock()) {
+            co_return;
+        }
+        waited = true;
+    }
+    if (waited) {
+        // A "not a secure field" cached while the answer was on its way was none.
+        collaborators_.appRules.invalidateNegativeSecureFieldCache();
+    }
+}
+
 bool TextReplacer::replaceLastCharacter(std::string_view text) {
     if (queuedMutationCount_ != 0 || skipOutcome()) {
         return false;
@@ -130,35 +152,16 @@ bool TextReplacer::replaceLastCharacter(std::string_view text) {
 }
 
 std::optional<ReplacementOutcome> TextReplacer::skipOutcome() {
-    if (!collaborators_.appRules.shouldSkipCurrentContext()) {
+    if (!collaborators_.appRules.shouldSkipCurrentContext() && !collaborators_.appRules.isSecureFieldAnswerPending()) {
         return std::nullopt;
     }
     return collaborators_.appRules.isSecureInputActive() ? ReplacementOutcome::skippedSecureInput
                                                          : ReplacementOutcome::skippedBlacklisted;
 }
 
-Task<std::optional<ReplacementOutcome>> TextReplacer::skipOutcomeOnceFocusIsKnown() {
-    // A focus still being looked up may be a password field. The text waits for the answer, but not past the
-    // user's next key, nor for long: then it is left as typed, as in a password field.
-    const std::uint64_t generation = mutationContextGeneration_;
-    bool waited = false;
-    for (int poll = 0; collaborators_.appRules.isSecureFieldAnswerPending(); ++poll) {
-        if (poll == kFocusAnswerPolls || !co_await sleep(collaborators_.scheduler, kFocusAnswerPollInterval) ||
-            mutationContextGeneration_ != generation) {
-            co_return ReplacementOutcome::skippedBlacklisted;
-        }
-        waited = true;
-    }
-    if (waited) {
-        // A "not a secure field" cached while the answer was on its way was none.
-        collaborators_.appRules.invalidateNegativeSecureFieldCache();
-    }
-    co_return skipOutcome();
-}
-
 Task<ReplacementResult> TextReplacer::typedWordOperation(TypedWord typed, std::optional<LayoutDirection> direction,
                                                          bool allowUnverified) {
-    if (const auto skip = co_await skipOutcomeOnceFocusIsKnown()) {
+    if (const auto skip = skipOutcome()) {
         co_return bareResult(*skip);
     }
     if (!hasTypedWordShape(typed.word, typed.boundary)) {

@@ -100,7 +100,7 @@ private:
                        Operation operation, Completion<ReplacementResult> result);
 
     std::optional<ReplacementOutcome> skipOutcome();
-    Task<std::optional<ReplacementOutcome>> skipOutcomeOnceFocusIsKnown();
+    Task<void> awaitFocusAnswer(std::weak_ptr<const bool> alive, std::uint64_t generation);
     Task<ReplacementResult> typedWordOperation(TypedWord typed, std::optional<LayoutDirection> direction,
                                                bool allowUnverified);
     Task<ReplacementResult> selectionOperation(LayoutDirection direction);

@@ -17,7 +17,7 @@ constexpr TimeInterval kCopyCheckInterval = 0.005;
 }  // namespace
 
 Task<ReplacementResult> TextReplacer::selectionOperation(LayoutDirection direction) {
-    if (const auto skip = co_await skipOutcomeOnceFocusIsKnown()) {
+    if (const auto skip = skipOutcome()) {
         co_return ReplacementResult{*skip, {}, {}, {}, {}};
     }
     if (selectionOverride_) {
