@@ -22,9 +22,10 @@ constexpr int kUtilityNiceSteps = 10;
 // A nice value shares the processor out but does not make a thread step aside: the kernel lets a running thread
 // finish its slice, a few milliseconds, before one that wakes may run. The main thread waits on the display
 // server at every frame it paints, and the thread that reads the server's answer would wait out that slice. A
-// long slice asked for (kernels from 6.12 keep one per thread) lets a thread with the usual, shorter one take
-// the processor as soon as it wakes; older kernels ignore it.
-constexpr std::uint64_t kUtilitySliceNanoseconds = 100'000'000;
+// slice asked for longer than the usual one (kernels from 6.12 keep one per thread; the default is at most 3 ms)
+// lets a thread with the usual one take the processor as soon as it wakes. It stays short, since some of those
+// kernels let a thread run its whole slice once it is picked. Older kernels ignore it.
+constexpr std::uint64_t kUtilitySliceNanoseconds = 8'000'000;
 constexpr int kLowestNice = 19;
 
 // Background work runs in the idle class: on what the other threads leave, giving the processor up the moment
