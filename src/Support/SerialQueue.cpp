@@ -2,10 +2,14 @@
 
 #include "Support/AppIdentity.hpp"
 #include "Support/Log.hpp"
+#include "Support/ThreadScheduling.hpp"
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <future>
 
@@ -13,20 +17,32 @@ namespace orv {
 namespace {
 
 // On Linux a nice value set for one thread applies to that thread alone. Ten steps down leaves it about a tenth
-// of a processor the main thread also wants, so a save still finishes soon on a loaded machine; nineteen, the
-// most, leaves it little more than what is idle.
-int niceStepsOf(SerialQueue::Priority priority) {
-    switch (priority) {
-        case SerialQueue::Priority::inherited: return 0;
-        case SerialQueue::Priority::utility: return 10;
-        case SerialQueue::Priority::background: return 19;
+// of a processor the main thread also wants, so a save still finishes soon on a loaded machine.
+constexpr int kUtilityNiceSteps = 10;
+// A nice value shares the processor out but does not make a thread step aside: the kernel lets a running thread
+// finish its slice, a few milliseconds, before one that wakes may run. The main thread waits on the display
+// server at every frame it paints, and the thread that reads the server's answer would wait out that slice. A
+// slice asked for longer than the usual one (kernels from 6.12 keep one per thread; the default is at most 3 ms)
+// lets a thread with the usual one take the processor as soon as it wakes. It stays short, since some of those
+// kernels let a thread run its whole slice once it is picked. Older kernels ignore it.
+constexpr std::uint64_t kUtilitySliceNanoseconds = 8'000'000;
+constexpr int kLowestNice = 19;
+
+// Background work runs in the idle class: on what the other threads leave, giving the processor up the moment
+// one of them wakes.
+ThreadScheduling loweredFrom(const ThreadScheduling& maker, SerialQueue::Priority priority) {
+    if (priority == SerialQueue::Priority::background) {
+        return {kLowestNice, SCHED_IDLE, 0};
     }
-    return 0;
+    return {std::min(maker.nice + kUtilityNiceSteps, kLowestNice), SCHED_OTHER, kUtilitySliceNanoseconds};
 }
 
-void lowerThisThreadsPriority(int steps) {
-    const auto thread = static_cast<id_t>(gettid());
-    setpriority(PRIO_PROCESS, thread, getpriority(PRIO_PROCESS, thread) + steps);
+// The nice value is set on its own first: it is all a kernel that refuses the rest takes, and the idle class
+// leaves it as it was.
+void lowerThisThread(SerialQueue::Priority priority) {
+    const ThreadScheduling lowered = loweredFrom(schedulingOfThisThread(), priority);
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), lowered.nice);
+    scheduleThisThread(lowered);
 }
 
 }  // namespace
@@ -58,8 +74,8 @@ void SerialQueue::waitForSubmittedWork() {
 }
 
 void SerialQueue::runWorker() {
-    if (const int steps = niceStepsOf(priority_); steps > 0) {
-        lowerThisThreadsPriority(steps);
+    if (priority_ != Priority::inherited) {
+        lowerThisThread(priority_);
     }
     for (;;) {
         std::function<void()> next;

@@ -1,11 +1,11 @@
 #include "Support/MainQueueScheduler.hpp"
 #include "Support/ManualMainQueue.hpp"
 #include "Support/SerialQueue.hpp"
+#include "Support/ThreadScheduling.hpp"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <future>
@@ -121,22 +121,32 @@ TEST(SerialQueue, RunsInOrderOffTheCallingThreadAndFinishesOnDestruction) {
     EXPECT_NE(workerThread, std::this_thread::get_id());
 }
 
-// A save or a decode that competes with the main thread for the processor must let it go first.
+// A save or a decode that competes with the main thread for the processor must let it go first, and must not
+// keep a thread that wakes, such as the one reading the display server's answers, waiting for its turn.
 TEST(SerialQueue, UtilityAndBackgroundWorkRunBelowItsMaker) {
-    const auto niceOfThisThread = [] { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); };
-    const int maker = niceOfThisThread();
-    const auto workerNice = [&](SerialQueue::Priority priority) {
-        int nice = 0;
+    const ThreadScheduling maker = schedulingOfThisThread();
+    const auto workerScheduling = [](SerialQueue::Priority priority) {
+        ThreadScheduling scheduling;
         SerialQueue queue("com.orvelandis.test", priority);
-        queue.async([&] { nice = niceOfThisThread(); });
+        queue.async([&] { scheduling = schedulingOfThisThread(); });
         queue.waitForSubmittedWork();
-        return nice;
+        return scheduling;
     };
-    const int utility = workerNice(SerialQueue::Priority::utility);
-    EXPECT_EQ(workerNice(SerialQueue::Priority::inherited), maker);
-    EXPECT_GT(utility, maker);
-    EXPECT_GT(workerNice(SerialQueue::Priority::background), utility);
-    EXPECT_EQ(niceOfThisThread(), maker);
+    const ThreadScheduling inherited = workerScheduling(SerialQueue::Priority::inherited);
+    const ThreadScheduling utility = workerScheduling(SerialQueue::Priority::utility);
+    const ThreadScheduling background = workerScheduling(SerialQueue::Priority::background);
+
+    EXPECT_EQ(inherited.nice, maker.nice);
+    EXPECT_EQ(inherited.policy, maker.policy);
+    EXPECT_GT(utility.nice, maker.nice);
+    EXPECT_EQ(utility.policy, SCHED_OTHER);
+    // Only a kernel that keeps a slice per thread reports one.
+    if (maker.sliceNanoseconds != 0) {
+        EXPECT_GT(utility.sliceNanoseconds, maker.sliceNanoseconds);
+    }
+    EXPECT_GT(background.nice, utility.nice);
+    EXPECT_EQ(background.policy, SCHED_IDLE);
+    EXPECT_EQ(schedulingOfThisThread().nice, maker.nice);
 }
 
 TEST(SerialQueue, HandsResultsBackThroughTheMainQueue) {

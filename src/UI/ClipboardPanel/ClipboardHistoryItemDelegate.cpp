@@ -74,9 +74,12 @@ void ClipboardHistoryItemDelegate::paint(QPainter* painter, const QStyleOptionVi
     const ClipboardHistoryListRow& shown = rows_.row(index.row());
     const QRect line(0, option.rect.y(), list_.width(), option.rect.height());
     if (shown.item) {
-        ClipboardHistoryItemRow(*shown.item, texts_)
-            .paint(*painter, itemBox(line, index.row()), rows_.selectedID() == shown.item->id, caches_.previews,
-                   list_.devicePixelRatioF());
+        const ClipboardHistoryItemRow row(*shown.item, texts_);
+        const QRect box = itemBox(line, index.row());
+        const ClipboardRowTexts& texts = caches_.rowTexts.texts(shown.item->id, row.textsSource(), box.width(),
+                                                                [&] { return row.texts(box.width()); });
+        row.paint(*painter, box, rows_.selectedID() == shown.item->id, texts, caches_.previews,
+                  list_.devicePixelRatioF());
         return;
     }
     painter->save();

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 
 namespace orv {
 namespace {
@@ -93,11 +94,15 @@ void paintThumbnail(QPainter& painter, const QPointF& at, const QImage& preview,
     paintSurface(painter, box, 5, kClearColor, OVColor::line);
 }
 
+// Draws a line already cut to the box's width.
 void paintLine(QPainter& painter, const QRect& box, const QString& text, const QFont& font, const KitColor& color) {
     painter.setFont(font);
     painter.setPen(qColor(color));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QFontMetrics(font).elidedText(text, Qt::ElideRight, box.width()));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+}
+
+std::size_t textDigest(const std::string& text) {
+    return std::hash<std::string>{}(text);
 }
 
 }  // namespace
@@ -133,7 +138,49 @@ ClipboardHistoryItemRow::Part ClipboardHistoryItemRow::partAt(const QRect& row, 
     return use.contains(point) ? Part::use : Part::none;
 }
 
-void ClipboardHistoryItemRow::paint(QPainter& painter, const QRect& row, bool selected,
+ClipboardRowTexts ClipboardHistoryItemRow::texts(int rowWidth) const {
+    const int width = columnWidth(rowWidth);
+    ClipboardRowTexts texts;
+    const QFontMetrics titleMetrics(titleFont());
+    for (const QString& line : wrappedLines(title(), titleFont(), width, 2)) {
+        texts.titleLines.append(titleMetrics.elidedText(line, Qt::ElideRight, width));
+    }
+
+    // The kind and the separators keep their width; the subtitle, or the recognised text after it, takes the rest.
+    const bool showsRecognizedText = item_.kind == ClipboardHistoryKind::image && item_.ocrText && !item_.ocrText->empty();
+    std::vector<std::pair<QString, bool>> parts = {{kindName(), false},
+                                                   {QStringLiteral("·"), false},
+                                                   {fromUtf8(item_.subtitle), !showsRecognizedText}};
+    if (showsRecognizedText) {
+        parts.emplace_back(QStringLiteral("·"), false);
+        parts.emplace_back(fromUtf8(*item_.ocrText), true);
+    }
+    const QFontMetricsF metrics(detailFont());
+    int fixed = kDetailSpacing * static_cast<int>(parts.size() - 1);
+    for (const auto& [text, stretches] : parts) {
+        fixed += stretches ? 0 : static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
+    }
+    const QFontMetrics detailMetrics(detailFont());
+    int left = 0;
+    for (const auto& [text, stretches] : parts) {
+        const int partWidth =
+            stretches ? std::max(0, width - fixed) : static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
+        texts.details.push_back({detailMetrics.elidedText(text, Qt::ElideRight, partWidth), left, partWidth});
+        left += partWidth + kDetailSpacing;
+    }
+    return texts;
+}
+
+std::size_t ClipboardHistoryItemRow::textsSource() const {
+    std::size_t digest = textDigest(item_.title);
+    const auto mix = [&digest](std::size_t part) { digest ^= part + 0x9e3779b97f4a7c15U + (digest << 6) + (digest >> 2); };
+    mix(qHash(kindName()));
+    mix(textDigest(item_.subtitle));
+    mix(item_.ocrText ? textDigest(*item_.ocrText) : 0);
+    return digest;
+}
+
+void ClipboardHistoryItemRow::paint(QPainter& painter, const QRect& row, bool selected, const ClipboardRowTexts& texts,
                                     ClipboardPreviewCache& previews, double devicePixelRatio) const {
     painter.save();
     // Nothing the row draws reaches past it, its border's antialiasing included.
@@ -154,42 +201,26 @@ void ClipboardHistoryItemRow::paint(QPainter& painter, const QRect& row, bool se
 
     const int width = columnWidth(row.width());
     const int titleLine = lineHeight(titleFont());
-    const QStringList lines = wrappedLines(title(), titleFont(), width, 2);
-    const int column = static_cast<int>(lines.size()) * titleLine + kTitleGap + detailHeight();
+    const int column = static_cast<int>(texts.titleLines.size()) * titleLine + kTitleGap + detailHeight();
     const int x = row.x() + kColumnInset;
     int y = top + (inner - column) / 2;
-    for (const QString& line : lines) {
+    for (const QString& line : texts.titleLines) {
         paintLine(painter, QRect(x, y, width, titleLine), line, titleFont(), OVColor::ink);
         y += titleLine;
     }
     y += kTitleGap;
-
-    // The kind and the separators keep their width; the subtitle, or the recognised text after it, takes the rest.
-    const bool showsRecognizedText = item_.kind == ClipboardHistoryKind::image && item_.ocrText && !item_.ocrText->empty();
-    std::vector<std::pair<QString, bool>> parts = {{kitText(texts_, ClipboardItemText::kindName(item_.kind)), false},
-                                                   {QStringLiteral("·"), false},
-                                                   {fromUtf8(item_.subtitle), !showsRecognizedText}};
-    if (showsRecognizedText) {
-        parts.emplace_back(QStringLiteral("·"), false);
-        parts.emplace_back(fromUtf8(*item_.ocrText), true);
-    }
-    const QFontMetricsF metrics(detailFont());
-    int fixed = kDetailSpacing * static_cast<int>(parts.size() - 1);
-    for (const auto& [text, stretches] : parts) {
-        fixed += stretches ? 0 : static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
-    }
-    int left = x;
-    for (const auto& [text, stretches] : parts) {
-        const int partWidth =
-            stretches ? std::max(0, width - fixed) : static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
-        paintLine(painter, QRect(left, y, partWidth, detailHeight()), text, detailFont(), OVColor::ink3);
-        left += partWidth + kDetailSpacing;
+    for (const ClipboardRowTexts::Part& part : texts.details) {
+        paintLine(painter, QRect(x + part.left, y, part.width, detailHeight()), part.text, detailFont(), OVColor::ink3);
     }
 
     paintPanelSymbol(painter, pinButton(row), item_.isPinned ? "pin.fill" : "pin", 11,
                      item_.isPinned ? OVColor::amber : OVColor::ink4, devicePixelRatio);
     paintPanelSymbol(painter, removeButton(row), "trash", 11, OVColor::ink4, devicePixelRatio);
     painter.restore();
+}
+
+QString ClipboardHistoryItemRow::kindName() const {
+    return kitText(texts_, ClipboardItemText::kindName(item_.kind));
 }
 
 QString ClipboardHistoryItemRow::title() const {

@@ -4,6 +4,10 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <vector>
 
 class QPainter;
 
@@ -11,6 +15,19 @@ namespace orv {
 
 class ClipboardPreviewCache;
 class LocalizedBundle;
+
+// What a row's text column draws at one row width: the title's lines and the parts of the line of details,
+// each already cut to its room.
+struct ClipboardRowTexts {
+    struct Part {
+        QString text;
+        // From the column's left edge.
+        int left = 0;
+        int width = 0;
+    };
+    QStringList titleLines;
+    std::vector<Part> details;
+};
 
 // One history item as the panel's list lays it out and paints it: a thumbnail by kind, the title and a line of
 // details, which together use the item; then pin and remove buttons. The list makes one for the rows it
@@ -24,8 +41,13 @@ public:
 
     // The row's height at that width, padding included.
     int height(int width) const;
-    void paint(QPainter& painter, const QRect& row, bool selected, ClipboardPreviewCache& previews,
-               double devicePixelRatio) const;
+    // The texts the row draws at that width.
+    ClipboardRowTexts texts(int width) const;
+    // A digest of what those texts are made from: it changes with the title, the details or the language.
+    std::size_t textsSource() const;
+    // Paints the row with the texts `texts()` gives for its width.
+    void paint(QPainter& painter, const QRect& row, bool selected, const ClipboardRowTexts& texts,
+               ClipboardPreviewCache& previews, double devicePixelRatio) const;
 
     static QRect pinButton(const QRect& row);
     static QRect removeButton(const QRect& row);
@@ -43,6 +65,8 @@ public:
     QString excludeTitle() const;
 
 private:
+    QString kindName() const;
+
     const ClipboardHistoryItem& item_;
     const LocalizedBundle& texts_;
 };

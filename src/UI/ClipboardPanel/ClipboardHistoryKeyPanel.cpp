@@ -3,6 +3,7 @@
 #include "UI/ClipboardPanel/ClipboardHistoryPanelView.hpp"
 
 #include <QCloseEvent>
+#include <QBackingStore>
 #include <QEvent>
 
 namespace orv {
@@ -26,6 +27,11 @@ void ClipboardHistoryKeyPanel::prepare() {
     }
     // The native window is made without being shown, and a content is laid out and drawn where nobody sees it.
     winId();
+    // The window's pixels too are allocated now, and cleared once, so that the first frame of the first opening
+    // does not wait while the memory shared with the display server is handed out page by page.
+    backingStore()->resize(size());
+    backingStore()->beginPaint(rect());
+    backingStore()->endPaint();
     replaceContent();
     content_->grab();
     content_->deleteLater();

@@ -105,6 +105,8 @@ void ClipboardHistoryList::act(const Uuid& id, ClipboardHistoryItemRow::Part par
     }
 }
 
+void ClipboardHistoryList::verticalScrollbarValueChanged(int) {}
+
 QString ClipboardHistoryList::sectionTitle(int line) const {
     const char* title = rows_.row(line).sectionTitle;
     return title ? kitText(texts_, title).toUpper() : QString();

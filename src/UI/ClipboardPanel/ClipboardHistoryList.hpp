@@ -49,6 +49,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The item view asks the display server where the pointer is whenever the list scrolls, to track the row under
+    // it. No row shows that, and every keystroke that scrolls the list would wait on the answer.
+    void verticalScrollbarValueChanged(int value) override;
 
 private:
     struct Target {

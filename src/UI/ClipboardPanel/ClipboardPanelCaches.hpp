@@ -1,15 +1,17 @@
 #pragma once
 
 #include "Support/Signal.hpp"
+#include "UI/ClipboardPanel/ClipboardHistoryItemRow.hpp"
 #include "UI/ClipboardPanel/ClipboardHistorySearch.hpp"
 #include "UI/ClipboardPanel/ClipboardPanelHistory.hpp"
 #include "UI/ClipboardPanel/ClipboardPreviewCache.hpp"
 #include "UI/ClipboardPanel/ClipboardRowHeights.hpp"
+#include "UI/ClipboardPanel/ClipboardRowTextsCache.hpp"
 
 namespace orv {
 
 // What the panel keeps from one opening to the next, so that neither opening it nor the first letter typed
-// decodes the previews, lower-cases the history's texts or measures its rows again. It follows the history while the panel is
+// decodes the previews, lower-cases the history's texts or measures and fits its rows' texts again. It follows the history while the panel is
 // closed too: an opening after no change trusts every lower-cased text it kept, rather than comparing each
 // long text with its item once more.
 class ClipboardPanelCaches {
@@ -19,6 +21,7 @@ public:
         : historyChanges_(history.subscribe([this, &history] {
               search.historyChanged();
               rowHeights.keepOnly(history.items());
+              rowTexts.keepOnly(history.items());
           })) {}
     ClipboardPanelCaches(const ClipboardPanelCaches&) = delete;
     ClipboardPanelCaches& operator=(const ClipboardPanelCaches&) = delete;
@@ -26,6 +29,7 @@ public:
     ClipboardPreviewCache previews;
     ClipboardHistorySearch search;
     ClipboardRowHeights rowHeights;
+    ClipboardRowTextsCache<ClipboardRowTexts> rowTexts;
 
 private:
     Subscription historyChanges_;

@@ -1,15 +1,11 @@
 #include "UI/ClipboardPanel/ClipboardRowHeights.hpp"
 
-#include <set>
+#include "UI/ClipboardPanel/ClipboardRowTextsCache.hpp"
 
 namespace orv {
 
 void ClipboardRowHeights::keepOnly(const std::vector<ClipboardHistoryItem>& items) {
-    std::set<Uuid> present;
-    for (const ClipboardHistoryItem& item : items) {
-        present.insert(item.id);
-    }
-    std::erase_if(heights_, [&present](const auto& entry) { return !present.contains(entry.first); });
+    forgetItemsNotIn(heights_, items);
 }
 
 }  // namespace orv

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace orv {
@@ -363,6 +364,42 @@ std::vector<std::uint8_t> pngOf(QSize size) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return {bytes.begin(), bytes.end()};
+}
+
+// The list keeps each row's fitted texts until what they show changes: the title, the details, the recognised
+// text that arrives after the copy, the kind.
+TEST(ClipboardHistoryItemRow, ItsTextsAreFittedAgainWhenWhatTheyShowChanges) {
+    ensureKitApplication();
+    const TestItem shot{.number = 1, .title = "Screenshot", .subtitle = "PNG, 120 KB", .kind = ClipboardHistoryKind::image};
+    const auto changed = [&shot](const std::function<void(TestItem&)>& change) {
+        TestItem row = shot;
+        change(row);
+        return row;
+    };
+    struct Change {
+        const char* what;
+        TestItem row;
+    };
+    const std::vector<Change> changes = {
+        {"title", changed([](TestItem& row) { row.title = "Screenshot 2"; })},
+        {"details", changed([](TestItem& row) { row.subtitle = "PNG, 121 KB"; })},
+        {"recognised text", changed([](TestItem& row) { row.ocrText = "Invoice 1042"; })},
+        {"kind", changed([](TestItem& row) { row.kind = ClipboardHistoryKind::file; })},
+    };
+    const auto sourceOf = [](const TestItem& row) {
+        const ClipboardHistoryItem item = makeItem(row);
+        return ClipboardHistoryItemRow(item, englishTexts()).textsSource();
+    };
+    EXPECT_EQ(sourceOf(shot), sourceOf(shot));
+    for (const Change& change : changes) {
+        EXPECT_NE(sourceOf(change.row), sourceOf(shot)) << change.what;
+    }
+
+    const ClipboardHistoryItem recognised = makeItem(changes[2].row);
+    const ClipboardRowTexts texts = ClipboardHistoryItemRow(recognised, englishTexts()).texts(500);
+    EXPECT_EQ(texts.titleLines, QStringList{"Screenshot"});
+    ASSERT_EQ(texts.details.size(), 5u);
+    EXPECT_EQ(texts.details.back().text, "Invoice 1042");
 }
 
 TEST(ClipboardPreviewCache, KeepsTheRecentlyDrawnPreviewsWithinItsBudget) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orv {
+
+// How the kernel schedules the calling thread: its nice value, its class (SCHED_OTHER, SCHED_IDLE…) and the
+// slice it runs for before a thread that wakes may take the processor (zero where the kernel keeps none per
+// thread).
+struct ThreadScheduling {
+    int nice = 0;
+    int policy = 0;
+    std::uint64_t sliceNanoseconds = 0;
+};
+
+ThreadScheduling schedulingOfThisThread();
+// Sets all three, the nice value aside in the idle class, which has none; false when the kernel refuses them.
+bool scheduleThisThread(const ThreadScheduling& scheduling);
+
+}  // namespace orv
