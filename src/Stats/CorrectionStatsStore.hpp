@@ -99,7 +99,7 @@ public:
     void snoozeAppLayoutSuggestion(std::string_view bundleID) override;
     void markAppLayoutSuggestionAccepted(std::string_view bundleID) override;
 
-    CorrectionImpactSnapshot impactSnapshot() override;
+    CorrectionImpactSnapshot impactSnapshot();
 
     std::string monthIdentifier(Date date) const;  // "%04d-%02d"
     std::string dayIdentifier(Date date) const;    // "%04d-%02d-%02d"
