@@ -301,6 +301,13 @@ private:
     mutable std::optional<ListCache> cachedBlacklist_;
     mutable std::optional<ListCache> cachedRemovedDefaultBlacklist_;
     mutable std::optional<ListCache> cachedClipboardExcluded_;
+    // The lists' change count as worked out at the defaults' change count `atChangeCount`: asked at every key, it
+    // is worked out again only after the defaults changed.
+    struct ListsChangeCount {
+        std::uint64_t atChangeCount = 0;
+        std::uint64_t lists = 0;
+    };
+    mutable std::optional<ListsChangeCount> disabledListsChangeCount_;
 };
 
 }  // namespace orv

@@ -85,14 +85,19 @@ void SettingsStore::writeList(Setting<std::string>& raw, std::optional<ListCache
 }
 
 std::optional<std::uint64_t> SettingsStore::disabledListsChangeCount() const {
+    const std::optional<std::uint64_t> changeCount = defaults_.changeCount();
+    if (changeCount && disabledListsChangeCount_ && disabledListsChangeCount_->atChangeCount == *changeCount) {
+        return disabledListsChangeCount_->lists;
+    }
     const std::optional<std::uint64_t> user = defaults_.changeCount(TypingSettingsKeys::kUserBlacklist.name);
     const std::optional<std::uint64_t> removed =
         defaults_.changeCount(TypingSettingsKeys::kRemovedDefaultBlacklist.name);
-    if (!user || !removed) {
+    if (!changeCount || !user || !removed) {
         return std::nullopt;
     }
     // Each is the defaults' count at that key's last change, so the later of the two moves with either list.
-    return std::max(*user, *removed);
+    disabledListsChangeCount_ = ListsChangeCount{*changeCount, std::max(*user, *removed)};
+    return disabledListsChangeCount_->lists;
 }
 
 SettingsStore::IdentifierSet SettingsStore::userBlacklist() const {
