@@ -247,6 +247,8 @@ private:
     std::uint64_t revision_ = 0;
     bool writePending_ = false;
     bool writeScheduled_ = false;
+    // The write a second after a change, made once and submitted again for every second with changes.
+    std::shared_ptr<DispatchWorkItem> writeTimer_;
     // The snapshot of the document as it was at snapshotRevision_. Its layout suggestion is made again at every
     // call: it also follows the stored layouts and the time.
     std::optional<CorrectionImpactSnapshot> snapshot_;
