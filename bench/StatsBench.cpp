@@ -142,7 +142,9 @@ void writeTheDocument(benchmark::State& state) {
 
 BENCHMARK(recordAutomaticCorrection)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(recordAutomaticCorrectionAfterAnotherKey)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
-BENCHMARK(firstRecordAfterStart)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
+// Each start decodes the document outside the timing, for tens of milliseconds: a run of its own length would take
+// minutes.
+BENCHMARK(firstRecordAfterStart)->Arg(kSixtyDays)->Arg(kAYear)->Iterations(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(recordTypingActivity)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(impactSnapshot)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(impactSnapshotAfterAChange)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);

@@ -49,7 +49,7 @@ MenuBarController::MenuBarController(Platform platform, Stores stores, Views vie
           .secureEventInput = platform_.secureEventInput,
           .accessibility = platform_.accessibility,
           .clock = platform_.monotonicClock,
-          .listsChangeCount = [&settings = stores_.settings] { return settings.changeCount(); },
+          .listsChangeCount = [&settings = stores_.settings] { return settings.disabledListsChangeCount(); },
       }),
       clipboard_(platform_.pasteboard),
       mutator_(platform_.accessibility, platform_.scheduler, platform_.blockingWait),

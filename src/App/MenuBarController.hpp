@@ -200,7 +200,7 @@ public:
     void recordOutcome(ReplacementOutcome outcome) override;
     void recordCorrection(const std::string& original, const std::string& replacement) override;
     void publishReversibleCorrection(const CorrectionSnapshot& snapshot) override;
-    void publishImpactSnapshot(const CorrectionImpactSnapshot& snapshot) override;
+    void publishImpactSnapshot() override;
     void withdrawAutomaticCorrection() override;
 
     // ManualFixService::Delegate.
@@ -275,7 +275,6 @@ private:
     void toggleClipboardHistoryPanel();
 
     // Statistics.
-    void republishImpactSnapshot();
     std::optional<std::string> frontmostBundleID() const;
 
     void runCommand(Task<void> command);

@@ -17,7 +17,7 @@ void MenuBarController::publishDiagnostic(const CorrectionDiagnostic& diagnostic
 
 void MenuBarController::recordTypingActivity(std::int64_t characters, double activeSeconds) {
     stores_.statistics.recordTypingActivity(characters, activeSeconds);
-    republishImpactSnapshot();
+    publishImpactSnapshot();
 }
 
 void MenuBarController::recordOutcome(ReplacementOutcome outcome) {
@@ -31,7 +31,7 @@ void MenuBarController::recordCorrection(const std::string& original, const std:
     stores_.statistics.recordAutomaticCorrection(original, replacement, frontmostBundleID(),
                                                  platform_.frontmostApplication.localizedName(),
                                                  stores_.settings.autoMode());
-    republishImpactSnapshot();
+    publishImpactSnapshot();
     views_.notices.show(MicroFeedbackPayload::autoCorrected(original, replacement));
 }
 
@@ -39,13 +39,9 @@ void MenuBarController::publishReversibleCorrection(const CorrectionSnapshot& sn
     lastReversibleCorrection.set(snapshot);
 }
 
-void MenuBarController::publishImpactSnapshot(const CorrectionImpactSnapshot& snapshot) {
-    impactSnapshot.set(snapshot);
-}
-
 void MenuBarController::withdrawAutomaticCorrection() {
     stores_.statistics.withdrawAutomaticCorrection();
-    republishImpactSnapshot();
+    publishImpactSnapshot();
 }
 
 // Manual fixes.
@@ -69,7 +65,7 @@ void MenuBarController::discardBufferedCandidate() {
 void MenuBarController::recordManualCorrection(std::string_view original, std::string_view replacement) {
     stores_.statistics.recordCorrection(CorrectionKind::manual, original, replacement, frontmostBundleID(),
                                         platform_.frontmostApplication.localizedName(), std::nullopt);
-    republishImpactSnapshot();
+    publishImpactSnapshot();
 }
 
 void MenuBarController::setReversibleCorrection(const CorrectionSnapshot& snapshot) {
@@ -134,7 +130,7 @@ void MenuBarController::showLayoutSwitchFeedback() {
 // Layout defaults, hotkeys.
 
 void MenuBarController::appLayoutDefaultsDidChange(AppLayoutDefaultsCoordinator&) {
-    republishImpactSnapshot();
+    publishImpactSnapshot();
 }
 
 void MenuBarController::hotkeyRegistrationDidChange(const HotkeyManager::RegistrationErrors& errors) {
@@ -168,7 +164,7 @@ void MenuBarController::systemPasteFromHotkey() {
 
 // Statistics.
 
-void MenuBarController::republishImpactSnapshot() {
+void MenuBarController::publishImpactSnapshot() {
     impactSnapshot.invalidate();
 }
 

@@ -47,6 +47,7 @@ void MenuBarController::typed(std::string_view character, bool isBoundary) {
     if (!beforeTyping()) {
         return;
     }
+    const AppRules::KeyReading reading(appRules_);
     buffer_.record(character, !appRules_.shouldSkipCurrentContext());
     if (isBoundary) {
         correctionOrchestrator_.handleWordBoundary(character);
@@ -59,6 +60,7 @@ void MenuBarController::backspaceTyped() {
     if (!beforeTyping()) {
         return;
     }
+    const AppRules::KeyReading reading(appRules_);
     buffer_.record(std::nullopt, !appRules_.shouldSkipCurrentContext());
     correctionOrchestrator_.handleBackspace();
 }

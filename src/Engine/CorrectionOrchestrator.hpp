@@ -50,7 +50,8 @@ public:
         virtual void recordOutcome(ReplacementOutcome outcome) = 0;
         virtual void recordCorrection(const std::string& original, const std::string& replacement) = 0;
         virtual void publishReversibleCorrection(const CorrectionSnapshot& snapshot) = 0;
-        virtual void publishImpactSnapshot(const CorrectionImpactSnapshot& snapshot) = 0;
+        // Publishes the statistics store's fresh snapshot.
+        virtual void publishImpactSnapshot() = 0;
         // Takes back the automatic correction counted when it was planned.
         virtual void withdrawAutomaticCorrection() = 0;
     };

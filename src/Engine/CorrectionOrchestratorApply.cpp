@@ -50,7 +50,7 @@ void CorrectionOrchestrator::applyCorrection(const std::string& original, const 
 
     // Counted before the attempt; taken back when the replacement turns out not to have happened.
     collaborators_.statistics.countAutomaticCorrection();
-    delegate->publishImpactSnapshot(collaborators_.statistics.impactSnapshot());
+    delegate->publishImpactSnapshot();
 
     const std::uint64_t seq = ++seqCounter_;
     recentLayoutCorrectionForPunctuationFix_.reset();

@@ -21,6 +21,16 @@ constexpr MonotonicDuration kFullScreenLifetime = 500ms;
 }  // namespace
 
 bool AppRules::shouldSkipCurrentContext() {
+    if (!keyReading_) {
+        return readContext();
+    }
+    if (!*keyReading_) {
+        *keyReading_ = readContext();
+    }
+    return **keyReading_;
+}
+
+bool AppRules::readContext() {
     return isSecureInputActive() || cachedSecureTextField() || cachedFullScreen() || isFrontmostDisabled();
 }
 

@@ -37,8 +37,24 @@ public:
 
     explicit AppRules(Collaborators collaborators) : collaborators_(std::move(collaborators)) {}
 
+    // While it lives, the context is read at the first question and every later one gets that answer: the handling
+    // of one key asks from several places, and nothing it does in between changes the context.
+    class KeyReading {
+    public:
+        explicit KeyReading(AppRules& rules) : rules_(rules), enclosing_(rules.keyReading_) {
+            rules.keyReading_ = Reading{};
+        }
+        ~KeyReading() { rules_.keyReading_ = enclosing_; }
+        KeyReading(const KeyReading&) = delete;
+        KeyReading& operator=(const KeyReading&) = delete;
+
+    private:
+        AppRules& rules_;
+        std::optional<std::optional<bool>> enclosing_;
+    };
+
     // Secure input, then the secure field, then full screen, then the disabled applications; the first
-    // that holds ends the check.
+    // that holds ends the check. Inside a KeyReading, the reading's answer.
     bool shouldSkipCurrentContext() override;
     std::optional<std::string> frontmostBundleID() const override;
 
@@ -93,7 +109,12 @@ private:
     // Made once, with the time-out that then bounds every request of the program.
     AccessibilityElement systemWideElement();
 
+    // The answer inside a KeyReading, none until its first question; none at all outside one.
+    using Reading = std::optional<bool>;
+    bool readContext();
+
     Collaborators collaborators_;
+    std::optional<Reading> keyReading_;
     std::optional<CacheEntry> secureFieldCache_;
     std::optional<CacheEntry> fullscreenCache_;
     std::optional<AccessibilityElement> systemWide_;

@@ -60,8 +60,9 @@ public:
         return changed_.connect(std::move(observer));
     }
 
-    // Moves with every change to the defaults the settings live in; none where those do not count changes.
-    std::optional<std::uint64_t> changeCount() const { return defaults_.changeCount(); }
+    // Moves whenever either list of disabled applications changes, and only then: the statistics written to the
+    // same defaults every second leave it alone. None where the defaults do not count changes.
+    std::optional<std::uint64_t> disabledListsChangeCount() const;
 
     // The stored settings, by subsystem; each subsystem's keys and defaults are in Settings/Keys/.
 
@@ -300,6 +301,13 @@ private:
     mutable std::optional<ListCache> cachedBlacklist_;
     mutable std::optional<ListCache> cachedRemovedDefaultBlacklist_;
     mutable std::optional<ListCache> cachedClipboardExcluded_;
+    // The lists' change count as worked out at the defaults' change count `atChangeCount`: asked at every key, it
+    // is worked out again only after the defaults changed.
+    struct ListsChangeCount {
+        std::uint64_t atChangeCount = 0;
+        std::uint64_t lists = 0;
+    };
+    mutable std::optional<ListsChangeCount> disabledListsChangeCount_;
 };
 
 }  // namespace orv

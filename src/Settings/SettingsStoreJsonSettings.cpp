@@ -3,6 +3,7 @@
 #include "Settings/BuiltInAppRules.hpp"
 #include "Settings/Keys/DisplaySettingsKeys.hpp"
 #include "Settings/Keys/HotkeySettingsKeys.hpp"
+#include "Settings/Keys/TypingSettingsKeys.hpp"
 #include "Settings/StoredJson.hpp"
 #include "Settings/StoredValueAside.hpp"
 #include "Support/AppIdentity.hpp"
@@ -81,6 +82,22 @@ void SettingsStore::writeList(Setting<std::string>& raw, std::optional<ListCache
     keepUnreadValueAside(raw.defaults(), raw.key(), readIdentifiers(raw.get(), raw.key()).problem);
     raw.set(*text);
     cache = ListCache{*std::move(text), std::move(identifiers)};
+}
+
+std::optional<std::uint64_t> SettingsStore::disabledListsChangeCount() const {
+    const std::optional<std::uint64_t> changeCount = defaults_.changeCount();
+    if (changeCount && disabledListsChangeCount_ && disabledListsChangeCount_->atChangeCount == *changeCount) {
+        return disabledListsChangeCount_->lists;
+    }
+    const std::optional<std::uint64_t> user = defaults_.changeCount(TypingSettingsKeys::kUserBlacklist.name);
+    const std::optional<std::uint64_t> removed =
+        defaults_.changeCount(TypingSettingsKeys::kRemovedDefaultBlacklist.name);
+    if (!changeCount || !user || !removed) {
+        return std::nullopt;
+    }
+    // Each is the defaults' count at that key's last change, so the later of the two moves with either list.
+    disabledListsChangeCount_ = ListsChangeCount{*changeCount, std::max(*user, *removed)};
+    return disabledListsChangeCount_->lists;
 }
 
 SettingsStore::IdentifierSet SettingsStore::userBlacklist() const {

@@ -1,5 +1,8 @@
 #include "Stats/CorrectionStatsChanges.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 namespace orv {
 namespace {
 
@@ -93,6 +96,12 @@ CorrectionStatsDelta CorrectionStatsChanges::take(CorrectionStatsState& document
     delta.lifetimeWords = changedEntries(lifetimeWords, document.lifetimeMostCorrectedWords);
     delta.apps = changedEntries(apps, document.appCorrectionStats);
     delta.travelling = changedWhole;
+    if (!changedWhole.examples) {
+        const std::vector<CorrectionExample>& examples = document.recentExamples;
+        delta.newExamples.assign(examples.begin(),
+                                 examples.begin() + static_cast<std::ptrdiff_t>(std::min(newExamples_, examples.size())));
+        delta.exampleCount = examples.size();
+    }
     {
         const SetAside aside(document, delta);
         delta.fields = document;
@@ -105,6 +114,11 @@ void CorrectionStatsDelta::applyTo(CorrectionStatsState& copy) && {
     {
         const SetAside aside(copy, *this);
         copy = std::move(fields);
+    }
+    if (!travelling.examples) {
+        copy.recentExamples.insert(copy.recentExamples.begin(), std::make_move_iterator(newExamples.begin()),
+                                   std::make_move_iterator(newExamples.end()));
+        copy.recentExamples.resize(exampleCount);
     }
     applyEntries(monthlyWords, copy.monthlyMostCorrectedWords);
     applyEntries(lifetimeWords, copy.lifetimeMostCorrectedWords);

@@ -51,7 +51,8 @@ struct EntryDelta {
 };
 
 // The smaller collections of the document that travel whole, and only in the delta after they changed: most
-// writes come from typing, which changes none of them.
+// writes come from typing, which changes none of them. The examples travel whole only after a change other than
+// examples added at the front.
 struct WholeCollections {
     bool examples = true;
     bool achievements = true;
@@ -65,6 +66,10 @@ struct WholeCollections {
 // changed entries travel, unless the collection was replaced.
 struct CorrectionStatsDelta {
     CorrectionStatsState fields;
+    // While the examples do not travel whole: those added at the front since the last delta, newest first, and how
+    // many the list then holds, so that the copy takes the new ones and drops those pushed past the end.
+    std::vector<CorrectionExample> newExamples;
+    std::size_t exampleCount = 0;
     EntryDelta<WordStat> monthlyWords;
     EntryDelta<WordStat> lifetimeWords;
     EntryDelta<AppCorrectionStat> apps;
@@ -85,6 +90,12 @@ public:
     // Which of them changed since the last delta; all of them until the first one.
     WholeCollections changedWhole;
 
+    // One example added at the front of the list, which then lost any beyond its bound.
+    void exampleAdded() {
+        if (!changedWhole.examples) {
+            ++newExamples_;
+        }
+    }
     void achievementsChanged() {
         changedWhole.achievements = true;
         ++achievementsVersion_;
@@ -97,6 +108,7 @@ public:
         lifetimeWords.replaced();
         apps.replaced();
         changedWhole = WholeCollections{};
+        newExamples_ = 0;
         ++achievementsVersion_;
     }
     // The copy kept elsewhere was just made from the document as it stands: the next delta carries only what
@@ -106,12 +118,15 @@ public:
         lifetimeWords.clear();
         apps.clear();
         changedWhole = WholeCollections{false, false, false, false};
+        newExamples_ = 0;
     }
     // The changes since the last delta, taken from the document, which is the same again afterwards.
     CorrectionStatsDelta take(CorrectionStatsState& document);
 
 private:
     std::uint64_t achievementsVersion_ = 0;
+    // Examples added since the last delta while the list changed no other way.
+    std::size_t newExamples_ = 0;
 };
 
 }  // namespace orv

@@ -34,6 +34,9 @@ CorrectionStatsState freshState(std::string month) {
 
 CorrectionStatsStore::~CorrectionStatsStore() {
     flush();
+    if (writeTimer_) {
+        writeTimer_->cancel();
+    }
 }
 
 CorrectionStatsState CorrectionStatsStore::loadState() {
@@ -207,15 +210,18 @@ void CorrectionStatsStore::documentChanged() {
         return;
     }
     writeScheduled_ = true;
-    writeQueue_->asyncAfter(kWriteDelay, [this, alive = std::weak_ptr(liveness_)] {
-        if (alive.lock()) {
-            writeScheduled_ = false;
-            // Encoded elsewhere, the bytes come back on a later turn; this one does not wait for them.
-            if (writePending_) {
-                writeDocument();
+    if (!writeTimer_) {
+        writeTimer_ = DispatchWorkItem::reusable([this, alive = std::weak_ptr(liveness_)] {
+            if (alive.lock()) {
+                writeScheduled_ = false;
+                // Encoded elsewhere, the bytes come back on a later turn; this one does not wait for them.
+                if (writePending_) {
+                    writeDocument();
+                }
             }
-        }
-    });
+        });
+    }
+    writeQueue_->asyncAfter(writeQueue_->now() + dispatchDelay(kWriteDelay), writeTimer_);
 }
 
 void CorrectionStatsStore::flush() {

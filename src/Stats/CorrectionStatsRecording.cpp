@@ -200,7 +200,7 @@ void CorrectionStatsStore::appendRecentExample(CorrectionStatsState& state, cons
     if (examples.size() > static_cast<std::size_t>(maxExamples_)) {
         examples.resize(static_cast<std::size_t>(maxExamples_));
     }
-    changes_.changedWhole.examples = true;
+    changes_.exampleAdded();
 }
 
 void CorrectionStatsStore::noteAutoModeUsed(CorrectionStatsState& state, std::optional<AutoMode> mode, Date now) {

@@ -99,7 +99,7 @@ public:
     void snoozeAppLayoutSuggestion(std::string_view bundleID) override;
     void markAppLayoutSuggestionAccepted(std::string_view bundleID) override;
 
-    CorrectionImpactSnapshot impactSnapshot() override;
+    CorrectionImpactSnapshot impactSnapshot();
 
     std::string monthIdentifier(Date date) const;  // "%04d-%02d"
     std::string dayIdentifier(Date date) const;    // "%04d-%02d-%02d"
@@ -247,6 +247,8 @@ private:
     std::uint64_t revision_ = 0;
     bool writePending_ = false;
     bool writeScheduled_ = false;
+    // The write a second after a change, made once and submitted again for every second with changes.
+    std::shared_ptr<DispatchWorkItem> writeTimer_;
     // The snapshot of the document as it was at snapshotRevision_. Its layout suggestion is made again at every
     // call: it also follows the stored layouts and the time.
     std::optional<CorrectionImpactSnapshot> snapshot_;

@@ -24,6 +24,26 @@ TEST(ControllerTyping, AWordTypedInTheWrongLayoutIsCorrectedAndCounted) {
     EXPECT_EQ(controller.impactSnapshot.get().automaticCorrections, 1);
 }
 
+// A screen showing the statistics sees the correction counted as soon as it is planned, before the field has
+// taken the replacement, or even the space.
+TEST(ControllerTyping, AListenerSeesTheCorrectionCountedWhenItIsPlanned) {
+    ControllerDesk desk;
+    desk.grantPermissions();
+    MenuBarController& controller = desk.launch();
+    std::optional<std::string> fieldWhenFirstCounted;
+    const Subscription subscription =
+        controller.impactSnapshot.subscribe([&](const CorrectionImpactSnapshot& snapshot) {
+            if (snapshot.automaticCorrections == 1 && !fieldWhenFirstCounted) {
+                fieldWhenFirstCounted = desk.fieldText();
+            }
+        });
+
+    desk.type("ghbdtn ");
+
+    EXPECT_EQ(desk.fieldText(), "привет ");
+    EXPECT_EQ(fieldWhenFirstCounted, "ghbdtn");
+}
+
 // Where the program must keep its hands off, the word stays as typed and nothing is counted.
 TEST(ControllerTyping, GuardedContextsAreLeftAlone) {
     const struct {

@@ -53,7 +53,6 @@ struct CountingStatistics final : AutomaticCorrectionCounting {
     int counted = 0;
     void countAutomaticCorrection() override { ++counted; }
     void withdrawAutomaticCorrection() override { --counted; }
-    CorrectionImpactSnapshot impactSnapshot() override { return {}; }
 };
 
 }  // namespace orv::testing

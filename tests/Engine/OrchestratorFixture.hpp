@@ -65,7 +65,7 @@ struct RecordingDelegate final : CorrectionOrchestrator::Delegate {
         corrections.emplace_back(original, replacement);
     }
     void publishReversibleCorrection(const CorrectionSnapshot& snapshot) override { snapshots.push_back(snapshot); }
-    void publishImpactSnapshot(const CorrectionImpactSnapshot&) override {}
+    void publishImpactSnapshot() override {}
     void withdrawAutomaticCorrection() override {
         ++withdrawals;
         statistics.withdrawAutomaticCorrection();

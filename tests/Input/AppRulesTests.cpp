@@ -213,6 +213,21 @@ TEST(AppRules, DisabledListsAreReadAgainOnlyWhenTheyMayHaveChanged) {
     }
 }
 
+// A key's reading is taken at its first question, not before, answers the rest of the key from it, and ends with
+// the key.
+TEST(AppRules, AKeyReadingAnswersTheWholeKeyFromItsFirstQuestion) {
+    Desk desk;
+    {
+        const AppRules::KeyReading reading(desk.rules);
+        desk.userBlacklist = {kEditor};
+        EXPECT_TRUE(desk.rules.shouldSkipCurrentContext()) << "read at the first question";
+        desk.userBlacklist.clear();
+        EXPECT_TRUE(desk.rules.shouldSkipCurrentContext()) << "the same reading";
+        EXPECT_EQ(desk.asked(Question::secureTextField), 1);
+    }
+    EXPECT_FALSE(desk.rules.shouldSkipCurrentContext()) << "read afresh once the key is handled";
+}
+
 TEST(AppRules, AskWithTheMessagingTimeOut) {
     Desk desk;
     desk.rules.shouldSkipCurrentContext();

@@ -441,6 +441,30 @@ TEST(SettingsStore, ServicesReadThroughTheirViews) {
     EXPECT_EQ(history.systemPasteHotkey(), (Hotkey{Hotkey::kVKey, Hotkey::kCommand}));
 }
 
+// What is kept from the lists of disabled applications is read again when either list changes, and not every
+// time the statistics, written to the same defaults every second, or another setting change.
+TEST(SettingsStore, DisabledListsChangeCountMovesWithTheListsOnly) {
+    InMemoryUserDefaults defaults;
+    SettingsStore store(defaults);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool moves;
+    } steps[] = {
+        {"statistics written", [&] { defaults.set("correctionStatsJSON", std::string("{}")); }, false},
+        {"another setting", [&] { store.setIsEnabled(false); }, false},
+        {"user's list", [&] { store.setUserBlacklist({"com.example.editor"}); }, true},
+        {"built-in list as edited", [&] { store.setRemovedDefaultBlacklist({"com.apple.Terminal"}); }, true},
+        {"user's list removed", [&] { defaults.remove("userBlacklistJSON"); }, true},
+    };
+    for (const auto& step : steps) {
+        const std::optional<std::uint64_t> before = store.disabledListsChangeCount();
+        step.change();
+        ASSERT_TRUE(store.disabledListsChangeCount()) << step.name;
+        EXPECT_EQ(store.disabledListsChangeCount() != before, step.moves) << step.name;
+    }
+}
+
 TEST(SettingsStore, SharedStoreIsMadeOverTheInstalledDefaults) {
     static InMemoryUserDefaults installed;
     installed.set("hasOnboarded", true);

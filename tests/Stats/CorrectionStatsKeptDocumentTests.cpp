@@ -199,6 +199,21 @@ TEST_P(KeptDocumentTest, WhatIsWrittenFollowsWordsAndApplicationsPastTheirBounds
 }
 
 // Changes wait for the queue and go out together; flush() and the end of the store write what still waits.
+// Only the examples added since the last write are handed to the encoding: whether one came or more than the list
+// keeps, what is written is the list as it stands.
+TEST_P(KeptDocumentTest, WhatIsWrittenFollowsTheExamplesHoweverManyComeBetweenWrites) {
+    clock.set(local(2025, 3, 30, 8));
+    for (const int between : {1, 25, 3, 20, 21}) {
+        for (int i = 0; i < between; ++i) {
+            clock.advance(60);
+            keeping.recordCorrection(CorrectionKind::manual, "ghbdtn", "привет", "com.example.app", "App",
+                                     std::nullopt);
+        }
+        writeDue(keeping);
+        ASSERT_EQ(bytesOf(kept), *encodeCorrectionStats(keeping.loadState())) << between << " between writes";
+    }
+}
+
 TEST_P(KeptDocumentTest, ChangesAreWrittenTogetherASecondLater) {
     keeping.recordTypingActivity(12, 3);
     const std::optional<std::uint64_t> afterFirstWrite = kept.changeCount();

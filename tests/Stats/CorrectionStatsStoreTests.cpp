@@ -159,7 +159,7 @@ TEST_F(CorrectionStatsStoreTest, LoadingDropsStoredExamplesThatMayNotBeKept) {
 TEST_F(CorrectionStatsStoreTest, CountAtPlanningWithdrawOnFailure) {
     AutomaticCorrectionCounting& counting = store;
     auto counters = [&] {
-        const CorrectionImpactSnapshot snapshot = counting.impactSnapshot();
+        const CorrectionImpactSnapshot snapshot = store.impactSnapshot();
         const std::int64_t today =
             snapshot.dailyBuckets.empty() ? -1 : snapshot.dailyBuckets.back().automaticCorrections;
         return std::vector<std::int64_t>{snapshot.monthlyAutoCorrections, snapshot.automaticCorrections, today};

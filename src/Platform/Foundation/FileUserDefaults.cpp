@@ -143,7 +143,7 @@ void FileUserDefaults::waitForWrites() {
 }
 
 void FileUserDefaults::changed(std::string_view key) {
-    keyChanges_.insert_or_assign(std::string(key), changes_.fetch_add(1, std::memory_order_release) + 1);
+    assignEntry(keyChanges_, key, changes_.fetch_add(1, std::memory_order_release) + 1);
     if (!file_) {
         return;
     }
@@ -247,7 +247,7 @@ std::optional<std::uint64_t> FileUserDefaults::changeCount(std::string_view key)
 
 void FileUserDefaults::store(std::string_view key, PropertyListValue value) {
     std::lock_guard lock(mutex_);
-    values_.insert_or_assign(std::string(key), std::make_shared<const PropertyListValue>(std::move(value)));
+    assignEntry(values_, key, std::make_shared<const PropertyListValue>(std::move(value)));
     changed(key);
 }
 

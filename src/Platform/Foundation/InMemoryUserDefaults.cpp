@@ -22,7 +22,7 @@ void InMemoryUserDefaults::remove(std::string_view key) {
     const auto found = values_.find(key);
     if (found != values_.end()) {
         values_.erase(found);
-        keyChanges_.insert_or_assign(std::string(key), changes_.fetch_add(1, std::memory_order_release) + 1);
+        assignEntry(keyChanges_, key, changes_.fetch_add(1, std::memory_order_release) + 1);
     }
 }
 
@@ -38,8 +38,8 @@ std::optional<std::uint64_t> InMemoryUserDefaults::changeCount(std::string_view 
 
 void InMemoryUserDefaults::store(std::string_view key, PropertyListValue value) {
     std::lock_guard lock(mutex_);
-    values_.insert_or_assign(std::string(key), std::move(value));
-    keyChanges_.insert_or_assign(std::string(key), changes_.fetch_add(1, std::memory_order_release) + 1);
+    assignEntry(values_, key, std::move(value));
+    assignEntry(keyChanges_, key, changes_.fetch_add(1, std::memory_order_release) + 1);
 }
 
 }  // namespace orv

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orv {
 
@@ -49,6 +50,17 @@ protected:
 
     // Gets only values that set() accepted.
     virtual void store(std::string_view key, PropertyListValue value) = 0;
+
+    // Sets the entry of `key` in a map keyed by strings, making the key's string only when the key is new: most
+    // writes change a key that is already there, some of them every second while the user types.
+    template <class Map, class Value>
+    static void assignEntry(Map& map, std::string_view key, Value&& value) {
+        if (const auto found = map.find(key); found != map.end()) {
+            found->second = std::forward<Value>(value);
+        } else {
+            map.emplace(std::string(key), std::forward<Value>(value));
+        }
+    }
 };
 
 }  // namespace orv
