@@ -145,7 +145,8 @@ TEST(SerialQueue, UtilityAndBackgroundWorkRunBelowItsMaker) {
         EXPECT_GT(utility.sliceNanoseconds, maker.sliceNanoseconds);
     }
     EXPECT_GT(background.nice, utility.nice);
-    EXPECT_EQ(background.policy, SCHED_IDLE);
+    // Not the idle class, which a busy machine would starve.
+    EXPECT_EQ(background.policy, SCHED_OTHER);
     EXPECT_EQ(schedulingOfThisThread().nice, maker.nice);
 }
 
