@@ -25,16 +25,16 @@ constexpr int kUtilityNiceSteps = 10;
 // slice asked for longer than the usual one (kernels from 6.12 keep one per thread; the default is at most 3 ms)
 // lets a thread with the usual one take the processor as soon as it wakes. It stays short, since some of those
 // kernels let a thread run its whole slice once it is picked. Older kernels ignore it.
-constexpr std::uint64_t kLoweredSliceNanoseconds = 8'000'000;
+constexpr std::uint64_t kUtilitySliceNanoseconds = 8'000'000;
 constexpr int kLowestNice = 19;
 
-// Background work takes the lowest nice value rather than the idle class: on a machine kept busy by the user's own
-// work the idle class would leave it nothing at all, and the text in a copied picture would never be read.
+// Background work takes the lowest nice value and nothing more: in the idle class, a machine kept busy by the user's
+// own work left it nothing at all, and the text in a copied picture was never read.
 ThreadScheduling loweredFrom(const ThreadScheduling& maker, SerialQueue::Priority priority) {
-    const int nice = priority == SerialQueue::Priority::background
-                         ? kLowestNice
-                         : std::min(maker.nice + kUtilityNiceSteps, kLowestNice);
-    return {nice, SCHED_OTHER, kLoweredSliceNanoseconds};
+    if (priority == SerialQueue::Priority::background) {
+        return {kLowestNice, SCHED_OTHER, 0};
+    }
+    return {std::min(maker.nice + kUtilityNiceSteps, kLowestNice), SCHED_OTHER, kUtilitySliceNanoseconds};
 }
 
 // The nice value is set on its own first: it is all a kernel that refuses the rest takes.
