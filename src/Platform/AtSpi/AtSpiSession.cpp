@@ -1,5 +1,7 @@
 #include "Platform/AtSpi/AtSpiSession.hpp"
 
+#include <unistd.h>
+
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -167,6 +169,11 @@ void AtSpiSession::focusChanged(ObjectReference source, bool gained) {
         return;
     }
     const std::optional<ProcessId> process = processOf(source.busName);
+    // The program's own panel takes the focus within the program while it shows, yet the keyboard stays with
+    // the field the user typed into, and nothing tells when the panel has gone: that field's focus stays known.
+    if (process == getpid()) {
+        return;
+    }
     const std::optional<bool> passwordText = process ? isPasswordText(source) : std::nullopt;
     if (!process || !passwordText) {
         focused_.reset();
