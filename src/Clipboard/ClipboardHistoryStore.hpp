@@ -162,7 +162,8 @@ private:
     void prepareImage(const Uuid& id, const Uuid& payloadID, std::shared_ptr<const Payload> payload, bool needsPreview);
     Task<void> useImage(std::weak_ptr<bool> alive, Uuid id, Uuid payloadID, std::shared_ptr<const Payload> payload,
                         ClipboardImagePreparer::Answer answer, ClipboardImages::Uses uses);
-    void applyRecognizedText(const Uuid& id, const std::optional<std::string>& text);
+    // `text` is none when nothing was read: the recognition was cancelled, or the picture holds no text.
+    void applyRecognizedText(const Uuid& id, const std::optional<std::string>& text, bool cancelled);
 
     Dependencies deps_;
     Observable<std::vector<ClipboardHistoryItem>> items_;
@@ -179,6 +180,9 @@ private:
     std::int64_t saveGeneration_ = 0;
     SharedClipboardHistoryPayloads payloadCache_;
     std::map<Uuid, TaskHandle> ocrTasks_;
+    // Pictures read in this run that showed no text. Every search keystroke asks for the pictures still without
+    // text, and reading one again would find none again; a new copy of it is read again.
+    std::set<Uuid> readWithoutText_;
     ClipboardImagePreparer imagePreparer_{deps_.capture.images, deps_.mainQueue};
     // After what its work reads, so that it stops first.
     SerialQueue copyQueue_{"com.orvelandis.clipboard-copies", SerialQueue::Priority::utility};

@@ -42,6 +42,7 @@ void ClipboardHistoryStore::discardOrphanedState() {
         ids.insert(item.id);
     }
     std::erase_if(payloadCache_, [&payloadIDs](const auto& entry) { return !payloadIDs.contains(entry.first); });
+    std::erase_if(readWithoutText_, [&ids](const Uuid& id) { return !ids.contains(id); });
     std::erase_if(ocrTasks_, [&ids](const auto& entry) {
         if (ids.contains(entry.first)) {
             return false;
@@ -62,7 +63,7 @@ void ClipboardHistoryStore::scheduleMissingTextRecognition() {
     // Every search asks for this: only pictures still waiting for their text have their payload looked at,
     // which may mean reading it from its file.
     for (const ClipboardHistoryItem* item : pinnedFirst(items())) {
-        if (!awaitsTextRecognition(*item)) {
+        if (!awaitsTextRecognition(*item) || readWithoutText_.contains(item->id)) {
             continue;
         }
         if (std::shared_ptr<const Payload> payload = sharedPayload(*item); !payload->empty()) {
@@ -118,21 +119,27 @@ Task<void> ClipboardHistoryStore::useImage(std::weak_ptr<bool> alive, Uuid id, U
     }
     const bool cancelled = co_await cancellationRequested();
     if (alive.lock()) {
-        applyRecognizedText(id, cancelled ? std::nullopt : text);
+        applyRecognizedText(id, text, cancelled);
     }
 }
 
-void ClipboardHistoryStore::applyRecognizedText(const Uuid& id, const std::optional<std::string>& text) {
+void ClipboardHistoryStore::applyRecognizedText(const Uuid& id, const std::optional<std::string>& text,
+                                                bool cancelled) {
+    ocrTasks_.erase(id);
+    if (cancelled) {
+        return;
+    }
     const std::string trimmed = text ? unicode::trimmed(*text) : std::string();
     const auto entry = std::ranges::find(items(), id, &ClipboardHistoryItem::id);
-    // The list is copied only to change it: most pictures hold no text, and each search asks again.
+    // The list is copied only to change it: most pictures hold no text.
     if (!trimmed.empty() && entry != items().end() && entry->kind == ClipboardHistoryKind::image) {
         std::vector<ClipboardHistoryItem> list = items();
         list[static_cast<std::size_t>(entry - items().begin())].ocrText = trimmed;
         items_.set(std::move(list));
         scheduleSave();
+    } else if (trimmed.empty() && entry != items().end()) {
+        readWithoutText_.insert(id);
     }
-    ocrTasks_.erase(id);
 }
 
 }  // namespace orv

@@ -32,7 +32,7 @@ private:
     const ClipboardImages& images_;
     MainQueue& mainQueue_;
     // Last, so that its destruction finishes the work under way while the rest is still there.
-    SerialQueue queue_{"com.orvelandis.clipboard-images", SerialQueue::Priority::background};
+    SerialQueue queue_{"com.orvelandis.clipboard-images", SerialQueue::Priority::utility};
 };
 
 }  // namespace orv

@@ -105,7 +105,7 @@ TesseractClipboardTextRecognizer::TesseractClipboardTextRecognizer(MainQueue& ma
                                                                    std::optional<std::filesystem::path> dataDirectory)
     : mainQueue_(mainQueue),
       engine_(std::make_unique<Engine>(std::move(dataDirectory))),
-      queue_(std::string(kQueueLabel), SerialQueue::Priority::background) {}
+      queue_(std::string(kQueueLabel), SerialQueue::Priority::utility) {}
 
 TesseractClipboardTextRecognizer::~TesseractClipboardTextRecognizer() = default;
 

@@ -28,18 +28,15 @@ constexpr int kUtilityNiceSteps = 10;
 constexpr std::uint64_t kUtilitySliceNanoseconds = 8'000'000;
 constexpr int kLowestNice = 19;
 
-// Background work takes the lowest nice value and nothing more: in the idle class, a machine kept busy by the user's
-// own work left it nothing at all, and the text in a copied picture was never read.
-ThreadScheduling loweredFrom(const ThreadScheduling& maker, SerialQueue::Priority priority) {
-    if (priority == SerialQueue::Priority::background) {
-        return {kLowestNice, SCHED_OTHER, 0};
-    }
+// Neither the lowest nice value nor the idle class: against a machine kept busy by the user's own work they left
+// a thread next to nothing, and the text in a copied picture was not read within minutes.
+ThreadScheduling loweredFrom(const ThreadScheduling& maker) {
     return {std::min(maker.nice + kUtilityNiceSteps, kLowestNice), SCHED_OTHER, kUtilitySliceNanoseconds};
 }
 
 // The nice value is set on its own first: it is all a kernel that refuses the rest takes.
-void lowerThisThread(SerialQueue::Priority priority) {
-    const ThreadScheduling lowered = loweredFrom(schedulingOfThisThread(), priority);
+void lowerThisThread() {
+    const ThreadScheduling lowered = loweredFrom(schedulingOfThisThread());
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), lowered.nice);
     scheduleThisThread(lowered);
 }
@@ -74,7 +71,7 @@ void SerialQueue::waitForSubmittedWork() {
 
 void SerialQueue::runWorker() {
     if (priority_ != Priority::inherited) {
-        lowerThisThread(priority_);
+        lowerThisThread();
     }
     for (;;) {
         std::function<void()> next;

@@ -16,12 +16,10 @@ public:
     enum class Priority {
         // As the thread that made the queue.
         inherited,
-        // Work nobody is waiting on at the moment, such as saving: the thread yields most of the processor to the
-        // main thread, so that on a busy machine the panel and typing stay prompt while it runs.
+        // Work nobody is waiting on at the moment, such as saving or reading pictures: the thread yields most of
+        // the processor to the main thread, so that on a busy machine the panel and typing stay prompt while it
+        // runs.
         utility,
-        // Work that may be asked for again and again while the user types, such as reading pictures: the thread
-        // gets little of a processor the main thread wants.
-        background,
     };
 
     explicit SerialQueue(std::string label, Priority priority = Priority::inherited);

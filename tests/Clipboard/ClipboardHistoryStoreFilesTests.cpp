@@ -306,5 +306,23 @@ TEST_F(ClipboardHistoryStoreFilesTest, TheLaunchPassRecognisesStoredImagesWithou
     EXPECT_EQ(entry(first).ocrText, "found");
 }
 
+// Each search keystroke asks for the pictures still without text; one already read without any is not read again
+// until it is copied again.
+TEST_F(ClipboardHistoryStoreFilesTest, ASearchDoesNotReadAgainAPictureReadWithoutText) {
+    makeStore();
+    recognizer.answer = std::nullopt;
+    copyImage("without text");
+    const Uuid id = *capture();
+    finishImages();
+    ASSERT_EQ(recognizer.requests.size(), 1u);
+
+    store->scheduleMissingTextRecognition();
+    EXPECT_FALSE(store->isRecognizing(id));
+
+    copyImage("without text");
+    capture();
+    EXPECT_TRUE(store->isRecognizing(id)) << "a new copy is read again";
+}
+
 }  // namespace
 }  // namespace orv

@@ -123,7 +123,7 @@ TEST(SerialQueue, RunsInOrderOffTheCallingThreadAndFinishesOnDestruction) {
 
 // A save or a decode that competes with the main thread for the processor must let it go first, and must not
 // keep a thread that wakes, such as the one reading the display server's answers, waiting for its turn.
-TEST(SerialQueue, UtilityAndBackgroundWorkRunBelowItsMaker) {
+TEST(SerialQueue, UtilityWorkRunsBelowItsMaker) {
     const ThreadScheduling maker = schedulingOfThisThread();
     const auto workerScheduling = [](SerialQueue::Priority priority) {
         ThreadScheduling scheduling;
@@ -134,19 +134,16 @@ TEST(SerialQueue, UtilityAndBackgroundWorkRunBelowItsMaker) {
     };
     const ThreadScheduling inherited = workerScheduling(SerialQueue::Priority::inherited);
     const ThreadScheduling utility = workerScheduling(SerialQueue::Priority::utility);
-    const ThreadScheduling background = workerScheduling(SerialQueue::Priority::background);
 
     EXPECT_EQ(inherited.nice, maker.nice);
     EXPECT_EQ(inherited.policy, maker.policy);
     EXPECT_GT(utility.nice, maker.nice);
+    // Not the idle class, which a busy machine would starve.
     EXPECT_EQ(utility.policy, SCHED_OTHER);
     // Only a kernel that keeps a slice per thread reports one.
     if (maker.sliceNanoseconds != 0) {
         EXPECT_GT(utility.sliceNanoseconds, maker.sliceNanoseconds);
     }
-    EXPECT_GT(background.nice, utility.nice);
-    // Not the idle class, which a busy machine would starve.
-    EXPECT_EQ(background.policy, SCHED_OTHER);
     EXPECT_EQ(schedulingOfThisThread().nice, maker.nice);
 }
 
