@@ -143,16 +143,30 @@ void X11KeyboardHold::release() {
     if (!holding_) {
         return;
     }
+    Display* display = connection_.display();
     // What the user typed goes out while the grabs still hold, so that a key typed meanwhile comes to the
     // program too and goes out behind it.
     passOnTyped();
+    // A release that waits for another master's grabs to go must reach that master before the user can press the
+    // key again: the master drops a press of a key it still has down, and the new press would be lost. Until then
+    // the server takes no other client's request, so no key posted by one comes in between.
+    const bool lendsMasters = std::ranges::any_of(
+        held_, [this](const HeldKeyboard& keyboard) {
+            return keyboard.masterPointer != 0 && keyboard.masterPointer != clientPointer_;
+        });
+    if (lendsMasters) {
+        XGrabServer(display);
+    }
     for (const HeldKeyboard& keyboard : held_) {
-        XIUngrabDevice(connection_.display(), keyboard.device, CurrentTime);
+        XIUngrabDevice(display, keyboard.device, CurrentTime);
     }
     // A key typed while the grabs were let go came to the program still.
     passOnTyped();
     for (const TypedKey& key : std::exchange(releasesOnceLetGo_, {})) {
         releaseAtTheMaster(key);
+    }
+    if (lendsMasters) {
+        XUngrabServer(display);
     }
     held_.clear();
     holding_ = false;
