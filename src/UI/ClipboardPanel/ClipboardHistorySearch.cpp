@@ -3,13 +3,10 @@
 #include "Support/Unicode.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace orv {
 namespace {
@@ -25,41 +22,6 @@ bool isAsciiByte(char byte) {
     return static_cast<unsigned char>(byte) < 0x80;
 }
 
-// Sixteen bytes handled at once, in the processor's vector registers where it has them: a full history is tens of
-// megabytes, and reading it is most of a search's work.
-using Bytes16 = unsigned char __attribute__((vector_size(16)));
-#ifndef __SSE2__
-using Halves16 = std::uint64_t __attribute__((vector_size(16)));
-#endif
-
-Bytes16 load(const char* bytes) {
-    Bytes16 loaded;
-    std::memcpy(&loaded, bytes, sizeof loaded);
-    return loaded;
-}
-
-bool anySet(Bytes16 bytes) {
-#ifdef __SSE2__
-    // Read as one mask of the sixteen lanes: the compiler makes more work of the two halves.
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(reinterpret_cast<__m128i>(bytes), _mm_setzero_si128())) != 0xFFFF;
-#else
-    const auto halves = reinterpret_cast<Halves16>(bytes);
-    return (halves[0] | halves[1]) != 0;
-#endif
-}
-
-bool isAscii(std::string_view text) {
-    Bytes16 seen{};
-    std::size_t at = 0;
-    for (; at + sizeof(Bytes16) <= text.size(); at += sizeof(Bytes16)) {
-        seen |= load(text.data() + at);
-    }
-    for (; at < text.size(); ++at) {
-        seen[0] |= static_cast<unsigned char>(text[at]);
-    }
-    return !anySet(seen & 0x80);
-}
-
 // A byte of a lower-cased query as the text's bytes are compared with it: setting 0x20 turns either case of an
 // ASCII letter into the lower-case one, and no other byte into a lower-case letter.
 struct QueryByte {
@@ -72,21 +34,110 @@ QueryByte queryByte(char character, bool eitherCase) {
     return {byte, static_cast<unsigned char>(eitherCase && byte >= 'a' && byte <= 'z' ? 0x20 : 0)};
 }
 
+// No byte, folded, is zero: a text is read through for what it holds alone.
+constexpr QueryByte kFitsNoByte{0x00, 0xFF};
+
+// A full history is tens of megabytes, and reading it is most of a search's work: its bytes are sifted a block at a
+// time in the processor's vector registers, the widest the machine has, so that a query found nowhere costs
+// about what reading the memory does.
+constexpr std::size_t kBlockBytes = 64;
+// A nonzero byte for each start of a block where the query's first and last bytes both fit.
+using BlockFits = std::array<unsigned char, kBlockBytes>;
+
+// Bytes, and the same bits as 64-bit words, `Width` at once in a vector register.
+template <std::size_t Width>
+struct Vector;
+template <>
+struct Vector<16> {
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    using Words = std::uint64_t __attribute__((vector_size(16)));
+};
+template <>
+struct Vector<32> {
+    using Bytes = unsigned char __attribute__((vector_size(32)));
+    using Words = std::uint64_t __attribute__((vector_size(32)));
+};
+
+// The first whole block in [at, until) with a start where the query's first byte fits and its last, `lastOffset`
+// bytes on, too; past the last whole block when none has. Its starts that fit are marked in `fits`, and
+// `beyondAscii` is set when a byte read as a start is beyond ASCII. `Width` bytes are compared at once.
+template <std::size_t Width>
+[[gnu::always_inline]] inline std::size_t siftBlocks(const char* text, std::size_t at, std::size_t until,
+                                                     std::size_t lastOffset, QueryByte first, QueryByte last,
+                                                     BlockFits& fits, bool& beyondAscii) {
+    using Bytes = typename Vector<Width>::Bytes;
+    using Words = typename Vector<Width>::Words;
+    constexpr std::size_t kSlices = kBlockBytes / Width;
+    const Bytes firstByte = Bytes{} + first.byte;
+    const Bytes firstFold = Bytes{} + first.fold;
+    const Bytes lastByte = Bytes{} + last.byte;
+    const Bytes lastFold = Bytes{} + last.fold;
+    Bytes seen{};
+    std::array<Bytes, kSlices> fit;
+    Bytes starts;
+    Bytes ends;
+    for (; at + kBlockBytes <= until; at += kBlockBytes) {
+        Bytes any{};
+        for (std::size_t slice = 0; slice < kSlices; ++slice) {
+            std::memcpy(&starts, text + at + slice * Width, Width);
+            std::memcpy(&ends, text + at + lastOffset + slice * Width, Width);
+            seen |= starts;
+            fit[slice] = reinterpret_cast<Bytes>(((starts | firstFold) == firstByte) & ((ends | lastFold) == lastByte));
+            any |= fit[slice];
+        }
+        const auto anyWords = reinterpret_cast<Words>(any);
+        std::uint64_t anyFits = 0;
+        for (std::size_t word = 0; word < Width / sizeof(std::uint64_t); ++word) {
+            anyFits |= anyWords[word];
+        }
+        if (anyFits != 0) {
+            std::memcpy(fits.data(), fit.data(), kBlockBytes);
+            break;
+        }
+    }
+    const auto seenWords = reinterpret_cast<Words>(seen & 0x80);
+    for (std::size_t word = 0; word < Width / sizeof(std::uint64_t); ++word) {
+        beyondAscii |= seenWords[word] != 0;
+    }
+    return at;
+}
+
+// Picked once, at load: a processor with AVX2 compares 32 bytes at once; any other, 16, the registers every one of
+// them has, since wider vectors there would be split into work a byte at a time.
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) std::size_t nextFittingBlock(const char* text, std::size_t at, std::size_t until,
+                                                             std::size_t lastOffset, QueryByte first, QueryByte last,
+                                                             BlockFits& fits, bool& beyondAscii) {
+    return siftBlocks<32>(text, at, until, lastOffset, first, last, fits, beyondAscii);
+}
+__attribute__((target("default")))
+#endif
+std::size_t nextFittingBlock(const char* text, std::size_t at, std::size_t until, std::size_t lastOffset,
+                             QueryByte first, QueryByte last, BlockFits& fits, bool& beyondAscii) {
+    return siftBlocks<16>(text, at, until, lastOffset, first, last, fits, beyondAscii);
+}
+
+bool isAscii(std::string_view text) {
+    BlockFits none;
+    bool beyondAscii = false;
+    const std::size_t rest =
+        nextFittingBlock(text.data(), 0, text.size(), 0, kFitsNoByte, kFitsNoByte, none, beyondAscii);
+    return !beyondAscii && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(rest), text.end(), isAsciiByte);
+}
+
 // Where the lower-cased query first starts in the text, among the starts in [from, until); with `eitherCase` its
-// ASCII letters match either case. Sixteen starts at a time are sifted by the query's first and last bytes
-// together, so that only the few starts where both fit are compared whole: looking for one byte alone would
-// stop at nearly every line. Each byte read as a start is shown to `read`, sixteen at a time or one in the first
-// lane, so that a caller learns what the text holds in the same pass.
-template <class Read>
+// ASCII letters match either case. The starts are sifted by the query's first and last bytes together, so that
+// only the few where both fit are compared whole: looking for one byte alone would stop at nearly every line.
+// `beyondAscii` is set when a byte read as a start, up to the match's block, is beyond ASCII, so that a caller
+// learns what the text holds in the same pass.
 std::size_t firstStart(std::string_view text, std::string_view query, bool eitherCase, std::size_t from,
-                       std::size_t until, Read&& read) {
+                       std::size_t until, bool& beyondAscii) {
     if (text.size() < query.size()) {
         return std::string_view::npos;
     }
     until = std::min(until, text.size() - query.size() + 1);
     const QueryByte first = queryByte(query.front(), eitherCase);
     const QueryByte last = queryByte(query.back(), eitherCase);
-    const std::size_t lastOffset = query.size() - 1;
     const auto startsAt = [&](std::size_t at) {
         for (std::size_t i = 0; i < query.size(); ++i) {
             const QueryByte wanted = queryByte(query[i], eitherCase);
@@ -97,22 +148,19 @@ std::size_t firstStart(std::string_view text, std::string_view query, bool eithe
         return true;
     };
     std::size_t at = from;
-    for (; at + sizeof(Bytes16) <= until; at += sizeof(Bytes16)) {
-        const Bytes16 starts = load(text.data() + at);
-        read(starts);
-        const auto fits = reinterpret_cast<Bytes16>(((starts | first.fold) == first.byte) &
-                                                    ((load(text.data() + at + lastOffset) | last.fold) == last.byte));
-        if (!anySet(fits)) {
-            continue;
-        }
-        for (std::size_t lane = 0; lane < sizeof(Bytes16); ++lane) {
+    BlockFits fits{};
+    while ((at = nextFittingBlock(text.data(), at, until, query.size() - 1, first, last, fits, beyondAscii)) +
+               kBlockBytes <=
+           until) {
+        for (std::size_t lane = 0; lane < kBlockBytes; ++lane) {
             if (fits[lane] != 0 && startsAt(at + lane)) {
                 return at + lane;
             }
         }
+        at += kBlockBytes;
     }
     for (; at < until; ++at) {
-        read(Bytes16{static_cast<unsigned char>(text[at])});
+        beyondAscii |= !isAsciiByte(text[at]);
         if (startsAt(at)) {
             return at;
         }
@@ -136,18 +184,17 @@ InPlace findInAscii(std::string_view text, std::string_view query, std::size_t f
     if (!isAscii(query)) {
         return {isAscii(text) ? AsciiSearch::absent : AsciiSearch::notAscii};
     }
-    Bytes16 seen{};
-    const auto read = [&seen](Bytes16 bytes) { seen |= bytes; };
+    bool beyondAscii = false;
     for (std::size_t at = from; at < text.size(); at += kPieceBytes) {
-        if (const std::size_t found = firstStart(text, query, true, at, at + kPieceBytes, read);
+        if (const std::size_t found = firstStart(text, query, true, at, at + kPieceBytes, beyondAscii);
             found != std::string_view::npos) {
             const std::size_t end = found + query.size();
             if (end < text.size() && !isAsciiByte(text[end])) {
                 return {AsciiSearch::notAscii};
             }
-            return {AsciiSearch::found, found, !anySet(seen & 0x80)};
+            return {AsciiSearch::found, found, !beyondAscii};
         }
-        if (anySet(seen & 0x80)) {
+        if (beyondAscii) {
             return {AsciiSearch::notAscii};
         }
     }
@@ -286,8 +333,10 @@ std::optional<ClipboardHistorySearch::Found> ClipboardHistorySearch::find(const 
             }
             lowered = LoweredText{source->size(), hashOf(*source), unicode::lowercased(*source)};
         }
+        // A lower-cased copy is searched whatever it holds.
+        bool beyondAscii = false;
         if (const std::size_t at =
-                firstStart(lowered->lowered, loweredQuery, false, from(true), std::string_view::npos, [](Bytes16) {});
+                firstStart(lowered->lowered, loweredQuery, false, from(true), std::string_view::npos, beyondAscii);
             at != std::string_view::npos) {
             return Found{field, at, true, false};
         }

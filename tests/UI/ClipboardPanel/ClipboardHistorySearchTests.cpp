@@ -1,4 +1,5 @@
 #include "ClipboardPanelFixture.hpp"
+#include "Support/Unicode.hpp"
 #include "UI/ClipboardPanel/ClipboardHistorySearch.hpp"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,42 @@ TEST(ClipboardHistorySearch, FindsMatchesAnywhereInLongTexts) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(numbersOf(ClipboardHistorySearch().filtered(items, c.query)), c.kept) << c.query;
+    }
+}
+
+// Texts are read a block of starts at a time, sifted by the query's first and last bytes: a match, or a near miss
+// whose first and last bytes fit, must be told apart wherever it lies against the blocks, the pieces and the end
+// of the text, as lower-casing the whole text and looking for the query there tells them.
+TEST(ClipboardHistorySearch, FindsWhatTheLowerCasedTextHoldsWhereverItLiesAgainstTheBlocks) {
+    const std::vector<std::string> queries = {"q", "ab#", "a#b", "x x", "ёж"};
+    const std::vector<std::string> placed = {"Q", "AB#", "aB#", "A#b", "A-#", "X X", "x\tx", "ЁЖ", "ЁЕЖ"};
+    const std::vector<std::size_t> lengths = {0, 1, 31, 32, 63, 64, 65, 127, 128, 129, 200, 16 * 1024 + 70};
+    const std::vector<std::size_t> lanes = {0, 1, 2, 31, 32, 33, 61, 62, 63, 64, 65, 126, 127, 128};
+    for (const std::size_t length : lengths) {
+        std::vector<TestItem> rows;
+        for (const std::string& text : placed) {
+            for (const std::size_t lane : lanes) {
+                for (const std::size_t at : {lane, length > lane + text.size() ? length - lane - text.size() : lane}) {
+                    if (at + text.size() <= length) {
+                        std::string filler(length, 'y');
+                        rows.push_back({.number = static_cast<int>(rows.size()),
+                                        .plainText = filler.replace(at, text.size(), text)});
+                    }
+                }
+            }
+        }
+        ASSERT_LT(rows.size(), 256u) << "item numbers are one byte";
+        const std::vector<ClipboardHistoryItem> items = makeItems(rows);
+        for (const std::string& query : queries) {
+            std::vector<int> expected;
+            for (const ClipboardHistoryItem& item : items) {
+                if (unicode::lowercased(*item.plainText).find(query) != std::string::npos) {
+                    expected.push_back(item.id.bytes[15]);
+                }
+            }
+            EXPECT_EQ(numbersOf(ClipboardHistorySearch().filtered(items, query)), expected)
+                << query << " in texts of " << length << " bytes";
+        }
     }
 }
 
