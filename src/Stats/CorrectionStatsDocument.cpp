@@ -144,7 +144,7 @@ void CorrectionStatsStore::decodeElsewhereAtStart() {
         return;
     }
     decodingAtStart_ = std::make_shared<DecodingAtStart>(std::move(*stored), keyChangeCount);
-    encodingThread_->async([decoding = decodingAtStart_, encoder = encoder_] {
+    encodingThread_->async([decoding = decodingAtStart_, encoder = encoder_.get()] {
         std::optional<CorrectionStatsState> state = storedDocument(decoding->stored).state;
         if (state) {
             normalizeBuckets(state->dailyBuckets);
@@ -248,24 +248,48 @@ void CorrectionStatsStore::writeDocument() {
 }
 
 void CorrectionStatsStore::encodeElsewhere() {
-    const std::uint64_t sequence = encoder_->handedOver.fetch_add(1) + 1;
-    encodingThread_->async([this, encoder = encoder_, delta = changes_.take(*document_), generation = generation_,
-                            sequence, alive = std::weak_ptr(liveness_)]() mutable {
-        std::move(delta).applyTo(encoder->copy);
-        if (encoder->handedOver.load() != sequence) {
-            return;
+    Handover& handover = spareHandover();
+    changes_.take(*document_, handover.delta);
+    handover.generation = generation_;
+    handover.sequence = encoder_->handedOver.fetch_add(1) + 1;
+    // Two pointers fit in the work's own storage: handing it over takes no memory.
+    encodingThread_->async([this, handover = &handover] { applyAndEncode(*handover); });
+}
+
+CorrectionStatsStore::Handover& CorrectionStatsStore::spareHandover() {
+    {
+        const std::lock_guard lock(encoder_->mutex);
+        if (!encoder_->spare.empty()) {
+            Handover* spare = encoder_->spare.back();
+            encoder_->spare.pop_back();
+            return *spare;
         }
-        const std::optional<std::string> text = encoded(encoder->copy);
-        {
-            const std::lock_guard lock(encoder->mutex);
-            encoder->latest = Encoder::Result{
-                generation, text ? std::optional(PropertyListValue::Data(text->begin(), text->end())) : std::nullopt};
+    }
+    return *handovers_.emplace_back(std::make_unique<Handover>());
+}
+
+void CorrectionStatsStore::applyAndEncode(Handover& handover) {
+    Encoder& encoder = *encoder_;
+    handover.delta.applyTo(encoder.copy);
+    const bool latest = encoder.handedOver.load() == handover.sequence;
+    const std::uint64_t generation = handover.generation;
+    {
+        const std::lock_guard lock(encoder.mutex);
+        encoder.spare.push_back(&handover);
+    }
+    if (!latest) {
+        return;
+    }
+    const std::optional<std::string> text = encoded(encoder.copy);
+    {
+        const std::lock_guard lock(encoder.mutex);
+        encoder.latest = Encoder::Result{
+            generation, text ? std::optional(PropertyListValue::Data(text->begin(), text->end())) : std::nullopt};
+    }
+    writeQueue_->async([this, alive = std::weak_ptr(liveness_)] {
+        if (alive.lock()) {
+            storeEncoded();
         }
-        writeQueue_->async([this, alive] {
-            if (alive.lock()) {
-                storeEncoded();
-            }
-        });
     });
 }
 

@@ -139,6 +139,7 @@ public:
 
 private:
     struct Recording;
+    struct Handover;
     // The clock and the calendar as one operation reads them.
     struct OperationTime {
         Date now;
@@ -187,6 +188,11 @@ private:
     void writeDocument();
     // Hands what changed to the encoding thread.
     void encodeElsewhere();
+    // A spare handover, or a new one while none is.
+    Handover& spareHandover();
+    // On the encoding thread: brings its copy up to the document of the handover, and encodes it unless a later
+    // handover is on its way.
+    void applyAndEncode(Handover& handover);
     // Stores the latest encoding made elsewhere, unless the document it was made from has been replaced since.
     void storeEncoded();
     // Notes the stored value as ours, as it was just read or written.
@@ -284,6 +290,12 @@ private:
     CorrectionStatsChanges changes_;
     // Moves with every replacement of the kept document, so that an encoding of an earlier one is never stored.
     std::uint64_t generation_ = 0;
+    // The changes of one write on their way to the encoding thread.
+    struct Handover {
+        CorrectionStatsDelta delta;
+        std::uint64_t generation = 0;
+        std::uint64_t sequence = 0;
+    };
     struct Encoder {
         struct Result {
             std::uint64_t generation = 0;
@@ -291,15 +303,20 @@ private:
             std::optional<PropertyListValue::Data> bytes;
         };
 
-        // The document as of the last delta taken; touched only on the encoding thread.
+        // The document as of the last delta applied; touched only on the encoding thread.
         CorrectionStatsState copy;
         // How many deltas were handed over: one that finds a later one behind it leaves the encoding to that one.
         std::atomic<std::uint64_t> handedOver = 0;
         std::mutex mutex;
         std::optional<Result> latest;
+        // Handovers the encoding thread is done with, taken again for the next writes with the buffers they keep, so
+        // that a write allocates nothing once a few have been made.
+        std::vector<Handover*> spare;
     };
-    // Shared with the encoding thread's work, which may outlive a turn of the store.
-    std::shared_ptr<Encoder> encoder_;
+    // Every handover made, in use or spare; main thread only.
+    std::vector<std::unique_ptr<Handover>> handovers_;
+    // Its work reaches it by a plain pointer: the encoding thread ends before it goes.
+    std::unique_ptr<Encoder> encoder_;
     struct DecodingAtStart {
         // Read by both threads, changed by neither until the decoding is done.
         PropertyListValue stored;
