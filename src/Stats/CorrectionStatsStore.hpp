@@ -209,6 +209,9 @@ private:
     void addToDailyBucket(CorrectionStatsState& state, CorrectionKind kind, std::int64_t countChange,
                           std::int64_t keystrokeChange, Date now) const;
     void addTypingToDailyBucket(CorrectionStatsState& state, std::int64_t characters, double seconds, Date now) const;
+    // Today's bucket when the buckets are known in order and it is the last, else none.
+    DailyCorrectionBucket* latestBucketIfToday(std::vector<DailyCorrectionBucket>& buckets,
+                                               std::string_view today) const;
     void appendRecentExample(CorrectionStatsState& state, const Recording& recording, Date now);
     void noteAutoModeUsed(CorrectionStatsState& state, std::optional<AutoMode> mode, Date now);
     void recordHourAndWeekday(CorrectionStatsState& state, Date now) const;
@@ -225,6 +228,7 @@ private:
     static void pruneWords(std::map<std::string, WordStat>& words, EntryChanges& changes);
     // The figures of the evaluation input that are computed, not copied, from the document.
     AchievementEvaluationInput evaluationFigures(const CorrectionStatsState& state, Date now) const;
+    const std::vector<std::size_t>& lockedCatalogIndices(const CorrectionStatsState& state) const;
 
     UserDefaults& defaults_;
     const StatsCalendar& calendar_;
@@ -288,6 +292,18 @@ private:
     std::optional<StreakReading> streaks_;
 
     CorrectionStatsChanges changes_;
+    // The catalog indices of the achievements a document has not unlocked, as of a version of the kept document's
+    // unlocks; none for another document.
+    struct UnlockedReading {
+        struct Version {
+            std::uint64_t generation = 0;
+            std::uint64_t achievements = 0;
+            bool operator==(const Version&) const = default;
+        };
+        std::optional<Version> version;
+        std::vector<std::size_t> locked;
+    };
+    mutable std::optional<UnlockedReading> unlockedReading_;
     // Moves with every replacement of the kept document, so that an encoding of an earlier one is never stored.
     std::uint64_t generation_ = 0;
     // The changes of one write on their way to the encoding thread.
