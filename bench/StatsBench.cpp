@@ -1,5 +1,6 @@
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Stats/CorrectionStats.hpp"
+#include "Stats/CorrectionStatsJson.hpp"
 #include "Stats/CorrectionStatsStore.hpp"
 #include "Stats/StatsCalendar.hpp"
 #include "Support/Clock.hpp"
@@ -140,6 +141,42 @@ void writeTheDocument(benchmark::State& state) {
     describe(state, full);
 }
 
+constexpr int kSaved = 0;
+constexpr int kStoredByAnotherWriter = 1;
+
+// The first write after the whole document was replaced, by a save or by another writer's value that the next
+// operation decodes, as the main thread takes part in it; a year of use. The replacement and the operation after it,
+// milliseconds of their own, are left out, and so is the moment the store has before the write comes due a second
+// later.
+void firstWriteAfterTheDocumentIsReplaced(benchmark::State& state) {
+    FullStore full(kAYear);
+    const CorrectionStatsState year = bench::fullStatisticsDocument(full.store, kNow, kAYear);
+    const std::string text = *encodeCorrectionStats(year);
+    const PropertyListValue bytes(PropertyListValue::Data(text.begin(), text.end()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (state.range(0) == kSaved) {
+            full.store.save(year);
+        } else {
+            full.defaults.set(CorrectionStats::storageKey, bytes);
+            full.store.loadState();
+        }
+        full.store.flush();
+        full.store.recordTypingActivity(12, 2.5);
+        const std::optional<std::uint64_t> stored = full.defaults.changeCount(CorrectionStats::storageKey);
+        state.ResumeTiming();
+        full.queue.advance(CorrectionStatsStore::kWriteDelay);
+        state.PauseTiming();
+        while (full.queue.pendingCount() == 0 && full.defaults.changeCount(CorrectionStats::storageKey) == stored) {
+            std::this_thread::yield();
+        }
+        state.ResumeTiming();
+        full.queue.drain();
+    }
+    describe(state, full);
+    state.SetLabel(state.range(0) == kSaved ? "a year of daily use, saved" : "a year of daily use, stored by another writer");
+}
+
 BENCHMARK(recordAutomaticCorrection)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(recordAutomaticCorrectionAfterAnotherKey)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
 // Each start decodes the document outside the timing, for tens of milliseconds: a run of its own length would take
@@ -151,5 +188,11 @@ BENCHMARK(impactSnapshotAfterAChange)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchm
 // Each write waits, outside the timing, for milliseconds of encoding elsewhere: a run of its own length would take
 // minutes.
 BENCHMARK(writeTheDocument)->Arg(kSixtyDays)->Arg(kAYear)->Iterations(300)->Unit(benchmark::kMicrosecond);
+// Each replacement encodes or decodes the document outside the timing, for tens of milliseconds.
+BENCHMARK(firstWriteAfterTheDocumentIsReplaced)
+    ->Arg(kSaved)
+    ->Arg(kStoredByAnotherWriter)
+    ->Iterations(100)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -45,19 +45,24 @@ CorrectionStatsState CorrectionStatsStore::loadState() {
 }
 
 CorrectionStatsState& CorrectionStatsStore::document(Date now) {
+    waitForTheCopyElsewhere();
     if (!document_ && adoptDocumentDecodedAtStart()) {
         // In step with the encoding thread's copy, which was made from it.
     } else if (!document_ || !storedValueIsOurs()) {
         std::optional<PropertyListValue> stored = defaults_.object(CorrectionStats::storageKey);
         std::optional<CorrectionStatsState> decoded = decodeState(stored, now);
+        const bool wasDecoded = decoded.has_value();
         document_ = decoded ? std::move(*decoded) : freshState(monthIdentifier(now));
         normalizeBuckets(document_->dailyBuckets);
-        noteStoredValue(std::move(stored));
         examplesChecked_ = false;
         writePending_ = false;
         ++revision_;
         ++generation_;
         documentReplaced();
+        if (wasDecoded && encodingThread_) {
+            decodeElsewhere(*stored);
+        }
+        noteStoredValue(std::move(stored));
     }
     CorrectionStatsState& state = *document_;
     bool changed = false;
@@ -154,6 +159,36 @@ void CorrectionStatsStore::decodeElsewhereAtStart() {
     });
 }
 
+// Decoding the same bytes as the main thread did, the encoding thread's copy is the document as it was decoded, without
+// the main thread copying the document: what changes after that travels in the next delta.
+void CorrectionStatsStore::decodeElsewhere(const PropertyListValue& stored) {
+    encodingThread_->async([encoder = encoder_.get(), stored] {
+        if (std::optional<CorrectionStatsState> state = storedDocument(stored).state) {
+            normalizeBuckets(state->dailyBuckets);
+            encoder->copy = std::move(*state);
+        }
+    });
+    changes_.copyInStep();
+}
+
+// A saved document is taken as it is, so no bytes stand for it: the encoding thread copies it while the main thread
+// leaves it alone, and the next operation waits for the copy only when it comes sooner.
+void CorrectionStatsStore::copyElsewhere() {
+    const auto copied = std::make_shared<std::promise<void>>();
+    copiedElsewhere_ = copied->get_future();
+    encodingThread_->async([encoder = encoder_.get(), source = &*document_, copied] {
+        encoder->copy = *source;
+        copied->set_value();
+    });
+    changes_.copyInStep();
+}
+
+void CorrectionStatsStore::waitForTheCopyElsewhere() {
+    if (copiedElsewhere_.valid()) {
+        copiedElsewhere_.get();
+    }
+}
+
 bool CorrectionStatsStore::adoptDocumentDecodedAtStart() {
     const std::shared_ptr<DecodingAtStart> decoding = std::exchange(decodingAtStart_, nullptr);
     if (!decoding) {
@@ -184,6 +219,7 @@ void CorrectionStatsStore::save(CorrectionStatsState state) {
     if (!text) {
         return;
     }
+    waitForTheCopyElsewhere();
     decodingAtStart_.reset();
     document_ = std::move(state);
     examplesChecked_ = false;
@@ -192,6 +228,9 @@ void CorrectionStatsStore::save(CorrectionStatsState state) {
     ++generation_;
     documentReplaced();
     store(PropertyListValue(PropertyListValue::Data(text->begin(), text->end())));
+    if (encodingThread_) {
+        copyElsewhere();
+    }
 }
 
 void CorrectionStatsStore::documentReplaced() {
@@ -303,6 +342,7 @@ void CorrectionStatsStore::storeEncoded() {
         return;
     }
     if (!result->bytes) {
+        waitForTheCopyElsewhere();
         document_.reset();
         writePending_ = false;
         ++generation_;
@@ -340,6 +380,7 @@ void CorrectionStatsStore::noteStoredValue(std::optional<PropertyListValue> valu
 }
 
 void CorrectionStatsStore::reset() {
+    waitForTheCopyElsewhere();
     defaults_.remove(CorrectionStats::storageKey);
     decodingAtStart_.reset();
     document_.reset();

@@ -176,6 +176,12 @@ private:
     static StoredDocument storedDocument(const PropertyListValue& stored);
     // Starts decoding the stored document on the encoding thread, which keeps a copy of what it decodes.
     void decodeElsewhereAtStart();
+    // After the kept document was decoded from `stored`: the encoding thread decodes its copy from the same bytes.
+    void decodeElsewhere(const PropertyListValue& stored);
+    // After the kept document was replaced by one saved: the encoding thread copies it.
+    void copyElsewhere();
+    // Before the kept document is changed or replaced.
+    void waitForTheCopyElsewhere();
     // Takes the document decoded at start, waiting for it if need be, when the stored value is still the one it
     // was decoded from; false, and nothing changed, otherwise.
     bool adoptDocumentDecodedAtStart();
@@ -343,6 +349,8 @@ private:
     };
     // Until the first operation takes it, or a save or a reset makes it moot.
     std::shared_ptr<DecodingAtStart> decodingAtStart_;
+    // While the encoding thread copies a saved document, which stays as it is until then.
+    std::future<void> copiedElsewhere_;
     // Last, so that its thread is done before anything it reads is gone.
     std::unique_ptr<SerialQueue> encodingThread_;
 };
