@@ -121,22 +121,27 @@ void impactSnapshotAfterAChange(benchmark::State& state) {
 
 // A write of the changes to the document, up to the bytes stored in the defaults, as the main thread takes part
 // in it: the queue's turn that starts the write and, once the encoding elsewhere is done, the turn that stores the
-// bytes. The wait between the two is left out.
+// bytes. The wait between the two is left out. Called with the timing paused.
+void timeTheWrite(benchmark::State& state, FullStore& full) {
+    const std::optional<std::uint64_t> stored = full.defaults.changeCount(CorrectionStats::storageKey);
+    state.ResumeTiming();
+    full.queue.advance(CorrectionStatsStore::kWriteDelay);
+    state.PauseTiming();
+    // The bytes come back on a turn of their own, unless they were quick enough for the turn above.
+    while (full.queue.pendingCount() == 0 && full.defaults.changeCount(CorrectionStats::storageKey) == stored) {
+        std::this_thread::yield();
+    }
+    state.ResumeTiming();
+    full.queue.drain();
+}
+
+// The write after a flush of typing activity.
 void writeTheDocument(benchmark::State& state) {
     FullStore full(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         full.store.recordTypingActivity(12, 2.5);
-        const std::optional<std::uint64_t> stored = full.defaults.changeCount(CorrectionStats::storageKey);
-        state.ResumeTiming();
-        full.queue.advance(CorrectionStatsStore::kWriteDelay);
-        state.PauseTiming();
-        // The bytes come back on a turn of their own, unless they were quick enough for the turn above.
-        while (full.queue.pendingCount() == 0 && full.defaults.changeCount(CorrectionStats::storageKey) == stored) {
-            std::this_thread::yield();
-        }
-        state.ResumeTiming();
-        full.queue.drain();
+        timeTheWrite(state, full);
     }
     describe(state, full);
 }
@@ -163,18 +168,11 @@ void firstWriteAfterTheDocumentIsReplaced(benchmark::State& state) {
         }
         full.store.flush();
         full.store.recordTypingActivity(12, 2.5);
-        const std::optional<std::uint64_t> stored = full.defaults.changeCount(CorrectionStats::storageKey);
-        state.ResumeTiming();
-        full.queue.advance(CorrectionStatsStore::kWriteDelay);
-        state.PauseTiming();
-        while (full.queue.pendingCount() == 0 && full.defaults.changeCount(CorrectionStats::storageKey) == stored) {
-            std::this_thread::yield();
-        }
-        state.ResumeTiming();
-        full.queue.drain();
+        timeTheWrite(state, full);
     }
     describe(state, full);
-    state.SetLabel(state.range(0) == kSaved ? "a year of daily use, saved" : "a year of daily use, stored by another writer");
+    state.SetLabel(state.range(0) == kSaved ? "a year of daily use, saved"
+                                            : "a year of daily use, stored by another writer");
 }
 
 BENCHMARK(recordAutomaticCorrection)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
