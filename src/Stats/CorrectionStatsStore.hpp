@@ -37,7 +37,9 @@ namespace orv {
 // store's own keeps a copy of the document, takes only what changed since the last write, encodes the copy and
 // hands the bytes back through the queue, so that a write costs the main thread the same whatever the size of
 // the document. That thread also decodes the stored document as the store starts, so that the first operation
-// finds it decoded, unless another writer changed it since; one that comes sooner waits for the decoding. Typed
+// finds it decoded, unless another writer changed it since; one that comes sooner waits for the decoding. A document
+// replaced as a whole reaches its copy the same way: it decodes another writer's bytes again, or copies a saved
+// document before the next operation may change it. Typed
 // texts go into the document only as far as ImpactPrivacyFilter allows, and never into the log. Main thread only.
 class CorrectionStatsStore final : public AutomaticCorrectionCounting, public CorrectionStatsProviding {
 public:
