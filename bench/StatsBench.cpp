@@ -1,5 +1,6 @@
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Stats/CorrectionStats.hpp"
+#include "Stats/CorrectionStatsJson.hpp"
 #include "Stats/CorrectionStatsStore.hpp"
 #include "Stats/StatsCalendar.hpp"
 #include "Support/Clock.hpp"
@@ -120,24 +121,58 @@ void impactSnapshotAfterAChange(benchmark::State& state) {
 
 // A write of the changes to the document, up to the bytes stored in the defaults, as the main thread takes part
 // in it: the queue's turn that starts the write and, once the encoding elsewhere is done, the turn that stores the
-// bytes. The wait between the two is left out.
+// bytes. The wait between the two is left out. Called with the timing paused.
+void timeTheWrite(benchmark::State& state, FullStore& full) {
+    const std::optional<std::uint64_t> stored = full.defaults.changeCount(CorrectionStats::storageKey);
+    state.ResumeTiming();
+    full.queue.advance(CorrectionStatsStore::kWriteDelay);
+    state.PauseTiming();
+    // The bytes come back on a turn of their own, unless they were quick enough for the turn above.
+    while (full.queue.pendingCount() == 0 && full.defaults.changeCount(CorrectionStats::storageKey) == stored) {
+        std::this_thread::yield();
+    }
+    state.ResumeTiming();
+    full.queue.drain();
+}
+
+// The write after a flush of typing activity.
 void writeTheDocument(benchmark::State& state) {
     FullStore full(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         full.store.recordTypingActivity(12, 2.5);
-        const std::optional<std::uint64_t> stored = full.defaults.changeCount(CorrectionStats::storageKey);
-        state.ResumeTiming();
-        full.queue.advance(CorrectionStatsStore::kWriteDelay);
-        state.PauseTiming();
-        // The bytes come back on a turn of their own, unless they were quick enough for the turn above.
-        while (full.queue.pendingCount() == 0 && full.defaults.changeCount(CorrectionStats::storageKey) == stored) {
-            std::this_thread::yield();
-        }
-        state.ResumeTiming();
-        full.queue.drain();
+        timeTheWrite(state, full);
     }
     describe(state, full);
+}
+
+constexpr int kSaved = 0;
+constexpr int kStoredByAnotherWriter = 1;
+
+// The first write after the whole document was replaced, by a save or by another writer's value that the next
+// operation decodes, as the main thread takes part in it; a year of use. The replacement and the operation after it,
+// milliseconds of their own, are left out, and so is the moment the store has before the write comes due a second
+// later.
+void firstWriteAfterTheDocumentIsReplaced(benchmark::State& state) {
+    FullStore full(kAYear);
+    const CorrectionStatsState year = bench::fullStatisticsDocument(full.store, kNow, kAYear);
+    const std::string text = *encodeCorrectionStats(year);
+    const PropertyListValue bytes(PropertyListValue::Data(text.begin(), text.end()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (state.range(0) == kSaved) {
+            full.store.save(year);
+        } else {
+            full.defaults.set(CorrectionStats::storageKey, bytes);
+            full.store.loadState();
+        }
+        full.store.flush();
+        full.store.recordTypingActivity(12, 2.5);
+        timeTheWrite(state, full);
+    }
+    describe(state, full);
+    state.SetLabel(state.range(0) == kSaved ? "a year of daily use, saved"
+                                            : "a year of daily use, stored by another writer");
 }
 
 BENCHMARK(recordAutomaticCorrection)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchmark::kMicrosecond);
@@ -151,5 +186,11 @@ BENCHMARK(impactSnapshotAfterAChange)->Arg(kSixtyDays)->Arg(kAYear)->Unit(benchm
 // Each write waits, outside the timing, for milliseconds of encoding elsewhere: a run of its own length would take
 // minutes.
 BENCHMARK(writeTheDocument)->Arg(kSixtyDays)->Arg(kAYear)->Iterations(300)->Unit(benchmark::kMicrosecond);
+// Each replacement encodes or decodes the document outside the timing, for tens of milliseconds.
+BENCHMARK(firstWriteAfterTheDocumentIsReplaced)
+    ->Arg(kSaved)
+    ->Arg(kStoredByAnotherWriter)
+    ->Iterations(100)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -20,6 +20,17 @@ constexpr MonotonicDuration kFullScreenLifetime = 500ms;
 
 }  // namespace
 
+template <class Query>
+bool AppRules::cachedAnswer(std::optional<CacheEntry>& cache, MonotonicDuration positiveLifetime,
+                            MonotonicDuration negativeLifetime, const Query& query) {
+    const MonotonicInstant now = collaborators_.clock.now();
+    if (cache && now - cache->at < (cache->value ? positiveLifetime : negativeLifetime)) {
+        return cache->value;
+    }
+    cache = CacheEntry{query(), now};
+    return cache->value;
+}
+
 bool AppRules::shouldSkipCurrentContext() {
     if (!keyReading_) {
         return readContext();
@@ -133,16 +144,6 @@ AppRules::DisabledLists& AppRules::disabledLists() const {
         disabledLists_ = std::move(lists);
     }
     return *disabledLists_;
-}
-
-bool AppRules::cachedAnswer(std::optional<CacheEntry>& cache, MonotonicDuration positiveLifetime,
-                            MonotonicDuration negativeLifetime, const std::function<bool()>& query) {
-    const MonotonicInstant now = collaborators_.clock.now();
-    if (cache && now - cache->at < (cache->value ? positiveLifetime : negativeLifetime)) {
-        return cache->value;
-    }
-    cache = CacheEntry{query(), now};
-    return cache->value;
 }
 
 }  // namespace orv

@@ -101,9 +101,11 @@ private:
     bool isFrontmostDisabled() const;
     // The two lists as last read, read again when they may have changed.
     DisabledLists& disabledLists() const;
-    // The cached answer while it is younger than its lifetime, else a fresh one from the query, stored.
+    // The cached answer while it is younger than its lifetime, else a fresh one from the query, stored. The query is
+    // called directly: asked at every key, it is not wrapped for the call.
+    template <class Query>
     bool cachedAnswer(std::optional<CacheEntry>& cache, MonotonicDuration positiveLifetime,
-                      MonotonicDuration negativeLifetime, const std::function<bool()>& query);
+                      MonotonicDuration negativeLifetime, const Query& query);
     // An element-valued attribute; none when the read fails or the value is not an element.
     std::optional<AccessibilityElement> elementAttribute(AccessibilityElement element, std::string_view name);
     // Made once, with the time-out that then bounds every request of the program.

@@ -143,34 +143,45 @@ bool evaluateAchievementCriterion(std::string_view id, const AchievementEvaluati
 }
 
 std::vector<std::string> AchievementEvaluator::satisfiedIDs(const AchievementEvaluationInput& input) {
-    return newlySatisfiedIDs(input, {});
+    return newlySatisfiedIDs(input, std::map<std::string, AchievementUnlock>());
 }
 
 std::vector<std::string> AchievementEvaluator::newlySatisfiedIDs(
     const AchievementEvaluationInput& input, const std::map<std::string, AchievementUnlock>& unlocked) {
+    return newlySatisfiedIDs(input, lockedCatalogIndices(unlocked));
+}
+
+std::vector<std::string> AchievementEvaluator::newlySatisfiedIDs(const AchievementEvaluationInput& input,
+                                                                 const std::vector<std::size_t>& lockedCatalogIndices) {
     const std::vector<AchievementDescriptor>& catalog = AchievementCatalog::all();
     const std::vector<Criterion>& criteria = catalogCriteria();
+    std::vector<std::string> satisfied;
+    for (const std::size_t index : lockedCatalogIndices) {
+        if (criteria[index] != nullptr && criteria[index](input)) {
+            satisfied.push_back(catalog[index].id);
+        }
+    }
+    return satisfied;
+}
+
+std::vector<std::size_t> AchievementEvaluator::lockedCatalogIndices(
+    const std::map<std::string, AchievementUnlock>& unlocked) {
+    const std::vector<AchievementDescriptor>& catalog = AchievementCatalog::all();
     // The catalog and the unlocks are walked side by side in id order: one comparison per step instead of a
-    // lookup per achievement, at every recording.
-    std::vector<std::size_t> newlySatisfied;
+    // lookup per achievement.
+    std::vector<std::size_t> locked;
     auto unlock = unlocked.begin();
     for (const std::size_t index : catalogIndicesByID()) {
         const std::string& id = catalog[index].id;
         while (unlock != unlocked.end() && unlock->first < id) {
             ++unlock;
         }
-        const bool isUnlocked = unlock != unlocked.end() && unlock->first == id;
-        if (!isUnlocked && criteria[index] != nullptr && criteria[index](input)) {
-            newlySatisfied.push_back(index);
+        if (unlock == unlocked.end() || unlock->first != id) {
+            locked.push_back(index);
         }
     }
-    std::sort(newlySatisfied.begin(), newlySatisfied.end());
-    std::vector<std::string> satisfied;
-    satisfied.reserve(newlySatisfied.size());
-    for (const std::size_t index : newlySatisfied) {
-        satisfied.push_back(catalog[index].id);
-    }
-    return satisfied;
+    std::sort(locked.begin(), locked.end());
+    return locked;
 }
 
 bool AchievementEvaluator::isPolyglot(const AchievementEvaluationInput& input) {

@@ -3,6 +3,7 @@
 #include "Stats/CorrectionStatsRecords.hpp"
 #include "Support/Date.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -53,6 +54,12 @@ struct AchievementEvaluator {
     // The same among the ids not unlocked yet, whose criteria alone are asked.
     static std::vector<std::string> newlySatisfiedIDs(const AchievementEvaluationInput& input,
                                                       const std::map<std::string, AchievementUnlock>& unlocked);
+    // The same among the achievements at the catalog indices given, in ascending order: those lockedCatalogIndices()
+    // finds, which a caller evaluating the same unlocks again and again keeps.
+    static std::vector<std::string> newlySatisfiedIDs(const AchievementEvaluationInput& input,
+                                                      const std::vector<std::size_t>& lockedCatalogIndices);
+    // The catalog indices, ascending, of the achievements not among the unlocks.
+    static std::vector<std::size_t> lockedCatalogIndices(const std::map<std::string, AchievementUnlock>& unlocked);
     // An English-to-Russian and a Russian-to-English fix within a minute of each other among the recent ones.
     static bool isPolyglot(const AchievementEvaluationInput& input);
 };

@@ -84,12 +84,24 @@ AchievementEvaluationInput CorrectionStatsStore::evaluationFigures(const Correct
     return input;
 }
 
+// The kept document's unlocks change only by an evaluation that adds some or with the whole document, both of which
+// the changes count: read once for each of their versions, not at every evaluation.
+const std::vector<std::size_t>& CorrectionStatsStore::lockedCatalogIndices(const CorrectionStatsState& state) const {
+    const bool kept = document_ && &state == &*document_;
+    const UnlockedReading::Version version{generation_, changes_.achievementsVersion()};
+    if (!kept || !unlockedReading_ || unlockedReading_->version != version) {
+        unlockedReading_ = UnlockedReading{kept ? std::optional(version) : std::nullopt,
+                                           AchievementEvaluator::lockedCatalogIndices(state.unlockedAchievements)};
+    }
+    return unlockedReading_->locked;
+}
+
 void CorrectionStatsStore::evaluateAchievements(CorrectionStatsState& state, Date now) const {
     AchievementEvaluationInput input = evaluationFigures(state, now);
     std::vector<std::string> newIDs;
     {
         const LentCollections lent(state, input);
-        newIDs = AchievementEvaluator::newlySatisfiedIDs(input, state.unlockedAchievements);
+        newIDs = AchievementEvaluator::newlySatisfiedIDs(input, lockedCatalogIndices(state));
     }
     const bool backfillPending = !state.achievementsBackfillCompletedAt.has_value();
     if (newIDs.empty() && !backfillPending) {

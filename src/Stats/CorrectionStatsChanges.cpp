@@ -7,18 +7,17 @@ namespace orv {
 namespace {
 
 template <class Value>
-EntryDelta<Value> changedEntries(const EntryChanges& changes, const std::map<std::string, Value>& entries) {
-    EntryDelta<Value> delta;
+void takeChangedEntries(const EntryChanges& changes, const std::map<std::string, Value>& entries,
+                        EntryDelta<Value>& delta) {
+    delta.entries.clear();
     delta.replaced = changes.isReplaced();
     if (delta.replaced) {
-        return delta;
+        return;
     }
-    delta.entries.reserve(changes.keys().size());
     for (const std::string& key : changes.keys()) {
         const auto found = entries.find(key);
         delta.entries.emplace_back(key, found == entries.end() ? std::nullopt : std::optional<Value>(found->second));
     }
-    return delta;
 }
 
 template <class Value>
@@ -90,12 +89,13 @@ private:
 
 }  // namespace
 
-CorrectionStatsDelta CorrectionStatsChanges::take(CorrectionStatsState& document) {
-    CorrectionStatsDelta delta;
-    delta.monthlyWords = changedEntries(monthlyWords, document.monthlyMostCorrectedWords);
-    delta.lifetimeWords = changedEntries(lifetimeWords, document.lifetimeMostCorrectedWords);
-    delta.apps = changedEntries(apps, document.appCorrectionStats);
+void CorrectionStatsChanges::take(CorrectionStatsState& document, CorrectionStatsDelta& delta) {
+    takeChangedEntries(monthlyWords, document.monthlyMostCorrectedWords, delta.monthlyWords);
+    takeChangedEntries(lifetimeWords, document.lifetimeMostCorrectedWords, delta.lifetimeWords);
+    takeChangedEntries(apps, document.appCorrectionStats, delta.apps);
     delta.travelling = changedWhole;
+    delta.newExamples.clear();
+    delta.exampleCount = 0;
     if (!changedWhole.examples) {
         const std::vector<CorrectionExample>& examples = document.recentExamples;
         delta.newExamples.assign(examples.begin(),
@@ -103,17 +103,17 @@ CorrectionStatsDelta CorrectionStatsChanges::take(CorrectionStatsState& document
         delta.exampleCount = examples.size();
     }
     {
+        // Assigned rather than made anew, the fields reuse the strings and lists of the delta's last use.
         const SetAside aside(document, delta);
         delta.fields = document;
     }
     copyInStep();
-    return delta;
 }
 
-void CorrectionStatsDelta::applyTo(CorrectionStatsState& copy) && {
+void CorrectionStatsDelta::applyTo(CorrectionStatsState& copy) {
     {
         const SetAside aside(copy, *this);
-        copy = std::move(fields);
+        std::swap(copy, fields);
     }
     if (!travelling.examples) {
         copy.recentExamples.insert(copy.recentExamples.begin(), std::make_move_iterator(newExamples.begin()),
@@ -123,6 +123,16 @@ void CorrectionStatsDelta::applyTo(CorrectionStatsState& copy) && {
     applyEntries(monthlyWords, copy.monthlyMostCorrectedWords);
     applyEntries(lifetimeWords, copy.lifetimeMostCorrectedWords);
     applyEntries(apps, copy.appCorrectionStats);
+    // The collections the copy gave back in exchange go here, on the thread that applies the delta, not where the
+    // delta is taken into next; the lists of fixed size stay as buffers for that.
+    fields.recentExamples.clear();
+    fields.monthlyMostCorrectedWords.clear();
+    fields.lifetimeMostCorrectedWords.clear();
+    fields.appCorrectionStats.clear();
+    fields.dismissedAppLayoutSuggestions.clear();
+    fields.snoozedAppLayoutSuggestions.clear();
+    fields.unlockedAchievements.clear();
+    fields.usedAutoModes.clear();
 }
 
 }  // namespace orv

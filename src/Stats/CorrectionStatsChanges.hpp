@@ -76,8 +76,9 @@ struct CorrectionStatsDelta {
     // Those of them in `fields`; the others are left as they are in the copy.
     WholeCollections travelling;
 
-    // Brings a copy that has taken every delta before this one to the document this one was taken from.
-    void applyTo(CorrectionStatsState& copy) &&;
+    // Brings a copy that has taken every delta before this one to the document this one was taken from. The delta
+    // is left with the copy's earlier buffers and no collections, ready to be taken into again without allocating.
+    void applyTo(CorrectionStatsState& copy);
 };
 
 // Notes the changes to the large collections as the store makes them. Until the first delta, and after the
@@ -120,8 +121,9 @@ public:
         changedWhole = WholeCollections{false, false, false, false};
         newExamples_ = 0;
     }
-    // The changes since the last delta, taken from the document, which is the same again afterwards.
-    CorrectionStatsDelta take(CorrectionStatsState& document);
+    // The changes since the last delta, taken from the document, which is the same again afterwards, into a delta
+    // whose buffers are reused.
+    void take(CorrectionStatsState& document, CorrectionStatsDelta& delta);
 
 private:
     std::uint64_t achievementsVersion_ = 0;

@@ -45,19 +45,24 @@ CorrectionStatsState CorrectionStatsStore::loadState() {
 }
 
 CorrectionStatsState& CorrectionStatsStore::document(Date now) {
+    waitForTheCopyElsewhere();
     if (!document_ && adoptDocumentDecodedAtStart()) {
         // In step with the encoding thread's copy, which was made from it.
     } else if (!document_ || !storedValueIsOurs()) {
         std::optional<PropertyListValue> stored = defaults_.object(CorrectionStats::storageKey);
         std::optional<CorrectionStatsState> decoded = decodeState(stored, now);
+        const bool wasDecoded = decoded.has_value();
         document_ = decoded ? std::move(*decoded) : freshState(monthIdentifier(now));
         normalizeBuckets(document_->dailyBuckets);
-        noteStoredValue(std::move(stored));
         examplesChecked_ = false;
         writePending_ = false;
         ++revision_;
         ++generation_;
         documentReplaced();
+        if (wasDecoded && encodingThread_) {
+            decodeElsewhere(*stored);
+        }
+        noteStoredValue(std::move(stored));
     }
     CorrectionStatsState& state = *document_;
     bool changed = false;
@@ -144,7 +149,7 @@ void CorrectionStatsStore::decodeElsewhereAtStart() {
         return;
     }
     decodingAtStart_ = std::make_shared<DecodingAtStart>(std::move(*stored), keyChangeCount);
-    encodingThread_->async([decoding = decodingAtStart_, encoder = encoder_] {
+    encodingThread_->async([decoding = decodingAtStart_, encoder = encoder_.get()] {
         std::optional<CorrectionStatsState> state = storedDocument(decoding->stored).state;
         if (state) {
             normalizeBuckets(state->dailyBuckets);
@@ -152,6 +157,36 @@ void CorrectionStatsStore::decodeElsewhereAtStart() {
         }
         decoding->promise.set_value(std::move(state));
     });
+}
+
+// Decoding the same bytes as the main thread did, the encoding thread's copy is the document as it was decoded, without
+// the main thread copying the document: what changes after that travels in the next delta.
+void CorrectionStatsStore::decodeElsewhere(const PropertyListValue& stored) {
+    encodingThread_->async([encoder = encoder_.get(), stored] {
+        if (std::optional<CorrectionStatsState> state = storedDocument(stored).state) {
+            normalizeBuckets(state->dailyBuckets);
+            encoder->copy = std::move(*state);
+        }
+    });
+    changes_.copyInStep();
+}
+
+// A saved document is taken as it is, so no bytes stand for it: the encoding thread copies it while the main thread
+// leaves it alone, and the next operation waits for the copy only when it comes sooner.
+void CorrectionStatsStore::copyElsewhere() {
+    const auto copied = std::make_shared<std::promise<void>>();
+    copiedElsewhere_ = copied->get_future();
+    encodingThread_->async([encoder = encoder_.get(), source = &*document_, copied] {
+        encoder->copy = *source;
+        copied->set_value();
+    });
+    changes_.copyInStep();
+}
+
+void CorrectionStatsStore::waitForTheCopyElsewhere() {
+    if (copiedElsewhere_.valid()) {
+        copiedElsewhere_.get();
+    }
 }
 
 bool CorrectionStatsStore::adoptDocumentDecodedAtStart() {
@@ -184,6 +219,7 @@ void CorrectionStatsStore::save(CorrectionStatsState state) {
     if (!text) {
         return;
     }
+    waitForTheCopyElsewhere();
     decodingAtStart_.reset();
     document_ = std::move(state);
     examplesChecked_ = false;
@@ -192,6 +228,9 @@ void CorrectionStatsStore::save(CorrectionStatsState state) {
     ++generation_;
     documentReplaced();
     store(PropertyListValue(PropertyListValue::Data(text->begin(), text->end())));
+    if (encodingThread_) {
+        copyElsewhere();
+    }
 }
 
 void CorrectionStatsStore::documentReplaced() {
@@ -248,24 +287,48 @@ void CorrectionStatsStore::writeDocument() {
 }
 
 void CorrectionStatsStore::encodeElsewhere() {
-    const std::uint64_t sequence = encoder_->handedOver.fetch_add(1) + 1;
-    encodingThread_->async([this, encoder = encoder_, delta = changes_.take(*document_), generation = generation_,
-                            sequence, alive = std::weak_ptr(liveness_)]() mutable {
-        std::move(delta).applyTo(encoder->copy);
-        if (encoder->handedOver.load() != sequence) {
-            return;
+    Handover& handover = spareHandover();
+    changes_.take(*document_, handover.delta);
+    handover.generation = generation_;
+    handover.sequence = encoder_->handedOver.fetch_add(1) + 1;
+    // Two pointers fit in the work's own storage: handing it over takes no memory.
+    encodingThread_->async([this, handover = &handover] { applyAndEncode(*handover); });
+}
+
+CorrectionStatsStore::Handover& CorrectionStatsStore::spareHandover() {
+    {
+        const std::lock_guard lock(encoder_->mutex);
+        if (!encoder_->spare.empty()) {
+            Handover* spare = encoder_->spare.back();
+            encoder_->spare.pop_back();
+            return *spare;
         }
-        const std::optional<std::string> text = encoded(encoder->copy);
-        {
-            const std::lock_guard lock(encoder->mutex);
-            encoder->latest = Encoder::Result{
-                generation, text ? std::optional(PropertyListValue::Data(text->begin(), text->end())) : std::nullopt};
+    }
+    return *handovers_.emplace_back(std::make_unique<Handover>());
+}
+
+void CorrectionStatsStore::applyAndEncode(Handover& handover) {
+    Encoder& encoder = *encoder_;
+    handover.delta.applyTo(encoder.copy);
+    const bool latest = encoder.handedOver.load() == handover.sequence;
+    const std::uint64_t generation = handover.generation;
+    {
+        const std::lock_guard lock(encoder.mutex);
+        encoder.spare.push_back(&handover);
+    }
+    if (!latest) {
+        return;
+    }
+    const std::optional<std::string> text = encoded(encoder.copy);
+    {
+        const std::lock_guard lock(encoder.mutex);
+        encoder.latest = Encoder::Result{
+            generation, text ? std::optional(PropertyListValue::Data(text->begin(), text->end())) : std::nullopt};
+    }
+    writeQueue_->async([this, alive = std::weak_ptr(liveness_)] {
+        if (alive.lock()) {
+            storeEncoded();
         }
-        writeQueue_->async([this, alive] {
-            if (alive.lock()) {
-                storeEncoded();
-            }
-        });
     });
 }
 
@@ -279,6 +342,7 @@ void CorrectionStatsStore::storeEncoded() {
         return;
     }
     if (!result->bytes) {
+        waitForTheCopyElsewhere();
         document_.reset();
         writePending_ = false;
         ++generation_;
@@ -316,6 +380,7 @@ void CorrectionStatsStore::noteStoredValue(std::optional<PropertyListValue> valu
 }
 
 void CorrectionStatsStore::reset() {
+    waitForTheCopyElsewhere();
     defaults_.remove(CorrectionStats::storageKey);
     decodingAtStart_.reset();
     document_.reset();

@@ -157,6 +157,12 @@ void CorrectionStatsStore::addToDailyBucket(CorrectionStatsState& state, Correct
                                             std::int64_t countChange, std::int64_t keystrokeChange, Date now) const {
     const std::string today = dayIdentifier(now);
     std::vector<DailyCorrectionBucket>& buckets = state.dailyBuckets;
+    if (DailyCorrectionBucket* latest = latestBucketIfToday(buckets, today)) {
+        std::int64_t& count = countOf(*latest, kind);
+        count = std::max<std::int64_t>(saturatingAdd(count, countChange), 0);
+        latest->savedKeystrokes = std::max<std::int64_t>(saturatingAdd(latest->savedKeystrokes, keystrokeChange), 0);
+        return;
+    }
     const auto found = std::find_if(buckets.begin(), buckets.end(), [&today](const DailyCorrectionBucket& bucket) {
         return bucket.dayIdentifier == today;
     });
@@ -176,6 +182,11 @@ void CorrectionStatsStore::addTypingToDailyBucket(CorrectionStatsState& state, s
                                                   double seconds, Date now) const {
     const std::string today = dayIdentifier(now);
     std::vector<DailyCorrectionBucket>& buckets = state.dailyBuckets;
+    if (DailyCorrectionBucket* latest = latestBucketIfToday(buckets, today)) {
+        latest->typingCharacters = saturatingAdd(latest->typingCharacters, characters);
+        latest->activeTypingSeconds = saturatingAdd(latest->activeTypingSeconds, seconds);
+        return;
+    }
     const auto found = std::find_if(buckets.begin(), buckets.end(), [&today](const DailyCorrectionBucket& bucket) {
         return bucket.dayIdentifier == today;
     });
@@ -186,6 +197,19 @@ void CorrectionStatsStore::addTypingToDailyBucket(CorrectionStatsState& state, s
         buckets.emplace_back(today, 0, 0, 0, characters, seconds);
     }
     normalizeBuckets(buckets);
+}
+
+// The store keeps the buckets in order after every change, so today's, when it is the latest day, is the last and
+// the only one: changing its counts leaves them in order, and none need be looked at. A custom evaluation may have
+// left them any way, and the search from the front takes it.
+DailyCorrectionBucket* CorrectionStatsStore::latestBucketIfToday(std::vector<DailyCorrectionBucket>& buckets,
+                                                                 std::string_view today) const {
+    if (customEvaluation_ || buckets.empty() || buckets.back().dayIdentifier != today ||
+        (buckets.size() >= 2 && buckets[buckets.size() - 2].dayIdentifier >= today) ||
+        buckets.size() > kMaxDailyBuckets) {
+        return nullptr;
+    }
+    return &buckets.back();
 }
 
 void CorrectionStatsStore::appendRecentExample(CorrectionStatsState& state, const Recording& recording, Date now) {

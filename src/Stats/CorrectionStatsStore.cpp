@@ -54,7 +54,7 @@ CorrectionStatsStore::CorrectionStatsStore(UserDefaults& defaults, const StatsCa
       achievementEvaluation_([this](CorrectionStatsState& state, Date at) { evaluateAchievements(state, at); }),
       writeQueue_(writeQueue) {
     if (writeQueue_ && encoding == Encoding::onAThreadOfItsOwn) {
-        encoder_ = std::make_shared<Encoder>();
+        encoder_ = std::make_unique<Encoder>();
         encodingThread_ = std::make_unique<SerialQueue>("com.orvelandis.statistics-encoding");
         decodeElsewhereAtStart();
     }

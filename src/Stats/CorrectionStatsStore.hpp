@@ -37,7 +37,9 @@ namespace orv {
 // store's own keeps a copy of the document, takes only what changed since the last write, encodes the copy and
 // hands the bytes back through the queue, so that a write costs the main thread the same whatever the size of
 // the document. That thread also decodes the stored document as the store starts, so that the first operation
-// finds it decoded, unless another writer changed it since; one that comes sooner waits for the decoding. Typed
+// finds it decoded, unless another writer changed it since; one that comes sooner waits for the decoding. A document
+// replaced as a whole reaches its copy the same way: it decodes another writer's bytes again, or copies a saved
+// document before the next operation may change it. Typed
 // texts go into the document only as far as ImpactPrivacyFilter allows, and never into the log. Main thread only.
 class CorrectionStatsStore final : public AutomaticCorrectionCounting, public CorrectionStatsProviding {
 public:
@@ -139,6 +141,7 @@ public:
 
 private:
     struct Recording;
+    struct Handover;
     // The clock and the calendar as one operation reads them.
     struct OperationTime {
         Date now;
@@ -175,6 +178,12 @@ private:
     static StoredDocument storedDocument(const PropertyListValue& stored);
     // Starts decoding the stored document on the encoding thread, which keeps a copy of what it decodes.
     void decodeElsewhereAtStart();
+    // After the kept document was decoded from `stored`: the encoding thread decodes its copy from the same bytes.
+    void decodeElsewhere(const PropertyListValue& stored);
+    // After the kept document was replaced by one saved: the encoding thread copies it.
+    void copyElsewhere();
+    // Before the kept document is changed or replaced.
+    void waitForTheCopyElsewhere();
     // Takes the document decoded at start, waiting for it if need be, when the stored value is still the one it
     // was decoded from; false, and nothing changed, otherwise.
     bool adoptDocumentDecodedAtStart();
@@ -187,6 +196,11 @@ private:
     void writeDocument();
     // Hands what changed to the encoding thread.
     void encodeElsewhere();
+    // A spare handover, or a new one while none is.
+    Handover& spareHandover();
+    // On the encoding thread: brings its copy up to the document of the handover, and encodes it unless a later
+    // handover is on its way.
+    void applyAndEncode(Handover& handover);
     // Stores the latest encoding made elsewhere, unless the document it was made from has been replaced since.
     void storeEncoded();
     // Notes the stored value as ours, as it was just read or written.
@@ -203,6 +217,9 @@ private:
     void addToDailyBucket(CorrectionStatsState& state, CorrectionKind kind, std::int64_t countChange,
                           std::int64_t keystrokeChange, Date now) const;
     void addTypingToDailyBucket(CorrectionStatsState& state, std::int64_t characters, double seconds, Date now) const;
+    // Today's bucket when the buckets are known in order and it is the last, else none.
+    DailyCorrectionBucket* latestBucketIfToday(std::vector<DailyCorrectionBucket>& buckets,
+                                               std::string_view today) const;
     void appendRecentExample(CorrectionStatsState& state, const Recording& recording, Date now);
     void noteAutoModeUsed(CorrectionStatsState& state, std::optional<AutoMode> mode, Date now);
     void recordHourAndWeekday(CorrectionStatsState& state, Date now) const;
@@ -219,6 +236,7 @@ private:
     static void pruneWords(std::map<std::string, WordStat>& words, EntryChanges& changes);
     // The figures of the evaluation input that are computed, not copied, from the document.
     AchievementEvaluationInput evaluationFigures(const CorrectionStatsState& state, Date now) const;
+    const std::vector<std::size_t>& lockedCatalogIndices(const CorrectionStatsState& state) const;
 
     UserDefaults& defaults_;
     const StatsCalendar& calendar_;
@@ -282,8 +300,26 @@ private:
     std::optional<StreakReading> streaks_;
 
     CorrectionStatsChanges changes_;
+    // The catalog indices of the achievements a document has not unlocked, as of a version of the kept document's
+    // unlocks; none for another document.
+    struct UnlockedReading {
+        struct Version {
+            std::uint64_t generation = 0;
+            std::uint64_t achievements = 0;
+            bool operator==(const Version&) const = default;
+        };
+        std::optional<Version> version;
+        std::vector<std::size_t> locked;
+    };
+    mutable std::optional<UnlockedReading> unlockedReading_;
     // Moves with every replacement of the kept document, so that an encoding of an earlier one is never stored.
     std::uint64_t generation_ = 0;
+    // The changes of one write on their way to the encoding thread.
+    struct Handover {
+        CorrectionStatsDelta delta;
+        std::uint64_t generation = 0;
+        std::uint64_t sequence = 0;
+    };
     struct Encoder {
         struct Result {
             std::uint64_t generation = 0;
@@ -291,15 +327,20 @@ private:
             std::optional<PropertyListValue::Data> bytes;
         };
 
-        // The document as of the last delta taken; touched only on the encoding thread.
+        // The document as of the last delta applied; touched only on the encoding thread.
         CorrectionStatsState copy;
         // How many deltas were handed over: one that finds a later one behind it leaves the encoding to that one.
         std::atomic<std::uint64_t> handedOver = 0;
         std::mutex mutex;
         std::optional<Result> latest;
+        // Handovers the encoding thread is done with, taken again for the next writes with the buffers they keep, so
+        // that a write allocates nothing once a few have been made.
+        std::vector<Handover*> spare;
     };
-    // Shared with the encoding thread's work, which may outlive a turn of the store.
-    std::shared_ptr<Encoder> encoder_;
+    // Every handover made, in use or spare; main thread only.
+    std::vector<std::unique_ptr<Handover>> handovers_;
+    // Its work reaches it by a plain pointer: the encoding thread ends before it goes.
+    std::unique_ptr<Encoder> encoder_;
     struct DecodingAtStart {
         // Read by both threads, changed by neither until the decoding is done.
         PropertyListValue stored;
@@ -310,6 +351,8 @@ private:
     };
     // Until the first operation takes it, or a save or a reset makes it moot.
     std::shared_ptr<DecodingAtStart> decodingAtStart_;
+    // While the encoding thread copies a saved document, which stays as it is until then.
+    std::future<void> copiedElsewhere_;
     // Last, so that its thread is done before anything it reads is gone.
     std::unique_ptr<SerialQueue> encodingThread_;
 };

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <exception>
 #include <future>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -73,26 +74,32 @@ void SerialQueue::runWorker() {
     if (priority_ != Priority::inherited) {
         lowerThisThread();
     }
+    std::vector<std::function<void()>> taken;
     for (;;) {
-        std::function<void()> next;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !work_.empty(); });
             if (work_.empty()) {
                 return;
             }
-            next = std::move(work_.front());
-            work_.pop_front();
+            std::swap(taken, work_);
         }
-        // An exception must not end the worker and strand the work behind it.
-        try {
-            next();
-        } catch (const std::exception& error) {
-            Log(std::string(kBundleIdentifier), "serial-queue")
-                .fault("work on {} threw: {}", logPublic(label_), logPrivate(error.what()));
-        } catch (...) {
-            Log(std::string(kBundleIdentifier), "serial-queue").fault("work on {} threw", logPublic(label_));
+        for (std::function<void()>& next : taken) {
+            run(std::exchange(next, nullptr));
         }
+        taken.clear();
+    }
+}
+
+// An exception must not end the worker and strand the work behind it. What the work holds goes as it ends.
+void SerialQueue::run(std::function<void()> work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Log(std::string(kBundleIdentifier), "serial-queue")
+            .fault("work on {} threw: {}", logPublic(label_), logPrivate(error.what()));
+    } catch (...) {
+        Log(std::string(kBundleIdentifier), "serial-queue").fault("work on {} threw", logPublic(label_));
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace orv {
 
@@ -34,12 +34,15 @@ public:
 
 private:
     void runWorker();
+    void run(std::function<void()> work);
 
     const std::string label_;
     const Priority priority_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void()>> work_;
+    // Submitted and not yet taken by the worker, which takes all of it at once in exchange for the list it has run:
+    // the two lists keep their storage, so that submitting allocates nothing once they have grown.
+    std::vector<std::function<void()>> work_;
     bool stopping_ = false;
     std::thread worker_;
 };

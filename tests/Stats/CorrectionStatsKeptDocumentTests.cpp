@@ -310,6 +310,38 @@ TEST_P(KeptDocumentTest, AStartedStoreCountsOnTheDocumentStoredWhenItsFirstOpera
     }
 }
 
+// After the whole document is replaced, by a save or by another writer's value, the changes that follow are written
+// onto it: buckets stored out of order are put in order, and nothing of the document before stays.
+TEST_P(KeptDocumentTest, WhatIsWrittenAfterTheDocumentIsReplacedFollowsIt) {
+    const auto asStored = [](const PropertyListValue& value) {
+        const PropertyListValue::Data& bytes = *value.getIf<PropertyListValue::Data>();
+        return decodeCorrectionStats(nlohmann::json::parse(bytes.begin(), bytes.end())).state.value();
+    };
+    const struct {
+        const char* name;
+        std::function<void(CorrectionStatsStore&, UserDefaults&)> replace;
+    } cases[] = {
+        {"saved", [&](CorrectionStatsStore& store, UserDefaults&) { store.save(asStored(storedDocumentWith(41, 5))); }},
+        {"stored by another writer",
+         [](CorrectionStatsStore&, UserDefaults& stored) {
+             stored.set(CorrectionStats::storageKey, storedDocumentWith(41, 5));
+         }},
+    };
+    clock.set(local(2025, 3, 6, 9));
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        keeping.recordCorrection(CorrectionKind::manual, "ghbdtn", "привет", "com.example.app", "App", std::nullopt);
+        writeDue(keeping);
+        row.replace(keeping, kept);
+        keeping.recordTypingActivity(12, 3);
+        keeping.recordCorrection(CorrectionKind::manual, "vbh", "мир", "com.example.notes", "Notes", std::nullopt);
+        writeDue(keeping);
+        ASSERT_EQ(bytesOf(kept), *encodeCorrectionStats(keeping.loadState()));
+        EXPECT_EQ(storedStateOf(kept).manualCorrections, 42);
+        EXPECT_EQ(storedStateOf(kept).appCorrectionStats.count("com.example.app"), 0u);
+    }
+}
+
 // A change that no stored form can keep is lost, as it always was, and takes no later change with it.
 TEST_P(KeptDocumentTest, AChangeThatCannotBeWrittenIsLostAlone) {
     keeping.recordTypingActivity(12, 3);
