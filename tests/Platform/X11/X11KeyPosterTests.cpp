@@ -478,6 +478,8 @@ TEST(X11KeyPoster, WaitsForTheUsersModifiersToBeReleased) {
     user.fakeKey(program.x(kShift), false);
     user.sync();
     program.dispatch();
+    // The release read above sent the keys; the server has them all only once it has answered after them.
+    program.dispatch();
     EXPECT_EQ(application.typedText(), U"b ");
     program.runScheduled(0);
 
