@@ -157,19 +157,20 @@ void CorrectionStatsStore::addToDailyBucket(CorrectionStatsState& state, Correct
                                             std::int64_t countChange, std::int64_t keystrokeChange, Date now) const {
     const std::string today = dayIdentifier(now);
     std::vector<DailyCorrectionBucket>& buckets = state.dailyBuckets;
-    if (DailyCorrectionBucket* latest = latestBucketIfToday(buckets, today)) {
-        std::int64_t& count = countOf(*latest, kind);
+    const auto addTo = [&](DailyCorrectionBucket& bucket) {
+        std::int64_t& count = countOf(bucket, kind);
         count = std::max<std::int64_t>(saturatingAdd(count, countChange), 0);
-        latest->savedKeystrokes = std::max<std::int64_t>(saturatingAdd(latest->savedKeystrokes, keystrokeChange), 0);
+        bucket.savedKeystrokes = std::max<std::int64_t>(saturatingAdd(bucket.savedKeystrokes, keystrokeChange), 0);
+    };
+    if (DailyCorrectionBucket* latest = latestBucketIfToday(buckets, today)) {
+        addTo(*latest);
         return;
     }
     const auto found = std::find_if(buckets.begin(), buckets.end(), [&today](const DailyCorrectionBucket& bucket) {
         return bucket.dayIdentifier == today;
     });
     if (found != buckets.end()) {
-        std::int64_t& count = countOf(*found, kind);
-        count = std::max<std::int64_t>(saturatingAdd(count, countChange), 0);
-        found->savedKeystrokes = std::max<std::int64_t>(saturatingAdd(found->savedKeystrokes, keystrokeChange), 0);
+        addTo(*found);
     } else {
         DailyCorrectionBucket bucket(today, 0, 0, keystrokeChange);
         countOf(bucket, kind) = std::max<std::int64_t>(countChange, 0);
@@ -182,17 +183,19 @@ void CorrectionStatsStore::addTypingToDailyBucket(CorrectionStatsState& state, s
                                                   double seconds, Date now) const {
     const std::string today = dayIdentifier(now);
     std::vector<DailyCorrectionBucket>& buckets = state.dailyBuckets;
+    const auto addTo = [&](DailyCorrectionBucket& bucket) {
+        bucket.typingCharacters = saturatingAdd(bucket.typingCharacters, characters);
+        bucket.activeTypingSeconds = saturatingAdd(bucket.activeTypingSeconds, seconds);
+    };
     if (DailyCorrectionBucket* latest = latestBucketIfToday(buckets, today)) {
-        latest->typingCharacters = saturatingAdd(latest->typingCharacters, characters);
-        latest->activeTypingSeconds = saturatingAdd(latest->activeTypingSeconds, seconds);
+        addTo(*latest);
         return;
     }
     const auto found = std::find_if(buckets.begin(), buckets.end(), [&today](const DailyCorrectionBucket& bucket) {
         return bucket.dayIdentifier == today;
     });
     if (found != buckets.end()) {
-        found->typingCharacters = saturatingAdd(found->typingCharacters, characters);
-        found->activeTypingSeconds = saturatingAdd(found->activeTypingSeconds, seconds);
+        addTo(*found);
     } else {
         buckets.emplace_back(today, 0, 0, 0, characters, seconds);
     }
