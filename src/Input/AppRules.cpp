@@ -54,8 +54,14 @@ bool AppRules::isSecureInputActive() const {
 }
 
 bool AppRules::cachedSecureTextField() {
-    return cachedAnswer(secureFieldCache_, kSecureFieldLifetime, kPlainFieldLifetime,
-                        [this] { return isSecureTextFieldFocused(); });
+    const bool secure = cachedAnswer(secureFieldCache_, kSecureFieldLifetime, kPlainFieldLifetime,
+                                     [this] { return isSecureTextFieldFocused(); });
+    // "Plain" read while the focus is still being looked up only means nothing is known yet: kept, it would
+    // outlive the answer that comes a moment later, and a password field would be corrected.
+    if (!secure && isSecureFieldAnswerPending()) {
+        secureFieldCache_.reset();
+    }
+    return secure;
 }
 
 bool AppRules::cachedFullScreen() {

@@ -230,6 +230,8 @@ TEST(TextReplacerScenario, SecureInputIsLeftAlone) {
 
 // A backend may learn what field has the focus only after the key that ended the word. The text waits for the
 // answer, and is left as typed when it is a password field, when the user types on first, or when no answer comes.
+// The key read the field as plain while the answer was on its way; that reading is no answer either, even when
+// the real one arrives before the replacement's turn.
 TEST(TextReplacerScenario, WaitsForAFocusStillBeingLookedUp) {
     struct Case {
         const char* name;
@@ -237,12 +239,15 @@ TEST(TextReplacerScenario, WaitsForAFocusStillBeingLookedUp) {
         std::optional<TimeInterval> answeredAfter;  // none: never
         bool typesOnMeanwhile;
         bool corrected;
+        TimeInterval turnAfter = 0;
     };
     const Case cases[] = {
         {"a plain field", false, 0.02, false, true},
         {"a password field", true, 0.02, false, false},
         {"the user types on first", false, 0.02, true, false},
         {"no answer", false, std::nullopt, false, false},
+        {"a password field answered before the turn", true, 0.01, false, false, 0.015},
+        {"a plain field answered before the turn", false, 0.01, false, true, 0.015},
     };
     for (const Case& c : cases) {
         for (const bool selection : {false, true}) {
@@ -261,6 +266,8 @@ TEST(TextReplacerScenario, WaitsForAFocusStillBeingLookedUp) {
                     desk.replacer.setMutationContextGeneration(desk.replacer.mutationContextGeneration() + 1);
                 });
             }
+            EXPECT_FALSE(desk.rules.shouldSkipCurrentContext()) << "read by the key";
+            desk.time.advance(c.turnAfter);
             const ScenarioDesk::Result result = desk.start(desk.replace(selection));
             desk.time.advance(1);
             ASSERT_TRUE(result->has_value()) << "still waiting";
