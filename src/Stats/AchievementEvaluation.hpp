@@ -60,6 +60,9 @@ struct AchievementEvaluator {
                                                       const std::vector<std::size_t>& lockedCatalogIndices);
     // The catalog indices, ascending, of the achievements not among the unlocks.
     static std::vector<std::size_t> lockedCatalogIndices(const std::map<std::string, AchievementUnlock>& unlocked);
+    // The same into `locked`, whose storage is kept: unlocks only ever shrink the list.
+    static void lockedCatalogIndices(const std::map<std::string, AchievementUnlock>& unlocked,
+                                     std::vector<std::size_t>& locked);
     // An English-to-Russian and a Russian-to-English fix within a minute of each other among the recent ones.
     static bool isPolyglot(const AchievementEvaluationInput& input);
 };

@@ -90,8 +90,11 @@ const std::vector<std::size_t>& CorrectionStatsStore::lockedCatalogIndices(const
     const bool kept = document_ && &state == &*document_;
     const UnlockedReading::Version version{generation_, changes_.achievementsVersion()};
     if (!kept || !unlockedReading_ || unlockedReading_->version != version) {
-        unlockedReading_ = UnlockedReading{kept ? std::optional(version) : std::nullopt,
-                                           AchievementEvaluator::lockedCatalogIndices(state.unlockedAchievements)};
+        if (!unlockedReading_) {
+            unlockedReading_.emplace();
+        }
+        unlockedReading_->version = kept ? std::optional(version) : std::nullopt;
+        AchievementEvaluator::lockedCatalogIndices(state.unlockedAchievements, unlockedReading_->locked);
     }
     return unlockedReading_->locked;
 }

@@ -191,13 +191,16 @@ private:
     bool storedValueIsOurs();
     // After every change to the kept document: written now, or with the others a second later.
     void documentChanged();
+    // The write a second from now, unless one is already on its way.
+    void scheduleWrite();
     // After the kept document was replaced as a whole, or changed where no change was noted.
     void documentReplaced();
     void writeDocument();
-    // Hands what changed to the encoding thread.
+    // Hands what changed to the encoding thread; leaves it for a later turn while the thread has not taken the
+    // last write's changes.
     void encodeElsewhere();
-    // A spare handover, or a new one while none is.
-    Handover& spareHandover();
+    // A spare handover, a new one while fewer than kHandoversInFlight were made, else none.
+    Handover* spareHandover();
     // On the encoding thread: brings its copy up to the document of the handover, and encodes it unless a later
     // handover is on its way.
     void applyAndEncode(Handover& handover);
@@ -337,6 +340,9 @@ private:
         // that a write allocates nothing once a few have been made.
         std::vector<Handover*> spare;
     };
+    // One write's changes on their way at a time: a thread that falls behind gets the later changes together,
+    // and the main thread never makes another handover for it.
+    static constexpr std::size_t kHandoversInFlight = 1;
     // Every handover made, in use or spare; main thread only.
     std::vector<std::unique_ptr<Handover>> handovers_;
     // Its work reaches it by a plain pointer: the encoding thread ends before it goes.
