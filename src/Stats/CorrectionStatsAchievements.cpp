@@ -67,9 +67,7 @@ AchievementEvaluationInput CorrectionStatsStore::evaluationFigures(const Correct
     input.peakSingleHourCorrections = state.peakSingleHourCorrections;
     input.aggressiveModeFirstUsedAt = state.aggressiveModeFirstUsedAt;
     input.weekendCorrections = state.weekendCorrections;
-    for (const DailyCorrectionBucket& bucket : state.dailyBuckets) {
-        input.longestSingleDayActiveSeconds = std::max(input.longestSingleDayActiveSeconds, bucket.activeTypingSeconds);
-    }
+    input.longestSingleDayActiveSeconds = longestDayActiveSeconds(state);
     input.hasEditorBlacklistEntry = hasEditorBlacklistEntry();
     input.installDate = state.installDate;
     input.installYear =
@@ -82,6 +80,30 @@ AchievementEvaluationInput CorrectionStatsStore::evaluationFigures(const Correct
     input.context = externalAchievementContext();
     input.now = now.timeIntervalSince1970();
     return input;
+}
+
+double CorrectionStatsStore::longestDayActiveSeconds(const CorrectionStatsState& state) const {
+    const std::vector<DailyCorrectionBucket>& buckets = state.dailyBuckets;
+    if (buckets.empty()) {
+        return 0;
+    }
+    const bool kept = document_ && &state == &*document_ && !customEvaluation_;
+    const bool stillHolds = kept && longestDay_ && longestDay_->generation == generation_ &&
+                            longestDay_->bucketCount == buckets.size() &&
+                            longestDay_->firstDay == buckets.front().dayIdentifier &&
+                            longestDay_->lastDay == buckets.back().dayIdentifier;
+    if (!stillHolds) {
+        double longest = 0;
+        for (auto bucket = buckets.begin(); bucket + 1 != buckets.end(); ++bucket) {
+            longest = std::max(longest, bucket->activeTypingSeconds);
+        }
+        if (!kept) {
+            return std::max(longest, buckets.back().activeTypingSeconds);
+        }
+        longestDay_ = LongestDayReading{generation_, buckets.size(), buckets.front().dayIdentifier,
+                                        buckets.back().dayIdentifier, longest};
+    }
+    return std::max(longestDay_->activeSecondsBeforeLast, buckets.back().activeTypingSeconds);
 }
 
 // The kept document's unlocks change only by an evaluation that adds some or with the whole document, both of which

@@ -236,6 +236,7 @@ void CorrectionStatsStore::save(CorrectionStatsState state) {
 void CorrectionStatsStore::documentReplaced() {
     changes_.documentReplaced();
     streaks_.reset();
+    longestDay_.reset();
 }
 
 void CorrectionStatsStore::documentChanged() {

@@ -239,6 +239,9 @@ private:
     static void pruneWords(std::map<std::string, WordStat>& words, EntryChanges& changes);
     // The figures of the evaluation input that are computed, not copied, from the document.
     AchievementEvaluationInput evaluationFigures(const CorrectionStatsState& state, Date now) const;
+    // The most active seconds of any day's bucket, at least 0; for the kept document, without a walk over the days
+    // while only the last one changed.
+    double longestDayActiveSeconds(const CorrectionStatsState& state) const;
     const std::vector<std::size_t>& lockedCatalogIndices(const CorrectionStatsState& state) const;
 
     UserDefaults& defaults_;
@@ -301,6 +304,16 @@ private:
         std::int64_t weekly = 0;
     };
     std::optional<StreakReading> streaks_;
+    // The longest day of typing among the days before the last, which only a change found by searching the days can
+    // touch: the store changes no day's bucket but today's, and today's, when it is the last, is changed in place.
+    struct LongestDayReading {
+        std::uint64_t generation = 0;
+        std::size_t bucketCount = 0;
+        std::string firstDay;
+        std::string lastDay;
+        double activeSecondsBeforeLast = 0;
+    };
+    mutable std::optional<LongestDayReading> longestDay_;
 
     CorrectionStatsChanges changes_;
     // The catalog indices of the achievements a document has not unlocked, as of a version of the kept document's
