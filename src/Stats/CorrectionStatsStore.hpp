@@ -252,6 +252,13 @@ private:
     std::function<AchievementExternalContext()> externalAchievementContextProvider_;
     std::function<bool()> hasEditorBlacklistEntryProvider_;
     MainQueue* writeQueue_;
+    // The month's and the day's identifiers as last made: every operation asks for them, and they change once a day.
+    struct LastIdentifier {
+        CalendarDay day;
+        std::string text;
+    };
+    mutable std::optional<LastIdentifier> lastMonth_;
+    mutable std::optional<LastIdentifier> lastDay_;
     // A reading of the calendar costs a look for a change of time zone and a conversion: one operation reads it
     // once, for its own time. The zone may change between operations, never within one.
     mutable std::optional<OperationTime> operationTime_;
