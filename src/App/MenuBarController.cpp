@@ -180,12 +180,13 @@ std::unique_ptr<ClipboardHistoryStore> MenuBarController::makeClipboardHistory()
 
 void MenuBarController::installStatisticsProviders() {
     Stores& stores = stores_;
+    // Asked at every recording, typing included: the lists are counted where they are kept, never copied.
     stores_.statistics.setExternalAchievementContextProvider([&stores] {
         return AchievementExternalContext(
-            static_cast<std::int64_t>(stores.userTerms.terms().size()),
+            static_cast<std::int64_t>(stores.userTerms.termCount()),
             static_cast<std::int64_t>(stores.learnedCorrections.cachedState().entries.size()),
             static_cast<std::int64_t>(stores.negativeCorrections.cachedKeys().entries.size()),
-            static_cast<std::int64_t>(stores.appProfiles.profiles().size()));
+            static_cast<std::int64_t>(stores.appProfiles.profileCount()));
     });
     // Asked at every recording, typing included: the rules answer from the lists they keep.
     stores_.statistics.setHasEditorBlacklistEntryProvider(

@@ -22,7 +22,7 @@ std::optional<Output> whileIdle(TypingSession& session, const Input& input) {
         const auto* printable = std::get_if<KeyKind::Printable>(&key->kind.value);
         // An empty "character" starts nothing: a word under construction is never empty.
         if (printable && !printable->character.empty()) {
-            session.state = State::building(printable->character, key->event.at());
+            session.state.value.emplace<State::Building>(printable->character, key->event.at());
         }
     } else if (const auto* request = std::get_if<Input::ReplacementRequested>(&input.value)) {
         session.state = State::awaitingReplaceAck(request->plan, request->requestedAt + session.config.ackTimeout, {});
@@ -46,7 +46,7 @@ std::optional<Output> onKeyWhileBuilding(TypingSession& session, State::Building
     } else if (std::holds_alternative<KeyKind::Deletion>(kind.value)) {
         dropLastCharacter(building.token);
         if (building.token.empty()) {
-            session.state = State::idle();
+            session.state.value.emplace<State::Idle>();
         }
     } else if (!std::holds_alternative<KeyKind::FlagsChange>(kind.value)) {
         // Navigation or a command chord: the caret may be anywhere now.

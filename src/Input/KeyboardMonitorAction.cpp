@@ -2,8 +2,6 @@
 
 #include "Engine/TextBuffer.hpp"
 
-#include <algorithm>
-#include <array>
 #include <utility>
 
 namespace orv {
@@ -19,8 +17,21 @@ enum KeyCodes : std::int64_t {
     kForwardDelete = 117,
 };
 
-// Home, Page Up, End, Page Down and the four arrows move the caret somewhere the typed text does not follow.
-constexpr std::array<std::int64_t, 8> kNavigationKeys = {115, 116, 119, 121, 123, 124, 125, 126};
+// Home, Page Up, End, Page Down and the four arrows move the caret somewhere the typed text does not follow. Asked
+// of every key down: one jump, not a search.
+bool isNavigationKey(std::int64_t keyCode) {
+    switch (keyCode) {
+        case 115:
+        case 116:
+        case 119:
+        case 121:
+        case 123:
+        case 124:
+        case 125:
+        case 126: return true;
+        default: return false;
+    }
+}
 
 constexpr std::pair<std::int64_t, LayoutSwitchTrigger> kModifierKeys[] = {
     {54, LayoutSwitchTrigger::rightCommand}, {55, LayoutSwitchTrigger::leftCommand},
@@ -33,7 +44,7 @@ constexpr std::pair<std::int64_t, LayoutSwitchTrigger> kModifierKeys[] = {
 KeyboardMonitorAction classifyKeyDown(std::int64_t keyCode, std::uint64_t flags,
                                       std::optional<std::string_view> character) {
     const bool option = (flags & kOptionFlag) != 0;
-    if (std::ranges::find(kNavigationKeys, keyCode) != kNavigationKeys.end() || keyCode == kEscape ||
+    if (isNavigationKey(keyCode) || keyCode == kEscape ||
         (flags & (kControlFlag | kCommandFlag)) != 0) {
         return KeyboardMonitorAction::contextChange();
     }

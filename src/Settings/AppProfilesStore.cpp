@@ -65,6 +65,10 @@ std::map<std::string, AutoMode> AppProfilesStore::profiles() const {
     return readProfiles().values;
 }
 
+std::size_t AppProfilesStore::profileCount() const {
+    return readProfiles().values.size();
+}
+
 std::set<std::string> AppProfilesStore::removedDefaultProfiles() const {
     const std::vector<std::string>& removed = readRemovedDefaults().values;
     return builtInAmong({removed.begin(), removed.end()});

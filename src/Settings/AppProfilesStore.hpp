@@ -3,6 +3,7 @@
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Settings/AppProfilesProviding.hpp"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ public:
 
     // Members that name no mode are left out one by one; a value that is not such an object is no profiles.
     std::map<std::string, AutoMode> profiles() const override;
+    // How many profiles(), without a copy of them.
+    std::size_t profileCount() const;
     // Only built-in identifiers; elements that are not text are left out one by one.
     std::set<std::string> removedDefaultProfiles() const override;
 

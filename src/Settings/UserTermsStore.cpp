@@ -38,6 +38,11 @@ std::vector<std::string> UserTermsStore::terms() const {
     return *cachedTerms_;
 }
 
+std::size_t UserTermsStore::termCount() const {
+    loadIfNeeded();
+    return cachedTerms_->size();
+}
+
 bool UserTermsStore::contains(std::string_view word) const {
     loadIfNeeded();
     return cachedLowerSet_->contains(unicode::lowercased(word));

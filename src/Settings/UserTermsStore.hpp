@@ -3,6 +3,7 @@
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Settings/UserTermsProviding.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
@@ -28,6 +29,8 @@ public:
     // In stored order, as NFC; elements that are not text are left out one by one, and a missing value or one
     // that is not an array is no terms.
     std::vector<std::string> terms() const override;
+    // How many terms(), without a copy of them.
+    std::size_t termCount() const;
     bool contains(std::string_view word) const override;
     // Forgets the stored terms and the cached ones.
     void removeAll();

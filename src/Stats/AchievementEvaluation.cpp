@@ -166,10 +166,17 @@ std::vector<std::string> AchievementEvaluator::newlySatisfiedIDs(const Achieveme
 
 std::vector<std::size_t> AchievementEvaluator::lockedCatalogIndices(
     const std::map<std::string, AchievementUnlock>& unlocked) {
+    std::vector<std::size_t> locked;
+    lockedCatalogIndices(unlocked, locked);
+    return locked;
+}
+
+void AchievementEvaluator::lockedCatalogIndices(const std::map<std::string, AchievementUnlock>& unlocked,
+                                                std::vector<std::size_t>& locked) {
     const std::vector<AchievementDescriptor>& catalog = AchievementCatalog::all();
     // The catalog and the unlocks are walked side by side in id order: one comparison per step instead of a
     // lookup per achievement.
-    std::vector<std::size_t> locked;
+    locked.clear();
     auto unlock = unlocked.begin();
     for (const std::size_t index : catalogIndicesByID()) {
         const std::string& id = catalog[index].id;
@@ -181,7 +188,6 @@ std::vector<std::size_t> AchievementEvaluator::lockedCatalogIndices(
         }
     }
     std::sort(locked.begin(), locked.end());
-    return locked;
 }
 
 bool AchievementEvaluator::isPolyglot(const AchievementEvaluationInput& input) {

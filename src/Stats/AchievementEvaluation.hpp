@@ -60,6 +60,10 @@ struct AchievementEvaluator {
                                                       const std::vector<std::size_t>& lockedCatalogIndices);
     // The catalog indices, ascending, of the achievements not among the unlocks.
     static std::vector<std::size_t> lockedCatalogIndices(const std::map<std::string, AchievementUnlock>& unlocked);
+    // The same into `locked`, reusing its storage: the list only shrinks as achievements unlock, so refilling it
+    // allocates nothing.
+    static void lockedCatalogIndices(const std::map<std::string, AchievementUnlock>& unlocked,
+                                     std::vector<std::size_t>& locked);
     // An English-to-Russian and a Russian-to-English fix within a minute of each other among the recent ones.
     static bool isPolyglot(const AchievementEvaluationInput& input);
 };

@@ -67,9 +67,7 @@ AchievementEvaluationInput CorrectionStatsStore::evaluationFigures(const Correct
     input.peakSingleHourCorrections = state.peakSingleHourCorrections;
     input.aggressiveModeFirstUsedAt = state.aggressiveModeFirstUsedAt;
     input.weekendCorrections = state.weekendCorrections;
-    for (const DailyCorrectionBucket& bucket : state.dailyBuckets) {
-        input.longestSingleDayActiveSeconds = std::max(input.longestSingleDayActiveSeconds, bucket.activeTypingSeconds);
-    }
+    input.longestSingleDayActiveSeconds = longestDayActiveSeconds(state);
     input.hasEditorBlacklistEntry = hasEditorBlacklistEntry();
     input.installDate = state.installDate;
     input.installYear =
@@ -84,14 +82,41 @@ AchievementEvaluationInput CorrectionStatsStore::evaluationFigures(const Correct
     return input;
 }
 
+double CorrectionStatsStore::longestDayActiveSeconds(const CorrectionStatsState& state) const {
+    const std::vector<DailyCorrectionBucket>& buckets = state.dailyBuckets;
+    if (buckets.empty()) {
+        return 0;
+    }
+    const bool kept = document_ && &state == &*document_ && !customEvaluation_;
+    const bool stillHolds = kept && longestDay_ && longestDay_->generation == generation_ &&
+                            longestDay_->bucketCount == buckets.size() &&
+                            longestDay_->firstDay == buckets.front().dayIdentifier &&
+                            longestDay_->lastDay == buckets.back().dayIdentifier;
+    if (!stillHolds) {
+        double longest = 0;
+        for (auto bucket = buckets.begin(); bucket + 1 != buckets.end(); ++bucket) {
+            longest = std::max(longest, bucket->activeTypingSeconds);
+        }
+        if (!kept) {
+            return std::max(longest, buckets.back().activeTypingSeconds);
+        }
+        longestDay_ = LongestDayReading{generation_, buckets.size(), buckets.front().dayIdentifier,
+                                        buckets.back().dayIdentifier, longest};
+    }
+    return std::max(longestDay_->activeSecondsBeforeLast, buckets.back().activeTypingSeconds);
+}
+
 // The kept document's unlocks change only by an evaluation that adds some or with the whole document, both of which
 // the changes count: read once for each of their versions, not at every evaluation.
 const std::vector<std::size_t>& CorrectionStatsStore::lockedCatalogIndices(const CorrectionStatsState& state) const {
     const bool kept = document_ && &state == &*document_;
     const UnlockedReading::Version version{generation_, changes_.achievementsVersion()};
     if (!kept || !unlockedReading_ || unlockedReading_->version != version) {
-        unlockedReading_ = UnlockedReading{kept ? std::optional(version) : std::nullopt,
-                                           AchievementEvaluator::lockedCatalogIndices(state.unlockedAchievements)};
+        if (!unlockedReading_) {
+            unlockedReading_.emplace();
+        }
+        unlockedReading_->version = kept ? std::optional(version) : std::nullopt;
+        AchievementEvaluator::lockedCatalogIndices(state.unlockedAchievements, unlockedReading_->locked);
     }
     return unlockedReading_->locked;
 }

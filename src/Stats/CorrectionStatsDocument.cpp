@@ -236,6 +236,7 @@ void CorrectionStatsStore::save(CorrectionStatsState state) {
 void CorrectionStatsStore::documentReplaced() {
     changes_.documentReplaced();
     streaks_.reset();
+    longestDay_.reset();
 }
 
 void CorrectionStatsStore::documentChanged() {
@@ -245,6 +246,10 @@ void CorrectionStatsStore::documentChanged() {
         return;
     }
     writePending_ = true;
+    scheduleWrite();
+}
+
+void CorrectionStatsStore::scheduleWrite() {
     if (writeScheduled_) {
         return;
     }
@@ -264,6 +269,10 @@ void CorrectionStatsStore::documentChanged() {
 }
 
 void CorrectionStatsStore::flush() {
+    if (encodingThread_) {
+        // Gives back the handover of the last write, so that the changes still waiting find it free.
+        encodingThread_->waitForSubmittedWork();
+    }
     if (writePending_) {
         writeDocument();
     }
@@ -276,10 +285,12 @@ void CorrectionStatsStore::flush() {
 // A document that cannot be written loses the changes since the last write, as each change that could not be
 // written always did: kept, it would take every later change down with it.
 void CorrectionStatsStore::writeDocument() {
-    writePending_ = false;
     if (encodingThread_) {
         encodeElsewhere();
-    } else if (const std::optional<std::string> text = encoded(*document_)) {
+        return;
+    }
+    writePending_ = false;
+    if (const std::optional<std::string> text = encoded(*document_)) {
         store(PropertyListValue(PropertyListValue::Data(text->begin(), text->end())));
     } else {
         document_.reset();
@@ -287,7 +298,15 @@ void CorrectionStatsStore::writeDocument() {
 }
 
 void CorrectionStatsStore::encodeElsewhere() {
-    Handover& handover = spareHandover();
+    Handover* spare = spareHandover();
+    if (spare == nullptr) {
+        // The encoding thread has not yet taken the last write's changes: these wait for a later turn and go with
+        // whatever changes until then, so that the handovers never outgrow the few made at first.
+        scheduleWrite();
+        return;
+    }
+    writePending_ = false;
+    Handover& handover = *spare;
     changes_.take(*document_, handover.delta);
     handover.generation = generation_;
     handover.sequence = encoder_->handedOver.fetch_add(1) + 1;
@@ -295,16 +314,19 @@ void CorrectionStatsStore::encodeElsewhere() {
     encodingThread_->async([this, handover = &handover] { applyAndEncode(*handover); });
 }
 
-CorrectionStatsStore::Handover& CorrectionStatsStore::spareHandover() {
+CorrectionStatsStore::Handover* CorrectionStatsStore::spareHandover() {
     {
         const std::lock_guard lock(encoder_->mutex);
         if (!encoder_->spare.empty()) {
             Handover* spare = encoder_->spare.back();
             encoder_->spare.pop_back();
-            return *spare;
+            return spare;
         }
     }
-    return *handovers_.emplace_back(std::make_unique<Handover>());
+    if (handovers_.size() >= kHandoversInFlight) {
+        return nullptr;
+    }
+    return handovers_.emplace_back(std::make_unique<Handover>()).get();
 }
 
 void CorrectionStatsStore::applyAndEncode(Handover& handover) {

@@ -166,6 +166,7 @@ void CorrectionStatsStore::addToDailyBucket(CorrectionStatsState& state, Correct
         addTo(*latest);
         return;
     }
+    longestDay_.reset();
     const auto found = std::find_if(buckets.begin(), buckets.end(), [&today](const DailyCorrectionBucket& bucket) {
         return bucket.dayIdentifier == today;
     });
@@ -191,6 +192,7 @@ void CorrectionStatsStore::addTypingToDailyBucket(CorrectionStatsState& state, s
         addTo(*latest);
         return;
     }
+    longestDay_.reset();
     const auto found = std::find_if(buckets.begin(), buckets.end(), [&today](const DailyCorrectionBucket& bucket) {
         return bucket.dayIdentifier == today;
     });

@@ -194,13 +194,22 @@ CalendarComponents CorrectionStatsStore::componentsOf(Date date) const {
 
 std::string CorrectionStatsStore::monthIdentifier(Date date) const {
     const CalendarComponents parts = componentsOf(date);
-    std::string text;
-    return fixedWidthIdentifier(text, parts.year, {parts.month}, '-') ? text
-                                                                      : formatted("%04d-%02d", parts.year, parts.month);
+    const CalendarDay month{parts.year, parts.month, 1};
+    if (!lastMonth_ || lastMonth_->day != month) {
+        std::string text;
+        lastMonth_ = LastIdentifier{month, fixedWidthIdentifier(text, parts.year, {parts.month}, '-')
+                                               ? std::move(text)
+                                               : formatted("%04d-%02d", parts.year, parts.month)};
+    }
+    return lastMonth_->text;
 }
 
 std::string CorrectionStatsStore::dayIdentifier(Date date) const {
-    return dayIdentifier(componentsOf(date).calendarDay());
+    const CalendarDay day = componentsOf(date).calendarDay();
+    if (!lastDay_ || lastDay_->day != day) {
+        lastDay_ = LastIdentifier{day, dayIdentifier(day)};
+    }
+    return lastDay_->text;
 }
 
 std::string CorrectionStatsStore::dayIdentifier(CalendarDay day) {

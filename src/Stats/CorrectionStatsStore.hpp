@@ -191,13 +191,16 @@ private:
     bool storedValueIsOurs();
     // After every change to the kept document: written now, or with the others a second later.
     void documentChanged();
+    // The write a second from now, unless one is already on its way.
+    void scheduleWrite();
     // After the kept document was replaced as a whole, or changed where no change was noted.
     void documentReplaced();
     void writeDocument();
-    // Hands what changed to the encoding thread.
+    // Hands what changed to the encoding thread; leaves it for a later turn while the thread has not taken the
+    // last write's changes.
     void encodeElsewhere();
-    // A spare handover, or a new one while none is.
-    Handover& spareHandover();
+    // A spare handover, a new one while fewer than kHandoversInFlight were made, else none.
+    Handover* spareHandover();
     // On the encoding thread: brings its copy up to the document of the handover, and encodes it unless a later
     // handover is on its way.
     void applyAndEncode(Handover& handover);
@@ -236,6 +239,9 @@ private:
     static void pruneWords(std::map<std::string, WordStat>& words, EntryChanges& changes);
     // The figures of the evaluation input that are computed, not copied, from the document.
     AchievementEvaluationInput evaluationFigures(const CorrectionStatsState& state, Date now) const;
+    // The most active seconds of any day's bucket, at least 0; for the kept document, without a walk over the days
+    // while only the last one changed.
+    double longestDayActiveSeconds(const CorrectionStatsState& state) const;
     const std::vector<std::size_t>& lockedCatalogIndices(const CorrectionStatsState& state) const;
 
     UserDefaults& defaults_;
@@ -246,6 +252,13 @@ private:
     std::function<AchievementExternalContext()> externalAchievementContextProvider_;
     std::function<bool()> hasEditorBlacklistEntryProvider_;
     MainQueue* writeQueue_;
+    // The month's and the day's identifiers as last made: every operation asks for them, and they change once a day.
+    struct LastIdentifier {
+        CalendarDay day;
+        std::string text;
+    };
+    mutable std::optional<LastIdentifier> lastMonth_;
+    mutable std::optional<LastIdentifier> lastDay_;
     // A reading of the calendar costs a look for a change of time zone and a conversion: one operation reads it
     // once, for its own time. The zone may change between operations, never within one.
     mutable std::optional<OperationTime> operationTime_;
@@ -298,6 +311,16 @@ private:
         std::int64_t weekly = 0;
     };
     std::optional<StreakReading> streaks_;
+    // The longest day of typing among the days before the last, which only a change found by searching the days can
+    // touch: the store changes no day's bucket but today's, and today's, when it is the last, is changed in place.
+    struct LongestDayReading {
+        std::uint64_t generation = 0;
+        std::size_t bucketCount = 0;
+        std::string firstDay;
+        std::string lastDay;
+        double activeSecondsBeforeLast = 0;
+    };
+    mutable std::optional<LongestDayReading> longestDay_;
 
     CorrectionStatsChanges changes_;
     // The catalog indices of the achievements a document has not unlocked, as of a version of the kept document's
@@ -337,6 +360,9 @@ private:
         // that a write allocates nothing once a few have been made.
         std::vector<Handover*> spare;
     };
+    // One write's changes on their way at a time: a thread that falls behind gets the later changes together,
+    // and the main thread never makes another handover for it.
+    static constexpr std::size_t kHandoversInFlight = 1;
     // Every handover made, in use or spare; main thread only.
     std::vector<std::unique_ptr<Handover>> handovers_;
     // Its work reaches it by a plain pointer: the encoding thread ends before it goes.

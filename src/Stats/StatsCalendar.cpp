@@ -2,6 +2,8 @@
 
 #include "Support/Unicode.hpp"
 
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -9,6 +11,16 @@
 
 namespace orv {
 namespace {
+
+// Moves whenever a calendar looks for a change of zone, which every calendar of the process shares; never 0.
+std::atomic<std::uint64_t> zoneReadings{1};
+
+// One instant converted under one reading of the zone; 0 is no reading at all.
+struct Conversion {
+    std::uint64_t zoneReading = 0;
+    std::time_t time = 0;
+    CalendarComponents components;
+};
 
 // Far beyond any real date, and well inside what time_t and the tm year can hold.
 constexpr double kLatestSeconds = 1.0e15;
@@ -114,18 +126,32 @@ std::optional<CalendarComponents> LocalTimeCalendar::components(Date instant) co
         return std::nullopt;
     }
     const auto time = static_cast<std::time_t>(seconds);
-    std::tm fields{};
     const std::int64_t checkedAt = clock_.now().sinceBoot.count();
     const std::int64_t lastCheck = lastZoneCheck_.load(std::memory_order_relaxed);
     if (lastCheck == std::numeric_limits<std::int64_t>::min() || checkedAt - lastCheck >= kZoneCheckInterval.count()) {
         lastZoneCheck_.store(checkedAt, std::memory_order_relaxed);
         ::tzset();
+        zoneReadings.fetch_add(1, std::memory_order_relaxed);
     }
+    // The same second under the same reading of the zone converts the same: the statistics ask for the time of
+    // each recording and for the install date, again and again between two looks at the zone.
+    const std::uint64_t reading = zoneReadings.load(std::memory_order_relaxed);
+    thread_local std::array<Conversion, 2> recent{};
+    thread_local std::size_t replaced = 0;
+    for (const Conversion& conversion : recent) {
+        if (conversion.zoneReading == reading && conversion.time == time) {
+            return conversion.components;
+        }
+    }
+    std::tm fields{};
     if (::localtime_r(&time, &fields) == nullptr) {
         return std::nullopt;
     }
-    return CalendarComponents{fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour,
-                              fields.tm_wday + 1};
+    const CalendarComponents components{fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour,
+                                        fields.tm_wday + 1};
+    replaced = (replaced + 1) % recent.size();
+    recent[replaced] = Conversion{reading, time, components};
+    return components;
 }
 
 }  // namespace orv

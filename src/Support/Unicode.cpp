@@ -591,6 +591,10 @@ bool isUppercase(char32_t scalar) {
 }
 
 bool isWhiteSpace(char32_t scalar) {
+    // Asked of every key typed: the ASCII ones, Tab to Carriage Return and Space, without the property lookup.
+    if (scalar < 0x80) {
+        return scalar == U' ' || (scalar >= U'\t' && scalar <= U'\r');
+    }
     return scalar <= kLastScalar && u_hasBinaryProperty(static_cast<UChar32>(scalar), UCHAR_WHITE_SPACE);
 }
 

@@ -268,5 +268,18 @@ TEST_F(AchievementUnlocking, AnUnlockKeepsItsFirstDate) {
     EXPECT_EQ(state, before);
 }
 
+// The longest day counts whichever day grew, the last or one before it, as when the clock was set back a day.
+TEST_F(AchievementUnlocking, AMarathonOnAnEarlierDayCountsToo) {
+    clock.set(local(2025, 3, 10, 9));
+    store.recordTypingActivity(100, 1000);
+    clock.set(local(2025, 3, 11, 9));
+    store.recordTypingActivity(100, 10);
+    EXPECT_EQ(storedState().unlockedAchievements.count("marathon"), 0u);
+
+    clock.set(local(2025, 3, 10, 18));
+    store.recordTypingActivity(100, 900);
+    EXPECT_EQ(storedState().unlockedAchievements.count("marathon"), 1u);
+}
+
 }  // namespace
 }  // namespace orv

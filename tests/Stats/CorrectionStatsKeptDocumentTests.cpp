@@ -237,6 +237,19 @@ TEST_P(KeptDocumentTest, ChangesAreWrittenTogetherASecondLater) {
     EXPECT_EQ(storedStateOf(kept).typingCharacters, 30);
 }
 
+// Writes due faster than the encoding thread takes them, as under a busy processor, lose nothing: changes that wait
+// for the thread go with a later write.
+TEST_P(KeptDocumentTest, WritesDueFasterThanTheyAreEncodedLoseNothing) {
+    constexpr int kSeconds = 300;
+    for (int second = 0; second < kSeconds; ++second) {
+        keeping.recordTypingActivity(12, 3);
+        queue.advance(CorrectionStatsStore::kWriteDelay);
+    }
+    keeping.flush();
+    EXPECT_EQ(storedStateOf(kept).typingCharacters, 12 * kSeconds);
+    EXPECT_EQ(bytesOf(kept), *encodeCorrectionStats(keeping.loadState()));
+}
+
 // Whoever else writes the stored value, before or after a change that still waits, is heard by the next
 // operation, as the last writer: with defaults that count their changes and with defaults that do not.
 TEST_P(KeptDocumentTest, AValueStoredByAnotherWriterReplacesTheKeptDocument) {

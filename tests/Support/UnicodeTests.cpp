@@ -314,6 +314,11 @@ TEST(UnicodeProperties, AlphabeticCaseWhiteSpaceAndNumericType) {
         {U'\u216B', true, false, true, false,
          NumericType::numeric},  // Roman numeral twelve: an uppercase letter number
         {U'\u00BD', false, false, false, false, NumericType::numeric},  // one half
+        {U'\t', false, false, false, true, NumericType::none},
+        {U'\r', false, false, false, true, NumericType::none},
+        {U' ', false, false, false, true, NumericType::none},
+        {U'\u0008', false, false, false, false, NumericType::none},  // backspace
+        {U'\u001F', false, false, false, false, NumericType::none},  // unit separator: a separator, but no space
         {U'\u00A0', false, false, false, true, NumericType::none},
         {U'\u2028', false, false, false, true, NumericType::none},
         {U'\u200B', false, false, false, false, NumericType::none},
