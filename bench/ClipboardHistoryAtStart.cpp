@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orv {
@@ -116,14 +117,23 @@ FullClipboardHistoryFiles::FullClipboardHistoryFiles()
             }
         }
         item->isPinned = number % 10 == 2;
-        textBytes_ += item->plainText.value_or("").size() + item->ocrText.value_or("").size();
         payloads[item->payloadID] = std::exchange(item->pasteboardItems, {});
         if (number == 0) {
             lastCopiedText_ = text;
         }
         items.push_back(std::move(*item));
     }
+    // The program applies its limits at every copy, so its files never hold more than they allow: the oldest
+    // copies went as the newest came.
+    items = clipboardHistoryLimits::prunedItems(std::move(items), FullClipboardHistorySettings(), now);
     clipboardHistoryLimits::sortForDisplay(items);
+    std::erase_if(payloads, [&items](const auto& payload) {
+        return std::ranges::find(items, payload.first, &ClipboardHistoryItem::payloadID) == items.end();
+    });
+    itemCount_ = items.size();
+    for (const ClipboardHistoryItem& item : items) {
+        textBytes_ += item.plainText.value_or("").size() + item.ocrText.value_or("").size();
+    }
     if (!ClipboardHistoryFiles(persistence_).writeArchives(items, payloads)) {
         throw std::runtime_error("the history files could not be written");
     }

@@ -19,9 +19,17 @@ namespace orv {
 class MainQueue;
 class Scheduler;
 
-// A full clipboard history in its files, as a run of the program leaves it: 200 copies holding 32.6 MB of
+// The history's limits as the user left them: the most it keeps.
+struct FullClipboardHistorySettings final : ClipboardHistorySettingsProviding {
+    bool clipboardHistoryEnabled() const override { return true; }
+    std::int64_t clipboardHistoryRetentionDays() const override { return 30; }
+    std::int64_t clipboardHistoryMaxItems() const override { return 200; }
+    Hotkey systemPasteHotkey() const override { return {Hotkey::kVKey, Hotkey::kCommand}; }
+};
+
+// A full clipboard history in its files, as a run of the program leaves it: of 200 copies holding 32.6 MB of
 // text (snippets, paragraphs in Russian, code, logs, and screenshots, most with their recognised text), every
-// tenth pinned. Written once into a scratch folder.
+// tenth pinned, those that the history's limits keep. Written once into a scratch folder.
 class FullClipboardHistoryFiles {
 public:
     FullClipboardHistoryFiles();
@@ -29,13 +37,15 @@ public:
     const ClipboardHistoryPersistence& persistence() const { return persistence_; }
     // What the pasteboard holds when the program starts: the last copy made.
     const std::string& lastCopiedText() const { return lastCopiedText_; }
-    // Plain and recognised text of every item together.
+    std::size_t itemCount() const { return itemCount_; }
+    // Plain and recognised text of every item kept together.
     std::size_t textBytes() const { return textBytes_; }
 
 private:
     TemporaryFolder folder_;
     ClipboardHistoryPersistence persistence_;
     std::string lastCopiedText_;
+    std::size_t itemCount_ = 0;
     std::size_t textBytes_ = 0;
 };
 
@@ -57,20 +67,13 @@ public:
     void copy(const std::string& text);
 
 private:
-    struct Settings final : ClipboardHistorySettingsProviding {
-        bool clipboardHistoryEnabled() const override { return true; }
-        std::int64_t clipboardHistoryRetentionDays() const override { return 30; }
-        std::int64_t clipboardHistoryMaxItems() const override { return 200; }
-        Hotkey systemPasteHotkey() const override { return {Hotkey::kVKey, Hotkey::kCommand}; }
-    };
-
     SimDesktop desktop_;
     SimPasteboard pasteboard_{desktop_.pasteboard};
     SimApplicationActivations activations_;
     DecodedClipboardImages images_;
     InMemoryUserDefaults defaults_;
     LocalizedBundle texts_{Bundle::main(), defaults_, [] { return SystemLanguages{{"en"}, "en_US"}; }};
-    Settings settings_;
+    FullClipboardHistorySettings settings_;
     NoTextRecognizer recognizer_;
     SystemClock clock_;
     ClipboardHistoryStore store_;

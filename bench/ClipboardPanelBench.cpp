@@ -326,6 +326,7 @@ void firstOpeningAfterStart(benchmark::State& state) {
     }
     state.counters["first_in_process_ms"] = samples.front().milliseconds;
     state.counters["first_in_process_cpu_ms"] = samples.front().cpuMilliseconds;
+    state.counters["history_items"] = static_cast<double>(historyFiles().itemCount());
     state.counters["history_text_MB"] = static_cast<double>(historyFiles().textBytes()) / 1e6;
     state.counters["list_paints"] = benchmark::Counter(listPaints, benchmark::Counter::kAvgIterations);
     reportSamples(state, samples, painted);

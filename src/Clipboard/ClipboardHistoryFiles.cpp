@@ -134,6 +134,11 @@ std::vector<ClipboardHistoryStoredPasteboardItem> loadPayloadFile(const Clipboar
     return decodeClipboardHistoryPayloadFile(*contents).value_or(std::vector<ClipboardHistoryStoredPasteboardItem>{});
 }
 
+bool ClipboardHistoryFiles::hasPayloadFile(const Uuid& payloadID) const {
+    std::error_code error;
+    return std::filesystem::is_regular_file(payloadFile(persistence_, payloadID), error);
+}
+
 bool ClipboardHistoryFiles::writeArchives(const std::vector<ClipboardHistoryItem>& items,
                                           const ClipboardHistoryPayloads& payloads) {
     if (!mayWriteHistory_) {

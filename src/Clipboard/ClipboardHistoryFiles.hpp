@@ -70,6 +70,10 @@ public:
         return loadPayloadFile(persistence_, payloadID);
     }
 
+    // Whether the item's payload has its file. Files are only ever replaced whole, so one that is there holds
+    // all of it.
+    bool hasPayloadFile(const Uuid& payloadID) const;
+
     // Writes every non-empty payload, then the history file with the items' payloads left out, then deletes
     // payload files that neither an item nor the unreadable part of a kept-aside history file names, and
     // temporary files a crash left behind. Stops at the first failure, before the history file when a payload

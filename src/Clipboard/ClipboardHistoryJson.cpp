@@ -69,16 +69,32 @@ std::string dumped(const WrittenJson& json) {
     return json.dump(-1, ' ', false, WrittenJson::error_handler_t::replace);
 }
 
-template <class Element, class Encode>
-std::string encodeArchive(const std::vector<Element>& items, Encode encode) {
-    WrittenJson list = WrittenJson::array();
+// The text of {"version": 1, "items": [...]}, written element by element into room taken once: built as one
+// value, the archive held a second copy of every text, and its text copied them again each time it grew.
+template <class Element, class Encode, class ExpectedSize>
+std::string encodeArchive(const std::vector<Element>& items, Encode encode, ExpectedSize expectedSize) {
+    const std::string head = R"({"version":)" + std::to_string(kArchiveVersion) + R"(,"items":[)";
+    const std::string tail = "]}";
+    std::size_t size = head.size() + tail.size();
     for (const Element& item : items) {
-        list.push_back(encode(item));
+        size += expectedSize(item) + 1;
     }
-    WrittenJson archive = WrittenJson::object();
-    archive["version"] = kArchiveVersion;
-    archive["items"] = std::move(list);
-    return dumped(archive);
+    std::string text;
+    text.reserve(size);
+    text += head;
+    for (const Element& item : items) {
+        if (&item != &items.front()) {
+            text += ',';
+        }
+        text += dumped(encode(item));
+    }
+    text += tail;
+    return text;
+}
+
+// Base64 takes four characters for every three bytes.
+std::size_t base64Size(std::size_t bytes) {
+    return (bytes + 2) / 3 * 4;
 }
 
 // The list of elements of an archive, or of the bare array older history files hold when allowed.
@@ -185,6 +201,10 @@ ClipboardHistoryStoredPasteboardItem decodeStoredPasteboardItem(const Json& json
 
 WrittenJson encodeClipboardHistoryItem(const ClipboardHistoryItem& item) {
     WrittenJson object = WrittenJson::object();
+    // Room for every field at once: the object's members would otherwise be copied, texts and all, each time it
+    // grew.
+    constexpr std::size_t kFields = 14;
+    object.get_ref<WrittenJson::object_t&>().reserve(kFields);
     object["id"] = item.id.string();
     object["payloadID"] = item.payloadID.string();
     object["kind"] = std::string(toString(item.kind));
@@ -232,7 +252,15 @@ ClipboardHistoryItem decodeClipboardHistoryItem(const Json& json) {
 }
 
 std::string encodeClipboardHistoryArchive(const std::vector<ClipboardHistoryItem>& items) {
-    return encodeArchive(items, encodeClipboardHistoryItem);
+    // The texts and the preview, and a few hundred characters for the rest; a text with characters to escape
+    // may take a little more.
+    return encodeArchive(items, encodeClipboardHistoryItem, [](const ClipboardHistoryItem& item) {
+        constexpr std::size_t kOtherFields = 512;
+        return item.title.size() + item.subtitle.size() + item.plainText.value_or("").size() +
+               item.ocrText.value_or("").size() + item.sourceBundleID.value_or("").size() +
+               base64Size(item.imagePreviewData ? item.imagePreviewData->size() : 0) + item.fingerprint.size() +
+               kOtherFields;
+    });
 }
 
 std::optional<DecodedClipboardHistory> decodeClipboardHistoryFile(std::string_view text) {
@@ -249,7 +277,14 @@ std::set<Uuid> identifiersInUnreadableHistory(std::string_view text) {
 
 std::string encodeClipboardHistoryPayloadArchive(
     const std::vector<ClipboardHistoryStoredPasteboardItem>& items) {
-    return encodeArchive(items, encodeStoredPasteboardItem);
+    return encodeArchive(items, encodeStoredPasteboardItem, [](const ClipboardHistoryStoredPasteboardItem& item) {
+        constexpr std::size_t kTypeFields = 32;
+        std::size_t size = kTypeFields;
+        for (const ClipboardHistoryTypeData& type : item.types) {
+            size += type.rawType.size() + base64Size(type.data.size()) + kTypeFields;
+        }
+        return size;
+    });
 }
 
 std::optional<std::vector<ClipboardHistoryStoredPasteboardItem>> decodeClipboardHistoryPayloadFile(

@@ -28,11 +28,15 @@ void ClipboardHistoryPersistenceWriter::write(std::int64_t generation, const std
     if (!files_) {
         return;
     }
-    ClipboardHistoryPayloads copies;
+    // A payload never changes under its identifier: one with its file is not written again. Otherwise every save
+    // would rewrite the payload of every copy made in this run, up to the whole history's.
+    ClipboardHistoryPayloads unwritten;
     for (const auto& [payloadID, payload] : payloads) {
-        copies.emplace(payloadID, *payload);
+        if (!files_->hasPayloadFile(payloadID)) {
+            unwritten.emplace(payloadID, *payload);
+        }
     }
-    files_->writeArchives(items, copies);
+    files_->writeArchives(items, unwritten);
 }
 
 }  // namespace orv

@@ -16,7 +16,7 @@ using SharedClipboardHistoryPayloads =
 
 // Writes the clipboard history's files on a thread of its own, one save at a time, so the main thread only
 // takes the snapshots. Each save carries the whole list and every payload, so dropping a save older than
-// one already written loses nothing.
+// one already written loses nothing; only the payloads without their file are written.
 class ClipboardHistoryPersistenceWriter {
 public:
     // Without files the history is kept in memory only and saves do nothing.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <string>
 
@@ -16,6 +18,12 @@ std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) 
     }
     std::ranges::sort(files);
     return files;
+}
+
+// A file replaced whole is a new file, with an inode of its own; none when there is no file.
+std::optional<ino_t> inodeOf(const std::filesystem::path& file) {
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 ? std::optional(status.st_ino) : std::nullopt;
 }
 
 // An entry as an older version stored it, its payload inline.
@@ -235,6 +243,35 @@ TEST_F(ClipboardHistoryStoreFilesTest, AFileCutShortKeepsItsWholeItemsAndThePayl
         })) << start;
         EXPECT_EQ(keptAsideFiles().size(), 1u) << start;
     }
+}
+
+// A payload never changes, so a save leaves the files of those at hand alone, whether read from their file or
+// captured in this run; one whose file has gone is written again.
+TEST_F(ClipboardHistoryStoreFilesTest, ASaveWritesOnlyThePayloadsWithoutTheirFile) {
+    makeStore();
+    copyText("read from its file");
+    const ClipboardHistoryItem read = entry(*capture());
+    store->waitForPendingSaves();
+    makeStore();
+    ASSERT_FALSE(store->payloadItems(read).empty());
+    copyText("captured in this run");
+    const ClipboardHistoryItem captured = entry(*capture());
+    copyText("its file deleted");
+    const ClipboardHistoryItem deleted = entry(*capture());
+    store->waitForPendingSaves();
+    const auto fileOf = [this](const ClipboardHistoryItem& item) { return payloadFile(*persistence, item.payloadID); };
+    const std::optional<ino_t> readFile = inodeOf(fileOf(read));
+    const std::optional<ino_t> capturedFile = inodeOf(fileOf(captured));
+    std::filesystem::remove(fileOf(deleted));
+
+    copyText("next");
+    capture();
+    store->waitForPendingSaves();
+
+    EXPECT_EQ(inodeOf(fileOf(read)), readFile);
+    EXPECT_EQ(inodeOf(fileOf(captured)), capturedFile);
+    EXPECT_EQ(loadPayloadFile(*persistence, deleted.payloadID),
+              std::vector{storedItem({{std::string(kPlainText), "its file deleted"}})});
 }
 
 TEST_F(ClipboardHistoryStoreFilesTest, AMissingOrEmptyPayloadFileGivesNothingAndIsLeftAlone) {
