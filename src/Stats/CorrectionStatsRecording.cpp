@@ -166,11 +166,7 @@ void CorrectionStatsStore::addToDailyBucket(CorrectionStatsState& state, Correct
         addTo(*latest);
         return;
     }
-    longestDay_.reset();
-    const auto found = std::find_if(buckets.begin(), buckets.end(), [&today](const DailyCorrectionBucket& bucket) {
-        return bucket.dayIdentifier == today;
-    });
-    if (found != buckets.end()) {
+    if (DailyCorrectionBucket* found = searchedBucket(buckets, today)) {
         addTo(*found);
     } else {
         DailyCorrectionBucket bucket(today, 0, 0, keystrokeChange);
@@ -192,11 +188,7 @@ void CorrectionStatsStore::addTypingToDailyBucket(CorrectionStatsState& state, s
         addTo(*latest);
         return;
     }
-    longestDay_.reset();
-    const auto found = std::find_if(buckets.begin(), buckets.end(), [&today](const DailyCorrectionBucket& bucket) {
-        return bucket.dayIdentifier == today;
-    });
-    if (found != buckets.end()) {
+    if (DailyCorrectionBucket* found = searchedBucket(buckets, today)) {
         addTo(*found);
     } else {
         buckets.emplace_back(today, 0, 0, 0, characters, seconds);
@@ -215,6 +207,16 @@ DailyCorrectionBucket* CorrectionStatsStore::latestBucketIfToday(std::vector<Dai
         return nullptr;
     }
     return &buckets.back();
+}
+
+DailyCorrectionBucket* CorrectionStatsStore::searchedBucket(std::vector<DailyCorrectionBucket>& buckets,
+                                                            std::string_view today) const {
+    // A day other than the last may change, or a day be added: the longest day is walked again.
+    longestDay_.reset();
+    const auto found = std::find_if(buckets.begin(), buckets.end(), [&today](const DailyCorrectionBucket& bucket) {
+        return bucket.dayIdentifier == today;
+    });
+    return found != buckets.end() ? &*found : nullptr;
 }
 
 void CorrectionStatsStore::appendRecentExample(CorrectionStatsState& state, const Recording& recording, Date now) {

@@ -223,6 +223,8 @@ private:
     // Today's bucket when the buckets are known in order and it is the last, else none.
     DailyCorrectionBucket* latestBucketIfToday(std::vector<DailyCorrectionBucket>& buckets,
                                                std::string_view today) const;
+    // Today's bucket found wherever it is, or none; for when latestBucketIfToday gives none.
+    DailyCorrectionBucket* searchedBucket(std::vector<DailyCorrectionBucket>& buckets, std::string_view today) const;
     void appendRecentExample(CorrectionStatsState& state, const Recording& recording, Date now);
     void noteAutoModeUsed(CorrectionStatsState& state, std::optional<AutoMode> mode, Date now);
     void recordHourAndWeekday(CorrectionStatsState& state, Date now) const;
