@@ -102,16 +102,21 @@ void typeLetterAndBackspace(benchmark::State& state, ControllerDesk& desk) {
     for (int warm = 0; warm < 500; ++warm) {
         typeBoth();
     }
+    // The first write of the statistics, which makes their entry in the defaults, is stored before the count
+    // starts: on a busy processor the encoding thread may not have run at all during the first round.
+    desk.statistics.flush();
     const std::int64_t before = orv::bench::allocationCount();
     const std::int64_t mainThreadBefore = orv::bench::threadAllocationCount();
     for (auto _ : state) {
         typeBoth();
     }
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(orv::bench::allocationCount() - before),
-                                                       benchmark::Counter::kAvgIterations);
+    // Both read before either counter is set: setting one allocates on this thread.
+    const std::int64_t allocations = orv::bench::allocationCount() - before;
+    const std::int64_t mainThreadAllocations = orv::bench::threadAllocationCount() - mainThreadBefore;
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["mainThreadAllocations"] =
-        benchmark::Counter(static_cast<double>(orv::bench::threadAllocationCount() - mainThreadBefore),
-                           benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(mainThreadAllocations), benchmark::Counter::kAvgIterations);
     state.SetLabel(state.range(0) == kAYear ? "a letter and a Backspace, clock moving; a year's statistics"
                                             : "a letter and a Backspace, clock moving; fresh statistics");
 }

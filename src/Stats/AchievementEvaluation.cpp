@@ -148,20 +148,27 @@ std::vector<std::string> AchievementEvaluator::satisfiedIDs(const AchievementEva
 
 std::vector<std::string> AchievementEvaluator::newlySatisfiedIDs(
     const AchievementEvaluationInput& input, const std::map<std::string, AchievementUnlock>& unlocked) {
-    return newlySatisfiedIDs(input, lockedCatalogIndices(unlocked));
-}
-
-std::vector<std::string> AchievementEvaluator::newlySatisfiedIDs(const AchievementEvaluationInput& input,
-                                                                 const std::vector<std::size_t>& lockedCatalogIndices) {
+    std::vector<std::size_t> indices;
+    newlySatisfiedIndices(input, lockedCatalogIndices(unlocked), indices);
     const std::vector<AchievementDescriptor>& catalog = AchievementCatalog::all();
-    const std::vector<Criterion>& criteria = catalogCriteria();
     std::vector<std::string> satisfied;
-    for (const std::size_t index : lockedCatalogIndices) {
-        if (criteria[index] != nullptr && criteria[index](input)) {
-            satisfied.push_back(catalog[index].id);
-        }
+    satisfied.reserve(indices.size());
+    for (const std::size_t index : indices) {
+        satisfied.push_back(catalog[index].id);
     }
     return satisfied;
+}
+
+void AchievementEvaluator::newlySatisfiedIndices(const AchievementEvaluationInput& input,
+                                                 const std::vector<std::size_t>& lockedCatalogIndices,
+                                                 std::vector<std::size_t>& satisfied) {
+    const std::vector<Criterion>& criteria = catalogCriteria();
+    satisfied.clear();
+    for (const std::size_t index : lockedCatalogIndices) {
+        if (criteria[index] != nullptr && criteria[index](input)) {
+            satisfied.push_back(index);
+        }
+    }
 }
 
 std::vector<std::size_t> AchievementEvaluator::lockedCatalogIndices(

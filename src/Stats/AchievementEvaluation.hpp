@@ -54,10 +54,12 @@ struct AchievementEvaluator {
     // The same among the ids not unlocked yet, whose criteria alone are asked.
     static std::vector<std::string> newlySatisfiedIDs(const AchievementEvaluationInput& input,
                                                       const std::map<std::string, AchievementUnlock>& unlocked);
-    // The same among the achievements at the catalog indices given, in ascending order: those lockedCatalogIndices()
-    // finds, which a caller evaluating the same unlocks again and again keeps.
-    static std::vector<std::string> newlySatisfiedIDs(const AchievementEvaluationInput& input,
-                                                      const std::vector<std::size_t>& lockedCatalogIndices);
+    // The catalog indices, ascending, of those among the indices given whose criteria hold, into `satisfied`, reusing
+    // its storage: the indices given are those lockedCatalogIndices() finds, which a caller evaluating the same
+    // unlocks again and again keeps.
+    static void newlySatisfiedIndices(const AchievementEvaluationInput& input,
+                                      const std::vector<std::size_t>& lockedCatalogIndices,
+                                      std::vector<std::size_t>& satisfied);
     // The catalog indices, ascending, of the achievements not among the unlocks.
     static std::vector<std::size_t> lockedCatalogIndices(const std::map<std::string, AchievementUnlock>& unlocked);
     // The same into `locked`, reusing its storage: the list only shrinks as achievements unlock, so refilling it

@@ -1,3 +1,4 @@
+#include "Stats/AchievementCatalog.hpp"
 #include "Stats/AchievementEvaluation.hpp"
 #include "Stats/CorrectionStats.hpp"
 #include "Stats/CorrectionStatsStore.hpp"
@@ -5,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +42,14 @@ private:
     CorrectionStatsState& state_;
     AchievementEvaluationInput& input_;
 };
+
+// An entry of the unlocks' map for the achievement at the catalog index, its id in place and the rest to be filled in.
+std::map<std::string, AchievementUnlock>::node_type unlockEntry(std::size_t catalogIndex) {
+    const std::string& id = AchievementCatalog::all()[catalogIndex].id;
+    std::map<std::string, AchievementUnlock> made;
+    made.emplace(id, AchievementUnlock{id, 0, std::nullopt});
+    return made.extract(made.begin());
+}
 
 }  // namespace
 
@@ -117,34 +127,51 @@ const std::vector<std::size_t>& CorrectionStatsStore::lockedCatalogIndices(const
         }
         unlockedReading_->version = kept ? std::optional(version) : std::nullopt;
         AchievementEvaluator::lockedCatalogIndices(state.unlockedAchievements, unlockedReading_->locked);
+        prepareUnlocks(unlockedReading_->locked);
     }
     return unlockedReading_->locked;
 }
 
-void CorrectionStatsStore::evaluateAchievements(CorrectionStatsState& state, Date now) const {
+void CorrectionStatsStore::prepareUnlocks(const std::vector<std::size_t>& catalogIndices) const {
+    preparedUnlocks_.resize(AchievementCatalog::all().size());
+    for (const std::size_t index : catalogIndices) {
+        if (preparedUnlocks_[index].empty()) {
+            preparedUnlocks_[index] = unlockEntry(index);
+        }
+    }
+}
+
+const std::vector<std::size_t>& CorrectionStatsStore::evaluateAchievements(CorrectionStatsState& state,
+                                                                          Date now) const {
     AchievementEvaluationInput input = evaluationFigures(state, now);
-    std::vector<std::string> newIDs;
+    // Room for the whole catalog, made at the first evaluation, so that no later unlock makes any.
+    earned_.reserve(AchievementCatalog::all().size());
     {
         const LentCollections lent(state, input);
-        newIDs = AchievementEvaluator::newlySatisfiedIDs(input, lockedCatalogIndices(state));
+        AchievementEvaluator::newlySatisfiedIndices(input, lockedCatalogIndices(state), earned_);
     }
     const bool backfillPending = !state.achievementsBackfillCompletedAt.has_value();
-    if (newIDs.empty() && !backfillPending) {
-        return;
+    if (earned_.empty() && !backfillPending) {
+        return earned_;
     }
-    const TimeInterval unlockedAt = backfillPending && newIDs.size() >= kMinimumBackfillCount
+    const TimeInterval unlockedAt = backfillPending && earned_.size() >= kMinimumBackfillCount
                                         ? CorrectionStats::backfillUnlockTime
                                         : now.timeIntervalSince1970();
     char year[16];
     std::snprintf(year, sizeof year, "%04d", static_cast<int>(input.currentYear));
-    for (const std::string& id : newIDs) {
-        const bool isYearly = id == "wrapped_year";
-        state.unlockedAchievements[id] =
-            AchievementUnlock{id, unlockedAt, isYearly ? std::optional<std::string>(year) : std::nullopt};
+    // Made ready already when the locked achievements were found, unless another document took them since.
+    prepareUnlocks(earned_);
+    for (const std::size_t index : earned_) {
+        UnlockEntry entry = std::move(preparedUnlocks_[index]);
+        AchievementUnlock& unlock = entry.mapped();
+        unlock.unlockedAt = unlockedAt;
+        unlock.period = unlock.id == "wrapped_year" ? std::optional<std::string>(year) : std::nullopt;
+        state.unlockedAchievements.insert(std::move(entry));
     }
     if (backfillPending) {
         state.achievementsBackfillCompletedAt = now.timeIntervalSince1970();
     }
+    return earned_;
 }
 
 }  // namespace orv

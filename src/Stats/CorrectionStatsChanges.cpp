@@ -1,5 +1,7 @@
 #include "Stats/CorrectionStatsChanges.hpp"
 
+#include "Stats/AchievementCatalog.hpp"
+
 #include <algorithm>
 #include <iterator>
 
@@ -87,7 +89,25 @@ private:
     std::set<std::string> heldAutoModes_;
 };
 
+// The document's unlocks of the achievements at the catalog indices, into `added`, reusing its storage.
+void takeAddedUnlocks(const std::vector<std::size_t>& catalogIndices,
+                      const std::map<std::string, AchievementUnlock>& unlocks, std::vector<AddedUnlock>& added) {
+    const std::vector<AchievementDescriptor>& catalog = AchievementCatalog::all();
+    // Room for the whole catalog, made at the first delta, so that no later unlock makes any.
+    added.reserve(catalog.size());
+    added.clear();
+    for (const std::size_t index : catalogIndices) {
+        if (const auto unlock = unlocks.find(catalog[index].id); unlock != unlocks.end()) {
+            added.push_back(AddedUnlock{index, unlock->second.unlockedAt, unlock->second.period});
+        }
+    }
+}
+
 }  // namespace
+
+CorrectionStatsChanges::CorrectionStatsChanges() {
+    unlockedSince_.reserve(AchievementCatalog::all().size());
+}
 
 void CorrectionStatsChanges::take(CorrectionStatsState& document, CorrectionStatsDelta& delta) {
     takeChangedEntries(monthlyWords, document.monthlyMostCorrectedWords, delta.monthlyWords);
@@ -102,6 +122,7 @@ void CorrectionStatsChanges::take(CorrectionStatsState& document, CorrectionStat
                                  examples.begin() + static_cast<std::ptrdiff_t>(std::min(newExamples_, examples.size())));
         delta.exampleCount = examples.size();
     }
+    takeAddedUnlocks(unlockedSince_, document.unlockedAchievements, delta.addedUnlocks);
     {
         // Assigned rather than made anew, the fields reuse the strings and lists of the delta's last use.
         const SetAside aside(document, delta);
@@ -119,6 +140,14 @@ void CorrectionStatsDelta::applyTo(CorrectionStatsState& copy) {
         copy.recentExamples.insert(copy.recentExamples.begin(), std::make_move_iterator(newExamples.begin()),
                                    std::make_move_iterator(newExamples.end()));
         copy.recentExamples.resize(exampleCount);
+    }
+    if (!travelling.achievements) {
+        const std::vector<AchievementDescriptor>& catalog = AchievementCatalog::all();
+        for (AddedUnlock& added : addedUnlocks) {
+            const std::string& id = catalog[added.catalogIndex].id;
+            copy.unlockedAchievements.insert_or_assign(
+                id, AchievementUnlock{id, added.unlockedAt, std::move(added.period)});
+        }
     }
     applyEntries(monthlyWords, copy.monthlyMostCorrectedWords);
     applyEntries(lifetimeWords, copy.lifetimeMostCorrectedWords);

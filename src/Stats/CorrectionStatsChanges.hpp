@@ -2,6 +2,7 @@
 
 #include "Stats/CorrectionStatsState.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -60,6 +61,13 @@ struct WholeCollections {
     bool autoModes = true;
 };
 
+// An unlock added since the last delta, of the achievement at the catalog index: its id is the catalog's.
+struct AddedUnlock {
+    std::size_t catalogIndex = 0;
+    TimeInterval unlockedAt = 0;
+    std::optional<std::string> period;
+};
+
 // What changed in the document since the last delta, made so that a copy kept elsewhere follows it exactly
 // without the document being copied: every other field travels, except the collections of words and
 // applications, which a year of use makes large and a correction changes in one entry; of those only the
@@ -70,6 +78,8 @@ struct CorrectionStatsDelta {
     // many the list then holds, so that the copy takes the new ones and drops those pushed past the end.
     std::vector<CorrectionExample> newExamples;
     std::size_t exampleCount = 0;
+    // While the unlocks do not travel whole: those added since the last delta, which the copy takes as they are.
+    std::vector<AddedUnlock> addedUnlocks;
     EntryDelta<WordStat> monthlyWords;
     EntryDelta<WordStat> lifetimeWords;
     EntryDelta<AppCorrectionStat> apps;
@@ -85,6 +95,8 @@ struct CorrectionStatsDelta {
 // document was replaced, the next delta carries the whole document.
 class CorrectionStatsChanges {
 public:
+    CorrectionStatsChanges();
+
     EntryChanges monthlyWords;
     EntryChanges lifetimeWords;
     EntryChanges apps;
@@ -97,8 +109,11 @@ public:
             ++newExamples_;
         }
     }
-    void achievementsChanged() {
-        changedWhole.achievements = true;
+    // The achievement at the catalog index unlocked, the unlocks changing no other way.
+    void achievementUnlocked(std::size_t catalogIndex) {
+        if (!changedWhole.achievements) {
+            unlockedSince_.push_back(catalogIndex);
+        }
         ++achievementsVersion_;
     }
     // Moves with every change to the unlocks, as EntryChanges::version() does.
@@ -110,6 +125,7 @@ public:
         apps.replaced();
         changedWhole = WholeCollections{};
         newExamples_ = 0;
+        unlockedSince_.clear();
         ++achievementsVersion_;
     }
     // The copy kept elsewhere was just made from the document as it stands: the next delta carries only what
@@ -120,6 +136,7 @@ public:
         apps.clear();
         changedWhole = WholeCollections{false, false, false, false};
         newExamples_ = 0;
+        unlockedSince_.clear();
     }
     // The changes since the last delta, taken from the document, which is the same again afterwards, into a delta
     // whose buffers are reused.
@@ -129,6 +146,9 @@ private:
     std::uint64_t achievementsVersion_ = 0;
     // Examples added since the last delta while the list changed no other way.
     std::size_t newExamples_ = 0;
+    // The catalog indices of the achievements unlocked since the last delta, none while the unlocks travel whole. Room
+    // for the whole catalog is made at once: each achievement unlocks at most once between two deltas.
+    std::vector<std::size_t> unlockedSince_;
 };
 
 }  // namespace orv

@@ -51,7 +51,6 @@ CorrectionStatsStore::CorrectionStatsStore(UserDefaults& defaults, const StatsCa
       calendar_(calendar),
       now_(std::move(now)),
       maxExamples_(std::max<std::int64_t>(maxExamples, 0)),
-      achievementEvaluation_([this](CorrectionStatsState& state, Date at) { evaluateAchievements(state, at); }),
       writeQueue_(writeQueue) {
     if (writeQueue_ && encoding == Encoding::onAThreadOfItsOwn) {
         encoder_ = std::make_unique<Encoder>();
@@ -277,17 +276,16 @@ void CorrectionStatsStore::setAchievementEvaluation(AchievementEvaluation evalua
 }
 
 void CorrectionStatsStore::evaluate(CorrectionStatsState& state, Date now) {
-    if (achievementEvaluation_) {
-        // The evaluation only ever adds unlocks.
-        const std::size_t unlocks = state.unlockedAchievements.size();
-        achievementEvaluation_(state, now);
-        if (state.unlockedAchievements.size() != unlocks) {
-            changes_.achievementsChanged();
+    if (!customEvaluation_) {
+        for (const std::size_t index : evaluateAchievements(state, now)) {
+            changes_.achievementUnlocked(index);
         }
+        return;
     }
-    if (customEvaluation_) {
-        documentReplaced();
+    if (achievementEvaluation_) {
+        achievementEvaluation_(state, now);
     }
+    documentReplaced();
 }
 
 void CorrectionStatsStore::setExternalAchievementContextProvider(std::function<AchievementExternalContext()> provider) {

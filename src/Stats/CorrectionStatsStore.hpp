@@ -124,8 +124,8 @@ public:
     AchievementEvaluationInput makeEvaluationInput(const CorrectionStatsState& state, Date now) const;
     // Unlocks every achievement newly earned by the document. Unlocks already stored are never changed. The first
     // evaluation of a document is a backfill: five or more achievements earned at once there get the placeholder
-    // time 1.0, since when they were really earned is unknown.
-    void evaluateAchievements(CorrectionStatsState& state, Date now) const;
+    // time 1.0, since when they were really earned is unknown. Gives the catalog indices of those it unlocked.
+    const std::vector<std::size_t>& evaluateAchievements(CorrectionStatsState& state, Date now) const;
 
     void setAchievementEvaluation(AchievementEvaluation evaluation);
     // Counts kept outside the document and whether a code editor is among the applications where correction
@@ -245,11 +245,15 @@ private:
     // while only the last one changed.
     double longestDayActiveSeconds(const CorrectionStatsState& state) const;
     const std::vector<std::size_t>& lockedCatalogIndices(const CorrectionStatsState& state) const;
+    using UnlockEntry = std::map<std::string, AchievementUnlock>::node_type;
+    // Makes ready the unlock of each achievement at the catalog indices that has none ready.
+    void prepareUnlocks(const std::vector<std::size_t>& catalogIndices) const;
 
     UserDefaults& defaults_;
     const StatsCalendar& calendar_;
     Now now_;
     std::int64_t maxExamples_;
+    // Only one set from outside: the store's own evaluation is called directly.
     AchievementEvaluation achievementEvaluation_;
     std::function<AchievementExternalContext()> externalAchievementContextProvider_;
     std::function<bool()> hasEditorBlacklistEntryProvider_;
@@ -337,6 +341,11 @@ private:
         std::vector<std::size_t> locked;
     };
     mutable std::optional<UnlockedReading> unlockedReading_;
+    // By catalog index, the entry of the unlocks' map, its id already made, that the achievement takes when it
+    // unlocks; made for each achievement found locked, so that an unlock while the user types allocates nothing.
+    mutable std::vector<UnlockEntry> preparedUnlocks_;
+    // The catalog indices of the achievements the last evaluation unlocked, in a list kept for the next.
+    mutable std::vector<std::size_t> earned_;
     // Moves with every replacement of the kept document, so that an encoding of an earlier one is never stored.
     std::uint64_t generation_ = 0;
     // The changes of one write on their way to the encoding thread.
