@@ -1,7 +1,7 @@
 #include "UI/ClipboardPanel/ClipboardPreviewCache.hpp"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -19,31 +19,16 @@ QImage scaledPreview(const std::vector<std::uint8_t>& data, int side, double dev
 
 }  // namespace
 
-std::size_t ClipboardPreviewCache::cost(const Entry& entry) {
-    return sizeof(Entry) + static_cast<std::size_t>(entry.image.sizeInBytes());
-}
-
 const QImage& ClipboardPreviewCache::preview(const ClipboardHistoryItem& item, int side, double devicePixelRatio) {
     static const QImage none;
     if (item.kind != ClipboardHistoryKind::image || !item.imagePreviewData) {
         return none;
     }
-    const auto found = std::ranges::find_if(entries_, [&](const Entry& entry) {
-        return entry.payloadID == item.payloadID && entry.side == side && entry.devicePixelRatio == devicePixelRatio;
-    });
-    if (found != entries_.end()) {
-        entries_.splice(entries_.begin(), entries_, found);
-        return entries_.front().image;
+    Key key{item.payloadID, side, devicePixelRatio};
+    if (const QImage* kept = previews_.find(key)) {
+        return *kept;
     }
-    entries_.push_front({item.payloadID, side, devicePixelRatio,
-                         scaledPreview(*item.imagePreviewData, side, devicePixelRatio)});
-    bytes_ += cost(entries_.front());
-    // The least recently drawn go first; the one just made stays, whatever it takes.
-    while (bytes_ > byteLimit_ && entries_.size() > 1) {
-        bytes_ -= cost(entries_.back());
-        entries_.pop_back();
-    }
-    return entries_.front().image;
+    return previews_.keep(std::move(key), scaledPreview(*item.imagePreviewData, side, devicePixelRatio));
 }
 
 }  // namespace orv

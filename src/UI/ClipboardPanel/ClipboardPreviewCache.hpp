@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Clipboard/ClipboardHistoryItem.hpp"
+#include "UI/Kit/RecentlyDrawnImages.hpp"
 
 #include <QImage>
 
 #include <cstddef>
-#include <list>
 
 namespace orv {
 
@@ -16,27 +16,23 @@ class ClipboardPreviewCache {
 public:
     static constexpr std::size_t kDefaultByteLimit = 4 << 20;
 
-    explicit ClipboardPreviewCache(std::size_t byteLimit = kDefaultByteLimit) : byteLimit_(byteLimit) {}
+    explicit ClipboardPreviewCache(std::size_t byteLimit = kDefaultByteLimit) : previews_(byteLimit) {}
 
     // The item's preview scaled to cover a square of `side` points, or a null image when it has none that
     // decodes. Valid until the next call.
     const QImage& preview(const ClipboardHistoryItem& item, int side, double devicePixelRatio);
     // What the kept previews take.
-    std::size_t bytes() const { return bytes_; }
+    std::size_t bytes() const { return previews_.bytes(); }
 
 private:
-    struct Entry {
+    struct Key {
         Uuid payloadID;
-        int side;
-        double devicePixelRatio;
-        QImage image;
+        int side = 0;
+        double devicePixelRatio = 1;
+        bool operator==(const Key&) const = default;
     };
-    static std::size_t cost(const Entry& entry);
 
-    std::size_t byteLimit_;
-    std::size_t bytes_ = 0;
-    // The most recently drawn first.
-    std::list<Entry> entries_;
+    RecentlyDrawnImages<Key> previews_;
 };
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #include "UI/Kit/KitStyle.hpp"
 
 #include "Settings/InterfaceBundle.hpp"
+#include "UI/Kit/KeptSurfaceTiles.hpp"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -31,6 +32,26 @@ QFont::Weight qtWeight(KitWeight weight) {
     case KitWeight::bold: return QFont::Bold;
     }
     return QFont::Normal;
+}
+
+void paintSurfaceDirectly(QPainter& painter, const QRectF& rect, double radius, const QColor& fill, const QColor& edge,
+                          KitBorder border) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath shape = continuousRoundedRect(rect, radius);
+    painter.setClipPath(shape, Qt::IntersectClip);
+    painter.fillPath(shape, fill);
+    QPen pen(edge, kBorderWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setMiterLimit(10);
+    if (border == KitBorder::dashed) {
+        // Dash lengths are in points; Qt counts them in pen widths.
+        pen.setDashPattern({4.0 / kBorderWidth, 3.0 / kBorderWidth});
+    }
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const double inset = kBorderWidth / 2.0;
+    painter.drawPath(continuousRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius - inset));
+    painter.restore();
 }
 
 }  // namespace
@@ -82,22 +103,14 @@ QPainterPath continuousRoundedRect(const QRectF& rect, double radius) {
 
 void paintSurface(QPainter& painter, const QRectF& rect, double radius, const KitColor& fillColor,
                   const KitColor& borderColor, KitBorder border) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath shape = continuousRoundedRect(rect, radius);
-    painter.setClipPath(shape, Qt::IntersectClip);
-    painter.fillPath(shape, qColor(fillColor));
-    QPen pen(qColor(borderColor), kBorderWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setMiterLimit(10);
-    if (border == KitBorder::dashed) {
-        // Dash lengths are in points; Qt counts them in pen widths.
-        pen.setDashPattern({4.0 / kBorderWidth, 3.0 / kBorderWidth});
+    const QColor fill = qColor(fillColor);
+    const QColor edge = qColor(borderColor);
+    const auto paint = [&](QPainter& onto, const QRectF& shape) {
+        paintSurfaceDirectly(onto, shape, radius, fill, edge, border);
+    };
+    if (!drawKeptSurface(painter, rect, {radius, fill.rgba(), edge.rgba(), border == KitBorder::dashed}, paint)) {
+        paint(painter, rect);
     }
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    const double inset = kBorderWidth / 2.0;
-    painter.drawPath(continuousRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius - inset));
-    painter.restore();
 }
 
 }  // namespace orv
