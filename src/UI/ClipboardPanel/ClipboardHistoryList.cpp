@@ -13,6 +13,11 @@
 #include <memory>
 
 namespace orv {
+namespace {
+
+constexpr KitColor kScrollKnob{0x94, 0x90, 0x7F, 0.6};
+
+}  // namespace
 
 ClipboardHistoryList::ClipboardHistoryList(ClipboardPanelCaches& caches, const LocalizedBundle& texts,
                                            Actions actions, QWidget* parent)
@@ -22,6 +27,16 @@ ClipboardHistoryList::ClipboardHistoryList(ClipboardPanelCaches& caches, const L
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalScrollBar()->setSingleStep(20);
+    // A plain knob over no groove, as a scroll indicator is. The style's own bar fills its whole groove with a
+    // gradient at every change of the list, a blend Qt hands to its thread pool and waits for.
+    verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 24px;"
+                       " margin: 2px; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none;"
+                       " background: none; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+            .arg(qColor(kScrollKnob).name(QColor::HexArgb)));
     setResizeMode(QListView::Adjust);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
