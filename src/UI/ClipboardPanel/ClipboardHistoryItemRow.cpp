@@ -144,7 +144,7 @@ ClipboardRowTexts ClipboardHistoryItemRow::texts(int rowWidth) const {
     ClipboardRowTexts texts;
     const QFontMetrics titleMetrics(titleFont());
     for (const QString& line : wrappedLines(title(), titleFont(), width, 2)) {
-        texts.titleLines.emplace_back(titleMetrics.elidedText(line, Qt::ElideRight, width));
+        texts.titleLines.emplace_back(elidedToWidth(titleMetrics, line, width));
     }
 
     // The kind and the separators keep their width; the subtitle, or the recognised text after it, takes the rest.
@@ -166,7 +166,7 @@ ClipboardRowTexts ClipboardHistoryItemRow::texts(int rowWidth) const {
     for (const auto& [text, stretches] : parts) {
         const int partWidth =
             stretches ? std::max(0, width - fixed) : static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
-        texts.details.push_back({LaidOutTextLine(detailMetrics.elidedText(text, Qt::ElideRight, partWidth)), left, partWidth});
+        texts.details.push_back({LaidOutTextLine(elidedToWidth(detailMetrics, text, partWidth)), left, partWidth});
         left += partWidth + kDetailSpacing;
     }
     return texts;
