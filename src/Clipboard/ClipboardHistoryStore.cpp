@@ -216,32 +216,38 @@ Uuid ClipboardHistoryStore::insertCapturedItem(ClipboardHistoryItem captured) {
     const auto payload = std::make_shared<const Payload>(std::exchange(captured.pasteboardItems, {}));
     payloadCache_[captured.payloadID] = payload;
 
-    std::vector<ClipboardHistoryItem> list = items();
-    const auto match = std::ranges::find(list, captured.fingerprint, &ClipboardHistoryItem::fingerprint);
     ClipboardHistoryItem entry = std::move(captured);
-    if (match != list.end()) {
-        ClipboardHistoryItem merged = std::move(*match);
-        list.erase(match);
-        payloadCache_.erase(merged.payloadID);
-        if (merged.ocrText) {
-            entry.ocrText = std::move(merged.ocrText);
+    Uuid id;
+    Uuid payloadID;
+    bool needsPreview = false;
+    // Changed where it stands: a full history holds tens of megabytes of text, which a copy of the list would
+    // duplicate on the main thread at every copy the user makes.
+    items_.modify([&](std::vector<ClipboardHistoryItem>& list) {
+        const auto match = std::ranges::find(list, entry.fingerprint, &ClipboardHistoryItem::fingerprint);
+        if (match != list.end()) {
+            ClipboardHistoryItem merged = std::move(*match);
+            list.erase(match);
+            payloadCache_.erase(merged.payloadID);
+            if (merged.ocrText) {
+                entry.ocrText = std::move(merged.ocrText);
+            }
+            // The content is the same; what the user gave the entry stays with it.
+            entry.id = merged.id;
+            entry.kind = merged.kind;
+            entry.isPinned = merged.isPinned;
+            entry.fingerprint = std::move(merged.fingerprint);
+            // Equal content makes an equal preview: the one at hand spares decoding the image again.
+            if (!entry.imagePreviewData && merged.imagePreviewData) {
+                entry = withPreview(std::move(entry), std::move(*merged.imagePreviewData), deps_.capture);
+            }
         }
-        // The content is the same; what the user gave the entry stays with it.
-        entry.id = merged.id;
-        entry.kind = merged.kind;
-        entry.isPinned = merged.isPinned;
-        entry.fingerprint = std::move(merged.fingerprint);
-        // Equal content makes an equal preview: the one at hand spares decoding the image again.
-        if (!entry.imagePreviewData && merged.imagePreviewData) {
-            entry = withPreview(std::move(entry), std::move(*merged.imagePreviewData), deps_.capture);
-        }
-    }
-    const Uuid id = entry.id;
-    const Uuid payloadID = entry.payloadID;
-    const bool needsPreview =
-        !entry.imagePreviewData && pasteboardCapture::holdsReadableImage(*payload, deps_.capture.images);
-    list.insert(list.begin(), std::move(entry));
-    items_.set(prunedAndSorted(std::move(list)));
+        id = entry.id;
+        payloadID = entry.payloadID;
+        needsPreview =
+            !entry.imagePreviewData && pasteboardCapture::holdsReadableImage(*payload, deps_.capture.images);
+        list.insert(list.begin(), std::move(entry));
+        list = prunedAndSorted(std::move(list));
+    });
 
     discardOrphanedState();
     scheduleSave();

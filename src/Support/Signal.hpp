@@ -101,6 +101,14 @@ public:
         changed_.send(value_);
     }
 
+    // Changes the value where it stands, then tells the subscribers: a large value is not copied to be changed.
+    // The change must not read the value through `get()`.
+    template <class Change>
+    void modify(Change&& change) {
+        std::forward<Change>(change)(value_);
+        changed_.send(value_);
+    }
+
     [[nodiscard]] Subscription subscribe(typename Signal<T>::Callback callback) {
         return changed_.connect(std::move(callback));
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,18 @@ TEST(Observable, SubscribersReadTheNewValue) {
     Subscription subscription = title.subscribe([&](const std::string&) { readInside = title.get(); });
     title.set("new");
     EXPECT_EQ(readInside, "new");
+}
+
+// A value changed where it stands is sent as the new one; a value that cannot be copied shows that none was made.
+TEST(Observable, AChangeInPlaceIsSentWithoutACopy) {
+    Observable<std::vector<std::unique_ptr<int>>> values;
+    std::vector<int> sent;
+    Subscription subscription = values.subscribe([&](const std::vector<std::unique_ptr<int>>& now) {
+        sent.push_back(static_cast<int>(now.size()) * 10 + *now.back());
+    });
+    values.modify([](std::vector<std::unique_ptr<int>>& list) { list.push_back(std::make_unique<int>(7)); });
+    values.modify([](std::vector<std::unique_ptr<int>>& list) { list.push_back(std::make_unique<int>(3)); });
+    EXPECT_EQ(sent, (std::vector<int>{17, 23}));
 }
 
 // A value that costs to make is made when it is read, or at once while someone listens; changes no one needs

@@ -95,10 +95,11 @@ void paintThumbnail(QPainter& painter, const QPointF& at, const QImage& preview,
 }
 
 // Draws a line already cut to the box's width.
-void paintLine(QPainter& painter, const QRect& box, const QString& text, const QFont& font, const KitColor& color) {
+void paintLine(QPainter& painter, const QRect& box, const LaidOutTextLine& line, const QFont& font,
+               const KitColor& color) {
     painter.setFont(font);
     painter.setPen(qColor(color));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    line.draw(painter, box);
 }
 
 std::size_t textDigest(const std::string& text) {
@@ -143,7 +144,7 @@ ClipboardRowTexts ClipboardHistoryItemRow::texts(int rowWidth) const {
     ClipboardRowTexts texts;
     const QFontMetrics titleMetrics(titleFont());
     for (const QString& line : wrappedLines(title(), titleFont(), width, 2)) {
-        texts.titleLines.append(titleMetrics.elidedText(line, Qt::ElideRight, width));
+        texts.titleLines.emplace_back(elidedToWidth(titleMetrics, line, width));
     }
 
     // The kind and the separators keep their width; the subtitle, or the recognised text after it, takes the rest.
@@ -165,7 +166,7 @@ ClipboardRowTexts ClipboardHistoryItemRow::texts(int rowWidth) const {
     for (const auto& [text, stretches] : parts) {
         const int partWidth =
             stretches ? std::max(0, width - fixed) : static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
-        texts.details.push_back({detailMetrics.elidedText(text, Qt::ElideRight, partWidth), left, partWidth});
+        texts.details.push_back({LaidOutTextLine(elidedToWidth(detailMetrics, text, partWidth)), left, partWidth});
         left += partWidth + kDetailSpacing;
     }
     return texts;
@@ -204,7 +205,7 @@ void ClipboardHistoryItemRow::paint(QPainter& painter, const QRect& row, bool se
     const int column = static_cast<int>(texts.titleLines.size()) * titleLine + kTitleGap + detailHeight();
     const int x = row.x() + kColumnInset;
     int y = top + (inner - column) / 2;
-    for (const QString& line : texts.titleLines) {
+    for (const LaidOutTextLine& line : texts.titleLines) {
         paintLine(painter, QRect(x, y, width, titleLine), line, titleFont(), OVColor::ink);
         y += titleLine;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Clipboard/ClipboardHistoryItem.hpp"
+#include "UI/Kit/LaidOutTextLine.hpp"
 
 #include <QRect>
 #include <QString>
-#include <QStringList>
 
 #include <cstddef>
 #include <vector>
@@ -17,15 +17,15 @@ class ClipboardPreviewCache;
 class LocalizedBundle;
 
 // What a row's text column draws at one row width: the title's lines and the parts of the line of details,
-// each already cut to its room.
+// each already cut to its room, and laid out once for all the paintings of the row.
 struct ClipboardRowTexts {
     struct Part {
-        QString text;
+        LaidOutTextLine text;
         // From the column's left edge.
         int left = 0;
         int width = 0;
     };
-    QStringList titleLines;
+    std::vector<LaidOutTextLine> titleLines;
     std::vector<Part> details;
 };
 

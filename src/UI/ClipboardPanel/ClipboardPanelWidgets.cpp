@@ -11,6 +11,16 @@
 #include <tuple>
 
 namespace orv {
+namespace {
+
+// Characters an elided text keeps from the part it drops, so that what is left is ordered as before.
+bool isDirectionControl(QChar character) {
+    const char16_t code = character.unicode();
+    return (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
+}  // namespace
 
 PanelSymbolButton::PanelSymbolButton(Look look, QWidget* parent) : QAbstractButton(parent), look_(std::move(look)) {
     setFixedSize(look_.side, look_.side);
@@ -58,6 +68,23 @@ int wrappedLineCount(const QString& text, const QFont& font, int width, int maxL
     return static_cast<int>(wrappedLines(text, font, width, maxLines).size());
 }
 
+QString elidedToWidth(const QFontMetrics& metrics, const QString& text, int width) {
+    // Eliding shapes the whole text: a recognised page of text is tens of thousands of characters, of which a row
+    // shows a few dozen. A start wide enough that its cut falls well inside it is cut just where the whole text
+    // would be, unless what follows holds a direction control, which the cut text keeps, or a shorter variant.
+    const qsizetype start = std::max(64, 2 * width);
+    if (text.size() > 2 * start) {
+        const QString begun = text.first(start);
+        const QString cut = metrics.elidedText(begun, Qt::ElideRight, width);
+        const QStringView rest = QStringView(text).sliced(start);
+        if (cut.size() <= start / 2 && !text.contains(QChar(0x9C)) &&
+            std::ranges::none_of(rest, isDirectionControl)) {
+            return cut;
+        }
+    }
+    return metrics.elidedText(text, Qt::ElideRight, width);
+}
+
 QStringList wrappedLines(const QString& text, const QFont& font, int width, int maxLines) {
     const QFontMetrics metrics(font);
     QString rest = text;
@@ -77,7 +104,7 @@ QStringList wrappedLines(const QString& text, const QFont& font, int width, int 
         lines.append(rest.left(cut));
         rest = rest.mid(cut).trimmed();
     }
-    lines.append(metrics.elidedText(rest, Qt::ElideRight, width));
+    lines.append(elidedToWidth(metrics, rest, width));
     return lines;
 }
 

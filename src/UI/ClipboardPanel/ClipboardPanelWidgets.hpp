@@ -4,6 +4,7 @@
 #include "UI/Kit/OVColor.hpp"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QStringList>
 #include <QWidget>
 
@@ -41,6 +42,10 @@ private:
 // One symbol centred in the square `box`.
 void paintPanelSymbol(QPainter& painter, const QRect& box, const std::string& symbol, double points,
                       const KitColor& color, double devicePixelRatio);
+
+// The text cut at its right end with an ellipsis where it does not fit `width`, as QFontMetrics::elidedText
+// cuts it, but shaping only as much of a long text as can matter.
+QString elidedToWidth(const QFontMetrics& metrics, const QString& text, int width);
 
 // Text wrapped onto at most `maxLines` lines of `width`, the last one cut with an ellipsis where the rest does
 // not fit, so a long copy never widens its row. Line breaks count as spaces.

@@ -3,11 +3,14 @@
 #include "UI/Kit/RecentlyDrawnImages.hpp"
 
 #include <QImage>
+#include <QPaintEngine>
+#include <QRegion>
 #include <QTransform>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 namespace orv {
 namespace {
@@ -43,6 +46,20 @@ QImage paintedTile(const TileKey& key, const QSizeF& size, const SurfacePainting
     return image;
 }
 
+// Where the painter, its transformation taken to device pixels, can still draw; none where it is not restricted.
+// A widget repainting a small part of a window, as a field taking a keystroke does, is restricted to that part:
+// the bands of a window's surface wholly outside it would be drawn to no pixel.
+std::optional<QRectF> drawnArea(const QPainter& painter) {
+    std::optional<QRectF> area;
+    if (const QRegion system = painter.paintEngine()->systemClip(); !system.isEmpty()) {
+        area = QRectF(system.boundingRect());
+    }
+    if (painter.hasClipping()) {
+        area = area ? *area & painter.clipBoundingRect() : painter.clipBoundingRect();
+    }
+    return area;
+}
+
 }  // namespace
 
 bool drawKeptSurface(QPainter& painter, const QRectF& rect, const SurfaceLook& look, const SurfacePainting& paint) {
@@ -68,9 +85,12 @@ bool drawKeptSurface(QPainter& painter, const QRectF& rect, const SurfaceLook& l
     // One device pixel to one pixel of the picture: Qt then copies it row by row instead of resampling it.
     painter.save();
     painter.setWorldTransform(device.inverted() * painter.worldTransform());
+    const std::optional<QRectF> shown = drawnArea(painter);
     for (int top = 0; top < tile->height(); top += kBandRows) {
         const QRect band(0, top, tile->width(), std::min(kBandRows, tile->height() - top));
-        painter.drawImage(origin + band.topLeft(), *tile, band);
+        if (!shown || shown->intersects(QRectF(band).translated(origin))) {
+            painter.drawImage(origin + band.topLeft(), *tile, band);
+        }
     }
     painter.restore();
     return true;

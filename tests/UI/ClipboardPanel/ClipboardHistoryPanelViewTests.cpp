@@ -397,9 +397,10 @@ TEST(ClipboardHistoryItemRow, ItsTextsAreFittedAgainWhenWhatTheyShowChanges) {
 
     const ClipboardHistoryItem recognised = makeItem(changes[2].row);
     const ClipboardRowTexts texts = ClipboardHistoryItemRow(recognised, englishTexts()).texts(500);
-    EXPECT_EQ(texts.titleLines, QStringList{"Screenshot"});
+    ASSERT_EQ(texts.titleLines.size(), 1u);
+    EXPECT_EQ(texts.titleLines.front().text(), "Screenshot");
     ASSERT_EQ(texts.details.size(), 5u);
-    EXPECT_EQ(texts.details.back().text, "Invoice 1042");
+    EXPECT_EQ(texts.details.back().text.text(), "Invoice 1042");
 }
 
 TEST(ClipboardPreviewCache, KeepsTheRecentlyDrawnPreviewsWithinItsBudget) {

@@ -80,6 +80,11 @@ TEST_F(KeptSurfaceTest, DrawsWhatPaintingItThereWouldGive) {
         {.name = "a translated painter", .rect = QRectF(3, 4, 90, 110), .translation = QPointF(17.25, 6.75)},
         {.name = "clipped", .rect = QRectF(10, 12, 120, 100), .clip = QRect(40, 0, 50, 60)},
         {.name = "twice the pixels", .rect = QRectF(10.5, 12, 120, 100), .devicePixelRatio = 2},
+        {.name = "clipped to a strip low down, translated, twice the pixels",
+         .rect = QRectF(3, 4, 90, 110),
+         .devicePixelRatio = 2,
+         .translation = QPointF(17.25, 6.75),
+         .clip = QRect(0, 90, 60, 12)},
         {.name = "a translucent painter", .rect = QRectF(10, 12, 120, 100), .drawnFromPicture = false, .opacity = 0.5},
     };
     for (const Placement& placement : placements) {
@@ -131,15 +136,19 @@ TEST_F(KeptSurfaceTest, AWidgetInsideAWindowDrawsItWhereItStands) {
     private:
         bool fromPicture_;
     };
-    const auto windowPixels = [](bool fromPicture) {
+    // Also a repaint of a strip of the window only, as a field taking a keystroke repaints it.
+    const auto windowPixels = [](bool fromPicture, const QRect& part) {
         QWidget window;
         window.resize(200, 160);
         SurfaceWidget surface(fromPicture, &window);
         surface.setGeometry(37, 21, 120, 110);
         window.grab();
-        return window.grab().toImage();
+        return window.grab(part).toImage();
     };
-    EXPECT_LE(largestDifference(windowPixels(true), windowPixels(false)), 2);
+    for (const QRect& part : {QRect(0, 0, 200, 160), QRect(20, 100, 150, 14)}) {
+        EXPECT_LE(largestDifference(windowPixels(true, part), windowPixels(false, part)), 2)
+            << part.y() << " to " << part.bottom();
+    }
 }
 
 // Painting a tall antialiased shape, Qt hands parts of the blending to its thread pool and waits for them; a
