@@ -2,11 +2,18 @@
 
 #include "UI/ClipboardPanel/ClipboardHistoryPanelView.hpp"
 
-#include <QCloseEvent>
 #include <QBackingStore>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QTimer>
 
 namespace orv {
+namespace {
+
+// About a quarter of a millisecond of learning at a time: a key pressed meanwhile waits no longer.
+constexpr std::size_t kLearntBytesPerTurn = 128 * 1024;
+
+}  // namespace
 
 ClipboardHistoryKeyPanel::ClipboardHistoryKeyPanel(ClipboardPanelHistory& history,
                                                    ClipboardHistoryPanelSelection& selection,
@@ -16,9 +23,21 @@ ClipboardHistoryKeyPanel::ClipboardHistoryKeyPanel(ClipboardPanelHistory& histor
       selection_(selection),
       texts_(texts),
       events_(std::move(events)),
-      caches_(history) {
+      caches_(history),
+      learning_(new QTimer(this)),
+      historyChanges_(history.subscribe([this] { learning_->start(); })) {
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(static_cast<int>(kClipboardPanelWidth), static_cast<int>(kClipboardPanelHeight));
+    learning_->setSingleShot(true);
+    learning_->setInterval(0);
+    connect(learning_, &QTimer::timeout, this, [this] { learnSomeText(); });
+    learning_->start();
+}
+
+void ClipboardHistoryKeyPanel::learnSomeText() {
+    if (caches_.search.prepare(pinnedFirst(history_.items()), kLearntBytesPerTurn)) {
+        learning_->start();
+    }
 }
 
 void ClipboardHistoryKeyPanel::prepare() {

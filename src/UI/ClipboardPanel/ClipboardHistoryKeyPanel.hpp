@@ -4,6 +4,8 @@
 #include "UI/ClipboardPanel/ClipboardPanelCaches.hpp"
 #include "UI/SettingsWindow/EscapeClosablePanel.hpp"
 
+class QTimer;
+
 namespace orv {
 
 class ClipboardHistoryPanelView;
@@ -34,6 +36,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Learns a little more of what the history's long texts hold, and comes back while some is left.
+    void learnSomeText();
+
     ClipboardPanelHistory& history_;
     ClipboardHistoryPanelSelection& selection_;
     const LocalizedBundle& texts_;
@@ -41,6 +46,10 @@ private:
     // Lives across openings, unlike the content.
     ClipboardPanelCaches caches_;
     ClipboardHistoryPanelView* content_ = nullptr;
+    // While the program waits, from its start and after every copy, the search learns the history's long texts a
+    // little at a time, so that the letters typed in the panel need not read them through.
+    QTimer* learning_ = nullptr;
+    Subscription historyChanges_;
 };
 
 }  // namespace orv

@@ -15,6 +15,12 @@ namespace {
 constexpr std::size_t kPieceBytes = 16 * 1024;
 // Past this many remembered answers the oldest are no longer worth their memory.
 constexpr std::size_t kMaxAnswers = 64;
+// A shorter text is read through in microseconds: learning what it holds would not pay for the memory.
+constexpr std::size_t kIndexedBytes = 16 * 1024;
+// Where a byte first stands is kept in 32 bits; no text the history keeps comes near.
+constexpr std::size_t kMostIndexedBytes = UINT32_MAX;
+// Only the copied and the recognised texts grow long; titles and subtitles are cut short.
+constexpr std::array<std::size_t, 2> kIndexedFields = {2, 3};
 
 enum class AsciiSearch { found, absent, notAscii };
 
@@ -213,6 +219,16 @@ std::array<const std::string*, 4> textsOf(const ClipboardHistoryItem& item) {
             item.ocrText ? &*item.ocrText : nullptr};
 }
 
+// What tells whether an item's long text is still the one learnt. A copied text never changes: the same content
+// copied again comes with a new payload. A recognised one may be replaced, and is compared whole.
+std::size_t stampOf(const ClipboardHistoryItem& item, std::size_t field) {
+    if (field == 2) {
+        const auto& bytes = item.payloadID.bytes;
+        return hashOf({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    }
+    return hashOf(*textsOf(item)[field]);
+}
+
 }  // namespace
 
 void ClipboardHistorySearch::historyChanged() {
@@ -275,6 +291,7 @@ std::vector<const ClipboardHistoryItem*> ClipboardHistorySearch::matching(
             }
         }
         if (std::ranges::any_of(texts.fields, [](const auto& field) { return field.has_value(); }) ||
+            std::ranges::any_of(texts.indexes, [](const auto& index) { return index.has_value(); }) ||
             std::ranges::any_of(texts.knownAscii, std::identity())) {
             seen.insert_or_assign(item->id, std::move(texts));
         }
@@ -296,9 +313,74 @@ void ClipboardHistorySearch::forgetChangedTexts(const ClipboardHistoryItem& item
                      kept->sourceHash != hashOf(*sources[field]))) {
             kept.reset();
         }
+        std::optional<IndexedText>& index = texts.indexes[field];
+        if (index && (!sources[field] || index->sourceSize != sources[field]->size() ||
+                      index->sourceStamp != stampOf(item, field))) {
+            index.reset();
+        }
     }
     texts.knownAscii = {};
     texts.checked = true;
+}
+
+bool ClipboardHistorySearch::prepare(const std::vector<const ClipboardHistoryItem*>& items, std::size_t budgetBytes) {
+    std::size_t spent = 0;
+    for (const ClipboardHistoryItem* item : items) {
+        const std::array<const std::string*, 4> sources = textsOf(*item);
+        for (const std::size_t field : kIndexedFields) {
+            if (!sources[field] || sources[field]->size() < kIndexedBytes ||
+                sources[field]->size() >= kMostIndexedBytes) {
+                continue;
+            }
+            ItemTexts& texts = lowered_[item->id];
+            if (!texts.checked) {
+                forgetChangedTexts(*item, texts);
+            }
+            while (spent < budgetBytes) {
+                const std::size_t read = learnText(*item, texts, field, budgetBytes - spent);
+                if (read == 0) {
+                    break;
+                }
+                spent += read;
+            }
+            if (spent >= budgetBytes) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::size_t ClipboardHistorySearch::learnText(const ClipboardHistoryItem& item, ItemTexts& texts, std::size_t field,
+                                              std::size_t budgetBytes) {
+    const std::string& source = *textsOf(item)[field];
+    const std::optional<LoweredText>& lowered = texts.fields[field];
+    std::optional<IndexedText>& index = texts.indexes[field];
+    // A text found beyond ASCII since is learnt again from its lower-cased copy, which the search reads instead.
+    if (index && index->fromLowered != lowered.has_value()) {
+        index.reset();
+    }
+    const std::string_view text = lowered ? std::string_view(lowered->lowered) : std::string_view(source);
+    if (!index) {
+        index.emplace(IndexedText{.sourceSize = source.size(),
+                                  .sourceStamp = stampOf(item, field),
+                                  .fromLowered = lowered.has_value(),
+                                  .learntBytes = text.size(),
+                                  .index = LongTextIndex(text.size())});
+    }
+    if (index->beyondAscii || index->learntUpTo == index->learntBytes) {
+        return 0;
+    }
+    const std::size_t from = index->learntUpTo;
+    const std::size_t until = std::min(text.size(), from + budgetBytes);
+    // Beyond ASCII, the text itself is not what the search reads.
+    if (!lowered && !isAscii(text.substr(from, until - from))) {
+        index->beyondAscii = true;
+        return until - from;
+    }
+    index->index.add(text, from, until);
+    index->learntUpTo = until;
+    return until - from;
 }
 
 std::optional<ClipboardHistorySearch::Found> ClipboardHistorySearch::find(const ClipboardHistoryItem& item,
@@ -314,6 +396,16 @@ std::optional<ClipboardHistorySearch::Found> ClipboardHistorySearch::find(const 
         }
         if (texts.knownAscii[field] && !isAscii(loweredQuery)) {
             continue;
+        }
+        if (const std::optional<IndexedText>& learnt = texts.indexes[field];
+            learnt && learnt->usable(lowered.has_value())) {
+            if (!learnt->index.mayContain(loweredQuery)) {
+                continue;
+            }
+            // A query of one byte is found where that byte first stands.
+            if (loweredQuery.size() == 1 && !shorter) {
+                return Found{field, *learnt->index.firstAt(loweredQuery[0]), lowered.has_value(), !lowered};
+            }
         }
         // A start in the text itself is skipped to only when no byte before it could lower-case into the query.
         const auto from = [&](bool inLowered) -> std::size_t {

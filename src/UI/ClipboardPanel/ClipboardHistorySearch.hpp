@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clipboard/ClipboardHistoryItem.hpp"
+#include "UI/ClipboardPanel/LongTextIndex.hpp"
 
 #include <array>
 #include <cstddef>
@@ -31,6 +32,9 @@ public:
                                                       std::string_view query);
     // The items may have new texts: each lower-cased one is checked against its item once more.
     void historyChanged();
+    // Learns, about `budgetBytes` of text at a time, what the long texts of the items of the next search hold, so
+    // that a query one lacks passes it over unread. True while some is left to learn.
+    bool prepare(const std::vector<const ClipboardHistoryItem*>& items, std::size_t budgetBytes);
 
 private:
     // Where a query was first found in an item: in which of its texts, at which byte, whether of the lower-cased
@@ -48,14 +52,36 @@ private:
         std::size_t sourceHash = 0;
         std::string lowered;
     };
+    // What a long text holds, learnt a range at a time, and what tells whether the item still says the same. It
+    // is of the lower-cased copy when the text has one, of the text itself only when that is ASCII, and of use
+    // once complete.
+    struct IndexedText {
+        std::size_t sourceSize = 0;
+        std::size_t sourceStamp = 0;
+        bool fromLowered = false;
+        std::size_t learntUpTo = 0;
+        std::size_t learntBytes = 0;
+        // A text found beyond ASCII waits for its lower-cased copy.
+        bool beyondAscii = false;
+        LongTextIndex index;
+
+        // Whether it tells of the text as the search reads it now.
+        bool usable(bool searchedLowered) const {
+            return !beyondAscii && fromLowered == searchedLowered && learntUpTo == learntBytes;
+        }
+    };
     struct ItemTexts {
         std::array<std::optional<LoweredText>, 4> fields;
+        std::array<std::optional<IndexedText>, 4> indexes;
         // Texts read to their end and found to be ASCII, until the history changes.
         std::array<bool, 4> knownAscii{};
         bool checked = true;
     };
-    // Drops the lower-cased texts whose item says something else now.
+    // Drops the lower-cased texts, and what was learnt of texts, whose item says something else now.
     static void forgetChangedTexts(const ClipboardHistoryItem& item, ItemTexts& texts);
+    // Learns one more range of the item's text; the bytes read.
+    static std::size_t learnText(const ClipboardHistoryItem& item, ItemTexts& texts, std::size_t field,
+                                 std::size_t budgetBytes);
     // Where the query is first found in the item, when it is. `shorter` is where a query it contains, `offset`
     // bytes into it, was found.
     std::optional<Found> find(const ClipboardHistoryItem& item, ItemTexts& texts, const std::string& loweredQuery,

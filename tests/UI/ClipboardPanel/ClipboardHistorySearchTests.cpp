@@ -65,15 +65,17 @@ TEST(ClipboardHistorySearch, LeavesOtherFieldsUnsearched) {
     }
 }
 
+// A change to an item after a search, and what a search for the query must keep after it.
+struct ChangeCase {
+    const char* name;
+    void (*change)(ClipboardHistoryItem&);
+    const char* query;
+    std::vector<int> kept;
+};
+
 // The search remembers lower-cased texts; an item whose texts changed since must be searched as it is now.
 TEST(ClipboardHistorySearch, FindsWhatAnItemSaysNowNotWhatItSaidBefore) {
-    struct Case {
-        const char* name;
-        void (*change)(ClipboardHistoryItem&);
-        const char* query;
-        std::vector<int> kept;
-    };
-    const Case cases[] = {
+    const ChangeCase cases[] = {
         {"unchanged", [](ClipboardHistoryItem&) {}, "scan", {1}},
         {"its image text recognised since", [](auto& item) { item.ocrText = "INVOICE 12"; }, "invoice", {1}},
         {"renamed", [](auto& item) { item.title = "Invoice draft"; }, "invoice", {1}},
@@ -86,7 +88,7 @@ TEST(ClipboardHistorySearch, FindsWhatAnItemSaysNowNotWhatItSaidBefore) {
         {"its Russian text replaced by English", [](auto& item) { item.plainText = "INVOICE"; }, "invoice", {1}},
         {"its Russian text gone", [](auto& item) { item.plainText.reset(); }, "скан", {}},
     };
-    for (const Case& c : cases) {
+    for (const ChangeCase& c : cases) {
         ClipboardHistorySearch search;
         auto items = makeItems(
             {{.number = 1, .title = "Image", .subtitle = "scan", .plainText = "Скан"}, {.number = 2, .plainText = "receipt"}});
@@ -219,6 +221,121 @@ TEST(ClipboardHistorySearch, AChangedHistoryIsSearchedAgainWhole) {
     items[1].title = "beta, also alpha";
     search.historyChanged();
     EXPECT_EQ(search.matching(listed, "alp").size(), 2u);
+}
+
+std::string repeated(std::string_view phrase, std::size_t length) {
+    std::string text;
+    while (text.size() < length) {
+        text += phrase;
+    }
+    return text;
+}
+
+std::vector<const ClipboardHistoryItem*> listedOf(const std::vector<ClipboardHistoryItem>& items) {
+    std::vector<const ClipboardHistoryItem*> listed;
+    for (const auto& item : items) {
+        listed.push_back(&item);
+    }
+    return listed;
+}
+
+std::vector<int> numbersOf(const std::vector<const ClipboardHistoryItem*>& items) {
+    std::vector<int> numbers;
+    for (const ClipboardHistoryItem* item : items) {
+        numbers.push_back(item->id.bytes[15]);
+    }
+    return numbers;
+}
+
+// Learns in turns of `budgetBytes` until nothing is left, or for `turns` turns.
+void learn(ClipboardHistorySearch& search, const std::vector<ClipboardHistoryItem>& items, std::size_t budgetBytes,
+           int turns = 1'000'000) {
+    for (int turn = 0; turn < turns && search.prepare(listedOf(items), budgetBytes); ++turn) {
+    }
+}
+
+// What the search learns of long texts while the panel waits may only spare reading them: learnt whole or in part,
+// before the texts were lower-cased or after, every query finds what reading the texts finds.
+TEST(ClipboardHistorySearch, LearntTextsFindWhatReadingThemFinds) {
+    const std::size_t piece = 16 * 1024;
+    const auto items = makeItems({
+        {.number = 1, .plainText = "Log START " + repeated("INFO served /api in 12 ms\n", 3 * piece) + " #1 End"},
+        {.number = 2, .plainText = repeated("Съешь же ещё этих мягких булок, да выпей чаю. ", 2 * piece) + "#2 ЧАЙ"},
+        // Beyond ASCII only late, with a sign that lower-cases to an ASCII letter.
+        {.number = 3, .ocrText = std::string(2 * piece, 'x') + "\u212A late, then \u00C9T\u00C9"},
+        {.number = 4, .plainText = "short, never learnt: zebra #4"},
+        {.number = 5, .title = "Quiz", .plainText = std::string(piece, 'Y') + "Q"},
+        {.number = 6, .plainText = repeated("for (auto& item : items) { total += item.size; }\n", piece + 7),
+         .ocrText = repeated("Quarterly REPORT ", piece)},
+    });
+    const std::vector<std::string> queries = {
+        "#", "#1", "#2", "x", "q", "z", "k", "ч", "чаю", "чай #2", "served /api", "served /apx", "END", "start",
+        "\u00E9", "\u00E9t\u00E9", "y", "yq", "yyq", "qq", "\u212A l", "kx", "xk", "{", "; }", "report q", "zebra",
+        "rep", "repx", "ms\nin"};
+    const std::vector<std::vector<std::string>> typings = {
+        {"r", "re", "rep", "repo", "report", "repor"}, {"#", "#1", "#13", "#1", "#"}, {"x", "xk", "x"}};
+    const std::pair<std::size_t, int> learnings[] = {{1, 3}, {5000, 1}, {5000, 7}, {5000, 1'000'000}, {1 << 30, 1}};
+    for (const auto& [budget, turns] : learnings) {
+        {
+            ClipboardHistorySearch search;
+            learn(search, items, budget, turns);
+            for (int round = 0; round < 2; ++round) {
+                for (const std::string& query : queries) {
+                    EXPECT_EQ(numbersOf(search.matching(listedOf(items), query)),
+                              numbersOf(ClipboardHistorySearch().filtered(items, query)))
+                        << '"' << query << "\" learnt in " << turns << " turns of " << budget << " bytes";
+                }
+                for (const auto& typing : typings) {
+                    for (const std::string& query : typing) {
+                        EXPECT_EQ(numbersOf(search.matching(listedOf(items), query)),
+                                  numbersOf(ClipboardHistorySearch().filtered(items, query)))
+                            << '"' << query << "\" typed on, learnt in " << turns << " turns of " << budget;
+                    }
+                }
+                // The searches lower-cased texts beyond ASCII: they are learnt again from those copies.
+                learn(search, items, budget, turns);
+            }
+        }
+    }
+}
+
+// What was learnt of a long text is forgotten once its item says something else.
+TEST(ClipboardHistorySearch, WhatWasLearntOfAChangedTextIsForgotten) {
+    const std::size_t length = 40 * 1024;
+    const ChangeCase cases[] = {
+        {"its recognised text replaced by another as long",
+         [](auto& item) { item.ocrText = std::string(length - 5, 'a') + "ZEBRA"; },
+         "zebra",
+         {1}},
+        {"its recognised text gone", [](auto& item) { item.ocrText.reset(); }, "b", {}},
+        {"its recognised text now beyond ASCII",
+         [](auto& item) { item.ocrText = std::string(length, 'a') + "Ёж"; },
+         "ёж",
+         {1}},
+        {"the same content copied again with another text",
+         [](auto& item) {
+             item.payloadID = Uuid::random();
+             item.plainText = std::string(length - 3, 'c') + "Yak";
+         },
+         "yak",
+         {1}},
+        {"another item under the same identifier",
+         [](auto& item) { item = makeItem({.number = 1, .plainText = std::string(length, 'd') + " WOMBAT"}); },
+         "wombat",
+         {1}},
+    };
+    for (const ChangeCase& c : cases) {
+        auto items = makeItems({{.number = 1, .plainText = std::string(length, 'p'), .ocrText = std::string(length, 'b')},
+                                {.number = 2, .plainText = "receipt"}});
+        ClipboardHistorySearch search;
+        learn(search, items, std::size_t{1} << 30);
+        search.matching(listedOf(items), c.query);
+        c.change(items[0]);
+        search.historyChanged();
+        EXPECT_EQ(numbersOf(search.matching(listedOf(items), c.query)), c.kept) << c.name << ", before learning again";
+        learn(search, items, std::size_t{1} << 30);
+        EXPECT_EQ(numbersOf(search.matching(listedOf(items), c.query)), c.kept) << c.name << ", learnt again";
+    }
 }
 
 }  // namespace
