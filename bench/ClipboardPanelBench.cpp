@@ -18,15 +18,18 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -35,6 +38,9 @@ namespace {
 using namespace orv;
 
 constexpr qint64 kPaintTimeoutMs = 5000;
+// A quick typist's key: held 70 ms, the next pressed 40 ms after its release.
+constexpr qint64 kKeyHeldMs = 70;
+constexpr qint64 kBetweenKeysMs = 40;
 
 QtMainQueue& mainQueue() {
     ensureKitApplication();
@@ -116,13 +122,27 @@ protected:
 bool processUntilPainted(const PaintCounter& counter, int paintsBefore) {
     QElapsedTimer waited;
     waited.start();
+    // Wakes the loop should no paint come.
+    QTimer timeout;
+    timeout.start(std::chrono::milliseconds(kPaintTimeoutMs + 1));
     while (counter.paints <= paintsBefore) {
         if (waited.elapsed() > kPaintTimeoutMs) {
             return false;
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // Waiting for the display server asleep, as the program does, not spinning beside it.
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+// Runs the event loop, asleep between events, for the time given.
+void runEventLoopFor(qint64 milliseconds) {
+    if (milliseconds <= 0) {
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::milliseconds(milliseconds), &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // Lets deferred deletions and posted work run, so that one measurement does not pay for the last.
@@ -221,17 +241,22 @@ public:
     }
 
     // From the key's press until the window has painted the frame showing the search field's new text, in
-    // milliseconds. The list, when its rows changed, is painted in that same frame.
+    // milliseconds. The list, when its rows changed, is painted in that same frame. The key is held, and the next
+    // one pressed, at a quick typist's pace, the event loop running meanwhile: between keys the program waits
+    // for the next as it does in a person's hands, rather than running flat out beside the machine's other work.
     Took type(const Key& key) {
         QLineEdit& field = *content().searchField();
         const int paintsBefore = fieldPaints_->paints;
         const Stopwatch stopwatch;
         QKeyEvent press(QEvent::KeyPress, key.code, Qt::NoModifier, key.text);
         QApplication::sendEvent(&field, &press);
+        painted_ &= processUntilPainted(*fieldPaints_, paintsBefore);
+        const Took took = stopwatch.took();
+        runEventLoopFor(kKeyHeldMs - static_cast<qint64>(took.milliseconds));
         QKeyEvent release(QEvent::KeyRelease, key.code, Qt::NoModifier, key.text);
         QApplication::sendEvent(&field, &release);
-        painted_ &= processUntilPainted(*fieldPaints_, paintsBefore);
-        return stopwatch.took();
+        runEventLoopFor(kBetweenKeysMs);
+        return took;
     }
 
     int listPaints() const { return listPaints_ ? listPaints_->paints : 0; }
@@ -418,10 +443,13 @@ double heapMiB() {
 }
 
 // What the first search after start adds to the program and keeps once the panel is closed: measured around
-// it, in a program just started, so that nothing an earlier measurement lower-cased or cached hides it.
+// it, in a program just started, so that nothing an earlier measurement lower-cased or cached hides it. The
+// program first waits two seconds, as it does before anyone opens the panel, so that what it does at start is
+// done and not counted here; what it learns of its texts meanwhile is memoryOfLearntTexts' figure.
 void memoryOfFirstSearch(benchmark::State& state) {
     for (auto _ : state) {
         auto program = std::make_unique<ProgramAtStart>();
+        runEventLoopFor(2000);
         program->open();
         settle();
         const double heapBefore = heapMiB();
@@ -438,5 +466,19 @@ void memoryOfFirstSearch(benchmark::State& state) {
     }
 }
 BENCHMARK(memoryOfFirstSearch)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What the program keeps of its history's long texts, learnt while it waits after its start so that a search need
+// not read them through: measured from its start, the panel never opened, over two seconds of waiting.
+void memoryOfLearntTexts(benchmark::State& state) {
+    for (auto _ : state) {
+        auto program = std::make_unique<ProgramAtStart>();
+        const double heapBefore = heapMiB();
+        runEventLoopFor(2000);
+        state.counters["heap_added_MiB"] = heapMiB() - heapBefore;
+        program.reset();
+        settle();
+    }
+}
+BENCHMARK(memoryOfLearntTexts)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

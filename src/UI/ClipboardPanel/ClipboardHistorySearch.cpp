@@ -368,17 +368,17 @@ std::size_t ClipboardHistorySearch::learnText(const ClipboardHistoryItem& item, 
                                   .learntBytes = text.size(),
                                   .index = LongTextIndex(text.size())});
     }
-    if (index->beyondAscii || index->learntUpTo == index->learntBytes) {
+    if (!index->index || index->learntUpTo == index->learntBytes) {
         return 0;
     }
     const std::size_t from = index->learntUpTo;
     const std::size_t until = std::min(text.size(), from + budgetBytes);
     // Beyond ASCII, the text itself is not what the search reads.
     if (!lowered && !isAscii(text.substr(from, until - from))) {
-        index->beyondAscii = true;
+        index->index.reset();
         return until - from;
     }
-    index->index.add(text, from, until);
+    index->index->add(text, from, until);
     index->learntUpTo = until;
     return until - from;
 }
@@ -399,12 +399,12 @@ std::optional<ClipboardHistorySearch::Found> ClipboardHistorySearch::find(const 
         }
         if (const std::optional<IndexedText>& learnt = texts.indexes[field];
             learnt && learnt->usable(lowered.has_value())) {
-            if (!learnt->index.mayContain(loweredQuery)) {
+            if (!learnt->index->mayContain(loweredQuery)) {
                 continue;
             }
             // A query of one byte is found where that byte first stands.
             if (loweredQuery.size() == 1 && !shorter) {
-                return Found{field, *learnt->index.firstAt(loweredQuery[0]), lowered.has_value(), !lowered};
+                return Found{field, *learnt->index->firstAt(loweredQuery[0]), lowered.has_value(), !lowered};
             }
         }
         // A start in the text itself is skipped to only when no byte before it could lower-case into the query.

@@ -61,13 +61,12 @@ private:
         bool fromLowered = false;
         std::size_t learntUpTo = 0;
         std::size_t learntBytes = 0;
-        // A text found beyond ASCII waits for its lower-cased copy.
-        bool beyondAscii = false;
-        LongTextIndex index;
+        // None once the text is found beyond ASCII: it waits for its lower-cased copy.
+        std::optional<LongTextIndex> index;
 
         // Whether it tells of the text as the search reads it now.
         bool usable(bool searchedLowered) const {
-            return !beyondAscii && fromLowered == searchedLowered && learntUpTo == learntBytes;
+            return index && fromLowered == searchedLowered && learntUpTo == learntBytes;
         }
     };
     struct ItemTexts {
