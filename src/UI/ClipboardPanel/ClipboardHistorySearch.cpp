@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -234,6 +235,7 @@ std::size_t stampOf(const ClipboardHistoryItem& item, std::size_t field) {
 void ClipboardHistorySearch::historyChanged() {
     answers_.clear();
     lastQuery_.clear();
+    itemsMayBeGone_ = true;
     for (auto& [id, texts] : lowered_) {
         texts.checked = false;
     }
@@ -297,6 +299,7 @@ std::vector<const ClipboardHistoryItem*> ClipboardHistorySearch::matching(
         }
     }
     lowered_ = std::move(seen);
+    itemsMayBeGone_ = false;
     if (answers_.size() >= kMaxAnswers) {
         answers_.clear();
     }
@@ -324,6 +327,12 @@ void ClipboardHistorySearch::forgetChangedTexts(const ClipboardHistoryItem& item
 }
 
 bool ClipboardHistorySearch::prepare(const std::vector<const ClipboardHistoryItem*>& items, std::size_t budgetBytes) {
+    // Learning follows the history while the panel stays closed, with no search to let go of the items removed.
+    if (std::exchange(itemsMayBeGone_, false)) {
+        std::erase_if(lowered_, [&items](const auto& entry) {
+            return std::ranges::none_of(items, [&](const auto* item) { return item->id == entry.first; });
+        });
+    }
     std::size_t spent = 0;
     for (const ClipboardHistoryItem* item : items) {
         const std::array<const std::string*, 4> sources = textsOf(*item);

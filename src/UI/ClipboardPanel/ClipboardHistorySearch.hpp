@@ -87,6 +87,8 @@ private:
                               const Found* shorter, std::size_t offset);
 
     std::map<Uuid, ItemTexts> lowered_;
+    // Whether `lowered_` may hold items the history no longer has.
+    bool itemsMayBeGone_ = false;
     // The queries searched since the history last changed and where each was found in the items it matched. A
     // query containing the last one can only match among its matches, from where it was found.
     std::map<std::string, std::map<Uuid, Found>> answers_;

@@ -325,8 +325,10 @@ TEST(ClipboardHistorySearch, WhatWasLearntOfAChangedTextIsForgotten) {
          {1}},
     };
     for (const ChangeCase& c : cases) {
-        auto items = makeItems({{.number = 1, .plainText = std::string(length, 'p'), .ocrText = std::string(length, 'b')},
-                                {.number = 2, .plainText = "receipt"}});
+        auto items = makeItems({
+            {.number = 1, .plainText = std::string(length, 'p'), .ocrText = std::string(length, 'b')},
+            {.number = 2, .plainText = "receipt"},
+        });
         ClipboardHistorySearch search;
         learn(search, items, std::size_t{1} << 30);
         search.matching(listedOf(items), c.query);
