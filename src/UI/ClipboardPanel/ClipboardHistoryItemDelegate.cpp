@@ -19,6 +19,8 @@ constexpr int kSectionGap = 12;
 constexpr int kUnderTitle = 7;
 constexpr int kRowGap = 6;
 constexpr int kTitlePadding = 4;
+// A row of the widest panel at a triple scale fits; a larger one is painted each time.
+constexpr qsizetype kLargestRowBytes = qsizetype{2} << 20;
 
 const QFont& sectionFont() {
     static const QFont font = kitFont(10.5, KitWeight::semibold, true);
@@ -78,8 +80,15 @@ void ClipboardHistoryItemDelegate::paint(QPainter* painter, const QStyleOptionVi
         const QRect box = itemBox(line, index.row());
         const ClipboardRowTexts& texts = caches_.rowTexts.texts(shown.item->id, row.textsSource(), box.width(),
                                                                 [&] { return row.texts(box.width()); });
-        row.paint(*painter, box, rows_.selectedID() == shown.item->id, texts, caches_.previews,
-                  list_.devicePixelRatioF());
+        const bool selected = rows_.selectedID() == shown.item->id;
+        const auto paintRow = [&](QPainter& onto, const QRectF& shape) {
+            row.paint(onto, shape.toRect(), selected, texts, caches_.previews, list_.devicePixelRatioF());
+        };
+        // Rows stand on the panel's paper, a pixel clear of anything else.
+        if (!drawKeptPicture(*painter, box, row.look(selected), caches_.rowPictures, paintRow, kLargestRowBytes,
+                             qColor(OVColor::paper))) {
+            paintRow(*painter, box);
+        }
         return;
     }
     painter->save();

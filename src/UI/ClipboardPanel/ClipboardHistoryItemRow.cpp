@@ -181,6 +181,16 @@ std::size_t ClipboardHistoryItemRow::textsSource() const {
     return digest;
 }
 
+ClipboardRowLook ClipboardHistoryItemRow::look(bool selected) const {
+    return {.id = item_.id,
+            .texts = textsSource(),
+            .payloadID = item_.payloadID,
+            .previewBytes = item_.imagePreviewData ? item_.imagePreviewData->size() : 0,
+            .kind = item_.kind,
+            .pinned = item_.isPinned,
+            .selected = selected};
+}
+
 void ClipboardHistoryItemRow::paint(QPainter& painter, const QRect& row, bool selected, const ClipboardRowTexts& texts,
                                     ClipboardPreviewCache& previews, double devicePixelRatio) const {
     painter.save();

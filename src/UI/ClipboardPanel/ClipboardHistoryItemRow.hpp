@@ -29,6 +29,18 @@ struct ClipboardRowTexts {
     std::vector<Part> details;
 };
 
+// What a row's painting shows, apart from its size and place: rows alike in it paint alike.
+struct ClipboardRowLook {
+    Uuid id;
+    std::size_t texts = 0;
+    Uuid payloadID;
+    std::size_t previewBytes = 0;
+    ClipboardHistoryKind kind = ClipboardHistoryKind::other;
+    bool pinned = false;
+    bool selected = false;
+    bool operator==(const ClipboardRowLook&) const = default;
+};
+
 // One history item as the panel's list lays it out and paints it: a thumbnail by kind, the title and a line of
 // details, which together use the item; then pin and remove buttons. The list makes one for the rows it
 // draws or is asked about, never one per item.
@@ -45,6 +57,8 @@ public:
     ClipboardRowTexts texts(int width) const;
     // A digest of what those texts are made from: it changes with the title, the details or the language.
     std::size_t textsSource() const;
+    // What `paint` shows, with the texts `texts()` gives.
+    ClipboardRowLook look(bool selected) const;
     // Paints the row with the texts `texts()` gives for its width.
     void paint(QPainter& painter, const QRect& row, bool selected, const ClipboardRowTexts& texts,
                ClipboardPreviewCache& previews, double devicePixelRatio) const;

@@ -7,6 +7,7 @@
 #include "UI/ClipboardPanel/ClipboardPreviewCache.hpp"
 #include "UI/ClipboardPanel/ClipboardRowHeights.hpp"
 #include "UI/ClipboardPanel/ClipboardRowTextsCache.hpp"
+#include "UI/Kit/KeptPictures.hpp"
 
 namespace orv {
 
@@ -30,6 +31,9 @@ public:
     ClipboardHistorySearch search;
     ClipboardRowHeights rowHeights;
     ClipboardRowTextsCache<ClipboardRowTexts> rowTexts;
+    // The rows lately drawn, as painted: a list whose rows moved or came back, as a search's do at every letter,
+    // draws them by copying. A few screens of rows.
+    KeptPictures<ClipboardRowLook> rowPictures{std::size_t{4} << 20, 64};
 
 private:
     Subscription historyChanges_;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "UI/Kit/KeptPictures.hpp"
+
 #include <QPainter>
 #include <QRectF>
 #include <QRgb>
-
-#include <functional>
 
 namespace orv {
 
@@ -18,7 +18,7 @@ struct SurfaceLook {
 };
 
 // Paints a surface at the origin of a painter, within `size`.
-using SurfacePainting = std::function<void(QPainter& painter, const QRectF& shape)>;
+using SurfacePainting = PicturePainting;
 
 // Draws a surface from a picture of it kept from its first painting, made once per look, size, scale and place
 // within a device pixel, so that what is drawn is what painting it there would give.

@@ -424,5 +424,58 @@ TEST(ClipboardPreviewCache, KeepsTheRecentlyDrawnPreviewsWithinItsBudget) {
     EXPECT_TRUE(previews.preview(broken, 42, 2).isNull());
 }
 
+// The list draws its rows from pictures kept from their last painting: a row drawn again, after its item changed or
+// after it moved, must show what a list never drawn before shows in the same state.
+TEST(ClipboardHistoryPanelView, ARowDrawnAgainShowsItsItemAsItIsNow) {
+    const auto history = [] {
+        std::vector<ClipboardHistoryItem> items = makeItems({
+            {.number = 1, .title = "alpha notes", .plainText = "alpha notes"},
+            {.number = 2, .pinned = true, .title = "alpha pin"},
+            {.number = 3, .title = "Screenshot", .subtitle = "PNG, 12 KB", .kind = ClipboardHistoryKind::image},
+            {.number = 4, .title = "beta draft"},
+        });
+        items[2].payloadID = itemID(3);
+        return items;
+    };
+    struct Change {
+        const char* what;
+        void (*change)(std::vector<ClipboardHistoryItem>& items, ClipboardHistoryPanelSelection& selection);
+    };
+    const Change changes[] = {
+        {"another row selected", [](auto&, auto& selection) { selection.selectedID.set(itemID(4)); }},
+        {"a row unpinned", [](auto& items, auto&) { items[1].isPinned = false; }},
+        {"a row renamed", [](auto& items, auto&) { items[0].title = "alpha notes, renamed"; }},
+        {"a picture's text recognised", [](auto& items, auto&) { items[2].ocrText = "Invoice 1042"; }},
+        {"a picture's preview made", [](auto& items, auto&) { items[2].imagePreviewData = pngOf({160, 100}); }},
+        {"the rows moved by a search and back", [](auto&, auto& selection) {
+             selection.searchQuery.set("beta");
+             QApplication::processEvents();
+             selection.searchQuery.set("");
+         }},
+    };
+    const auto drawn = [](ShownPanel& panel) {
+        QApplication::processEvents();
+        return panel.viewport()->grab().toImage();
+    };
+    for (const Change& change : changes) {
+        ShownPanel panel({}, 1);
+        panel.history.setItems(history());
+        const QImage before = drawn(panel);
+
+        std::vector<ClipboardHistoryItem> items = history();
+        change.change(items, panel.selection);
+        panel.history.setItems(items);
+        const QImage after = drawn(panel);
+
+        ShownPanel fresh({}, 1);
+        fresh.history.setItems(items);
+        fresh.selection.selectedID.set(panel.selection.selectedID.get());
+        EXPECT_EQ(after, drawn(fresh)) << change.what;
+        if (std::string_view(change.what) != "the rows moved by a search and back") {
+            EXPECT_NE(after, before) << change.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orv
