@@ -78,15 +78,16 @@ void ClipboardHistoryItemDelegate::paint(QPainter* painter, const QStyleOptionVi
     if (shown.item) {
         const ClipboardHistoryItemRow row(*shown.item, texts_);
         const QRect box = itemBox(line, index.row());
-        const ClipboardRowTexts& texts = caches_.rowTexts.texts(shown.item->id, row.textsSource(), box.width(),
+        const std::size_t textsSource = row.textsSource();
+        const ClipboardRowTexts& texts = caches_.rowTexts.texts(shown.item->id, textsSource, box.width(),
                                                                 [&] { return row.texts(box.width()); });
         const bool selected = rows_.selectedID() == shown.item->id;
         const auto paintRow = [&](QPainter& onto, const QRectF& shape) {
             row.paint(onto, shape.toRect(), selected, texts, caches_.previews, list_.devicePixelRatioF());
         };
         // Rows stand on the panel's paper, a pixel clear of anything else.
-        if (!drawKeptPicture(*painter, box, row.look(selected), caches_.rowPictures, paintRow, kLargestRowBytes,
-                             qColor(OVColor::paper))) {
+        if (!drawKeptPicture(*painter, box, row.look(textsSource, selected), caches_.rowPictures, paintRow,
+                             kLargestRowBytes, qColor(OVColor::paper))) {
             paintRow(*painter, box);
         }
         return;

@@ -181,9 +181,9 @@ std::size_t ClipboardHistoryItemRow::textsSource() const {
     return digest;
 }
 
-ClipboardRowLook ClipboardHistoryItemRow::look(bool selected) const {
+ClipboardRowLook ClipboardHistoryItemRow::look(std::size_t textsSource, bool selected) const {
     return {.id = item_.id,
-            .texts = textsSource(),
+            .texts = textsSource,
             .payloadID = item_.payloadID,
             .previewBytes = item_.imagePreviewData ? item_.imagePreviewData->size() : 0,
             .kind = item_.kind,

@@ -57,8 +57,9 @@ public:
     ClipboardRowTexts texts(int width) const;
     // A digest of what those texts are made from: it changes with the title, the details or the language.
     std::size_t textsSource() const;
-    // What `paint` shows, with the texts `texts()` gives.
-    ClipboardRowLook look(bool selected) const;
+    // What `paint` shows, with the texts `texts()` gives; `textsSource` is what `textsSource()` gives, which reads
+    // every text of the item and is worked out once per painting.
+    ClipboardRowLook look(std::size_t textsSource, bool selected) const;
     // Paints the row with the texts `texts()` gives for its width.
     void paint(QPainter& painter, const QRect& row, bool selected, const ClipboardRowTexts& texts,
                ClipboardPreviewCache& previews, double devicePixelRatio) const;

@@ -20,7 +20,7 @@ KeptPictures<SurfaceLook>& keptTiles() {
 
 }  // namespace
 
-bool drawKeptSurface(QPainter& painter, const QRectF& rect, const SurfaceLook& look, const SurfacePainting& paint) {
+bool drawKeptSurface(QPainter& painter, const QRectF& rect, const SurfaceLook& look, const PicturePainting& paint) {
     return drawKeptPicture(painter, rect, look, keptTiles(), paint, kLargestTileBytes);
 }
 

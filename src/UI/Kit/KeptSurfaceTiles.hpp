@@ -17,9 +17,6 @@ struct SurfaceLook {
     bool operator==(const SurfaceLook&) const = default;
 };
 
-// Paints a surface at the origin of a painter, within `size`.
-using SurfacePainting = PicturePainting;
-
 // Draws a surface from a picture of it kept from its first painting, made once per look, size, scale and place
 // within a device pixel, so that what is drawn is what painting it there would give.
 //
@@ -29,6 +26,6 @@ using SurfacePainting = PicturePainting;
 //
 // False, drawing nothing, when the painter's state would make the picture differ from a painting (a rotation,
 // an opacity, another composition mode) or the surface is too large to keep: the caller then paints it.
-bool drawKeptSurface(QPainter& painter, const QRectF& rect, const SurfaceLook& look, const SurfacePainting& paint);
+bool drawKeptSurface(QPainter& painter, const QRectF& rect, const SurfaceLook& look, const PicturePainting& paint);
 
 }  // namespace orv
