@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace orv {
 namespace {
@@ -46,6 +47,9 @@ void ClipboardHistoryKeyPanel::prepare() {
     }
     // The native window is made without being shown, and a content is laid out and drawn where nobody sees it.
     winId();
+    // The pointer over the window is read from the cursor theme at its first use, a few round trips to the display
+    // server and some files: taken now, the first opening only names it.
+    windowHandle()->setCursor(cursor());
     // The window's pixels too are allocated now, and cleared once, so that the first frame of the first opening
     // does not wait while the memory shared with the display server is handed out page by page.
     backingStore()->resize(size());
