@@ -56,6 +56,9 @@ CorrectionStatsStore::CorrectionStatsStore(UserDefaults& defaults, const StatsCa
         encoder_ = std::make_unique<Encoder>();
         encodingThread_ = std::make_unique<SerialQueue>("com.orvelandis.statistics-encoding");
         decodeElsewhereAtStart();
+        // The first operation may wait for the decoding; nobody waits for the writes, which come about once a
+        // second while the user types, and woken at the same priority each took the processor from the typing.
+        encodingThread_->lowerForLaterWork();
     }
 }
 

@@ -64,6 +64,10 @@ void SerialQueue::async(std::function<void()> work) {
     wake_.notify_one();
 }
 
+void SerialQueue::lowerForLaterWork() {
+    async([] { lowerThisThread(); });
+}
+
 void SerialQueue::waitForSubmittedWork() {
     std::promise<void> done;
     async([&done] { done.set_value(); });

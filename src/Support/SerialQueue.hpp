@@ -28,6 +28,9 @@ public:
     SerialQueue& operator=(const SerialQueue&) = delete;
 
     void async(std::function<void()> work);
+    // The work submitted from now on runs as utility work does; what was submitted before runs as it was. For a
+    // queue whose first work is waited for at once, and whose later work nobody waits on.
+    void lowerForLaterWork();
     // Blocks until the work submitted so far has run. Never called from the queue's own work.
     void waitForSubmittedWork();
     const std::string& label() const { return label_; }

@@ -147,6 +147,23 @@ TEST(SerialQueue, UtilityWorkRunsBelowItsMaker) {
     EXPECT_EQ(schedulingOfThisThread().nice, maker.nice);
 }
 
+// The statistics' decoding at start is waited for by the first correction; their writes are not.
+TEST(SerialQueue, WorkSubmittedAfterLoweringRunsBelowItsMaker) {
+    const ThreadScheduling maker = schedulingOfThisThread();
+    ThreadScheduling before;
+    ThreadScheduling after;
+    SerialQueue queue("com.orvelandis.test");
+    queue.async([&] { before = schedulingOfThisThread(); });
+    queue.lowerForLaterWork();
+    queue.async([&] { after = schedulingOfThisThread(); });
+    queue.waitForSubmittedWork();
+
+    EXPECT_EQ(before.nice, maker.nice);
+    EXPECT_GT(after.nice, maker.nice);
+    EXPECT_EQ(after.policy, SCHED_OTHER);
+    EXPECT_EQ(schedulingOfThisThread().nice, maker.nice);
+}
+
 TEST(SerialQueue, HandsResultsBackThroughTheMainQueue) {
     ManualMainQueue mainQueue;
     std::promise<void> posted;

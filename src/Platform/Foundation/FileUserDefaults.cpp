@@ -60,7 +60,9 @@ void FileUserDefaults::open(std::optional<std::filesystem::path> folder, const W
                    logPrivate(exception.what()));
     }
     if (file_ && writeQueue_) {
-        writer_ = std::make_unique<SerialQueue>("com.orvelandis.user-defaults");
+        // Nobody waits for a save but the program's end: the writes, which follow every change of the statistics
+        // while the user types, give way to the typing.
+        writer_ = std::make_unique<SerialQueue>("com.orvelandis.user-defaults", SerialQueue::Priority::utility);
     }
 }
 
