@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -75,7 +76,10 @@ private:
         // Texts read to their end and found to be ASCII, until the history changes.
         std::array<bool, 4> knownAscii{};
         bool checked = true;
+        // The search that last listed the item.
+        std::uint64_t lastSearch = 0;
     };
+    static bool holdsAnything(const ItemTexts& texts);
     // Drops the lower-cased texts, and what was learnt of texts, whose item says something else now.
     static void forgetChangedTexts(const ClipboardHistoryItem& item, ItemTexts& texts);
     // Learns one more range of the item's text; the bytes read.
@@ -87,6 +91,7 @@ private:
                               const Found* shorter, std::size_t offset);
 
     std::map<Uuid, ItemTexts> lowered_;
+    std::uint64_t searches_ = 0;
     // Whether `lowered_` may hold items the history no longer has.
     bool itemsMayBeGone_ = false;
     // The queries searched since the history last changed and where each was found in the items it matched. A
