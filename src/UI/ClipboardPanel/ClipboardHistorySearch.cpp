@@ -281,8 +281,8 @@ std::vector<const ClipboardHistoryItem*> ClipboardHistorySearch::matching(
     std::map<Uuid, Found> matched;
     for (const ClipboardHistoryItem* item : items) {
         const auto known = lowered_.find(item->id);
-        ItemTexts fresh;
-        ItemTexts& texts = known != lowered_.end() ? known->second : fresh;
+        std::optional<ItemTexts> fresh;
+        ItemTexts& texts = known != lowered_.end() ? known->second : fresh.emplace();
         texts.lastSearch = searches_;
         if (!texts.checked) {
             forgetChangedTexts(*item, texts);
@@ -295,8 +295,8 @@ std::vector<const ClipboardHistoryItem*> ClipboardHistorySearch::matching(
                 matched.insert_or_assign(item->id, *found);
             }
         }
-        if (known == lowered_.end() && holdsAnything(fresh)) {
-            lowered_.emplace(item->id, std::move(fresh));
+        if (fresh && holdsAnything(*fresh)) {
+            lowered_.emplace(item->id, std::move(*fresh));
         }
     }
     // Only the items of this search stay remembered, so removed ones do not pile up.
