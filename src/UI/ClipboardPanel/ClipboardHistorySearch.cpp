@@ -385,7 +385,7 @@ std::size_t ClipboardHistorySearch::learnText(const ClipboardHistoryItem& item, 
                                   .sourceStamp = stampOf(item, field),
                                   .fromLowered = lowered.has_value(),
                                   .learntBytes = text.size(),
-                                  .index = LongTextIndex(text.size())});
+                                  .index = std::make_unique<LongTextIndex>(text.size())});
     }
     if (!index->index || index->learntUpTo == index->learntBytes) {
         return 0;

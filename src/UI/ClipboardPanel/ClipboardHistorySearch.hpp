@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,8 +63,9 @@ private:
         bool fromLowered = false;
         std::size_t learntUpTo = 0;
         std::size_t learntBytes = 0;
-        // None once the text is found beyond ASCII: it waits for its lower-cased copy.
-        std::optional<LongTextIndex> index;
+        // None once the text is found beyond ASCII: it waits for its lower-cased copy. Kept apart, being kilobytes:
+        // what is kept of every item is made anew at a search after the history changed.
+        std::unique_ptr<LongTextIndex> index;
 
         // Whether it tells of the text as the search reads it now.
         bool usable(bool searchedLowered) const {
