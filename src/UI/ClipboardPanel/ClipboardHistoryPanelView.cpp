@@ -259,10 +259,16 @@ void ClipboardHistoryPanelView::refreshContent() {
     emptyState_->setVisible(empty.has_value());
     list_->setVisible(!empty.has_value());
     if (empty) {
-        listedItems_.clear();
-        list_->rows().setItems({});
-        emptySymbol_->setPixmap(
-            QPixmap::fromImage(symbolImage(empty->symbol, 26, qColor(OVColor::ink4), devicePixelRatioF())));
+        if (!listedItems_.empty()) {
+            listedItems_.clear();
+            list_->rows().setItems({});
+        }
+        // Each letter typed while nothing matches shows the same state again.
+        if (std::pair(empty->symbol, devicePixelRatioF()) != emptySymbolDrawn_) {
+            emptySymbolDrawn_ = {empty->symbol, devicePixelRatioF()};
+            emptySymbol_->setPixmap(
+                QPixmap::fromImage(symbolImage(empty->symbol, 26, qColor(OVColor::ink4), devicePixelRatioF())));
+        }
         emptyTitle_->setText(QString::fromStdString(empty->title));
         emptyText_->setText(QString::fromStdString(empty->text));
         return;
@@ -279,6 +285,11 @@ void ClipboardHistoryPanelView::refreshContent() {
 }
 
 void ClipboardHistoryPanelView::showSelection() {
+    // A selection settled for a list not yet set is shown once the list is: laying out and scrolling the rows it
+    // replaces would be done for nothing.
+    if (model_.listedItems() != listedItems_) {
+        return;
+    }
     list_->rows().setSelectedID(selection_.selectedID.get());
     // The selection is published again whenever the list is checked, also unchanged.
     if (selection_.selectedID.get() != scrolledTo_) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 class QAbstractButton;
 class QLabel;
@@ -84,6 +85,8 @@ private:
     std::vector<const ClipboardHistoryItem*> listedItems_;
     QWidget* emptyState_ = nullptr;
     QLabel* emptySymbol_ = nullptr;
+    // The symbol's name and the pixel density it was drawn for.
+    std::pair<std::string, double> emptySymbolDrawn_;
     QLabel* emptyTitle_ = nullptr;
     QLabel* emptyText_ = nullptr;
     QLabel* announcer_ = nullptr;

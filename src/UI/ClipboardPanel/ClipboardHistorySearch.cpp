@@ -275,12 +275,15 @@ std::vector<const ClipboardHistoryItem*> ClipboardHistorySearch::matching(
             offset = at;
         }
     }
-    // Only the items of this search stay remembered, so removed ones do not pile up.
-    std::map<Uuid, ItemTexts> seen;
+    // What is kept of an item's texts stays where it lies: with what was learnt of them it runs to tens of
+    // kilobytes, and moving it into a new map at every letter allocated and copied megabytes.
+    ++searches_;
     std::map<Uuid, Found> matched;
     for (const ClipboardHistoryItem* item : items) {
-        auto known = lowered_.extract(item->id);
-        ItemTexts texts = known ? std::move(known.mapped()) : ItemTexts{};
+        const auto known = lowered_.find(item->id);
+        std::optional<ItemTexts> fresh;
+        ItemTexts& texts = known != lowered_.end() ? known->second : fresh.emplace();
+        texts.lastSearch = searches_;
         if (!texts.checked) {
             forgetChangedTexts(*item, texts);
         }
@@ -292,13 +295,14 @@ std::vector<const ClipboardHistoryItem*> ClipboardHistorySearch::matching(
                 matched.insert_or_assign(item->id, *found);
             }
         }
-        if (std::ranges::any_of(texts.fields, [](const auto& field) { return field.has_value(); }) ||
-            std::ranges::any_of(texts.indexes, [](const auto& index) { return index.has_value(); }) ||
-            std::ranges::any_of(texts.knownAscii, std::identity())) {
-            seen.insert_or_assign(item->id, std::move(texts));
+        if (fresh && holdsAnything(*fresh)) {
+            lowered_.emplace(item->id, std::move(*fresh));
         }
     }
-    lowered_ = std::move(seen);
+    // Only the items of this search stay remembered, so removed ones do not pile up.
+    std::erase_if(lowered_, [this](const auto& entry) {
+        return entry.second.lastSearch != searches_ || !holdsAnything(entry.second);
+    });
     itemsMayBeGone_ = false;
     if (answers_.size() >= kMaxAnswers) {
         answers_.clear();
@@ -306,6 +310,12 @@ std::vector<const ClipboardHistoryItem*> ClipboardHistorySearch::matching(
     answers_.insert_or_assign(loweredQuery, std::move(matched));
     lastQuery_ = loweredQuery;
     return kept;
+}
+
+bool ClipboardHistorySearch::holdsAnything(const ItemTexts& texts) {
+    return std::ranges::any_of(texts.fields, [](const auto& field) { return field.has_value(); }) ||
+           std::ranges::any_of(texts.indexes, [](const auto& index) { return index.has_value(); }) ||
+           std::ranges::any_of(texts.knownAscii, std::identity());
 }
 
 void ClipboardHistorySearch::forgetChangedTexts(const ClipboardHistoryItem& item, ItemTexts& texts) {
@@ -375,7 +385,7 @@ std::size_t ClipboardHistorySearch::learnText(const ClipboardHistoryItem& item, 
                                   .sourceStamp = stampOf(item, field),
                                   .fromLowered = lowered.has_value(),
                                   .learntBytes = text.size(),
-                                  .index = LongTextIndex(text.size())});
+                                  .index = std::make_unique<LongTextIndex>(text.size())});
     }
     if (!index->index || index->learntUpTo == index->learntBytes) {
         return 0;

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,8 +63,9 @@ private:
         bool fromLowered = false;
         std::size_t learntUpTo = 0;
         std::size_t learntBytes = 0;
-        // None once the text is found beyond ASCII: it waits for its lower-cased copy.
-        std::optional<LongTextIndex> index;
+        // None once the text is found beyond ASCII: it waits for its lower-cased copy. Kept apart, being kilobytes:
+        // what is kept of every item is made anew at a search after the history changed.
+        std::unique_ptr<LongTextIndex> index;
 
         // Whether it tells of the text as the search reads it now.
         bool usable(bool searchedLowered) const {
@@ -75,7 +78,10 @@ private:
         // Texts read to their end and found to be ASCII, until the history changes.
         std::array<bool, 4> knownAscii{};
         bool checked = true;
+        // The search that last listed the item.
+        std::uint64_t lastSearch = 0;
     };
+    static bool holdsAnything(const ItemTexts& texts);
     // Drops the lower-cased texts, and what was learnt of texts, whose item says something else now.
     static void forgetChangedTexts(const ClipboardHistoryItem& item, ItemTexts& texts);
     // Learns one more range of the item's text; the bytes read.
@@ -87,6 +93,7 @@ private:
                               const Found* shorter, std::size_t offset);
 
     std::map<Uuid, ItemTexts> lowered_;
+    std::uint64_t searches_ = 0;
     // Whether `lowered_` may hold items the history no longer has.
     bool itemsMayBeGone_ = false;
     // The queries searched since the history last changed and where each was found in the items it matched. A

@@ -250,6 +250,37 @@ TEST(ClipboardHistoryPanelView, TheContextMenuOutlivesARebuildOfTheList) {
     }
 }
 
+// The empty state follows the history while the search matches nothing: what it shows then is what a panel
+// opened on that history shows.
+TEST(ClipboardHistoryPanelView, AnEmptyStateShownAgainShowsWhyThereIsNoListNow) {
+    struct Case {
+        const char* name;
+        std::vector<TestItem> before;
+        std::vector<TestItem> after;
+    };
+    const Case cases[] = {
+        {"nothing matched, then the history was emptied", kHistory, {}},
+        {"the history was empty, then gained items that do not match", {}, kHistory},
+    };
+    // Without the search field's cursor, which only the panel opened last has.
+    const auto drawn = [](ShownPanel& panel) {
+        panel.view->searchField()->clearFocus();
+        QApplication::processEvents();
+        return panel.view->grab().toImage();
+    };
+    for (const Case& c : cases) {
+        ShownPanel panel(c.before);
+        panel.type("gamma");
+        const QImage before = drawn(panel);
+        panel.history.set(c.after);
+        ShownPanel fresh(c.after);
+        fresh.type("gamma");
+        const QImage after = drawn(panel);
+        EXPECT_EQ(after, drawn(fresh)) << c.name;
+        EXPECT_NE(after, before) << c.name;
+    }
+}
+
 TEST(ClipboardHistoryPanelView, AChangeWhileThePanelIsClosedIsSearchedAtTheNextOpening) {
     ShownPanel panel(kHistory);
     panel.type("gamma");
