@@ -22,6 +22,8 @@ constexpr std::size_t kIndexedBytes = 16 * 1024;
 constexpr std::size_t kMostIndexedBytes = UINT32_MAX;
 // Only the copied and the recognised texts grow long; titles and subtitles are cut short.
 constexpr std::array<std::size_t, 2> kIndexedFields = {2, 3};
+// Lower-casing a byte beyond ASCII takes about as long as learning what eight bytes hold.
+constexpr std::size_t kLoweringCostPerByte = 8;
 
 enum class AsciiSearch { found, absent, notAscii };
 
@@ -214,6 +216,22 @@ std::size_t hashOf(std::string_view text) {
     return std::hash<std::string_view>()(text);
 }
 
+// Lower-cases the text from where its copy has reached, about `bytes` of it or to its end. A piece ends after a
+// space or a line break, which no case mapping looks across and no mark composes with, so that the pieces together
+// read as the text lower-cased whole. The bytes of the text taken.
+std::size_t lowerPiece(std::string_view text, std::string& lowered, std::size_t from, std::size_t bytes) {
+    std::size_t until = text.size();
+    if (bytes < text.size() - from) {
+        const std::size_t before = text.find_last_of(" \n", from + bytes - 1);
+        const std::size_t after = text.find_first_of(" \n", from + bytes);
+        until = before != std::string_view::npos && before >= from ? before + 1
+                : after != std::string_view::npos                  ? after + 1
+                                                                   : text.size();
+    }
+    lowered += unicode::lowercased(text.substr(from, until - from));
+    return until - from;
+}
+
 // The searched texts in the order they are tried; none where the item has no such text.
 std::array<const std::string*, 4> textsOf(const ClipboardHistoryItem& item) {
     return {&item.title, &item.subtitle, item.plainText ? &*item.plainText : nullptr,
@@ -373,8 +391,14 @@ bool ClipboardHistorySearch::prepare(const std::vector<const ClipboardHistoryIte
 std::size_t ClipboardHistorySearch::learnText(const ClipboardHistoryItem& item, ItemTexts& texts, std::size_t field,
                                               std::size_t budgetBytes) {
     const std::string& source = *textsOf(item)[field];
-    const std::optional<LoweredText>& lowered = texts.fields[field];
+    std::optional<LoweredText>& lowered = texts.fields[field];
     std::optional<IndexedText>& index = texts.indexes[field];
+    // The first letter typed would lower-case the whole text at once; it is done here, a piece at a time.
+    if (lowered && !lowered->complete()) {
+        const std::size_t bytes = std::max<std::size_t>(budgetBytes / kLoweringCostPerByte, 1);
+        lowered->loweredUpTo += lowerPiece(source, lowered->lowered, lowered->loweredUpTo, bytes);
+        return std::min(budgetBytes, bytes * kLoweringCostPerByte);
+    }
     // A text found beyond ASCII since is learnt again from its lower-cased copy, which the search reads instead.
     if (index && index->fromLowered != lowered.has_value()) {
         index.reset();
@@ -392,9 +416,11 @@ std::size_t ClipboardHistorySearch::learnText(const ClipboardHistoryItem& item, 
     }
     const std::size_t from = index->learntUpTo;
     const std::size_t until = std::min(text.size(), from + budgetBytes);
-    // Beyond ASCII, the text itself is not what the search reads.
+    // Beyond ASCII, the text itself is not what the search reads: its lower-cased copy is, made first.
     if (!lowered && !isAscii(text.substr(from, until - from))) {
         index->index.reset();
+        lowered.emplace(LoweredText{.sourceSize = source.size(), .sourceHash = hashOf(source), .lowered = {}});
+        lowered->lowered.reserve(source.size());
         return until - from;
     }
     index->index->add(text, from, until);
@@ -442,7 +468,9 @@ std::optional<ClipboardHistorySearch::Found> ClipboardHistorySearch::find(const 
                 texts.knownAscii[field] = true;
                 continue;
             }
-            lowered = LoweredText{source->size(), hashOf(*source), unicode::lowercased(*source)};
+            lowered = LoweredText{source->size(), hashOf(*source), unicode::lowercased(*source), source->size()};
+        } else if (!lowered->complete()) {
+            lowered->loweredUpTo += lowerPiece(*source, lowered->lowered, lowered->loweredUpTo, source->size());
         }
         // A lower-cased copy is searched whatever it holds.
         bool beyondAscii = false;

@@ -48,11 +48,16 @@ private:
         bool inLowered = false;
         bool asciiBefore = false;
     };
-    // A text beyond ASCII lower-cased, and what tells whether the item still says the same.
+    // A text beyond ASCII lower-cased, and what tells whether the item still says the same. A long one is
+    // lower-cased while the panel waits, a piece at a time, and is of use once that reaches its end.
     struct LoweredText {
         std::size_t sourceSize = 0;
         std::size_t sourceHash = 0;
         std::string lowered;
+        // The bytes of the text lower-cased so far.
+        std::size_t loweredUpTo = 0;
+
+        bool complete() const { return loweredUpTo == sourceSize; }
     };
     // What a long text holds, learnt a range at a time, and what tells whether the item still says the same. It
     // is of the lower-cased copy when the text has one, of the text itself only when that is ASCII, and of use
@@ -84,7 +89,7 @@ private:
     static bool holdsAnything(const ItemTexts& texts);
     // Drops the lower-cased texts, and what was learnt of texts, whose item says something else now.
     static void forgetChangedTexts(const ClipboardHistoryItem& item, ItemTexts& texts);
-    // Learns one more range of the item's text; the bytes read.
+    // Learns one more range of the item's text, or lower-cases one more piece of it; the part of the budget taken.
     static std::size_t learnText(const ClipboardHistoryItem& item, ItemTexts& texts, std::size_t field,
                                  std::size_t budgetBytes);
     // Where the query is first found in the item, when it is. `shorter` is where a query it contains, `offset`

@@ -267,11 +267,16 @@ TEST(ClipboardHistorySearch, LearntTextsFindWhatReadingThemFinds) {
         {.number = 5, .title = "Quiz", .plainText = std::string(piece, 'Y') + "Q"},
         {.number = 6, .plainText = repeated("for (auto& item : items) { total += item.size; }\n", piece + 7),
          .ocrText = repeated("Quarterly REPORT ", piece)},
+        // Lower-cased a piece at a time while the panel waits: a capital sigma is final only before a space, an
+        // accent after a space composes with nothing, and a broken byte is mended where it stands.
+        {.number = 7, .plainText = repeated("\u039F\u0394\u039F\u03A3 \u03A3\u0391 \u0301E\xFF\n\u00C5\u03A3", 2 * piece) +
+                                   " #7"},
     });
     const std::vector<std::string> queries = {
         "#", "#1", "#2", "x", "q", "z", "k", "ч", "чаю", "чай #2", "served /api", "served /apx", "END", "start",
         "\u00E9", "\u00E9t\u00E9", "y", "yq", "yyq", "qq", "\u212A l", "kx", "xk", "{", "; }", "report q", "zebra",
-        "rep", "repx", "ms\nin"};
+        "rep", "repx", "ms\nin", "\u03C2 \u03C3", "\u03C3 \u03C3\u03B1", "\u03BF\u03C2", "\u0301e", "e\uFFFD",
+        "\u00E5\u03C3 \u03BF", "\u03C2 #7"};
     const std::vector<std::vector<std::string>> typings = {
         {"r", "re", "rep", "repo", "report", "repor"}, {"#", "#1", "#13", "#1", "#"}, {"x", "xk", "x"}};
     const std::pair<std::size_t, int> learnings[] = {{1, 3}, {5000, 1}, {5000, 7}, {5000, 1'000'000}, {1 << 30, 1}};
