@@ -245,6 +245,11 @@ public:
     // one pressed, at a quick typist's pace, the event loop running meanwhile: between keys the program waits
     // for the next as it does in a person's hands, rather than running flat out beside the machine's other work.
     Took type(const Key& key) {
+        // The desktop closes the panel when another window takes the focus; no key reaches it then.
+        if (window_->content() == nullptr) {
+            painted_ = false;
+            return {};
+        }
         QLineEdit& field = *content().searchField();
         const int paintsBefore = fieldPaints_->paints;
         const Stopwatch stopwatch;
@@ -323,7 +328,7 @@ void reportSamples(benchmark::State& state, const std::vector<Took>& samples, bo
     state.counters["cpu_median_ms"] = percentile(cpu, 0.5);
     state.counters["cpu_p90_ms"] = percentile(cpu, 0.9);
     if (!painted) {
-        state.SkipWithError("a frame was not painted within 5 s");
+        state.SkipWithError("a frame was not painted within 5 s, or the panel was closed under the keys");
     }
 }
 
@@ -459,7 +464,7 @@ void memoryOfFirstSearch(benchmark::State& state) {
         program->dismiss();
         state.counters["heap_added_MiB"] = heapMiB() - heapBefore;
         if (!program->painted()) {
-            state.SkipWithError("a frame was not painted within 5 s");
+            state.SkipWithError("a frame was not painted within 5 s, or the panel was closed under the keys");
         }
         program.reset();
         settle();
