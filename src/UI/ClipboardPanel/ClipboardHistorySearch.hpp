@@ -35,7 +35,7 @@ public:
     // The items may have new texts: each lower-cased one is checked against its item once more.
     void historyChanged();
     // Learns, about `budgetBytes` of text at a time, what the long texts of the items of the next search hold, so
-    // that a query one lacks passes it over unread. True while some is left to learn.
+    // that a query one lacks passes it over unread, and lower-cases those beyond ASCII. True while some is left.
     bool prepare(const std::vector<const ClipboardHistoryItem*>& items, std::size_t budgetBytes);
 
 private:
