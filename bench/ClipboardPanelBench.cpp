@@ -10,6 +10,7 @@
 #include "Platform/SystemAlert.hpp"
 #include "Support/MainQueueScheduler.hpp"
 #include "Support/MonotonicClock.hpp"
+#include "Support/ThreadScheduling.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryKeyPanel.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryList.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryPanelView.hpp"
@@ -43,6 +44,9 @@ constexpr qint64 kKeyHeldMs = 70;
 constexpr qint64 kBetweenKeysMs = 40;
 
 QtMainQueue& mainQueue() {
+    // As the program's main thread does before it starts Qt.
+    static const bool prompt = answerPromptlyOnThisThread();
+    (void)prompt;
     ensureKitApplication();
     static QtMainQueue* queue = new QtMainQueue;
     return *queue;

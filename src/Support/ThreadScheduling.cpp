@@ -21,6 +21,11 @@ struct SchedulingAttributes {
 };
 static_assert(sizeof(SchedulingAttributes) == 48);
 
+// A tenth of the usual slice, well above the shortest a kernel takes (0.1 ms): a key or a frame of a panel is a
+// fraction of a millisecond of work. Kernels from 6.12 let a thread with a shorter slice than the running one's
+// take the processor as soon as it wakes; older ones ignore it.
+constexpr std::uint64_t kPromptSliceNanoseconds = 300'000;
+
 }  // namespace
 
 ThreadScheduling schedulingOfThisThread() {
@@ -37,6 +42,12 @@ bool scheduleThisThread(const ThreadScheduling& scheduling) {
     attributes.nice = scheduling.nice;
     attributes.runtime = scheduling.sliceNanoseconds;
     return syscall(SYS_sched_setattr, 0, &attributes, 0) == 0;
+}
+
+bool answerPromptlyOnThisThread() {
+    ThreadScheduling scheduling = schedulingOfThisThread();
+    scheduling.sliceNanoseconds = kPromptSliceNanoseconds;
+    return scheduleThisThread(scheduling);
 }
 
 }  // namespace orv

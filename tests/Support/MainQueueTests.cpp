@@ -9,9 +9,10 @@
 
 #include <algorithm>
 #include <future>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace orv {
@@ -162,6 +163,38 @@ TEST(SerialQueue, WorkSubmittedAfterLoweringRunsBelowItsMaker) {
     EXPECT_GT(after.nice, maker.nice);
     EXPECT_EQ(after.policy, SCHED_OTHER);
     EXPECT_EQ(schedulingOfThisThread().nice, maker.nice);
+}
+
+// The program's main thread asks for a short slice before it starts Qt, whose threads then have it too; a thread
+// lowered afterwards keeps the long slice of its own.
+TEST(SerialQueue, ThreadsStartedAfterAskingToAnswerPromptlyInheritIt) {
+    bool kept = true;
+    std::thread asking([&kept] {
+        const ThreadScheduling before = schedulingOfThisThread();
+        if (!answerPromptlyOnThisThread() || schedulingOfThisThread().sliceNanoseconds == 0) {
+            kept = false;
+            return;
+        }
+        const ThreadScheduling prompt = schedulingOfThisThread();
+        ThreadScheduling inherited;
+        ThreadScheduling lowered;
+        std::thread([&] { inherited = schedulingOfThisThread(); }).join();
+        SerialQueue utility("com.orvelandis.test", SerialQueue::Priority::utility);
+        utility.async([&] { lowered = schedulingOfThisThread(); });
+        utility.waitForSubmittedWork();
+
+        EXPECT_EQ(prompt.nice, before.nice);
+        EXPECT_EQ(prompt.policy, before.policy);
+        if (before.sliceNanoseconds != 0) {
+            EXPECT_LT(prompt.sliceNanoseconds, before.sliceNanoseconds);
+        }
+        EXPECT_EQ(inherited.sliceNanoseconds, prompt.sliceNanoseconds);
+        EXPECT_GT(lowered.sliceNanoseconds, prompt.sliceNanoseconds);
+    });
+    asking.join();
+    if (!kept) {
+        GTEST_SKIP() << "this kernel keeps no slice per thread";
+    }
 }
 
 TEST(SerialQueue, HandsResultsBackThroughTheMainQueue) {

@@ -19,6 +19,7 @@
 #include "Platform/Qt/QtMainQueue.hpp"
 #include "Platform/X11/X11Connection.hpp"
 #include "Support/AppIdentity.hpp"
+#include "Support/ThreadScheduling.hpp"
 
 #include <QApplication>
 
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
             answerEarly(arguments.commandLine, "orvelandis", kProgramUsage, std::cout, std::cerr)) {
         return *status;
     }
+    // The main thread answers every key and paints the panels; Qt's threads, started below, inherit this too.
+    answerPromptlyOnThisThread();
     const DesktopRequest request = desktopRequest(arguments.simulatedAsked);
     std::unique_ptr<X11Connection> x11;
     DesktopChoice choice = chooseDesktop(request, [&x11](std::string& whyNot) {
