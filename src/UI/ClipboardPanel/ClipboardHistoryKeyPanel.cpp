@@ -8,11 +8,15 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <chrono>
+
 namespace orv {
 namespace {
 
 // About a quarter of a millisecond of learning at a time: a key pressed meanwhile waits no longer.
 constexpr std::size_t kLearntBytesPerTurn = 128 * 1024;
+// Long enough for the frame that answers an opening or a key to be painted on a busy machine.
+constexpr auto kLearningStandsAside = std::chrono::milliseconds(25);
 
 }  // namespace
 
@@ -26,18 +30,26 @@ ClipboardHistoryKeyPanel::ClipboardHistoryKeyPanel(ClipboardPanelHistory& histor
       events_(std::move(events)),
       caches_(history),
       learning_(new QTimer(this)),
-      historyChanges_(history.subscribe([this] { learning_->start(); })) {
+      historyChanges_(history.subscribe([this] { learning_->start(0); })),
+      queryChanges_(selection.searchQuery.subscribe([this](const std::string&) { letLearningStandAside(); })) {
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(static_cast<int>(kClipboardPanelWidth), static_cast<int>(kClipboardPanelHeight));
     learning_->setSingleShot(true);
-    learning_->setInterval(0);
     connect(learning_, &QTimer::timeout, this, [this] { learnSomeText(); });
-    learning_->start();
+    learning_->start(0);
 }
 
 void ClipboardHistoryKeyPanel::learnSomeText() {
     if (caches_.search.prepare(pinnedFirst(history_.items()), kLearntBytesPerTurn)) {
-        learning_->start();
+        learning_->start(0);
+    }
+}
+
+void ClipboardHistoryKeyPanel::letLearningStandAside() {
+    // Each turn of learning would come between the events of the frame, and on a busy machine the processor time
+    // it takes is lent no more promptly to the frame.
+    if (learning_->isActive()) {
+        learning_->start(kLearningStandsAside);
     }
 }
 
@@ -95,6 +107,7 @@ void ClipboardHistoryKeyPanel::setFrame(const Rect& frame) {
 }
 
 void ClipboardHistoryKeyPanel::makeKeyAndOrderFront() {
+    letLearningStandAside();
     show();
     raise();
     activateWindow();

@@ -38,6 +38,8 @@ protected:
 private:
     // Learns a little more of what the history's long texts hold, and comes back while some is left.
     void learnSomeText();
+    // While the window answers an opening or a key, learning waits a moment.
+    void letLearningStandAside();
 
     ClipboardPanelHistory& history_;
     ClipboardHistoryPanelSelection& selection_;
@@ -50,6 +52,7 @@ private:
     // little at a time, so that the letters typed in the panel need not read them through.
     QTimer* learning_ = nullptr;
     Subscription historyChanges_;
+    Subscription queryChanges_;
 };
 
 }  // namespace orv
