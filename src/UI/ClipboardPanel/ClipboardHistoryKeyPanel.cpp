@@ -1,6 +1,7 @@
 #include "UI/ClipboardPanel/ClipboardHistoryKeyPanel.hpp"
 
 #include "UI/ClipboardPanel/ClipboardHistoryPanelView.hpp"
+#include "UI/Kit/FrameSettler.hpp"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -37,6 +38,7 @@ ClipboardHistoryKeyPanel::ClipboardHistoryKeyPanel(ClipboardPanelHistory& histor
     learning_->setSingleShot(true);
     connect(learning_, &QTimer::timeout, this, [this] { learnSomeText(); });
     learning_->start(0);
+    new FrameSettler(*this);
 }
 
 void ClipboardHistoryKeyPanel::learnSomeText() {
