@@ -15,9 +15,8 @@
 namespace orv {
 namespace {
 
-// By then the server has read a frame handed over, and the answer comes at once; the frame itself is not kept
-// waiting by a round trip started at its heels.
-constexpr auto kSettleAfter = std::chrono::milliseconds(5);
+// Well before a quick typist's next key, and late enough not to come between the frames of a window being opened.
+constexpr auto kSettleAfter = std::chrono::milliseconds(20);
 // A frame's rectangles are at least a line of text high: a row of pixels this often crosses every one of them.
 constexpr int kRowSpacing = 8;
 
@@ -36,8 +35,9 @@ FrameSettler::FrameSettler(QWidget& window) : QObject(&window), window_(window) 
 }
 
 bool FrameSettler::eventFilter(QObject*, QEvent* event) {
-    // Widgets paint their frames at an update request, and the first one when the window is shown.
-    if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint) {
+    // Widgets paint their frames at an update request; the opening's first frame, painted as the window is shown,
+    // is settled by the next key's.
+    if (event->type() == QEvent::UpdateRequest) {
         settling_.start();
     }
     return false;

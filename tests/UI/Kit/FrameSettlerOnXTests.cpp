@@ -61,8 +61,8 @@ TEST_P(FrameSettlerOnX, SettlingLeavesTheWindowsPixelsAsTheyWere) {
     window.repaint();
     const QImage painted = windowPixels(window);
     ASSERT_TRUE(painted.hasAlphaChannel());
-    // The settling follows each frame by a few milliseconds.
-    QTest::qWait(60);
+    // The settling follows each frame by a moment.
+    QTest::qWait(100);
     EXPECT_EQ(windowPixels(window), painted);
 }
 
