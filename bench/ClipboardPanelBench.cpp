@@ -39,6 +39,7 @@ namespace {
 using namespace orv;
 
 constexpr qint64 kPaintTimeoutMs = 5000;
+constexpr const char* kNotPainted = "a frame was not painted within 5 s, or the panel was closed under the keys";
 // A quick typist's key: held 70 ms, the next pressed 40 ms after its release.
 constexpr qint64 kKeyHeldMs = 70;
 constexpr qint64 kBetweenKeysMs = 40;
@@ -332,7 +333,7 @@ void reportSamples(benchmark::State& state, const std::vector<Took>& samples, bo
     state.counters["cpu_median_ms"] = percentile(cpu, 0.5);
     state.counters["cpu_p90_ms"] = percentile(cpu, 0.9);
     if (!painted) {
-        state.SkipWithError("a frame was not painted within 5 s, or the panel was closed under the keys");
+        state.SkipWithError(kNotPainted);
     }
 }
 
@@ -468,7 +469,7 @@ void memoryOfFirstSearch(benchmark::State& state) {
         program->dismiss();
         state.counters["heap_added_MiB"] = heapMiB() - heapBefore;
         if (!program->painted()) {
-            state.SkipWithError("a frame was not painted within 5 s, or the panel was closed under the keys");
+            state.SkipWithError(kNotPainted);
         }
         program.reset();
         settle();
