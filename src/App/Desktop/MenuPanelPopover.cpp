@@ -1,5 +1,7 @@
 #include "App/Desktop/MenuPanelPopover.hpp"
 
+#include "UI/Kit/BandedScrollBar.hpp"
+
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -21,7 +23,7 @@ constexpr const char* kScrollBarStyle =
 MenuPanelPopover::MenuPanelPopover(Parts parts)
     : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint),
       scroll_(new QScrollArea),
-      bar_(new QScrollBar(Qt::Vertical, this)),
+      bar_(new BandedScrollBar(Qt::Vertical, this)),
       frameFor_(std::move(parts.frameFor)),
       closed_(std::move(parts.closed)) {
     setAttribute(Qt::WA_TranslucentBackground);

@@ -3,6 +3,7 @@
 #include "Settings/InterfaceBundle.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryItemDelegate.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryListAccessible.hpp"
+#include "UI/Kit/BandedScrollBar.hpp"
 #include "UI/Kit/KitStyle.hpp"
 
 #include <QContextMenuEvent>
@@ -24,11 +25,13 @@ ClipboardHistoryList::ClipboardHistoryList(ClipboardPanelCaches& caches, const L
     : QListView(parent), texts_(texts), actions_(std::move(actions)), rows_(this) {
     ClipboardHistoryListAccessible::install();
     setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBar(new BandedScrollBar(Qt::Vertical, this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalScrollBar()->setSingleStep(20);
     // A plain knob over no groove, as a scroll indicator is. The style's own bar fills its whole groove with a
-    // gradient at every change of the list, a blend Qt hands to its thread pool and waits for.
+    // gradient at every change of the list, a blend Qt hands to its thread pool and waits for; so would a tall
+    // translucent knob, which its bar draws a band at a time.
     verticalScrollBar()->setStyleSheet(
         QStringLiteral("QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }"
                        "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 24px;"

@@ -1,4 +1,5 @@
 #include "KitApplication.hpp"
+#include "ThreadPoolKeptBusy.hpp"
 
 #include "UI/Kit/KeptSurfaceTiles.hpp"
 #include "UI/Kit/KitStyle.hpp"
@@ -7,15 +8,12 @@
 #include <QPainter>
 #include <QPen>
 #include <QRegion>
-#include <QThreadPool>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <future>
 #include <string>
 
 namespace orv {
@@ -165,19 +163,7 @@ TEST_F(KeptSurfaceTest, ASurfaceSeenBeforeIsDrawnWithoutWaitingOnThePool) {
     };
     paintPanel();
 
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const int threads = pool.maxThreadCount();
-    pool.setMaxThreadCount(1);
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    pool.start([released] { released.wait(); });
-    std::future<void> drawn = std::async(std::launch::async, paintPanel);
-    const bool drawnWhilePoolBusy = drawn.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-    release.set_value();
-    drawn.wait();
-    pool.waitForDone();
-    pool.setMaxThreadCount(threads);
-    EXPECT_TRUE(drawnWhilePoolBusy);
+    EXPECT_TRUE(finishesWhileThePoolIsBusy(paintPanel));
 }
 
 }  // namespace
