@@ -24,7 +24,7 @@ constexpr auto kLearningStandsAside = std::chrono::milliseconds(25);
 ClipboardHistoryKeyPanel::ClipboardHistoryKeyPanel(ClipboardPanelHistory& history,
                                                    ClipboardHistoryPanelSelection& selection,
                                                    const LocalizedBundle& texts, Events events)
-    : EscapeClosablePanel(Qt::Tool | Qt::FramelessWindowHint),
+    : EscapeClosablePanel(Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint),
       history_(history),
       selection_(selection),
       texts_(texts),

@@ -13,6 +13,11 @@ class LocalizedBundle;
 
 // The clipboard history's floating window: frameless and see-through, its rounded paper drawn by the content.
 // It takes the keyboard for its search field; Escape closes it. Made once and kept by the presenter.
+//
+// On X11 the window manager leaves it alone: it takes the keyboard without becoming the active window, so the
+// user's application stays the one in front, which the paste goes to; and each opening is a map of the window
+// rather than the window manager taking on a new one, which read its properties in a dozen milliseconds of round
+// trips at every opening, longer on a busy machine. A click elsewhere takes the keyboard from it, and it closes.
 class ClipboardHistoryKeyPanel final : public EscapeClosablePanel, public ClipboardPanelWindow {
 public:
     // The history, the selection and the texts outlive the window.

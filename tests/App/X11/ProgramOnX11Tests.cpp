@@ -1,13 +1,19 @@
 // The program on its X11 backend, end to end, typed into the one-field Qt application.
 
 #include "App/X11/ProgramOnX11Session.hpp"
+#include "Clipboard/ClipboardHistoryJson.hpp"
+#include "Platform/Foundation/PrivateFiles.hpp"
 #include "Platform/X11/X11TestClient.hpp"
 
+#include <X11/Xatom.h>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -128,12 +134,14 @@ TEST_P(ProgramOnX11Selection, FixesTheSelectedWordInTheField) {
     EXPECT_EQ(fieldTextBecoming("a привет", 5s), "a привет");
 }
 
-INSTANTIATE_TEST_SUITE_P(Toolkits, ProgramOnX11Selection,
-                         ::testing::Values(ProgramOnX11Selection::Toolkit::qt, ProgramOnX11Selection::Toolkit::tk,
-                                           ProgramOnX11Selection::Toolkit::gtk),
-                         [](const ::testing::TestParamInfo<ProgramOnX11Selection::Toolkit>& info) {
-                             return std::string(ProgramOnX11Selection::toolkitName(info.param));
-                         });
+// The toolkits a person's field may come from, each case named after its own.
+const auto kToolkits = ::testing::Values(test::ProgramOnX11Session::Toolkit::qt, test::ProgramOnX11Session::Toolkit::tk,
+                                         test::ProgramOnX11Session::Toolkit::gtk);
+std::string toolkitCaseName(const ::testing::TestParamInfo<test::ProgramOnX11Session::Toolkit>& info) {
+    return test::ProgramOnX11Session::toolkitName(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkits, ProgramOnX11Selection, kToolkits, toolkitCaseName);
 
 // Whether the clipboard history panel, a window of its own fixed size, shows within the time (or, asked for
 // `false`, has gone within it).
@@ -178,6 +186,132 @@ TEST_F(ProgramOnX11, OpensTheClipboardHistoryOnItsHotkeyHeldAsAPersonHoldsIt) {
         ASSERT_TRUE(clipboardPanelShowing(display(), false, 5s)) << "held " << held.count() << " ms";
     }
 }
+
+// The panel takes the keyboard for its search while it shows, and gives it back to the field the person typed in
+// once it closes: the letters typed into the search stay out of the field, the ones typed after go in.
+class ProgramOnX11Panel : public test::ProgramOnX11Session,
+                          public ::testing::WithParamInterface<test::ProgramOnX11Session::Toolkit> {};
+
+TEST_P(ProgramOnX11Panel, GivesTheKeyboardBackToTheFieldWhenItCloses) {
+    ASSERT_NO_FATAL_FAILURE(startDesktop());
+    ASSERT_NO_FATAL_FAILURE(startField(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(startProgram(R"("clipboardHistoryEnabled": true)"));
+    typeKeys({XK_a, XK_b});
+    ASSERT_EQ(fieldTextBecoming("ab", 5s), "ab");
+
+    typeHeldChord({XK_Super_L, XK_Alt_L}, XK_v, 90ms);
+    ASSERT_TRUE(clipboardPanelShowing(display(), true, 5s));
+    typeKeys({XK_z, XK_q});
+    // The first Escape empties the search, the second closes the panel.
+    typeKeys({XK_Escape, XK_Escape});
+    ASSERT_TRUE(clipboardPanelShowing(display(), false, 5s));
+    typeKeys({XK_c, XK_d});
+
+    EXPECT_EQ(fieldTextBecoming("abcd", 5s), "abcd");
+}
+
+// The text copied in the field comes back into it from the panel: the field's application stays the one the
+// paste goes to while the panel holds the keyboard.
+TEST_P(ProgramOnX11Panel, PastesTheChosenCopyIntoTheField) {
+    ASSERT_NO_FATAL_FAILURE(startDesktop());
+    ASSERT_NO_FATAL_FAILURE(startField(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(startProgram(R"("clipboardHistoryEnabled": true)"));
+    typeKeys({XK_a, XK_b});
+    ASSERT_EQ(fieldTextBecoming("ab", 5s), "ab");
+    typeHeldChord({XK_Shift_L}, XK_Home, 60ms);
+    typeHeldChord({XK_Control_L}, XK_c, 60ms);
+    typeKeys({XK_End});
+    // The history is written once it holds the copy.
+    const auto deadline = Clock::now() + 10s;
+    for (;;) {
+        std::error_code error;
+        const auto history =
+            decodeClipboardHistoryFile(readWholeFile(dataFolder() / "clipboard-history.json", error).value_or(""));
+        if (history && history->values.size() == 1) {
+            break;
+        }
+        ASSERT_LT(Clock::now(), deadline) << "the copy did not reach the history";
+        std::this_thread::sleep_for(20ms);
+    }
+
+    typeHeldChord({XK_Super_L, XK_Alt_L}, XK_v, 90ms);
+    ASSERT_TRUE(clipboardPanelShowing(display(), true, 5s));
+    typeKeys({XK_Return});
+
+    EXPECT_EQ(fieldTextBecoming("abab", 5s), "abab");
+    EXPECT_TRUE(clipboardPanelShowing(display(), false, 5s));
+}
+
+// The window the window manager calls active.
+Window activeWindow(Display* display) {
+    const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), active, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                           &left, &data) != Success ||
+        data == nullptr) {
+        return None;
+    }
+    const Window window = count == 1 ? *reinterpret_cast<Window*>(data) : None;
+    XFree(data);
+    return window;
+}
+
+// The middle of the window, on the screen.
+std::optional<std::pair<int, int>> middleOf(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    Window child = None;
+    int x = 0;
+    int y = 0;
+    if (window == None || XGetWindowAttributes(display, window, &attributes) == 0 ||
+        !XTranslateCoordinates(display, window, DefaultRootWindow(display), attributes.width / 2, attributes.height / 2,
+                               &x, &y, &child)) {
+        return std::nullopt;
+    }
+    return std::pair{x, y};
+}
+
+void clickAt(Display* display, int x, int y) {
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(display, Button1, True, CurrentTime);
+    XFlush(display);
+    std::this_thread::sleep_for(80ms);
+    XTestFakeButtonEvent(display, Button1, False, CurrentTime);
+    XFlush(display);
+}
+
+// A click on the window behind the panel closes the panel, and the keys go to that window again.
+TEST_P(ProgramOnX11Panel, ClosesWhenThePersonClicksTheFieldBehindIt) {
+    ASSERT_NO_FATAL_FAILURE(startDesktop());
+    ASSERT_NO_FATAL_FAILURE(startField(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(startProgram(R"("clipboardHistoryEnabled": true)"));
+    typeKeys({XK_a, XK_b});
+    ASSERT_EQ(fieldTextBecoming("ab", 5s), "ab");
+    // Below where the panel opens, at the top of the screen.
+    const Window window = activeWindow(display());
+    ASSERT_NE(window, static_cast<Window>(None));
+    XMoveWindow(display(), window, 40, DisplayHeight(display(), 0) - 180);
+    XSync(display(), False);
+    std::optional<std::pair<int, int>> field;
+    const auto deadline = Clock::now() + 5s;
+    while (!(field = middleOf(display(), window)) || field->second < DisplayHeight(display(), 0) - 200) {
+        ASSERT_LT(Clock::now(), deadline) << "the field's window did not move";
+        std::this_thread::sleep_for(10ms);
+    }
+
+    typeHeldChord({XK_Super_L, XK_Alt_L}, XK_v, 90ms);
+    ASSERT_TRUE(clipboardPanelShowing(display(), true, 5s));
+    clickAt(display(), field->first, field->second);
+    ASSERT_TRUE(clipboardPanelShowing(display(), false, 5s));
+    typeKeys({XK_c, XK_d});
+
+    EXPECT_EQ(fieldTextBecoming("abcd", 5s), "abcd");
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkits, ProgramOnX11Panel, kToolkits, toolkitCaseName);
 
 // A tap of the layout key (left Shift by default) switches the layout once, however long the key is held.
 TEST_F(ProgramOnX11, SwitchesTheLayoutOnceForEachTapOfShiftHeldAsAPersonHoldsIt) {
