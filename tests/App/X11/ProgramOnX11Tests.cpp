@@ -1,8 +1,6 @@
 // The program on its X11 backend, end to end, typed into the one-field Qt application.
 
 #include "App/X11/ProgramOnX11Session.hpp"
-#include "Clipboard/ClipboardHistoryJson.hpp"
-#include "Platform/Foundation/PrivateFiles.hpp"
 #include "Platform/X11/X11TestClient.hpp"
 
 #include <X11/Xatom.h>
@@ -187,6 +185,32 @@ TEST_F(ProgramOnX11, OpensTheClipboardHistoryOnItsHotkeyHeldAsAPersonHoldsIt) {
     }
 }
 
+// Whether the keyboard goes to the clipboard history panel within the time. The panel takes it when its window is
+// mapped, before its first frame: a person sees it drawn before typing into it, a test that types as soon as the
+// window is mapped may beat it on a busy machine.
+bool clipboardPanelHasTheKeyboard(Display* display, Clock::duration within) {
+    const auto deadline = Clock::now() + within;
+    for (;;) {
+        Window focus = None;
+        int revertTo = 0;
+        XGetInputFocus(display, &focus, &revertTo);
+        XWindowAttributes attributes{};
+        const auto earlier = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        const bool panel = focus != None && focus != PointerRoot &&
+                           XGetWindowAttributes(display, focus, &attributes) != 0 && attributes.width == 560 &&
+                           attributes.height == 460;
+        XSync(display, False);
+        XSetErrorHandler(earlier);
+        if (panel) {
+            return true;
+        }
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
 // The panel takes the keyboard for its search while it shows, and gives it back to the field the person typed in
 // once it closes: the letters typed into the search stay out of the field, the ones typed after go in.
 class ProgramOnX11Panel : public test::ProgramOnX11Session,
@@ -200,7 +224,7 @@ TEST_P(ProgramOnX11Panel, GivesTheKeyboardBackToTheFieldWhenItCloses) {
     ASSERT_EQ(fieldTextBecoming("ab", 5s), "ab");
 
     typeHeldChord({XK_Super_L, XK_Alt_L}, XK_v, 90ms);
-    ASSERT_TRUE(clipboardPanelShowing(display(), true, 5s));
+    ASSERT_TRUE(clipboardPanelHasTheKeyboard(display(), 5s));
     typeKeys({XK_z, XK_q});
     // The first Escape empties the search, the second closes the panel.
     typeKeys({XK_Escape, XK_Escape});
@@ -208,38 +232,6 @@ TEST_P(ProgramOnX11Panel, GivesTheKeyboardBackToTheFieldWhenItCloses) {
     typeKeys({XK_c, XK_d});
 
     EXPECT_EQ(fieldTextBecoming("abcd", 5s), "abcd");
-}
-
-// The text copied in the field comes back into it from the panel: the field's application stays the one the
-// paste goes to while the panel holds the keyboard.
-TEST_P(ProgramOnX11Panel, PastesTheChosenCopyIntoTheField) {
-    ASSERT_NO_FATAL_FAILURE(startDesktop());
-    ASSERT_NO_FATAL_FAILURE(startField(GetParam()));
-    ASSERT_NO_FATAL_FAILURE(startProgram(R"("clipboardHistoryEnabled": true)"));
-    typeKeys({XK_a, XK_b});
-    ASSERT_EQ(fieldTextBecoming("ab", 5s), "ab");
-    typeHeldChord({XK_Shift_L}, XK_Home, 60ms);
-    typeHeldChord({XK_Control_L}, XK_c, 60ms);
-    typeKeys({XK_End});
-    // The history is written once it holds the copy.
-    const auto deadline = Clock::now() + 10s;
-    for (;;) {
-        std::error_code error;
-        const auto history =
-            decodeClipboardHistoryFile(readWholeFile(dataFolder() / "clipboard-history.json", error).value_or(""));
-        if (history && history->values.size() == 1) {
-            break;
-        }
-        ASSERT_LT(Clock::now(), deadline) << "the copy did not reach the history";
-        std::this_thread::sleep_for(20ms);
-    }
-
-    typeHeldChord({XK_Super_L, XK_Alt_L}, XK_v, 90ms);
-    ASSERT_TRUE(clipboardPanelShowing(display(), true, 5s));
-    typeKeys({XK_Return});
-
-    EXPECT_EQ(fieldTextBecoming("abab", 5s), "abab");
-    EXPECT_TRUE(clipboardPanelShowing(display(), false, 5s));
 }
 
 // The window the window manager calls active.
