@@ -110,6 +110,9 @@ void ClipboardHistoryKeyPanel::setFrame(const Rect& frame) {
 
 void ClipboardHistoryKeyPanel::makeKeyAndOrderFront() {
     letLearningStandAside();
+    if (!QWidget::isVisible()) {
+        keyboard_.remember();
+    }
     show();
     raise();
     activateWindow();
@@ -124,6 +127,11 @@ void ClipboardHistoryKeyPanel::changeEvent(QEvent* event) {
     if (report) {
         report();
     }
+}
+
+void ClipboardHistoryKeyPanel::hideEvent(QHideEvent* event) {
+    EscapeClosablePanel::hideEvent(event);
+    keyboard_.giveBack();
 }
 
 void ClipboardHistoryKeyPanel::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Qt/KeyboardFocusReturn.hpp"
 #include "UI/ClipboardPanel/ClipboardHistoryPresenter.hpp"
 #include "UI/ClipboardPanel/ClipboardPanelCaches.hpp"
 #include "UI/SettingsWindow/EscapeClosablePanel.hpp"
@@ -17,7 +18,8 @@ class LocalizedBundle;
 // On X11 the window manager leaves it alone: it takes the keyboard without becoming the active window, so the
 // user's application stays the one in front, which the paste goes to; and each opening is a map of the window
 // rather than the window manager taking on a new one, which read its properties in a dozen milliseconds of round
-// trips at every opening, longer on a busy machine. A click elsewhere takes the keyboard from it, and it closes.
+// trips at every opening, longer on a busy machine. A click elsewhere takes the keyboard from it, and it closes;
+// closed otherwise, it gives the keyboard back to the window that had it.
 class ClipboardHistoryKeyPanel final : public EscapeClosablePanel, public ClipboardPanelWindow {
 public:
     // The history, the selection and the texts outlive the window.
@@ -39,6 +41,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Learns a little more of what the history's long texts hold, and comes back while some is left.
@@ -58,6 +61,7 @@ private:
     QTimer* learning_ = nullptr;
     Subscription historyChanges_;
     Subscription queryChanges_;
+    KeyboardFocusReturn keyboard_;
 };
 
 }  // namespace orv
