@@ -3,7 +3,8 @@
 // window has painted the frame that shows the result, and counts the paints of the list.
 //
 // Run on a display with QT_QPA_PLATFORM=xcb (DISPLAY naming an X server, an Xvfb one will do), or on the
-// offscreen platform, which it picks when QT_QPA_PLATFORM is not set; both paint.
+// offscreen platform, which it picks when QT_QPA_PLATFORM is not set; both paint. On an X server, run a window
+// manager there too (openbox will do), as a person's desktop has one: it takes part in every opening.
 #include "ClipboardHistoryAtStart.hpp"
 #include "Platform/ApplicationProcess.hpp"
 #include "Platform/Qt/QtMainQueue.hpp"
