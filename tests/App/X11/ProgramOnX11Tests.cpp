@@ -214,15 +214,23 @@ bool clipboardPanelHasTheKeyboard(Display* display, Clock::duration within) {
 // The panel takes the keyboard for its search while it shows, and gives it back to the field the person typed in
 // once it closes: the letters typed into the search stay out of the field, the ones typed after go in.
 class ProgramOnX11Panel : public test::ProgramOnX11Session,
-                          public ::testing::WithParamInterface<test::ProgramOnX11Session::Toolkit> {};
+                          public ::testing::WithParamInterface<test::ProgramOnX11Session::Toolkit> {
+protected:
+    // The program with its clipboard history on, and "ab" typed into the field the person works in.
+    void SetUp() override {
+        ProgramOnX11Session::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        ASSERT_NO_FATAL_FAILURE(startDesktop());
+        ASSERT_NO_FATAL_FAILURE(startField(GetParam()));
+        ASSERT_NO_FATAL_FAILURE(startProgram(R"("clipboardHistoryEnabled": true)"));
+        typeKeys({XK_a, XK_b});
+        ASSERT_EQ(fieldTextBecoming("ab", 5s), "ab");
+    }
+};
 
 TEST_P(ProgramOnX11Panel, GivesTheKeyboardBackToTheFieldWhenItCloses) {
-    ASSERT_NO_FATAL_FAILURE(startDesktop());
-    ASSERT_NO_FATAL_FAILURE(startField(GetParam()));
-    ASSERT_NO_FATAL_FAILURE(startProgram(R"("clipboardHistoryEnabled": true)"));
-    typeKeys({XK_a, XK_b});
-    ASSERT_EQ(fieldTextBecoming("ab", 5s), "ab");
-
     typeHeldChord({XK_Super_L, XK_Alt_L}, XK_v, 90ms);
     ASSERT_TRUE(clipboardPanelHasTheKeyboard(display(), 5s));
     typeKeys({XK_z, XK_q});
@@ -277,11 +285,6 @@ void clickAt(Display* display, int x, int y) {
 
 // A click on the window behind the panel closes the panel, and the keys go to that window again.
 TEST_P(ProgramOnX11Panel, ClosesWhenThePersonClicksTheFieldBehindIt) {
-    ASSERT_NO_FATAL_FAILURE(startDesktop());
-    ASSERT_NO_FATAL_FAILURE(startField(GetParam()));
-    ASSERT_NO_FATAL_FAILURE(startProgram(R"("clipboardHistoryEnabled": true)"));
-    typeKeys({XK_a, XK_b});
-    ASSERT_EQ(fieldTextBecoming("ab", 5s), "ab");
     // Below where the panel opens, at the top of the screen.
     const Window window = activeWindow(display());
     ASSERT_NE(window, static_cast<Window>(None));
