@@ -7,6 +7,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -141,36 +142,47 @@ std::string toolkitCaseName(const ::testing::TestParamInfo<test::ProgramOnX11Ses
 
 INSTANTIATE_TEST_SUITE_P(Toolkits, ProgramOnX11Selection, kToolkits, toolkitCaseName);
 
-// Whether the clipboard history panel, a window of its own fixed size, shows within the time (or, asked for
-// `false`, has gone within it).
-bool clipboardPanelShowing(Display* display, bool showing, Clock::duration within) {
+// Whether `holds` comes true within the time, looked at every 10 ms.
+bool comesTrueWithin(Clock::duration within, const std::function<bool()>& holds) {
     const auto deadline = Clock::now() + within;
-    for (;;) {
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        bool found = false;
-        // A window may go between the listing and the look at it.
-        const auto earlier = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
-            for (unsigned i = 0; i < count && !found; ++i) {
-                XWindowAttributes attributes{};
-                found = XGetWindowAttributes(display, children[i], &attributes) != 0 &&
-                        attributes.map_state == IsViewable && attributes.width == 560 && attributes.height == 460;
-            }
-            XFree(children);
-        }
-        XSync(display, False);
-        XSetErrorHandler(earlier);
-        if (found == showing) {
-            return true;
-        }
+    while (!holds()) {
         if (Clock::now() > deadline) {
             return false;
         }
         std::this_thread::sleep_for(10ms);
     }
+    return true;
+}
+
+// Whether the window is the clipboard history panel, a window of its own fixed size, shown.
+bool isThePanel(Display* display, Window window) {
+    // A window may go between finding it and the look at it.
+    const auto earlier = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XWindowAttributes attributes{};
+    const bool panel = window != None && window != PointerRoot &&
+                       XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable &&
+                       attributes.width == 560 && attributes.height == 460;
+    XSync(display, False);
+    XSetErrorHandler(earlier);
+    return panel;
+}
+
+// Whether the clipboard history panel shows within the time (or, asked for `false`, has gone within it).
+bool clipboardPanelShowing(Display* display, bool showing, Clock::duration within) {
+    return comesTrueWithin(within, [&] {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        bool found = false;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+            for (unsigned i = 0; i < count && !found; ++i) {
+                found = isThePanel(display, children[i]);
+            }
+            XFree(children);
+        }
+        return found == showing;
+    });
 }
 
 // Super+Alt+V, held as a person holds it, opens the history panel each time; Escape closes it again.
@@ -189,26 +201,12 @@ TEST_F(ProgramOnX11, OpensTheClipboardHistoryOnItsHotkeyHeldAsAPersonHoldsIt) {
 // mapped, before its first frame: a person sees it drawn before typing into it, a test that types as soon as the
 // window is mapped may beat it on a busy machine.
 bool clipboardPanelHasTheKeyboard(Display* display, Clock::duration within) {
-    const auto deadline = Clock::now() + within;
-    for (;;) {
+    return comesTrueWithin(within, [display] {
         Window focus = None;
         int revertTo = 0;
         XGetInputFocus(display, &focus, &revertTo);
-        XWindowAttributes attributes{};
-        const auto earlier = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        const bool panel = focus != None && focus != PointerRoot &&
-                           XGetWindowAttributes(display, focus, &attributes) != 0 && attributes.width == 560 &&
-                           attributes.height == 460;
-        XSync(display, False);
-        XSetErrorHandler(earlier);
-        if (panel) {
-            return true;
-        }
-        if (Clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(10ms);
-    }
+        return isThePanel(display, focus);
+    });
 }
 
 // The panel takes the keyboard for its search while it shows, and gives it back to the field the person typed in
