@@ -73,6 +73,7 @@ ClipboardPasteDelivery::Outcome ClipboardPasteDelivery::check(const Attempt& att
     }
     const std::optional<RunningApplication> frontmost = collaborators_.frontmost.frontmostApplication();
     if (frontmost && frontmost->processIdentifier == attempt.target.processIdentifier) {
+        collaborators_.catchUpWithUser();
         collaborators_.poster.post(attempt.shortcut);
         dropSnapshot();
         return Outcome::finished;

@@ -31,6 +31,11 @@ public:
     struct Collaborators {
         Pasteboard& pasteboard;
         SystemShortcutPosting& poster;
+        // Brings the program up to date with the keys the user typed before the shortcut goes out. The key that
+        // chose the item may have reached the program's own window before the program's watch of the keyboard:
+        // still unread there, it would count as typed after the decision to paste, and the paste would be
+        // dropped as one overtaken by the user's typing.
+        std::function<void()> catchUpWithUser;
         const FrontmostAppProviding& frontmost;
         ActivateTarget activateTarget;
         std::function<void()> beep;

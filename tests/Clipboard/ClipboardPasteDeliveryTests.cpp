@@ -19,6 +19,8 @@ struct Scenario {
     // Seconds until the editor is in front; 0 when it is at once, kNever when it never comes.
     double frontAfter = 0;
     bool activationRefused = false;
+    // The key that chose the item has not reached the program's watch of the keyboard when the delivery begins.
+    bool choosingKeyUnread = false;
     // The user copies something else this long after the delivery began.
     std::optional<double> userCopiesAt = std::nullopt;
     // A second item is delivered this long after the first.
@@ -40,6 +42,7 @@ TEST(ClipboardPasteDelivery, PastesIntoTheTargetOnceInFrontOrGivesThePasteboardB
     } cases[] = {
         {{.name = "already in front"}, {0.0, "item", "item", 0}},
         {{.name = "in front after 0.1 s", .frontAfter = 0.1}, {0.12, "item", "item", 0}},
+        {{.name = "the choosing key not read yet", .choosingKeyUnread = true}, {0.0, "item", "item", 0}},
         {{.name = "in front only after the retries", .frontAfter = 0.3}, {std::nullopt, "user's text", "", 1}},
         {{.name = "never in front", .frontAfter = kNever}, {std::nullopt, "user's text", "", 1}},
         {{.name = "activation refused", .activationRefused = true}, {std::nullopt, "user's text", "", 1}},
@@ -52,6 +55,7 @@ TEST(ClipboardPasteDelivery, PastesIntoTheTargetOnceInFrontOrGivesThePasteboardB
     for (const auto& [scenario, expected] : cases) {
         PasteDesk desk;
         const Date start = desk.time.clock().now();
+        desk.poster.choosingKeyUnread = scenario.choosingKeyUnread;
         if (scenario.activationRefused) {
             desk.activate = [](const RunningApplication&) { return false; };
         } else if (scenario.frontAfter == kNever) {

@@ -23,8 +23,16 @@ public:
     SimPastePoster(SimDesktop& desktop, const ClockProtocol& clock) : desktop_(desktop), clock_(clock) {}
 
     std::vector<Date> postedAt;
+    // The key the user chose the item with has not reached the program's watch of the keyboard yet. As on X11,
+    // a shortcut posted before the program catches up is taken for one overtaken by the user's typing, and dropped.
+    bool choosingKeyUnread = false;
+
+    void catchUpWithUser() { choosingKeyUnread = false; }
 
     void post(const Hotkey& hotkey) override {
+        if (choosingKeyUnread) {
+            return;
+        }
         postedAt.push_back(clock_.now());
         SimApplication* frontmost = desktop_.applications.frontmost();
         if (frontmost && hotkey.keyCode == Hotkey::kVKey) {
@@ -84,8 +92,15 @@ struct PasteDesk {
         return true;
     };
     std::optional<ClipboardPasteDelivery> delivery{ClipboardPasteDelivery::Collaborators{
-        pasteboard, poster, targets, [this](const RunningApplication& target) { return activate(target); },
-        [this] { ++beeps; }, time.mainQueue(), time.scheduler()}};
+        .pasteboard = pasteboard,
+        .poster = poster,
+        .catchUpWithUser = [this] { poster.catchUpWithUser(); },
+        .frontmost = targets,
+        .activateTarget = [this](const RunningApplication& target) { return activate(target); },
+        .beep = [this] { ++beeps; },
+        .mainQueue = time.mainQueue(),
+        .scheduler = time.scheduler(),
+    }};
 };
 
 }  // namespace orv::testing

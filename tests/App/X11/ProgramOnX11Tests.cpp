@@ -1,6 +1,8 @@
 // The program on its X11 backend, end to end, typed into the one-field Qt application.
 
 #include "App/X11/ProgramOnX11Session.hpp"
+#include "Clipboard/ClipboardHistoryJson.hpp"
+#include "Platform/Foundation/PrivateFiles.hpp"
 #include "Platform/X11/X11TestClient.hpp"
 
 #include <X11/Xatom.h>
@@ -238,6 +240,34 @@ TEST_P(ProgramOnX11Panel, GivesTheKeyboardBackToTheFieldWhenItCloses) {
     typeKeys({XK_c, XK_d});
 
     EXPECT_EQ(fieldTextBecoming("abcd", 5s), "abcd");
+}
+
+// The text copied in the field comes back into it from the panel: the field's application stays the one the paste
+// goes to while the panel holds the keyboard, and the Return that chose the copy, which the program may not have read
+// yet where it watches the keyboard, is not taken for typing that overtook the paste.
+TEST_P(ProgramOnX11Panel, PastesTheChosenCopyIntoTheField) {
+    typeHeldChord({XK_Shift_L}, XK_Home, 60ms);
+    typeHeldChord({XK_Control_L}, XK_c, 60ms);
+    typeKeys({XK_End});
+    // The history is written once it holds the copy.
+    const auto deadline = Clock::now() + 10s;
+    for (;;) {
+        std::error_code error;
+        const auto history =
+            decodeClipboardHistoryFile(readWholeFile(dataFolder() / "clipboard-history.json", error).value_or(""));
+        if (history && history->values.size() == 1) {
+            break;
+        }
+        ASSERT_LT(Clock::now(), deadline) << "the copy did not reach the history";
+        std::this_thread::sleep_for(20ms);
+    }
+
+    typeHeldChord({XK_Super_L, XK_Alt_L}, XK_v, 90ms);
+    ASSERT_TRUE(clipboardPanelHasTheKeyboard(display(), 5s));
+    typeKeys({XK_Return});
+
+    EXPECT_EQ(fieldTextBecoming("abab", 5s), "abab");
+    EXPECT_TRUE(clipboardPanelShowing(display(), false, 5s));
 }
 
 // The window the window manager calls active.
