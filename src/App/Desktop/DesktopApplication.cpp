@@ -100,7 +100,7 @@ public:
                                 [this](std::function<void()> observer) {
                                     return clipboard.observeTakenByOthers(std::move(observer));
                                 },
-                                pointer, alert}),
+                                pointer, alert, [] { return QApplication::activePopupWidget() != nullptr; }}),
           randr(connection),
           displays(randr, {.notifications = NotificationCenter::defaultCenter(), .savedRamps = savedRamps}) {}
 

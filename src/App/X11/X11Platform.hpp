@@ -39,6 +39,7 @@ public:
         X11KeyPoster::ObserveClipboardTaken observeClipboardTaken;
         const PointerSettings& pointerSettings;
         SystemAlert& alert;
+        X11SecureEventInput::OwnPopupShows ownPopupShows;
     };
 
     // The connection outlives the platform; events reach the adapters when it dispatches them.

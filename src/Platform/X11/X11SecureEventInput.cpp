@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -25,8 +26,11 @@ const Log& secureInputLog() {
 
 }  // namespace
 
-X11SecureEventInput::X11SecureEventInput(const X11Connection& connection, const MonotonicClock& clock)
-    : probe_(XOpenDisplay(DisplayString(connection.display()))), clock_(clock) {
+X11SecureEventInput::X11SecureEventInput(const X11Connection& connection, const MonotonicClock& clock,
+                                         OwnPopupShows ownPopupShows)
+    : probe_(XOpenDisplay(DisplayString(connection.display()))),
+      clock_(clock),
+      ownPopupShows_(std::move(ownPopupShows)) {
     if (probe_ == nullptr) {
         secureInputLog().error("no connection of its own for the keyboard grab probe; secure input reads as off");
         return;
@@ -44,6 +48,11 @@ X11SecureEventInput::~X11SecureEventInput() {
 }
 
 bool X11SecureEventInput::isEnabled() const {
+    if (ownPopupShows_ && ownPopupShows_()) {
+        // Its grab would be read, and kept as an answer past the popup's closing.
+        answer_.reset();
+        return false;
+    }
     const MonotonicInstant now = clock_.now();
     if (answer_ && now - answer_->at < (answer_->grabbed ? kGrabbedLifetime : kFreeLifetime)) {
         return answer_->grabbed;

@@ -4,6 +4,7 @@
 #include "Platform/X11/X11Connection.hpp"
 #include "Support/MonotonicClock.hpp"
 
+#include <functional>
 #include <optional>
 
 namespace orv {
@@ -15,12 +16,17 @@ namespace orv {
 // taken: no application sees its focus move and no key is held up.
 //
 // The probe runs on a connection of its own, so that a grab of the program's own (a hot key being pressed)
-// counts as someone else's while it lasts rather than being taken over. Asked on every key, so an answer is
-// kept briefly. Main thread only.
+// counts as someone else's while it lasts rather than being taken over. A popup of the program's own (its
+// menu-bar panel, a menu) holds the keyboard too while it shows, and the commands chosen in it run before it
+// closes: while one shows, the grab the probe meets is the program's, and secure input reads as off. Asked on every
+// key, so an answer is kept briefly. Main thread only.
 class X11SecureEventInput final : public SecureEventInput {
 public:
+    // Whether a popup of the program's own shows, holding the keyboard.
+    using OwnPopupShows = std::function<bool()>;
+
     // Without a connection of its own (the server refused it) secure input reads as off.
-    X11SecureEventInput(const X11Connection& connection, const MonotonicClock& clock);
+    X11SecureEventInput(const X11Connection& connection, const MonotonicClock& clock, OwnPopupShows ownPopupShows = {});
     ~X11SecureEventInput() override;
     X11SecureEventInput(const X11SecureEventInput&) = delete;
     X11SecureEventInput& operator=(const X11SecureEventInput&) = delete;
@@ -38,6 +44,7 @@ private:
     _XDisplay* probe_;
     unsigned long hiddenWindow_ = 0;
     const MonotonicClock& clock_;
+    OwnPopupShows ownPopupShows_;
     mutable std::optional<Answer> answer_;
 };
 

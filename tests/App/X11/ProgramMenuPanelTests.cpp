@@ -8,6 +8,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -37,34 +38,43 @@ void clickInside(Display* display, const ScreenRect& rect) {
     clickAt(display, rect.x + rect.width / 2, rect.y + rect.height / 2);
 }
 
-// Where a shown top-level window of the program is on screen; none when it shows none within the time. The
+// The program's shown top-level windows and where they are on screen.
+std::map<Window, ScreenRect> shownProgramWindows(Display* display) {
+    std::map<Window, ScreenRect> shown;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) {
+        return shown;
+    }
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        XClassHint hint{};
+        if (XGetWindowAttributes(display, children[i], &attributes) == 0 || attributes.map_state != IsViewable ||
+            XGetClassHint(display, children[i], &hint) == 0) {
+            continue;
+        }
+        if (hint.res_class != nullptr && std::string(hint.res_class) == "orvelandis") {
+            shown[children[i]] = ScreenRect{attributes.x, attributes.y, attributes.width, attributes.height};
+        }
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    XFree(children);
+    return shown;
+}
+
+// Where a window of the program other than those named shows on screen; none when none shows within the time. The
 // status item stands in a small square at the screen's top where no tray shows it.
-std::optional<ScreenRect> shownProgramWindow(Display* display, Clock::duration within) {
+std::optional<ScreenRect> shownProgramWindow(Display* display, Clock::duration within,
+                                             const std::map<Window, ScreenRect>& besides = {}) {
     const auto deadline = Clock::now() + within;
     while (Clock::now() < deadline) {
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        std::optional<ScreenRect> found;
-        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
-            for (unsigned i = 0; i < count && !found; ++i) {
-                XWindowAttributes attributes{};
-                XClassHint hint{};
-                if (XGetWindowAttributes(display, children[i], &attributes) == 0 ||
-                    attributes.map_state != IsViewable || XGetClassHint(display, children[i], &hint) == 0) {
-                    continue;
-                }
-                if (hint.res_class != nullptr && std::string(hint.res_class) == "orvelandis") {
-                    found = ScreenRect{attributes.x, attributes.y, attributes.width, attributes.height};
-                }
-                XFree(hint.res_name);
-                XFree(hint.res_class);
+        for (const auto& [window, rect] : shownProgramWindows(display)) {
+            if (!besides.contains(window)) {
+                return rect;
             }
-            XFree(children);
-        }
-        if (found) {
-            return found;
         }
         std::this_thread::sleep_for(20ms);
     }
@@ -88,8 +98,10 @@ protected:
         bus_.emplace(std::move(*bus));
         ASSERT_NO_FATAL_FAILURE(startTextField());
         ASSERT_NO_FATAL_FAILURE(startProgram(
-            "", {{"DBUS_SESSION_BUS_ADDRESS", bus_->address()}, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}));
+            settings(), {{"DBUS_SESSION_BUS_ADDRESS", bus_->address()}, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}));
     }
+
+    virtual std::string settings() const { return ""; }
 
     // Follows the accessibility bus, from now on, for a control of this accessible name to show.
     std::optional<ChildProcess> watchForControl(const std::string& name) {
@@ -117,6 +129,17 @@ protected:
         return rect;
     }
 
+    // Clicks the status item and finds where the panel's row of this name shows.
+    void openThePanelAt(const std::string& rowName, std::optional<ScreenRect>& row) {
+        const std::optional<ScreenRect> statusItem = shownProgramWindow(display(), 5s);
+        ASSERT_TRUE(statusItem) << "the status item never showed";
+        std::optional<ChildProcess> rowWatcher = watchForControl(rowName);
+        ASSERT_TRUE(rowWatcher);
+        clickInside(display(), *statusItem);
+        row = shownControl(*rowWatcher);
+        ASSERT_TRUE(row) << "the panel's " << rowName << " row never showed";
+    }
+
 private:
     std::optional<test::SessionBus> bus_;
 };
@@ -127,17 +150,34 @@ TEST_F(ProgramMenuPanel, FixLastWordFixesTheWordTypedBeforeTheStatusItemWasClick
     // A word too short to be corrected on its own, after text that must stay.
     typeKeys({XK_a, XK_space, XK_r, XK_f, XK_r});
     ASSERT_EQ(fieldTextBecoming("a rfr", 5s), "a rfr");
-    const std::optional<ScreenRect> statusItem = shownProgramWindow(display(), 5s);
-    ASSERT_TRUE(statusItem) << "the status item never showed";
-
-    std::optional<ChildProcess> rowWatcher = watchForControl("Fix last word");
-    ASSERT_TRUE(rowWatcher);
-    clickInside(display(), *statusItem);
-    const std::optional<ScreenRect> row = shownControl(*rowWatcher);
-    ASSERT_TRUE(row) << "the panel's Fix last word row never showed";
+    std::optional<ScreenRect> row;
+    ASSERT_NO_FATAL_FAILURE(openThePanelAt("Fix last word", row));
     clickInside(display(), *row);
 
     EXPECT_EQ(fieldTextBecoming("a как", 5s), "a как");
+}
+
+class ProgramMenuPanelWithHistory : public ProgramMenuPanel {
+protected:
+    std::string settings() const override { return R"("clipboardHistoryEnabled": true)"; }
+};
+
+// The quick menu opened from the panel's row pastes the copy a digit chooses into the field the person works in.
+TEST_F(ProgramMenuPanelWithHistory, QuickClipboardPastesTheCopyItsDigitChooses) {
+    typeKeys({XK_a, XK_b});
+    ASSERT_EQ(fieldTextBecoming("ab", 5s), "ab");
+    typeHeldChord({XK_Shift_L}, XK_Home, 60ms);
+    typeHeldChord({XK_Control_L}, XK_c, 60ms);
+    typeKeys({XK_End});
+    ASSERT_TRUE(historyHolds(1, 10s)) << "the copy did not reach the history";
+    std::optional<ScreenRect> row;
+    ASSERT_NO_FATAL_FAILURE(openThePanelAt("Quick Clipboard", row));
+    const std::map<Window, ScreenRect> shownBefore = shownProgramWindows(display());
+    clickInside(display(), *row);
+    ASSERT_TRUE(shownProgramWindow(display(), 5s, shownBefore)) << "the quick menu never showed";
+    typeKeys({XK_1});
+
+    EXPECT_EQ(fieldTextBecoming("abab", 5s), "abab");
 }
 
 }  // namespace

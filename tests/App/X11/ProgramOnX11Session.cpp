@@ -1,6 +1,8 @@
 #include "App/X11/ProgramOnX11Session.hpp"
 
 #include "App/X11/GtkTextField.hpp"
+#include "Clipboard/ClipboardHistoryJson.hpp"
+#include "Platform/Foundation/PrivateFiles.hpp"
 #include "Platform/Foundation/PropertyListJson.hpp"
 #include "Platform/X11/X11TestClient.hpp"
 
@@ -405,6 +407,22 @@ bool ProgramOnX11Session::groupBecomes(unsigned group, Clock::duration within) {
         std::this_thread::sleep_for(5ms);
     }
     return true;
+}
+
+bool ProgramOnX11Session::historyHolds(std::size_t copies, Clock::duration within) const {
+    const auto deadline = Clock::now() + within;
+    for (;;) {
+        std::error_code error;
+        const auto history =
+            decodeClipboardHistoryFile(readWholeFile(dataFolder() / "clipboard-history.json", error).value_or(""));
+        if (history && history->values.size() == copies) {
+            return true;
+        }
+        if (Clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
 }
 
 std::string ProgramOnX11Session::fieldTextBecoming(const std::string& expected, Clock::duration within) {

@@ -79,6 +79,8 @@ protected:
     std::optional<std::string> classOfWindow(const std::string& title);
     // Where the program keeps its clipboard history.
     std::filesystem::path dataFolder() const;
+    // Whether the history written there holds this many copies within the time.
+    bool historyHolds(std::size_t copies, Clock::duration within) const;
     // Where the session reads the entries of the programs it starts at login.
     std::filesystem::path autostartFolder() const;
     // Where the program keeps its settings, statistics and learned words, and what that file holds.

@@ -1,8 +1,6 @@
 // The program on its X11 backend, end to end, typed into the one-field Qt application.
 
 #include "App/X11/ProgramOnX11Session.hpp"
-#include "Clipboard/ClipboardHistoryJson.hpp"
-#include "Platform/Foundation/PrivateFiles.hpp"
 #include "Platform/X11/X11TestClient.hpp"
 
 #include <X11/Xatom.h>
@@ -249,18 +247,7 @@ TEST_P(ProgramOnX11Panel, PastesTheChosenCopyIntoTheField) {
     typeHeldChord({XK_Shift_L}, XK_Home, 60ms);
     typeHeldChord({XK_Control_L}, XK_c, 60ms);
     typeKeys({XK_End});
-    // The history is written once it holds the copy.
-    const auto deadline = Clock::now() + 10s;
-    for (;;) {
-        std::error_code error;
-        const auto history =
-            decodeClipboardHistoryFile(readWholeFile(dataFolder() / "clipboard-history.json", error).value_or(""));
-        if (history && history->values.size() == 1) {
-            break;
-        }
-        ASSERT_LT(Clock::now(), deadline) << "the copy did not reach the history";
-        std::this_thread::sleep_for(20ms);
-    }
+    ASSERT_TRUE(historyHolds(1, 10s)) << "the copy did not reach the history";
 
     typeHeldChord({XK_Super_L, XK_Alt_L}, XK_v, 90ms);
     ASSERT_TRUE(clipboardPanelHasTheKeyboard(display(), 5s));

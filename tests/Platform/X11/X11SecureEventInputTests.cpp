@@ -79,5 +79,27 @@ TEST_F(X11SecureEventInputTest, AFreeKeyboardIsAskedAgainOnlyAfterAMoment) {
     EXPECT_TRUE(secureInput.isEnabled());
 }
 
+// The program's own popup (its menu-bar panel, a menu) holds the keyboard while it shows, and the command chosen in
+// it asks for secure input before the popup closes: that grab is not a prompt's, now or once the popup is gone.
+TEST_F(X11SecureEventInputTest, ThePopupOfTheProgramsOwnIsNoPrompt) {
+    test::X11TestClient application(XDisplayString(other));
+    application.openFocusedWindow();
+    bool popupShows = false;
+    X11SecureEventInput secureInput(*connection, clock, [&popupShows] { return popupShows; });
+    const Window popup = makeWindow("Popup");
+
+    ASSERT_EQ(XGrabKeyboard(other, popup, False, GrabModeAsync, GrabModeAsync, CurrentTime), GrabSuccess);
+    XSync(other, False);
+    popupShows = true;
+    EXPECT_FALSE(secureInput.isEnabled()) << "the program's popup holds the keyboard";
+
+    popupShows = false;
+    EXPECT_TRUE(secureInput.isEnabled()) << "closed, the popup leaves a grab that is someone else's";
+    XUngrabKeyboard(other, CurrentTime);
+    XSync(other, False);
+    later();
+    EXPECT_FALSE(secureInput.isEnabled());
+}
+
 }  // namespace
 }  // namespace orv
