@@ -9,9 +9,11 @@
 #include <X11/keysym.h>
 
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -65,20 +67,34 @@ std::map<Window, ScreenRect> shownProgramWindows(Display* display) {
     return shown;
 }
 
-// Where a window of the program other than those named shows on screen; none when none shows within the time. The
-// status item stands in a small square at the screen's top where no tray shows it.
-std::optional<ScreenRect> shownProgramWindow(Display* display, Clock::duration within,
-                                             const std::map<Window, ScreenRect>& besides = {}) {
-    const auto deadline = Clock::now() + within;
-    while (Clock::now() < deadline) {
-        for (const auto& [window, rect] : shownProgramWindows(display)) {
-            if (!besides.contains(window)) {
-                return rect;
+// A window of the program other than those named, and where it shows on screen; none when none shows within the
+// time. The status item stands in a small square at the screen's top where no tray shows it.
+std::optional<std::pair<Window, ScreenRect>> shownProgramWindow(Display* display, Clock::duration within,
+                                                                const std::map<Window, ScreenRect>& besides = {}) {
+    std::optional<std::pair<Window, ScreenRect>> shown;
+    test::comesTrueWithin(within, [&] {
+        for (const auto& window : shownProgramWindows(display)) {
+            if (!besides.contains(window.first)) {
+                shown = window;
+                return true;
             }
         }
-        std::this_thread::sleep_for(20ms);
-    }
-    return std::nullopt;
+        return false;
+    });
+    return shown;
+}
+
+// Whether someone holds the keyboard grabbed. Asked for on a window never shown, a grab is refused as "already
+// grabbed" while someone holds the keyboard, and otherwise as "not viewable": it is never taken.
+bool keyboardGrabbed(Display* display, Window neverShown) {
+    return XGrabKeyboard(display, neverShown, False, GrabModeAsync, GrabModeAsync, CurrentTime) == AlreadyGrabbed;
+}
+
+bool hasTheFocus(Display* display, Window window) {
+    Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(display, &focus, &revertTo);
+    return focus == window;
 }
 
 // The program with its controls readable on a private accessibility bus, so that the test finds a row by its
@@ -131,11 +147,11 @@ protected:
 
     // Clicks the status item and finds where the panel's row of this name shows.
     void openThePanelAt(const std::string& rowName, std::optional<ScreenRect>& row) {
-        const std::optional<ScreenRect> statusItem = shownProgramWindow(display(), 5s);
+        const auto statusItem = shownProgramWindow(display(), 5s);
         ASSERT_TRUE(statusItem) << "the status item never showed";
         std::optional<ChildProcess> rowWatcher = watchForControl(rowName);
         ASSERT_TRUE(rowWatcher);
-        clickInside(display(), *statusItem);
+        clickInside(display(), statusItem->second);
         row = shownControl(*rowWatcher);
         ASSERT_TRUE(row) << "the panel's " << rowName << " row never showed";
     }
@@ -157,28 +173,59 @@ TEST_F(ProgramMenuPanel, FixLastWordFixesTheWordTypedBeforeTheStatusItemWasClick
     EXPECT_EQ(fieldTextBecoming("a как", 5s), "a как");
 }
 
-class ProgramMenuPanelWithHistory : public ProgramMenuPanel {
+// A row of the panel that shows the clipboard history, and the key that pastes its newest copy there.
+struct HistoryRow {
+    const char* name;
+    KeySym paste;
+    // Whether what the row shows takes the keys by a grab, as a menu does, rather than by the focus.
+    bool grabsTheKeyboard;
+};
+
+void PrintTo(const HistoryRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ProgramMenuPanelWithHistory : public ProgramMenuPanel, public ::testing::WithParamInterface<HistoryRow> {
 protected:
     std::string settings() const override { return R"("clipboardHistoryEnabled": true)"; }
 };
 
-// The quick menu opened from the panel's row pastes the copy a digit chooses into the field the person works in.
-TEST_F(ProgramMenuPanelWithHistory, QuickClipboardPastesTheCopyItsDigitChooses) {
+// The history opened from the panel's row pastes the copy chosen in it into the field the person works in: the
+// panel is still open, holding the keyboard, when its row runs.
+TEST_P(ProgramMenuPanelWithHistory, PastesTheCopyChosenInTheHistoryTheRowShows) {
     typeKeys({XK_a, XK_b});
     ASSERT_EQ(fieldTextBecoming("ab", 5s), "ab");
     typeHeldChord({XK_Shift_L}, XK_Home, 60ms);
     typeHeldChord({XK_Control_L}, XK_c, 60ms);
     typeKeys({XK_End});
     ASSERT_TRUE(historyHolds(1, 10s)) << "the copy did not reach the history";
+
     std::optional<ScreenRect> row;
-    ASSERT_NO_FATAL_FAILURE(openThePanelAt("Quick Clipboard", row));
+    ASSERT_NO_FATAL_FAILURE(openThePanelAt(GetParam().name, row));
     const std::map<Window, ScreenRect> shownBefore = shownProgramWindows(display());
     clickInside(display(), *row);
-    ASSERT_TRUE(shownProgramWindow(display(), 5s, shownBefore)) << "the quick menu never showed";
-    typeKeys({XK_1});
+    const auto history = shownProgramWindow(display(), 5s, shownBefore);
+    ASSERT_TRUE(history) << "the history never showed";
+    // As a person sees it drawn before typing into it.
+    const Window neverShown = XCreateSimpleWindow(display(), DefaultRootWindow(display()), 0, 0, 1, 1, 0, 0, 0);
+    ASSERT_TRUE(test::comesTrueWithin(5s, [&] {
+        return GetParam().grabsTheKeyboard
+                   ? keyboardGrabbed(display(), neverShown)
+                   : hasTheFocus(display(), history->first) && !keyboardGrabbed(display(), neverShown);
+    })) << "the history never took the keys";
+    typeKeys({GetParam().paste});
 
     EXPECT_EQ(fieldTextBecoming("abab", 5s), "abab");
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ProgramMenuPanelWithHistory,
+                         ::testing::Values(HistoryRow{"Quick Clipboard", XK_1, true},
+                                           HistoryRow{"Clipboard History", XK_Return, false}),
+                         [](const ::testing::TestParamInfo<HistoryRow>& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace orv

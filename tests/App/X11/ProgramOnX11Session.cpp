@@ -409,6 +409,17 @@ bool ProgramOnX11Session::groupBecomes(unsigned group, Clock::duration within) {
     return true;
 }
 
+bool comesTrueWithin(std::chrono::steady_clock::duration within, const std::function<bool()>& holds) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
 bool ProgramOnX11Session::historyHolds(std::size_t copies, Clock::duration within) const {
     const auto deadline = Clock::now() + within;
     for (;;) {

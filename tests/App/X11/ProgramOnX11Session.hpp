@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -139,6 +140,9 @@ private:
     int personsMaster_ = 0;
     void* personsKeyboardDevice_ = nullptr;
 };
+
+// Whether `holds` comes true within the time, looked at every 10 ms.
+bool comesTrueWithin(std::chrono::steady_clock::duration within, const std::function<bool()>& holds);
 
 // Names the toolkit in the names of tests made for each.
 inline void PrintTo(ProgramOnX11Session::Toolkit toolkit, std::ostream* stream) {

@@ -142,18 +142,6 @@ std::string toolkitCaseName(const ::testing::TestParamInfo<test::ProgramOnX11Ses
 
 INSTANTIATE_TEST_SUITE_P(Toolkits, ProgramOnX11Selection, kToolkits, toolkitCaseName);
 
-// Whether `holds` comes true within the time, looked at every 10 ms.
-bool comesTrueWithin(Clock::duration within, const std::function<bool()>& holds) {
-    const auto deadline = Clock::now() + within;
-    while (!holds()) {
-        if (Clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
-
 // Whether the window is the clipboard history panel, a window of its own fixed size, shown.
 bool isThePanel(Display* display, Window window) {
     // A window may go between finding it and the look at it.
@@ -169,7 +157,7 @@ bool isThePanel(Display* display, Window window) {
 
 // Whether the clipboard history panel shows within the time (or, asked for `false`, has gone within it).
 bool clipboardPanelShowing(Display* display, bool showing, Clock::duration within) {
-    return comesTrueWithin(within, [&] {
+    return test::comesTrueWithin(within, [&] {
         Window root = 0;
         Window parent = 0;
         Window* children = nullptr;
@@ -201,7 +189,7 @@ TEST_F(ProgramOnX11, OpensTheClipboardHistoryOnItsHotkeyHeldAsAPersonHoldsIt) {
 // mapped, before its first frame: a person sees it drawn before typing into it, a test that types as soon as the
 // window is mapped may beat it on a busy machine.
 bool clipboardPanelHasTheKeyboard(Display* display, Clock::duration within) {
-    return comesTrueWithin(within, [display] {
+    return test::comesTrueWithin(within, [display] {
         Window focus = None;
         int revertTo = 0;
         XGetInputFocus(display, &focus, &revertTo);
