@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -160,18 +161,54 @@ private:
     std::optional<test::SessionBus> bus_;
 };
 
-// The click that opens the panel comes while a word is being typed, and must not end it: the panel's row fixes
-// that word.
-TEST_F(ProgramMenuPanel, FixLastWordFixesTheWordTypedBeforeTheStatusItemWasClicked) {
-    // A word too short to be corrected on its own, after text that must stay.
-    typeKeys({XK_a, XK_space, XK_r, XK_f, XK_r});
-    ASSERT_EQ(fieldTextBecoming("a rfr", 5s), "a rfr");
-    std::optional<ScreenRect> row;
-    ASSERT_NO_FATAL_FAILURE(openThePanelAt("Fix last word", row));
-    clickInside(display(), *row);
-
-    EXPECT_EQ(fieldTextBecoming("a как", 5s), "a как");
+// A case named by its row, without the spaces a test name cannot have.
+template <typename Row>
+std::string rowCaseName(const ::testing::TestParamInfo<Row>& info) {
+    std::string name = info.param.name;
+    std::erase(name, ' ');
+    return name;
 }
+
+// A row of the panel that acts on the text the person typed, and what it leaves in the field.
+struct TextRow {
+    const char* name;
+    std::vector<KeySym> typed;
+    // The field's text once typed, before the panel opens.
+    std::string typedText;
+    bool selectAll;
+    std::string fixed;
+};
+
+void PrintTo(const TextRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ProgramMenuPanelOnText : public ProgramMenuPanel, public ::testing::WithParamInterface<TextRow> {};
+
+// The row acts on the field the status item was clicked from. The click that opens the panel comes while a word is
+// being typed, and must not end it: the panel's Fix last word row fixes that word.
+TEST_P(ProgramMenuPanelOnText, ActsOnTheFieldTheStatusItemWasClickedFrom) {
+    const TextRow& row = GetParam();
+    typeKeys(row.typed);
+    ASSERT_EQ(fieldTextBecoming(row.typedText, 5s), row.typedText);
+    if (row.selectAll) {
+        typeHeldChord({XK_Shift_L}, XK_Home, 60ms);
+    }
+    std::optional<ScreenRect> shown;
+    ASSERT_NO_FATAL_FAILURE(openThePanelAt(row.name, shown));
+    clickInside(display(), *shown);
+
+    EXPECT_EQ(fieldTextBecoming(row.fixed, 5s), row.fixed);
+}
+
+// "rfr" is a word too short to be corrected on its own, after text that must stay.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ProgramMenuPanelOnText,
+    ::testing::Values(
+        TextRow{"Fix last word", {XK_a, XK_space, XK_r, XK_f, XK_r}, "a rfr", false, "a как"},
+        TextRow{"Fix selection", {XK_a, XK_space, XK_r, XK_f, XK_r}, "a rfr", true, "ф как"},
+        TextRow{"Undo last correction", {XK_g, XK_h, XK_b, XK_d, XK_t, XK_n, XK_space}, "привет ", false, "ghbdtn "}),
+    rowCaseName<TextRow>);
 
 // A row of the panel that shows the clipboard history, and the key that pastes its newest copy there.
 struct HistoryRow {
@@ -221,11 +258,7 @@ TEST_P(ProgramMenuPanelWithHistory, PastesTheCopyChosenInTheHistoryTheRowShows) 
 INSTANTIATE_TEST_SUITE_P(Rows, ProgramMenuPanelWithHistory,
                          ::testing::Values(HistoryRow{"Quick Clipboard", XK_1, true},
                                            HistoryRow{"Clipboard History", XK_Return, false}),
-                         [](const ::testing::TestParamInfo<HistoryRow>& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, ' ');
-                             return name;
-                         });
+                         rowCaseName<HistoryRow>);
 
 }  // namespace
 }  // namespace orv
