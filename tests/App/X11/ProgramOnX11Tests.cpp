@@ -230,7 +230,8 @@ TEST_P(ProgramOnX11Panel, GivesTheKeyboardBackToTheFieldWhenItCloses) {
 
 // The text copied in the field comes back into it from the panel: the field's application stays the one the paste
 // goes to while the panel holds the keyboard, and the Return that chose the copy, which the program may not have read
-// yet where it watches the keyboard, is not taken for typing that overtook the paste.
+// yet where it watches the keyboard, is not taken for typing that overtook the paste. The letters typed on right
+// after the Return follow the paste.
 TEST_P(ProgramOnX11Panel, PastesTheChosenCopyIntoTheField) {
     typeHeldChord({XK_Shift_L}, XK_Home, 60ms);
     typeHeldChord({XK_Control_L}, XK_c, 60ms);
@@ -239,9 +240,9 @@ TEST_P(ProgramOnX11Panel, PastesTheChosenCopyIntoTheField) {
 
     typeHeldChord({XK_Super_L, XK_Alt_L}, XK_v, 90ms);
     ASSERT_TRUE(clipboardPanelHasTheKeyboard(display(), 5s));
-    typeKeys({XK_Return});
+    typeAsAPerson({XK_Return, XK_c, XK_d}, 120ms, 70ms);
 
-    EXPECT_EQ(fieldTextBecoming("abab", 5s), "abab");
+    EXPECT_EQ(fieldTextBecoming("ababcd", 5s), "ababcd");
     EXPECT_TRUE(clipboardPanelShowing(display(), false, 5s));
 }
 
