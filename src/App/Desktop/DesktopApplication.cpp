@@ -100,7 +100,8 @@ public:
                                 [this](std::function<void()> observer) {
                                     return clipboard.observeTakenByOthers(std::move(observer));
                                 },
-                                pointer, alert, [] { return QApplication::activePopupWidget() != nullptr; }}),
+                                pointer, alert, [] { return QApplication::activePopupWidget() != nullptr; },
+                                [this] { clipboard.copyChordTyped(); }}),
           randr(connection),
           displays(randr, {.notifications = NotificationCenter::defaultCenter(), .savedRamps = savedRamps}) {}
 

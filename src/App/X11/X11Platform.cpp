@@ -15,7 +15,12 @@ X11Platform::X11Platform(X11Connection& connection, Services services)
       accessibility_(connection, activeApplication_, accessibleFocus_),
       keyEvents_(connection, rawInputs_, keyCodes_, services_.scheduler, services_.observeClipboardTaken),
       hotkeys_(connection, keyCodes_, rawInputs_),
-      pasteTargets_(connection) {}
+      pasteTargets_(connection),
+      copyChords_(rawInputs_, keyCodes_, [this] {
+          if (services_.copyChordTyped) {
+              services_.copyChordTyped();
+          }
+      }) {}
 
 MenuBarController::Platform X11Platform::platform() {
     return {

@@ -8,6 +8,7 @@
 #include "Platform/X11/X11Accessibility.hpp"
 #include "Platform/X11/X11ActiveApplication.hpp"
 #include "Platform/X11/X11Connection.hpp"
+#include "Platform/X11/X11CopyChordWatch.hpp"
 #include "Platform/X11/X11EventTap.hpp"
 #include "Platform/X11/X11HotkeyRegistrar.hpp"
 #include "Platform/X11/X11InputSources.hpp"
@@ -40,6 +41,8 @@ public:
         const PointerSettings& pointerSettings;
         SystemAlert& alert;
         X11SecureEventInput::OwnPopupShows ownPopupShows;
+        // When the user types a copy or cut chord; none to leave it unwatched.
+        std::function<void()> copyChordTyped;
     };
 
     // The connection outlives the platform; events reach the adapters when it dispatches them.
@@ -69,6 +72,7 @@ private:
     GrabbedHotkeyKeys typingKeys_{eventTap_, hotkeys_};
     X11PrivacyPermissions permissions_;
     X11PasteTargets pasteTargets_;
+    X11CopyChordWatch copyChords_;
     DecodedClipboardImages clipboardImages_;
 };
 

@@ -7,8 +7,10 @@
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 
 namespace orv {
 namespace {
@@ -136,6 +138,7 @@ void QtPasteboard::clipboardChanged() {
         return;
     }
     own_ = nullptr;
+    ++announcedChanges_;
     if (reader_) {
         readForeignContent(true);
     } else {
@@ -143,29 +146,66 @@ void QtPasteboard::clipboardChanged() {
     }
 }
 
+void QtPasteboard::copyChordTyped() {
+    const std::uint64_t announcedBefore = announcedChanges_;
+    using namespace std::chrono_literals;
+    for (const std::chrono::milliseconds after : {200ms, 1000ms}) {
+        QTimer::singleShot(after, &context_, [this, announcedBefore] {
+            // A copy that claimed the clipboard was read whole already.
+            if (announcedChanges_ == announcedBefore) {
+                recheckForeignContent();
+            }
+        });
+    }
+}
+
+void QtPasteboard::recheckForeignContent() {
+    if (!reader_ || own_ != nullptr) {
+        return;
+    }
+    readForeign([this](PasteboardItem content) {
+        const bool held = foreignContent_ && !foreignContent_->empty();
+        if (content.empty() ? !held : held && foreignContent_->front() == content) {
+            return;
+        }
+        keepForeignContent(std::move(content));
+        ++changeCount_;
+    });
+}
+
 void QtPasteboard::readForeignContent(bool announce) {
     foreignContent_.reset();
+    readForeign([this, announce](PasteboardItem content) {
+        keepForeignContent(std::move(content));
+        if (announce) {
+            ++changeCount_;
+        }
+    });
+}
+
+void QtPasteboard::readForeign(std::function<void(PasteboardItem)> arrived) {
     const std::uint64_t number = ++latestRead_;
-    reader_->read([this, number, announce](PasteboardItem content) {
+    reader_->read([this, number, arrived = std::move(arrived)](PasteboardItem content) {
         QMetaObject::invokeMethod(
             &context_,
-            [this, number, announce, content = std::move(content)]() mutable {
+            [this, number, arrived, content = std::move(content)]() mutable {
                 // A later copy, or the program's own write, has taken the clipboard since.
                 if (number != latestRead_ || own_ != nullptr) {
                     return;
                 }
-                if (!content.empty()) {
-                    // Moved, not listed in braces, which would copy an image's bytes.
-                    auto items = std::make_shared<std::vector<PasteboardItem>>();
-                    items->push_back(std::move(content));
-                    foreignContent_ = std::move(items);
-                }
-                if (announce) {
-                    ++changeCount_;
-                }
+                arrived(std::move(content));
             },
             Qt::QueuedConnection);
     });
+}
+
+void QtPasteboard::keepForeignContent(PasteboardItem content) {
+    auto items = std::make_shared<std::vector<PasteboardItem>>();
+    if (!content.empty()) {
+        // Moved, not listed in braces, which would copy an image's bytes.
+        items->push_back(std::move(content));
+    }
+    foreignContent_ = std::move(items);
 }
 
 }  // namespace orv

@@ -46,12 +46,24 @@ public:
     // it is answered.
     [[nodiscard]] Subscription observeTakenByOthers(std::function<void()> observer);
 
+    // The user typed a copy or cut chord. An application that holds the clipboard already may copy anew without
+    // claiming it again, and then no change is announced: the clipboard is read again once the application has had
+    // time to copy, and once more later for one slowed down, unless a change has been announced meanwhile.
+    void copyChordTyped();
+    // Reads another application's copy again. The count moves on when the content read differs from what was read
+    // before; until the read has come the earlier content stays.
+    void recheckForeignContent();
+
 private:
     QMimeData* newOwnData();
     void take(QMimeData* data);
     void clipboardChanged();
     // `announce`: the content's arrival moves the count on.
     void readForeignContent(bool announce);
+    // Hands the copy read to `arrived` on the main thread, unless a later read or the program's own write has
+    // come since.
+    void readForeign(std::function<void(PasteboardItem)> arrived);
+    void keepForeignContent(PasteboardItem content);
 
     QClipboard& clipboard_;
     // What the program last put on the clipboard; the clipboard owns it. Its change signal is not counted
@@ -68,6 +80,8 @@ private:
     // read that is to give the next.
     std::shared_ptr<const std::vector<PasteboardItem>> foreignContent_;
     std::uint64_t latestRead_ = 0;
+    // How many changes of the clipboard's owner have been announced.
+    std::uint64_t announcedChanges_ = 0;
     // Last, so that its thread has stopped before anything its reads report to goes.
     std::unique_ptr<ForeignClipboardReading> reader_;
 };

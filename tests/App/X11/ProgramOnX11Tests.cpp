@@ -246,6 +246,22 @@ TEST_P(ProgramOnX11Panel, PastesTheChosenCopyIntoTheField) {
     EXPECT_TRUE(clipboardPanelShowing(display(), false, 5s));
 }
 
+// Two copies in a row from one field are both kept: an application that holds the clipboard already (Tk does)
+// copies the second time without claiming it again, and nothing but the copy chord tells of it.
+TEST_P(ProgramOnX11Panel, KeepsEachOfTwoCopiesFromOneField) {
+    typeHeldChord({XK_Shift_L}, XK_Home, 60ms);
+    typeHeldChord({XK_Control_L}, XK_c, 60ms);
+    typeKeys({XK_End});
+    ASSERT_TRUE(historyHolds(1, 10s)) << "the first copy did not reach the history";
+    typeKeys({XK_space, XK_x, XK_y});
+    ASSERT_EQ(fieldTextBecoming("ab xy", 5s), "ab xy");
+    typeHeldChord({XK_Shift_L}, XK_Left, 60ms);
+    typeHeldChord({XK_Shift_L}, XK_Left, 60ms);
+    typeHeldChord({XK_Control_L}, XK_c, 60ms);
+
+    EXPECT_TRUE(historyHolds(2, 10s)) << "the second copy did not reach the history";
+}
+
 // The window the window manager calls active.
 Window activeWindow(Display* display) {
     const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);

@@ -11,11 +11,14 @@
 
 #include <QByteArray>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -177,6 +180,64 @@ TEST_F(QtPasteboardTest, AnotherApplicationsCopyIsTheReadersAndCountsOnceItHasCo
     QGuiApplication::processEvents();
     EXPECT_EQ(reading.changeCount(), written);
     EXPECT_EQ(clipboard.readString(), "word ");
+}
+
+// An application that holds the clipboard already may copy anew without claiming it again: read again, its copy
+// counts once if it differs, and the earlier one stays readable until the read has come.
+TEST_F(QtPasteboardTest, ACopyThatClaimsNothingAnewCountsOnceReadAgain) {
+    std::vector<ForeignClipboardReading::Done> reads;
+    QtPasteboard reading(std::make_unique<ScriptedReader>(reads));
+    ClipboardManager clipboard(reading);
+    ASSERT_EQ(reads.size(), 1U);
+    reads[0]({entry("public.utf8-plain-text", "first")});
+    QGuiApplication::processEvents();
+    const std::int64_t atStart = reading.changeCount();
+
+    reading.recheckForeignContent();
+    ASSERT_EQ(reads.size(), 2U);
+    reads[1]({entry("public.utf8-plain-text", "first")});
+    QGuiApplication::processEvents();
+    EXPECT_EQ(reading.changeCount(), atStart) << "the same copy";
+
+    reading.recheckForeignContent();
+    ASSERT_EQ(reads.size(), 3U);
+    EXPECT_EQ(reading.string(), "first") << "while the read is on its way";
+    reads[2]({entry("public.utf8-plain-text", "second")});
+    QGuiApplication::processEvents();
+    EXPECT_EQ(reading.changeCount(), atStart + 1);
+    EXPECT_EQ(reading.string(), "second");
+
+    // The program's own write is not another application's copy.
+    clipboard.writeMarkedString("word ");
+    reading.recheckForeignContent();
+    EXPECT_EQ(reads.size(), 3U);
+}
+
+void runEventsFor(std::chrono::milliseconds duration) {
+    QEventLoop loop;
+    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// After a copy chord the clipboard is read again, twice, unless a copy that claimed the clipboard came meanwhile and
+// was read whole.
+TEST_F(QtPasteboardTest, ACopyChordHasTheClipboardReadAgainUnlessTheCopyWasAnnounced) {
+    std::vector<ForeignClipboardReading::Done> reads;
+    QtPasteboard reading(std::make_unique<ScriptedReader>(reads));
+    ASSERT_EQ(reads.size(), 1U);
+
+    reading.copyChordTyped();
+    runEventsFor(std::chrono::milliseconds(1100));
+    EXPECT_EQ(reads.size(), 3U);
+
+    reading.copyChordTyped();
+    auto* data = new QMimeData;
+    data->setText("copied anew");
+    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::processEvents();
+    ASSERT_EQ(reads.size(), 4U);
+    runEventsFor(std::chrono::milliseconds(1100));
+    EXPECT_EQ(reads.size(), 4U);
 }
 
 TEST(PasteboardMimeTypes, TypesMapBothWaysAndUnknownOnesSurvive) {
