@@ -164,8 +164,7 @@ void QtPasteboard::recheckForeignContent() {
         return;
     }
     readForeign([this](PasteboardItem content) {
-        const bool held = foreignContent_ && !foreignContent_->empty();
-        if (content.empty() ? !held : held && foreignContent_->front() == content) {
+        if (content.empty() ? !foreignContent_ : foreignContent_ && foreignContent_->front() == content) {
             return;
         }
         keepForeignContent(std::move(content));
@@ -200,11 +199,13 @@ void QtPasteboard::readForeign(std::function<void(PasteboardItem)> arrived) {
 }
 
 void QtPasteboard::keepForeignContent(PasteboardItem content) {
-    auto items = std::make_shared<std::vector<PasteboardItem>>();
-    if (!content.empty()) {
-        // Moved, not listed in braces, which would copy an image's bytes.
-        items->push_back(std::move(content));
+    if (content.empty()) {
+        foreignContent_.reset();
+        return;
     }
+    // Moved, not listed in braces, which would copy an image's bytes.
+    auto items = std::make_shared<std::vector<PasteboardItem>>();
+    items->push_back(std::move(content));
     foreignContent_ = std::move(items);
 }
 

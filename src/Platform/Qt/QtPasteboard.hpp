@@ -76,7 +76,7 @@ private:
     QObject context_;
     // The clipboard keeps what the program wrote, and may serve it, after this object has gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    // Another application's copy as the reader gave it (no items when it holds nothing), and the number of the
+    // Another application's copy as the reader gave it (none when it holds nothing), and the number of the
     // read that is to give the next.
     std::shared_ptr<const std::vector<PasteboardItem>> foreignContent_;
     std::uint64_t latestRead_ = 0;

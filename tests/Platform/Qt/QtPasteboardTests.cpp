@@ -207,10 +207,18 @@ TEST_F(QtPasteboardTest, ACopyThatClaimsNothingAnewCountsOnceReadAgain) {
     EXPECT_EQ(reading.changeCount(), atStart + 1);
     EXPECT_EQ(reading.string(), "second");
 
+    reading.recheckForeignContent();
+    ASSERT_EQ(reads.size(), 4U);
+    reads[3]({});
+    QGuiApplication::processEvents();
+    EXPECT_EQ(reading.changeCount(), atStart + 2) << "emptied";
+    EXPECT_EQ(reading.string(), std::nullopt);
+    EXPECT_TRUE(reading.items().empty());
+
     // The program's own write is not another application's copy.
     clipboard.writeMarkedString("word ");
     reading.recheckForeignContent();
-    EXPECT_EQ(reads.size(), 3U);
+    EXPECT_EQ(reads.size(), 4U);
 }
 
 void runEventsFor(std::chrono::milliseconds duration) {
