@@ -5,7 +5,6 @@
 #include "App/X11/SessionBus.hpp"
 
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <map>
@@ -30,15 +29,8 @@ struct ScreenRect {
     int height = 0;
 };
 
-void clickAt(Display* display, int x, int y) {
-    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XFlush(display);
-}
-
 void clickInside(Display* display, const ScreenRect& rect) {
-    clickAt(display, rect.x + rect.width / 2, rect.y + rect.height / 2);
+    test::clickAt(display, rect.x + rect.width / 2, rect.y + rect.height / 2);
 }
 
 // The program's shown top-level windows and where they are on screen.
@@ -89,13 +81,6 @@ std::optional<std::pair<Window, ScreenRect>> shownProgramWindow(Display* display
 // grabbed" while someone holds the keyboard, and otherwise as "not viewable": it is never taken.
 bool keyboardGrabbed(Display* display, Window neverShown) {
     return XGrabKeyboard(display, neverShown, False, GrabModeAsync, GrabModeAsync, CurrentTime) == AlreadyGrabbed;
-}
-
-bool hasTheFocus(Display* display, Window window) {
-    Window focus = None;
-    int revertTo = 0;
-    XGetInputFocus(display, &focus, &revertTo);
-    return focus == window;
 }
 
 // The program with its controls readable on a private accessibility bus, so that the test finds a row by its
@@ -248,7 +233,7 @@ TEST_P(ProgramMenuPanelWithHistory, PastesTheCopyChosenInTheHistoryTheRowShows) 
     ASSERT_TRUE(test::comesTrueWithin(5s, [&] {
         return GetParam().grabsTheKeyboard
                    ? keyboardGrabbed(display(), neverShown)
-                   : hasTheFocus(display(), history->first) && !keyboardGrabbed(display(), neverShown);
+                   : test::focusedWindow(display()) == history->first && !keyboardGrabbed(display(), neverShown);
     })) << "the history never took the keys";
     typeKeys({GetParam().paste});
 

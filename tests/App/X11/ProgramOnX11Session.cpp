@@ -364,10 +364,7 @@ void ProgramOnX11Session::keyAsAPerson(KeySym key, bool press) {
             const std::string name(kAnotherKeyboard);
             addMasterDevice(display_, name);
             personsMaster_ = deviceNamed(display_, name + " keyboard");
-            Window focus = None;
-            int revertTo = 0;
-            XGetInputFocus(display_, &focus, &revertTo);
-            XISetFocus(display_, personsMaster_, focus, CurrentTime);
+            XISetFocus(display_, personsMaster_, focusedWindow(display_), CurrentTime);
             keyboardName = name + " XTEST keyboard";
         }
         const int device = deviceNamed(display_, keyboardName);
@@ -418,6 +415,22 @@ bool comesTrueWithin(std::chrono::steady_clock::duration within, const std::func
         std::this_thread::sleep_for(10ms);
     }
     return true;
+}
+
+Window focusedWindow(Display* display) {
+    Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(display, &focus, &revertTo);
+    return focus;
+}
+
+void clickAt(Display* display, int x, int y) {
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(display, Button1, True, CurrentTime);
+    XFlush(display);
+    std::this_thread::sleep_for(80ms);
+    XTestFakeButtonEvent(display, Button1, False, CurrentTime);
+    XFlush(display);
 }
 
 bool ProgramOnX11Session::historyHolds(std::size_t copies, Clock::duration within) const {

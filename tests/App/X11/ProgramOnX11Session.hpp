@@ -143,6 +143,10 @@ private:
 
 // Whether `holds` comes true within the time, looked at every 10 ms.
 bool comesTrueWithin(std::chrono::steady_clock::duration within, const std::function<bool()>& holds);
+// The window that has the keyboard's focus.
+Window focusedWindow(Display* display);
+// A click of the first button at that place on the screen, held as a person holds it.
+void clickAt(Display* display, int x, int y);
 
 // Names the toolkit in the names of tests made for each.
 inline void PrintTo(ProgramOnX11Session::Toolkit toolkit, std::ostream* stream) {

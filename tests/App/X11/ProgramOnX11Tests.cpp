@@ -4,7 +4,6 @@
 #include "Platform/X11/X11TestClient.hpp"
 
 #include <X11/Xatom.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <functional>
@@ -189,12 +188,7 @@ TEST_F(ProgramOnX11, OpensTheClipboardHistoryOnItsHotkeyHeldAsAPersonHoldsIt) {
 // mapped, before its first frame: a person sees it drawn before typing into it, a test that types as soon as the
 // window is mapped may beat it on a busy machine.
 bool clipboardPanelHasTheKeyboard(Display* display, Clock::duration within) {
-    return test::comesTrueWithin(within, [display] {
-        Window focus = None;
-        int revertTo = 0;
-        XGetInputFocus(display, &focus, &revertTo);
-        return isThePanel(display, focus);
-    });
+    return test::comesTrueWithin(within, [display] { return isThePanel(display, test::focusedWindow(display)); });
 }
 
 // The panel takes the keyboard for its search while it shows, and gives it back to the field the person typed in
@@ -294,15 +288,6 @@ std::optional<std::pair<int, int>> middleOf(Display* display, Window window) {
     return std::pair{x, y};
 }
 
-void clickAt(Display* display, int x, int y) {
-    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
-    XTestFakeButtonEvent(display, Button1, True, CurrentTime);
-    XFlush(display);
-    std::this_thread::sleep_for(80ms);
-    XTestFakeButtonEvent(display, Button1, False, CurrentTime);
-    XFlush(display);
-}
-
 // A click on the window behind the panel closes the panel, and the keys go to that window again.
 TEST_P(ProgramOnX11Panel, ClosesWhenThePersonClicksTheFieldBehindIt) {
     // Below where the panel opens, at the top of the screen.
@@ -319,7 +304,7 @@ TEST_P(ProgramOnX11Panel, ClosesWhenThePersonClicksTheFieldBehindIt) {
 
     typeHeldChord({XK_Super_L, XK_Alt_L}, XK_v, 90ms);
     ASSERT_TRUE(clipboardPanelShowing(display(), true, 5s));
-    clickAt(display(), field->first, field->second);
+    test::clickAt(display(), field->first, field->second);
     ASSERT_TRUE(clipboardPanelShowing(display(), false, 5s));
     typeKeys({XK_c, XK_d});
 
