@@ -224,8 +224,8 @@ TEST_P(ProgramOnX11Panel, GivesTheKeyboardBackToTheFieldWhenItCloses) {
 
 // The text copied in the field comes back into it from the panel: the field's application stays the one the paste
 // goes to while the panel holds the keyboard, and the Return that chose the copy, which the program may not have read
-// yet where it watches the keyboard, is not taken for typing that overtook the paste. The letters typed on right
-// after the Return follow the paste.
+// yet where it watches the keyboard, is not taken for typing that overtook the paste. The letters typed on once the
+// panel has closed follow the paste.
 TEST_P(ProgramOnX11Panel, PastesTheChosenCopyIntoTheField) {
     typeHeldChord({XK_Shift_L}, XK_Home, 60ms);
     typeHeldChord({XK_Control_L}, XK_c, 60ms);
@@ -234,10 +234,13 @@ TEST_P(ProgramOnX11Panel, PastesTheChosenCopyIntoTheField) {
 
     typeHeldChord({XK_Super_L, XK_Alt_L}, XK_v, 90ms);
     ASSERT_TRUE(clipboardPanelHasTheKeyboard(display(), 5s));
-    typeAsAPerson({XK_Return, XK_c, XK_d}, 120ms, 70ms);
+    typeAsAPerson({XK_Return}, 120ms, 70ms);
+    // Typed on as soon as the panel is gone, while the paste may still be on its way; keys typed before that go to
+    // the panel, which still has the keyboard.
+    ASSERT_TRUE(clipboardPanelShowing(display(), false, 5s));
+    typeAsAPerson({XK_c, XK_d}, 120ms, 70ms);
 
     EXPECT_EQ(fieldTextBecoming("ababcd", 5s), "ababcd");
-    EXPECT_TRUE(clipboardPanelShowing(display(), false, 5s));
 }
 
 // Two copies in a row from one field are both kept: an application that holds the clipboard already (Tk does)
