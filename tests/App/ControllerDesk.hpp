@@ -111,7 +111,7 @@ struct ControllerDesk {
     }
 
     std::string fieldText() { return desktop.applications.find(kNotes)->focusedField->text; }
-    bool tapInstalled() const { return desktop.eventTap.callback != nullptr; }
+    bool tapInstalled() const { return desktop.eventTap.installed(); }
     bool clipboardHistoryWatching() { return controller->clipboardHistory().isStarted(); }
     std::int64_t automaticCorrections() { return statistics.loadState().automaticCorrections; }
 };

@@ -1,7 +1,5 @@
 #include "Platform/Sim/SimEventTap.hpp"
 
-#include <memory>
-
 namespace orv {
 
 bool SimEventTap::create(Callback callback) {
@@ -9,19 +7,19 @@ bool SimEventTap::create(Callback callback) {
     if (permissions_.inputMonitoring() != PrivacyAccess::granted) {
         return false;
     }
-    state_.callback = std::make_shared<Callback>(std::move(callback));
+    state_.install(std::move(callback));
     state_.enabled = true;
     return true;
 }
 
 void SimEventTap::enable() {
-    if (state_.callback) {
+    if (state_.installed()) {
         state_.enabled = true;
     }
 }
 
 void SimEventTap::remove() {
-    state_.callback.reset();
+    state_.uninstall();
     state_.enabled = false;
 }
 

@@ -61,19 +61,33 @@ void SimEventTapState::deliverPosted() {
     }
 }
 
+void SimEventTapState::install(EventTap::Callback callback) {
+    uninstall();
+    callback_ = std::make_unique<EventTap::Callback>(std::move(callback));
+}
+
+void SimEventTapState::uninstall() {
+    if (callback_ && delivering_) {
+        removedWhileDelivering_.push_back(std::move(callback_));
+    }
+    callback_.reset();
+}
+
 bool SimEventTapState::deliverNow(const SimTapEvent& event) {
-    // Held for the call: the callback may remove the tap while it runs.
-    const std::shared_ptr<EventTap::Callback> current = callback;
-    if (!current) {
+    // Kept alive for the call by uninstall(): the callback may remove the tap while it runs.
+    EventTap::Callback* const current = callback_.get();
+    if (current == nullptr) {
         return false;
     }
+    const bool wasDelivering = std::exchange(delivering_, true);
     if (auto reason = std::exchange(pendingDisableNotice_, std::nullopt)) {
         (*current)(SimTapEvent::other(*reason));
     }
-    const bool wasDelivering = delivering_;
-    delivering_ = true;
     const bool swallowed = enabled && (*current)(event);
     delivering_ = wasDelivering;
+    if (!delivering_) {
+        removedWhileDelivering_.clear();
+    }
     return swallowed;
 }
 

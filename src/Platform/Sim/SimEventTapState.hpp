@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orv {
 
@@ -39,9 +40,13 @@ class SimEventTapState {
 public:
     explicit SimEventTapState(const SimKeyboard& keyboard) : keyboard_(keyboard) {}
 
-    // The tap's callback while a tap exists.
-    std::shared_ptr<EventTap::Callback> callback;
     bool enabled = false;
+
+    // The program's tap comes and goes; a tap removed from inside its own callback lives on until the delivery
+    // ends.
+    void install(EventTap::Callback callback);
+    void uninstall();
+    bool installed() const { return callback_ != nullptr; }
 
     // The system disables the tap; the next event that comes brings the notice first.
     void disable(TapEventType reason);
@@ -72,6 +77,10 @@ private:
 
     std::deque<Posted> posted_;
     bool delivering_ = false;
+    // Held by the state alone, so that a delivery takes no shared reference: the simulation's bookkeeping does
+    // not weigh on the program's figures for every key.
+    std::unique_ptr<EventTap::Callback> callback_;
+    std::vector<std::unique_ptr<EventTap::Callback>> removedWhileDelivering_;
 };
 
 }  // namespace orv

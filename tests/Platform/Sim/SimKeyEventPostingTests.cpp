@@ -143,6 +143,24 @@ TEST_F(SimKeyEventPostingTest, PostedKeysGoRoundTheTapAndOnlyThoseItPassesArrive
     EXPECT_EQ(keys.posted().size(), 4u);
 }
 
+// The program stops while a key passes its tap: the callback runs to its end with what it holds, and the
+// keys after it reach no tap.
+TEST_F(SimKeyEventPostingTest, ATapRemovedFromItsOwnCallbackFinishesTheCall) {
+    SimPrivacyPermissions permissions;
+    permissions.setInputMonitoring(PrivacyAccess::granted);
+    SimEventTap tap(desktop.eventTap, permissions);
+    std::vector<std::int64_t> seenCodes;
+    ASSERT_TRUE(tap.create([&tap, &seenCodes, held = std::string(64, 'k')](const TapEvent& event) {
+        tap.remove();
+        seenCodes.push_back(event.keyCode() + static_cast<std::int64_t>(held.size()) - 64);
+        return false;
+    }));
+    setField("", {0, 0});
+    press({16, 0, u"y"});
+    press({7, 0, u"x"});
+    EXPECT_EQ(seenCodes, std::vector<std::int64_t>{16});
+    EXPECT_EQ(field().text, "yx");
+}
 TEST_F(SimKeyEventPostingTest, ASlowApplicationAppliesKeysLateAndInOrder) {
     setField("", {0, 0});
     editor().keyDelay = 0.05;
