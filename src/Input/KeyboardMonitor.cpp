@@ -223,10 +223,10 @@ void KeyboardMonitor::dispatch(TapEventType type, std::int64_t keyCode, std::uin
     }
     const KeyEvent keyDown =
         KeyEvent::keyDown(static_cast<KeyCode>(keyCode), flags, collaborators_.monotonicClock.now());
-    TypingSession::KeyKind kind = action.kind == Kind::character ? TypingSession::KeyKind::printable(action.character)
-                                  : action.kind == Kind::wordBoundary
-                                      ? TypingSession::KeyKind::boundary(action.character)
-                                      : TypingSession::KeyKind::deletion();
+    TypingSession::KeyKind kind =
+        action.kind == Kind::character      ? TypingSession::KeyKind::printable(std::string(action.character))
+        : action.kind == Kind::wordBoundary ? TypingSession::KeyKind::boundary(std::string(action.character))
+                                            : TypingSession::KeyKind::deletion();
     onTypingSessionInput(TypingSession::Input::key(keyDown, std::move(kind)));
 }
 

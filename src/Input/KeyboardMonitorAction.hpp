@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace orv {
@@ -15,13 +14,12 @@ struct KeyboardMonitorAction {
     enum class Kind { character, wordBoundary, backspace, contextChange, ignored };
 
     Kind kind = Kind::ignored;
-    // The character typed, or the one ending the word.
-    std::string character;
+    // The character typed, or the one ending the word: a view of the event's own text or of a constant, so the
+    // action lives no longer than the event it classifies.
+    std::string_view character;
 
-    static KeyboardMonitorAction typed(std::string_view character) { return {Kind::character, std::string(character)}; }
-    static KeyboardMonitorAction boundary(std::string_view character) {
-        return {Kind::wordBoundary, std::string(character)};
-    }
+    static KeyboardMonitorAction typed(std::string_view character) { return {Kind::character, character}; }
+    static KeyboardMonitorAction boundary(std::string_view character) { return {Kind::wordBoundary, character}; }
     static KeyboardMonitorAction backspace() { return {Kind::backspace, {}}; }
     static KeyboardMonitorAction contextChange() { return {Kind::contextChange, {}}; }
     static KeyboardMonitorAction ignored() { return {Kind::ignored, {}}; }
