@@ -111,6 +111,10 @@ bool KeyboardMonitor::handleTapEvent(const TapEvent& event) {
     if (event.sourceUserData() == kOwnEventTag) {
         return false;
     }
+    // A key up means nothing here; it is let go before anything else is asked.
+    if (type == TapEventType::keyUp) {
+        return false;
+    }
     const std::int64_t keyCode = event.keyCode();
     const bool suppressed = shouldSuppressTypingProcessing && shouldSuppressTypingProcessing();
     const std::uint64_t flags = event.flags();
@@ -123,9 +127,6 @@ bool KeyboardMonitor::handleTapEvent(const TapEvent& event) {
             }
         }
         return true;
-    }
-    if (type == TapEventType::keyUp) {
-        return false;
     }
     if (!suppressed) {
         if (type == TapEventType::flagsChanged) {
