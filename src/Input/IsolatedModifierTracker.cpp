@@ -13,14 +13,6 @@ IsolatedModifierTracker::Outcome IsolatedModifierTracker::handle(LayoutSwitchTri
     return fired ? Outcome{Outcome::Kind::fired, trigger} : Outcome{};
 }
 
-IsolatedModifierTracker::Outcome IsolatedModifierTracker::markInterrupted() {
-    if (!armed_) {
-        return {};
-    }
-    interrupted_ = true;
-    return {Outcome::Kind::interrupted, std::nullopt};
-}
-
 void IsolatedModifierTracker::reset() {
     armed_.reset();
     interrupted_ = false;

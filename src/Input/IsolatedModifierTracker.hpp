@@ -19,8 +19,15 @@ public:
 
     // The modifier's flag is now set (down) or clear (up).
     Outcome handle(LayoutSwitchTrigger trigger, bool isDown);
-    // Something happened while the modifier was held.
-    Outcome markInterrupted();
+    // Something happened while the modifier was held. Asked at every key down, so it is defined here, where the
+    // caller's compiler sees it.
+    Outcome markInterrupted() {
+        if (!armed_) {
+            return {};
+        }
+        interrupted_ = true;
+        return {Outcome::Kind::interrupted, std::nullopt};
+    }
     void reset();
 
 private:
