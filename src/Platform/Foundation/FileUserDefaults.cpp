@@ -23,13 +23,19 @@ bool isPlainFileName(std::string_view domain) {
 }  // namespace
 
 FileUserDefaults::FileUserDefaults(std::string domain, MainQueue* writeQueue)
-    : domain_(std::move(domain)), writeQueue_(writeQueue), log_(std::string(kBundleIdentifier), "user-defaults") {
+    : UserDefaults(Counting::counted),
+      domain_(std::move(domain)),
+      writeQueue_(writeQueue),
+      log_(std::string(kBundleIdentifier), "user-defaults") {
     open(userDefaultsDirectory(), [] { return std::chrono::system_clock::now(); });
 }
 
 FileUserDefaults::FileUserDefaults(std::string domain, std::filesystem::path folder, WallClock now,
                                    MainQueue* writeQueue)
-    : domain_(std::move(domain)), writeQueue_(writeQueue), log_(std::string(kBundleIdentifier), "user-defaults") {
+    : UserDefaults(Counting::counted),
+      domain_(std::move(domain)),
+      writeQueue_(writeQueue),
+      log_(std::string(kBundleIdentifier), "user-defaults") {
     open(std::move(folder), now);
 }
 
@@ -145,7 +151,7 @@ void FileUserDefaults::waitForWrites() {
 }
 
 void FileUserDefaults::changed(std::string_view key) {
-    assignEntry(keyChanges_, key, changes_.fetch_add(1, std::memory_order_release) + 1);
+    assignEntry(keyChanges_, key, countChange());
     if (!file_) {
         return;
     }
@@ -235,10 +241,6 @@ void FileUserDefaults::remove(std::string_view key) {
     }
     values_.erase(found);
     changed(key);
-}
-
-std::optional<std::uint64_t> FileUserDefaults::changeCount() const {
-    return changes_.load(std::memory_order_acquire);
 }
 
 std::optional<std::uint64_t> FileUserDefaults::changeCount(std::string_view key) const {

@@ -5,7 +5,6 @@
 #include "Support/MainQueue.hpp"
 #include "Support/SerialQueue.hpp"
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -49,7 +48,7 @@ public:
     std::optional<PropertyListValue> object(std::string_view key) const override;
     bool holds(std::string_view key, const PropertyListValue& value) const override;
     void remove(std::string_view key) override;
-    std::optional<std::uint64_t> changeCount() const override;
+    using UserDefaults::changeCount;
     std::optional<std::uint64_t> changeCount(std::string_view key) const override;
 
     // Writes the unsaved changes now, if there are any, after the writes already on their way.
@@ -80,8 +79,6 @@ private:
     Log log_;
     mutable std::mutex mutex_;
     SharedValues values_;
-    // Read without the lock: callers ask on every key.
-    std::atomic<std::uint64_t> changes_ = 0;
     std::map<std::string, std::uint64_t, std::less<>> keyChanges_;
     bool unsaved_ = false;
     bool writeScheduled_ = false;

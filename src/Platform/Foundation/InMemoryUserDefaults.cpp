@@ -22,12 +22,8 @@ void InMemoryUserDefaults::remove(std::string_view key) {
     const auto found = values_.find(key);
     if (found != values_.end()) {
         values_.erase(found);
-        assignEntry(keyChanges_, key, changes_.fetch_add(1, std::memory_order_release) + 1);
+        assignEntry(keyChanges_, key, countChange());
     }
-}
-
-std::optional<std::uint64_t> InMemoryUserDefaults::changeCount() const {
-    return changes_.load(std::memory_order_acquire);
 }
 
 std::optional<std::uint64_t> InMemoryUserDefaults::changeCount(std::string_view key) const {
@@ -39,7 +35,7 @@ std::optional<std::uint64_t> InMemoryUserDefaults::changeCount(std::string_view 
 void InMemoryUserDefaults::store(std::string_view key, PropertyListValue value) {
     std::lock_guard lock(mutex_);
     assignEntry(values_, key, std::move(value));
-    assignEntry(keyChanges_, key, changes_.fetch_add(1, std::memory_order_release) + 1);
+    assignEntry(keyChanges_, key, countChange());
 }
 
 }  // namespace orv

@@ -2,7 +2,6 @@
 
 #include "Platform/Foundation/UserDefaults.hpp"
 
-#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -11,12 +10,12 @@ namespace orv {
 // Defaults that live only as long as the object; tests hand these to the stores they check.
 class InMemoryUserDefaults final : public UserDefaults {
 public:
-    InMemoryUserDefaults() = default;
+    InMemoryUserDefaults() : UserDefaults(Counting::counted) {}
 
     std::optional<PropertyListValue> object(std::string_view key) const override;
     bool holds(std::string_view key, const PropertyListValue& value) const override;
     void remove(std::string_view key) override;
-    std::optional<std::uint64_t> changeCount() const override;
+    using UserDefaults::changeCount;
     std::optional<std::uint64_t> changeCount(std::string_view key) const override;
 
 private:
@@ -24,8 +23,6 @@ private:
 
     mutable std::mutex mutex_;
     PropertyListValue::Dictionary values_;
-    // Read without the lock: callers ask on every key.
-    std::atomic<std::uint64_t> changes_ = 0;
     std::map<std::string, std::uint64_t, std::less<>> keyChanges_;
 };
 

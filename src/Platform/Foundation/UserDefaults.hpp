@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/PropertyListValue.hpp"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,8 +30,13 @@ public:
     bool contains(std::string_view key) const;
     // How many changes these defaults have taken, so that whoever keeps something made from a value can tell in
     // one comparison that nothing changed since; none where the changes are not counted, and the value itself
-    // must then be compared.
-    virtual std::optional<std::uint64_t> changeCount() const { return std::nullopt; }
+    // must then be compared. Asked on every key: read without a lock, and defined here, where callers inline it.
+    std::optional<std::uint64_t> changeCount() const {
+        if (counting_ == Counting::uncounted) {
+            return std::nullopt;
+        }
+        return changes_.load(std::memory_order_acquire);
+    }
     // changeCount() as it stood right after the key's own last change, 0 when it has not changed since these
     // defaults were made: whoever keeps something made from one large value can tell that no one else changed it
     // without reading it. None where the changes are not counted.
@@ -46,7 +52,12 @@ public:
     std::optional<PropertyListValue::Dictionary> dictionary(std::string_view key) const;
 
 protected:
-    UserDefaults() = default;
+    enum class Counting { uncounted, counted };
+
+    explicit UserDefaults(Counting counting = Counting::uncounted) : counting_(counting) {}
+
+    // Takes one change into changeCount() and answers the count it makes.
+    std::uint64_t countChange() { return changes_.fetch_add(1, std::memory_order_release) + 1; }
 
     // Gets only values that set() accepted.
     virtual void store(std::string_view key, PropertyListValue value) = 0;
@@ -61,6 +72,10 @@ protected:
             map.emplace(std::string(key), std::forward<Value>(value));
         }
     }
+
+private:
+    const Counting counting_;
+    std::atomic<std::uint64_t> changes_ = 0;
 };
 
 }  // namespace orv
