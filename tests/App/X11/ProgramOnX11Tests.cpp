@@ -259,6 +259,28 @@ TEST_P(ProgramOnX11Panel, KeepsEachOfTwoCopiesFromOneField) {
     EXPECT_TRUE(historyHolds(2, 10s)) << "the second copy did not reach the history";
 }
 
+// What the person types into the panel's search chooses the copy: the Return that follows at a typist's pace pastes
+// the copy the search found, not the newest one.
+TEST_P(ProgramOnX11Panel, PastesTheCopyTheSearchFound) {
+    typeHeldChord({XK_Shift_L}, XK_Home, 60ms);
+    typeHeldChord({XK_Control_L}, XK_c, 60ms);
+    typeKeys({XK_End});
+    ASSERT_TRUE(historyHolds(1, 10s)) << "the first copy did not reach the history";
+    typeKeys({XK_space, XK_x, XK_y});
+    ASSERT_EQ(fieldTextBecoming("ab xy", 5s), "ab xy");
+    typeHeldChord({XK_Shift_L}, XK_Left, 60ms);
+    typeHeldChord({XK_Shift_L}, XK_Left, 60ms);
+    typeHeldChord({XK_Control_L}, XK_c, 60ms);
+    typeKeys({XK_End});
+    ASSERT_TRUE(historyHolds(2, 10s)) << "the second copy did not reach the history";
+
+    typeHeldChord({XK_Super_L, XK_Alt_L}, XK_v, 90ms);
+    ASSERT_TRUE(clipboardPanelHasTheKeyboard(display(), 5s));
+    typeAsAPerson({XK_a, XK_b, XK_Return}, 120ms, 70ms);
+
+    EXPECT_EQ(fieldTextBecoming("ab xyab", 5s), "ab xyab");
+}
+
 // The window the window manager calls active.
 Window activeWindow(Display* display) {
     const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
