@@ -208,6 +208,22 @@ protected:
         typeKeys({XK_a, XK_b});
         ASSERT_EQ(fieldTextBecoming("ab", 5s), "ab");
     }
+
+    // The field's "ab" copied as a person copies it: selected back to its start, copied, the caret put at its end.
+    void copyTheField() {
+        typeHeldChord({XK_Shift_L}, XK_Home, 60ms);
+        typeHeldChord({XK_Control_L}, XK_c, 60ms);
+        typeKeys({XK_End});
+    }
+
+    // " xy" typed after it, and "xy" selected and copied.
+    void typeAndCopyAWord() {
+        typeKeys({XK_space, XK_x, XK_y});
+        ASSERT_EQ(fieldTextBecoming("ab xy", 5s), "ab xy");
+        typeHeldChord({XK_Shift_L}, XK_Left, 60ms);
+        typeHeldChord({XK_Shift_L}, XK_Left, 60ms);
+        typeHeldChord({XK_Control_L}, XK_c, 60ms);
+    }
 };
 
 TEST_P(ProgramOnX11Panel, GivesTheKeyboardBackToTheFieldWhenItCloses) {
@@ -227,9 +243,7 @@ TEST_P(ProgramOnX11Panel, GivesTheKeyboardBackToTheFieldWhenItCloses) {
 // yet where it watches the keyboard, is not taken for typing that overtook the paste. The letters typed on once the
 // panel has closed follow the paste.
 TEST_P(ProgramOnX11Panel, PastesTheChosenCopyIntoTheField) {
-    typeHeldChord({XK_Shift_L}, XK_Home, 60ms);
-    typeHeldChord({XK_Control_L}, XK_c, 60ms);
-    typeKeys({XK_End});
+    copyTheField();
     ASSERT_TRUE(historyHolds(1, 10s)) << "the copy did not reach the history";
 
     typeHeldChord({XK_Super_L, XK_Alt_L}, XK_v, 90ms);
@@ -246,15 +260,9 @@ TEST_P(ProgramOnX11Panel, PastesTheChosenCopyIntoTheField) {
 // Two copies in a row from one field are both kept: an application that holds the clipboard already (Tk does)
 // copies the second time without claiming it again, and nothing but the copy chord tells of it.
 TEST_P(ProgramOnX11Panel, KeepsEachOfTwoCopiesFromOneField) {
-    typeHeldChord({XK_Shift_L}, XK_Home, 60ms);
-    typeHeldChord({XK_Control_L}, XK_c, 60ms);
-    typeKeys({XK_End});
+    copyTheField();
     ASSERT_TRUE(historyHolds(1, 10s)) << "the first copy did not reach the history";
-    typeKeys({XK_space, XK_x, XK_y});
-    ASSERT_EQ(fieldTextBecoming("ab xy", 5s), "ab xy");
-    typeHeldChord({XK_Shift_L}, XK_Left, 60ms);
-    typeHeldChord({XK_Shift_L}, XK_Left, 60ms);
-    typeHeldChord({XK_Control_L}, XK_c, 60ms);
+    ASSERT_NO_FATAL_FAILURE(typeAndCopyAWord());
 
     EXPECT_TRUE(historyHolds(2, 10s)) << "the second copy did not reach the history";
 }
@@ -262,15 +270,9 @@ TEST_P(ProgramOnX11Panel, KeepsEachOfTwoCopiesFromOneField) {
 // What the person types into the panel's search chooses the copy: the Return that follows at a typist's pace pastes
 // the copy the search found, not the newest one.
 TEST_P(ProgramOnX11Panel, PastesTheCopyTheSearchFound) {
-    typeHeldChord({XK_Shift_L}, XK_Home, 60ms);
-    typeHeldChord({XK_Control_L}, XK_c, 60ms);
-    typeKeys({XK_End});
+    copyTheField();
     ASSERT_TRUE(historyHolds(1, 10s)) << "the first copy did not reach the history";
-    typeKeys({XK_space, XK_x, XK_y});
-    ASSERT_EQ(fieldTextBecoming("ab xy", 5s), "ab xy");
-    typeHeldChord({XK_Shift_L}, XK_Left, 60ms);
-    typeHeldChord({XK_Shift_L}, XK_Left, 60ms);
-    typeHeldChord({XK_Control_L}, XK_c, 60ms);
+    ASSERT_NO_FATAL_FAILURE(typeAndCopyAWord());
     typeKeys({XK_End});
     ASSERT_TRUE(historyHolds(2, 10s)) << "the second copy did not reach the history";
 
