@@ -122,17 +122,20 @@ AccessibilityElement AppRules::systemWideElement() {
 }
 
 bool AppRules::isFrontmostDisabled() const {
-    return collaborators_.frontmostApplication.readBundleIdentifier(frontmostBundleID_) &&
-           isDisabledApplication(frontmostBundleID_);
+    DisabledLists& lists = disabledLists();
+    const std::uint64_t frontChanges = collaborators_.frontmostApplication.changeCount();
+    if (lists.frontAnsweredAt != frontChanges) {
+        lists.frontDisabled =
+            collaborators_.frontmostApplication.readBundleIdentifier(frontmostBundleID_) &&
+            BuiltInAppRules::isDisabledApplication(frontmostBundleID_, lists.user, lists.removedDefaults);
+        lists.frontAnsweredAt = frontChanges;
+    }
+    return lists.frontDisabled;
 }
 
 bool AppRules::isDisabledApplication(const std::string& bundleID) const {
-    DisabledLists& lists = disabledLists();
-    if (lists.lastAsked != bundleID) {
-        lists.lastAnswer = BuiltInAppRules::isDisabledApplication(bundleID, lists.user, lists.removedDefaults);
-        lists.lastAsked = bundleID;
-    }
-    return lists.lastAnswer;
+    const DisabledLists& lists = disabledLists();
+    return BuiltInAppRules::isDisabledApplication(bundleID, lists.user, lists.removedDefaults);
 }
 
 bool AppRules::isAnyCodeEditorDisabled() const {

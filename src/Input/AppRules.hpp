@@ -93,9 +93,10 @@ private:
         std::set<std::string> removedDefaults;
         std::optional<std::uint64_t> changeCount;
         bool anyCodeEditor = false;
-        // The last application asked about and the answer: the one in front, asked about at every key.
-        std::optional<std::string> lastAsked = std::nullopt;
-        bool lastAnswer = false;
+        // Whether the application in front is disabled, asked at every key: answered again only once another
+        // may have come to the front, at the front application's count of changes kept here.
+        std::optional<std::uint64_t> frontAnsweredAt = std::nullopt;
+        bool frontDisabled = false;
     };
 
     bool isFrontmostDisabled() const;
@@ -122,7 +123,7 @@ private:
     std::optional<AccessibilityElement> systemWide_;
     // Asked for on every key: kept, so that a key copies no list.
     mutable std::optional<DisabledLists> disabledLists_;
-    // The front application's identifier, read into the same storage at every key.
+    // The front application's identifier, read into the same storage at each change of application.
     mutable std::string frontmostBundleID_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,9 @@ public:
         identifier = std::move(*read);
         return true;
     }
+    // Moves whenever another application, or none, may have come to the front: while it stays, so does the
+    // answer of bundleIdentifier(), and a caller asking on every key can keep what it made of that answer.
+    virtual std::uint64_t changeCount() const = 0;
     // The name the user knows the application by, in the user's language; none when it has none.
     virtual std::optional<std::string> localizedName() const = 0;
 };

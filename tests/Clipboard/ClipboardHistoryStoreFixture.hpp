@@ -124,7 +124,7 @@ public:
     std::set<std::string> excluded;
     bool skipContext = false;
     std::function<std::optional<std::string>()> frontmost = [this] {
-        return desktop.applications.frontmostBundleIdentifier;
+        return desktop.applications.frontmostBundleIdentifier();
     };
     TemporaryFolder folder;
     std::optional<ClipboardHistoryPersistence> persistence;

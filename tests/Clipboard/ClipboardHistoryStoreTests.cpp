@@ -180,7 +180,7 @@ TEST_F(ClipboardHistoryStoreTest, LeavingAnApplicationCreditsItsCopyOnlyWhileItI
     for (const Case& c : cases) {
         desktop.applications.activate("com.example.a");
         frontmost = [&] {
-            return c.frontmostAnswersLate ? reportedFront : desktop.applications.frontmostBundleIdentifier;
+            return c.frontmostAnswersLate ? reportedFront : desktop.applications.frontmostBundleIdentifier();
         };
         makeStore().start();
         copyText("copied in A");

@@ -76,7 +76,7 @@ TEST(AppRules, ChecksTheContextInOrderAndStopsAtTheFirstReason) {
         {"no application in front is never disabled",
          [](Desk& d) {
              d.userBlacklist = {kEditor};
-             d.desktop.applications.frontmostBundleIdentifier.reset();
+             d.desktop.applications.clearFrontmost();
          },
          false, 1, 0},
         {"secure field answering within the time-out",
@@ -210,6 +210,44 @@ TEST(AppRules, DisabledListsAreReadAgainOnlyWhenTheyMayHaveChanged) {
         const int readsBefore = reads;
         EXPECT_EQ(rules.isDisabledApplication(kEditor), step.disabled) << step.name;
         EXPECT_EQ(reads > readsBefore, step.read) << step.name;
+    }
+}
+
+// The answer for the application in front is kept between keys while the lists stand still: it must still follow
+// every change of application, and a change of the lists while the same one stays in front.
+TEST(AppRules, TheApplicationInFrontIsJudgedAgainAtEachChangeOfApplicationOrOfTheLists) {
+    Desk desk;
+    std::uint64_t listsChangeCount = 1;
+    AppRules rules({
+        .userBlacklist = [&desk] { return desk.userBlacklist; },
+        .removedDefaultBlacklist = [&desk] { return desk.removedDefaults; },
+        .frontmostApplication = desk.frontmost,
+        .secureEventInput = desk.secureInput,
+        .accessibility = desk.accessibility,
+        .clock = desk.time.monotonicClock(),
+        .listsChangeCount = [&listsChangeCount] { return std::optional(listsChangeCount); },
+    });
+    struct Step {
+        const char* name;
+        void (*change)(Desk&, std::uint64_t&);
+        bool skipped;
+    };
+    const Step steps[] = {
+        {"the editor in front", [](Desk&, std::uint64_t&) {}, false},
+        {"the terminal comes to the front", [](Desk& d, std::uint64_t&) { d.front(kTerminal); }, true},
+        {"back to the editor", [](Desk& d, std::uint64_t&) { d.front(kEditor); }, false},
+        {"the user disables the editor",
+         [](Desk& d, std::uint64_t& count) {
+             d.userBlacklist = {kEditor};
+             ++count;
+         },
+         true},
+        {"nothing in front", [](Desk& d, std::uint64_t&) { d.desktop.applications.clearFrontmost(); }, false},
+        {"the editor in front again", [](Desk& d, std::uint64_t&) { d.front(kEditor); }, true},
+    };
+    for (const Step& step : steps) {
+        step.change(desk, listsChangeCount);
+        EXPECT_EQ(rules.shouldSkipCurrentContext(), step.skipped) << step.name;
     }
 }
 

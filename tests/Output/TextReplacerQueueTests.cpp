@@ -52,8 +52,7 @@ TEST(TextReplacerQueue, DropsAStaleOrCancelledRequestWithoutStoppingTheOnesBehin
              d.replacer.setMutationContextGeneration(d.replacer.mutationContextGeneration() + 1);
          }},
         {"another application in front", [](ReplacerDesk& d, auto&) { d.front("com.example.other"); }},
-        {"no application in front",
-         [](ReplacerDesk& d, auto&) { d.desktop.applications.frontmostBundleIdentifier.reset(); }},
+        {"no application in front", [](ReplacerDesk& d, auto&) { d.desktop.applications.clearFrontmost(); }},
         {"the caller gave up", [](ReplacerDesk&, ReplacerDesk::Running& stale) { stale.handle.cancel(); }},
     };
     for (const Case& c : cases) {

@@ -38,7 +38,7 @@ ClipboardPageSamples::ClipboardPageSamples(bool inUse, HistoryCaptureTexts texts
           .deliverPaste = [](const auto&, const auto&, const auto&, const auto&, auto) {},
           .beep = [] {},
           .shouldSkipContext = [] { return false; },
-          .frontmostBundleID = [this] { return desktop_.applications.frontmostBundleIdentifier; },
+          .frontmostBundleID = [this] { return desktop_.applications.frontmostBundleIdentifier(); },
           .clock = time_.clock(),
           .scheduler = time_.scheduler(),
           .mainQueue = time_.mainQueue(),

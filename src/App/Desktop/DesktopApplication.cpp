@@ -277,7 +277,7 @@ DisplayPlatform DesktopApplication::displayPlatform() {
 
 std::optional<std::string> DesktopApplication::frontmostBundleIdentifier() const {
     return x11_ ? x11_->platform.frontmostApplication().bundleIdentifier()
-                : desktop_.applications.frontmostBundleIdentifier;
+                : desktop_.applications.frontmostBundleIdentifier();
 }
 
 MenuBarController::Platform DesktopApplication::controllerPlatform(UserFiles userFiles) {

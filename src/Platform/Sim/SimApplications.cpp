@@ -34,8 +34,11 @@ SimTextField* SimApplication::field(std::uint64_t identity) {
 }
 
 SimApplication& SimApplications::activate(const std::string& bundleIdentifier) {
-    const bool cameToTheFront = frontmostBundleIdentifier != bundleIdentifier;
-    frontmostBundleIdentifier = bundleIdentifier;
+    const bool cameToTheFront = frontmostBundleIdentifier_ != bundleIdentifier;
+    if (cameToTheFront) {
+        frontmostBundleIdentifier_ = bundleIdentifier;
+        ++frontmostChanges_;
+    }
     SimApplication* application = frontmost();
     if (application == nullptr) {
         application = &running.emplace_back();
@@ -48,20 +51,27 @@ SimApplication& SimApplications::activate(const std::string& bundleIdentifier) {
     return *application;
 }
 
+void SimApplications::clearFrontmost() {
+    if (frontmostBundleIdentifier_) {
+        frontmostBundleIdentifier_.reset();
+        ++frontmostChanges_;
+    }
+}
+
 SimApplication* SimApplications::find(const std::string& bundleIdentifier) {
     const auto found = std::ranges::find(running, bundleIdentifier, &SimApplication::bundleIdentifier);
     return found == running.end() ? nullptr : &*found;
 }
 
 SimApplication* SimApplications::frontmost() {
-    return frontmostBundleIdentifier ? find(*frontmostBundleIdentifier) : nullptr;
+    return frontmostBundleIdentifier_ ? find(*frontmostBundleIdentifier_) : nullptr;
 }
 
 const SimApplication* SimApplications::frontmost() const {
-    if (!frontmostBundleIdentifier) {
+    if (!frontmostBundleIdentifier_) {
         return nullptr;
     }
-    const auto found = std::ranges::find(running, *frontmostBundleIdentifier, &SimApplication::bundleIdentifier);
+    const auto found = std::ranges::find(running, *frontmostBundleIdentifier_, &SimApplication::bundleIdentifier);
     return found == running.end() ? nullptr : &*found;
 }
 

@@ -56,7 +56,6 @@ struct SimApplication {
 // The running applications and which of them is in front.
 struct SimApplications {
     std::vector<SimApplication> running;
-    std::optional<std::string> frontmostBundleIdentifier;
     // Given to the next application that starts.
     ProcessId nextProcessIdentifier = 501;
     // Whether some application holds secure keyboard input.
@@ -66,11 +65,20 @@ struct SimApplications {
 
     // Starts the application, or finds it running, and brings it to the front.
     SimApplication& activate(const std::string& bundleIdentifier);
+    // Nothing in front any more, as when the front application ends; no one is told.
+    void clearFrontmost();
+    const std::optional<std::string>& frontmostBundleIdentifier() const { return frontmostBundleIdentifier_; }
+    // Moves whenever another application, or none, comes to the front.
+    std::uint64_t frontmostChangeCount() const { return frontmostChanges_; }
     SimApplication* find(const std::string& bundleIdentifier);
     SimApplication* frontmost();
     const SimApplication* frontmost() const;
     // The focused field of the frontmost application: where typing goes.
     SimTextField* focusedField();
+
+private:
+    std::optional<std::string> frontmostBundleIdentifier_;
+    std::uint64_t frontmostChanges_ = 0;
 };
 
 }  // namespace orv

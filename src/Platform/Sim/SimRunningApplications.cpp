@@ -82,8 +82,8 @@ void SimRunningApplications::end(ProcessId process) {
         return;
     }
     const bool wasDock = found->bundleIdentifier == SimDock::kBundleIdentifier;
-    if (applications.frontmostBundleIdentifier == found->bundleIdentifier) {
-        applications.frontmostBundleIdentifier.reset();
+    if (applications.frontmostBundleIdentifier() == found->bundleIdentifier) {
+        applications.clearFrontmost();
     }
     applications.running.erase(found);
     if (wasDock) {

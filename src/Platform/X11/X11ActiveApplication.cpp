@@ -32,7 +32,7 @@ X11ActiveApplication::X11ActiveApplication(X11Connection& connection, MainQueue&
     focusDepartures_ = connection_.onEvent(FocusOut, [this](XEvent&) { checkForActivation(); });
     x11AddEventMask(display, connection_.root(), PropertyChangeMask | SubstructureNotifyMask | FocusChangeMask);
     watchFocusOf(x11TopLevelWindows(connection_));
-    front_ = x11ActiveApplicationWindow(connection_);
+    readFront();
     lastIdentifier_ = frontClass();
 }
 
@@ -51,8 +51,13 @@ void X11ActiveApplication::watchFocusOf(std::span<const unsigned long> windows) 
     }
 }
 
-void X11ActiveApplication::checkForActivation() {
+void X11ActiveApplication::readFront() {
     front_ = x11ActiveApplicationWindow(connection_);
+    ++frontReadings_;
+}
+
+void X11ActiveApplication::checkForActivation() {
+    readFront();
     const std::optional<std::string> identifier = frontClass();
     if (!identifier || identifier == lastIdentifier_) {
         return;

@@ -29,6 +29,7 @@ public:
         identifier.assign(front_->applicationClass);
         return true;
     }
+    std::uint64_t changeCount() const override { return frontReadings_; }
     std::optional<std::string> localizedName() const override { return frontClass(); }
     Subscription observeActivations(std::function<void(const std::string&)> onActivate) override;
     // The process of the front window, as its _NET_WM_PID tells; 0 when it tells none or nothing is in front.
@@ -40,12 +41,15 @@ private:
     void watchFocusOf(std::span<const unsigned long> windows);
     std::optional<std::string> frontClass() const;
     void checkForActivation();
+    void readFront();
 
     X11Connection& connection_;
     MainQueue& mainQueue_;
     unsigned long activeWindowAtom_;
     // Kept from the events that can change it: asked for on every key, it would cost a walk of the windows.
     std::optional<X11ApplicationWindow> front_;
+    // Moves at every reading of front_, which is read only when the windows may have changed.
+    std::uint64_t frontReadings_ = 0;
     // The application last reported, or in front at the start; the focus leaving every window forgets nothing.
     std::optional<std::string> lastIdentifier_;
     std::shared_ptr<Signal<std::string>> activated_ = std::make_shared<Signal<std::string>>();

@@ -27,10 +27,16 @@ TEST_F(X11ActiveApplicationTest, NamesTheApplicationOfTheFocusedWindowOrOfItsNea
         {"no window", None, std::nullopt},
         {"the window under the pointer", PointerRoot, std::nullopt},
     };
+    std::optional<std::string> before = application.bundleIdentifier();
     for (const Case& testCase : cases) {
+        const std::uint64_t changesBefore = application.changeCount();
         focus(testCase.focus);
         settle();
         EXPECT_EQ(application.bundleIdentifier(), testCase.identifier) << testCase.what;
+        if (testCase.identifier != before) {
+            EXPECT_NE(application.changeCount(), changesBefore) << testCase.what << ": the count must move";
+        }
+        before = testCase.identifier;
         EXPECT_EQ(application.localizedName(), testCase.identifier) << testCase.what;
         std::string read = "left as it was";
         EXPECT_EQ(application.readBundleIdentifier(read), testCase.identifier.has_value()) << testCase.what;

@@ -46,7 +46,7 @@ struct ClipboardPageDesk : SimClipboardHistoryEnvironment {
         .deliverPaste = [](const auto&, const auto&, const auto&, const auto&, auto) {},
         .beep = [] {},
         .shouldSkipContext = [] { return false; },
-        .frontmostBundleID = [this] { return desktop.applications.frontmostBundleIdentifier; },
+        .frontmostBundleID = [this] { return desktop.applications.frontmostBundleIdentifier(); },
         .clock = time.clock(),
         .scheduler = time.scheduler(),
         .mainQueue = time.mainQueue(),
