@@ -24,16 +24,22 @@ std::set<std::string> builtInAmong(const std::set<std::string>& identifiers) {
     return builtIn;
 }
 
-// The value as last read, read again when the stored one changed.
+// The value as last read, read again when the stored one changed. While nothing in the defaults changed, the
+// stored value is not even copied: the profiles are counted at every typing statistics update.
 template <class Values, class ReadAll>
 const StoredValueRead<Values>& currentRead(const UserDefaults& defaults, std::string_view key,
                                            std::optional<StoredValueRead<Values>>& last, ReadAll readAll) {
+    const std::optional<std::uint64_t> changeCount = defaults.changeCount();
+    if (last && changeCount && last->atChangeCount == changeCount) {
+        return *last;
+    }
     std::optional<PropertyListValue> stored = defaults.object(key);
     if (last && stored == last->stored) {
+        last->atChangeCount = changeCount;
         return *last;
     }
     StoredElements<Values> read = readAll(readStoredJson(defaults, key));
-    last = StoredValueRead<Values>{std::move(stored), std::move(read.values), std::move(read.problem)};
+    last = StoredValueRead<Values>{std::move(stored), std::move(read.values), std::move(read.problem), changeCount};
     return *last;
 }
 

@@ -4,6 +4,7 @@
 #include "Settings/AppProfilesProviding.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct StoredValueRead {
     Values values;
     // Why the value was not read whole; none when it was.
     std::optional<std::string> problem;
+    // The defaults' change count when the stored value was last found to be this one.
+    std::optional<std::uint64_t> atChangeCount;
 };
 
 // The user's per-application modes ("appProfilesJSON", a JSON object of bundle identifier to mode name)

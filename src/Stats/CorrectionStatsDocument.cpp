@@ -96,18 +96,18 @@ CorrectionStatsState& CorrectionStatsStore::document(Date now) {
 }
 
 bool CorrectionStatsStore::storedValueIsOurs() {
-    if (ourKeyChangeCount_) {
-        return defaults_.changeCount(CorrectionStats::storageKey) == ourKeyChangeCount_;
-    }
+    // Nothing in the defaults changed since the value was last seen to be ours: asked at every record, this
+    // spares the look-up of the key's own count.
     const std::optional<std::uint64_t> changeCount = defaults_.changeCount();
     if (changeCount && changeCount == ourChangeCount_) {
         return true;
     }
-    if (defaults_.object(CorrectionStats::storageKey) != storedValue_) {
-        return false;
+    const bool ours = ourKeyChangeCount_ ? defaults_.changeCount(CorrectionStats::storageKey) == ourKeyChangeCount_
+                                         : defaults_.object(CorrectionStats::storageKey) == storedValue_;
+    if (ours) {
+        ourChangeCount_ = changeCount;
     }
-    ourChangeCount_ = changeCount;
-    return true;
+    return ours;
 }
 
 // A fresh document replaces an unreadable one at once; the old value is kept aside first, so that one bad field

@@ -44,7 +44,8 @@ TEST(AppProfilesStore, ReadsProfilesLeavingOutUnknownModes) {
     }
 }
 
-// The engine reads the profiles for every word: a bad member is logged once, and a new value is read at once.
+// The engine reads the profiles for every word: a bad member is logged once, other settings changing in between,
+// and a new value is read at once.
 TEST(AppProfilesStore, ABadMemberIsLoggedOnceAcrossReads) {
     InMemoryUserDefaults defaults;
     defaults.set(kProfilesKey, storedText(R"({"com.example.chat":"normal","com.example.ide":1})"));
@@ -52,6 +53,7 @@ TEST(AppProfilesStore, ABadMemberIsLoggedOnceAcrossReads) {
     const LogCapture log;
     for (int word = 0; word < 3; ++word) {
         EXPECT_EQ(store.profiles(), (Profiles{{"com.example.chat", AutoMode::normal}}));
+        defaults.set("anotherSetting", std::int64_t{word});
     }
     EXPECT_EQ(log.entries().size(), 1u);
 
