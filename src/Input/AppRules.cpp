@@ -125,9 +125,9 @@ bool AppRules::isFrontmostDisabled() const {
     DisabledLists& lists = disabledLists();
     const std::uint64_t frontChanges = collaborators_.frontmostApplication.changeCount();
     if (lists.frontAnsweredAt != frontChanges) {
+        const std::optional<std::string> front = collaborators_.frontmostApplication.bundleIdentifier();
         lists.frontDisabled =
-            collaborators_.frontmostApplication.readBundleIdentifier(frontmostBundleID_) &&
-            BuiltInAppRules::isDisabledApplication(frontmostBundleID_, lists.user, lists.removedDefaults);
+            front && BuiltInAppRules::isDisabledApplication(*front, lists.user, lists.removedDefaults);
         lists.frontAnsweredAt = frontChanges;
     }
     return lists.frontDisabled;

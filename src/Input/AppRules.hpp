@@ -123,8 +123,6 @@ private:
     std::optional<AccessibilityElement> systemWide_;
     // Asked for on every key: kept, so that a key copies no list.
     mutable std::optional<DisabledLists> disabledLists_;
-    // The front application's identifier, read into the same storage at each change of application.
-    mutable std::string frontmostBundleID_;
 };
 
 }  // namespace orv

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace orv {
 
@@ -14,16 +13,6 @@ public:
 
     // None when no application is in front or it has no bundle identifier.
     virtual std::optional<std::string> bundleIdentifier() const = 0;
-    // The same written into the caller's string, whose storage an implementation keeping the identifier reuses,
-    // so that asking on every key allocates nothing; false, the string left as it was, when there is none.
-    virtual bool readBundleIdentifier(std::string& identifier) const {
-        std::optional<std::string> read = bundleIdentifier();
-        if (!read) {
-            return false;
-        }
-        identifier = std::move(*read);
-        return true;
-    }
     // Moves whenever another application, or none, may have come to the front: while it stays, so does the
     // answer of bundleIdentifier(), and a caller asking on every key can keep what it made of that answer.
     virtual std::uint64_t changeCount() const = 0;

@@ -10,13 +10,6 @@ public:
     explicit SimFrontmostApplication(const SimApplications& applications) : applications_(applications) {}
 
     std::optional<std::string> bundleIdentifier() const override { return applications_.frontmostBundleIdentifier(); }
-    bool readBundleIdentifier(std::string& identifier) const override {
-        if (!applications_.frontmostBundleIdentifier()) {
-            return false;
-        }
-        identifier.assign(*applications_.frontmostBundleIdentifier());
-        return true;
-    }
     std::uint64_t changeCount() const override { return applications_.frontmostChangeCount(); }
     std::optional<std::string> localizedName() const override {
         const SimApplication* application = applications_.frontmost();

@@ -22,13 +22,6 @@ public:
     X11ActiveApplication(X11Connection& connection, MainQueue& mainQueue);
 
     std::optional<std::string> bundleIdentifier() const override { return frontClass(); }
-    bool readBundleIdentifier(std::string& identifier) const override {
-        if (!front_) {
-            return false;
-        }
-        identifier.assign(front_->applicationClass);
-        return true;
-    }
     std::uint64_t changeCount() const override { return frontReadings_; }
     std::optional<std::string> localizedName() const override { return frontClass(); }
     Subscription observeActivations(std::function<void(const std::string&)> onActivate) override;

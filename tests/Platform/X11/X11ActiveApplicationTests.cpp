@@ -38,9 +38,6 @@ TEST_F(X11ActiveApplicationTest, NamesTheApplicationOfTheFocusedWindowOrOfItsNea
         }
         before = testCase.identifier;
         EXPECT_EQ(application.localizedName(), testCase.identifier) << testCase.what;
-        std::string read = "left as it was";
-        EXPECT_EQ(application.readBundleIdentifier(read), testCase.identifier.has_value()) << testCase.what;
-        EXPECT_EQ(read, testCase.identifier.value_or("left as it was")) << testCase.what;
     }
 }
 
