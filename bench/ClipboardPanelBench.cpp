@@ -4,8 +4,11 @@
 //
 // Run on a display with QT_QPA_PLATFORM=xcb (DISPLAY naming an X server, an Xvfb one will do), or on the
 // offscreen platform, which it picks when QT_QPA_PLATFORM is not set; both paint. On an X server, run a window
-// manager there too (openbox will do), as a person's desktop has one: it takes part in every opening.
+// manager there too (openbox will do), as a person's desktop has one: it takes part in every opening. There each
+// keystroke is also timed until the server drew its frame (the shown_ figures), as a connection of the
+// benchmark's own sees it.
 #include "ClipboardHistoryAtStart.hpp"
+#include "DrawnFrames.hpp"
 #include "Platform/ApplicationProcess.hpp"
 #include "Platform/Qt/QtMainQueue.hpp"
 #include "Platform/SystemAlert.hpp"
@@ -33,6 +36,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -166,17 +170,20 @@ double threadCpuMilliseconds() {
 }
 
 // How long a step took on the clock, and on the main thread's processor time, which other programs on a busy
-// machine do not stretch.
+// machine do not stretch. On an X server, also until the server had drawn the frame it ended with: the moment a
+// person sees the result, which the program's own figure overstates when it is made to wait for the processor
+// after it handed the frame over.
 struct Took {
     double milliseconds = 0;
     double cpuMilliseconds = 0;
+    std::optional<double> shownMilliseconds;
 };
 
 class Stopwatch {
 public:
     Stopwatch() : cpuStart_(threadCpuMilliseconds()) { timer_.start(); }
     Took took() const {
-        return {static_cast<double>(timer_.nsecsElapsed()) / 1e6, threadCpuMilliseconds() - cpuStart_};
+        return {static_cast<double>(timer_.nsecsElapsed()) / 1e6, threadCpuMilliseconds() - cpuStart_, std::nullopt};
     }
 
 private:
@@ -234,12 +241,17 @@ public:
         listPaints_ = std::make_unique<PaintCounter>(*content().list()->viewport());
         fieldPaints_ = std::make_unique<PaintCounter>(*content().searchField());
         painted_ &= processUntilPainted(*listPaints_, 0);
-        return stopwatch.took();
+        const Took took = stopwatch.took();
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            drawn_ = DrawnFrames::watch(static_cast<std::uint32_t>(window_->winId()));
+        }
+        return took;
     }
 
     void copy(const std::string& text) { history_.copy(text); }
 
     void dismiss() {
+        drawn_.reset();
         listPaints_.reset();
         fieldPaints_.reset();
         presenter_.dismiss();
@@ -250,6 +262,7 @@ public:
     // milliseconds. The list, when its rows changed, is painted in that same frame. The key is held, and the next
     // one pressed, at a quick typist's pace, the event loop running meanwhile: between keys the program waits
     // for the next as it does in a person's hands, rather than running flat out beside the machine's other work.
+    // Whatever the server draws while the key is held is the key's answer.
     Took type(const Key& key) {
         // The desktop closes the panel when another window takes the focus; no key reaches it then.
         if (window_->content() == nullptr) {
@@ -258,12 +271,20 @@ public:
         }
         QLineEdit& field = *content().searchField();
         const int paintsBefore = fieldPaints_->paints;
+        const auto pressed = std::chrono::steady_clock::now();
         const Stopwatch stopwatch;
         QKeyEvent press(QEvent::KeyPress, key.code, Qt::NoModifier, key.text);
         QApplication::sendEvent(&field, &press);
         painted_ &= processUntilPainted(*fieldPaints_, paintsBefore);
-        const Took took = stopwatch.took();
+        Took took = stopwatch.took();
         runEventLoopFor(kKeyHeldMs - static_cast<qint64>(took.milliseconds));
+        if (drawn_) {
+            const auto shown = drawn_->lastDrawnSince(pressed, std::chrono::milliseconds(kPaintTimeoutMs));
+            painted_ &= shown.has_value();
+            if (shown) {
+                took.shownMilliseconds = std::chrono::duration<double, std::milli>(*shown - pressed).count();
+            }
+        }
         QKeyEvent release(QEvent::KeyRelease, key.code, Qt::NoModifier, key.text);
         QApplication::sendEvent(&field, &release);
         runEventLoopFor(kBetweenKeysMs);
@@ -306,6 +327,7 @@ private:
     }};
     std::unique_ptr<PaintCounter> listPaints_;
     std::unique_ptr<PaintCounter> fieldPaints_;
+    std::unique_ptr<DrawnFrames> drawn_;
     bool painted_ = true;
 };
 
@@ -324,15 +346,24 @@ void record(benchmark::State& state, std::vector<Took>& samples, const Took& too
 void reportSamples(benchmark::State& state, const std::vector<Took>& samples, bool painted) {
     std::vector<double> wall;
     std::vector<double> cpu;
+    std::vector<double> shown;
     for (const Took& took : samples) {
         wall.push_back(took.milliseconds);
         cpu.push_back(took.cpuMilliseconds);
+        if (took.shownMilliseconds) {
+            shown.push_back(*took.shownMilliseconds);
+        }
     }
     state.counters["median_ms"] = percentile(wall, 0.5);
     state.counters["p90_ms"] = percentile(wall, 0.9);
     state.counters["max_ms"] = *std::ranges::max_element(wall);
     state.counters["cpu_median_ms"] = percentile(cpu, 0.5);
     state.counters["cpu_p90_ms"] = percentile(cpu, 0.9);
+    if (shown.size() == samples.size()) {
+        state.counters["shown_median_ms"] = percentile(shown, 0.5);
+        state.counters["shown_p90_ms"] = percentile(shown, 0.9);
+        state.counters["shown_max_ms"] = *std::ranges::max_element(shown);
+    }
     if (!painted) {
         state.SkipWithError(kNotPainted);
     }
