@@ -4,6 +4,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace orv {
 namespace {
 
@@ -21,10 +23,12 @@ struct SchedulingAttributes {
 };
 static_assert(sizeof(SchedulingAttributes) == 48);
 
-// A tenth of the usual slice, well above the shortest a kernel takes (0.1 ms): a key or a frame of a panel is a
-// fraction of a millisecond of work. Kernels from 6.12 let a thread with a shorter slice than the running one's
-// take the processor as soon as it wakes; older ones ignore it.
-constexpr std::uint64_t kPromptSliceNanoseconds = 300'000;
+// Kernels from 6.12 let a thread whose slice is shorter than the running one's take the processor as soon as it
+// wakes, and older ones ignore a slice asked for. Half the slice the kernel gives every thread by default is short
+// enough for that, and long enough for the work of a key or of a frame of a panel, one to two milliseconds: a
+// thread that has used up its slice is taken off the processor at the next tick, and waits for a busy program's
+// whole slice before it may end its frame.
+constexpr std::uint64_t kShortestSliceNanoseconds = 100'000;
 
 }  // namespace
 
@@ -46,7 +50,10 @@ bool scheduleThisThread(const ThreadScheduling& scheduling) {
 
 bool answerPromptlyOnThisThread() {
     ThreadScheduling scheduling = schedulingOfThisThread();
-    scheduling.sliceNanoseconds = kPromptSliceNanoseconds;
+    if (scheduling.sliceNanoseconds == 0) {
+        return false;
+    }
+    scheduling.sliceNanoseconds = std::max(kShortestSliceNanoseconds, scheduling.sliceNanoseconds / 2);
     return scheduleThisThread(scheduling);
 }
 

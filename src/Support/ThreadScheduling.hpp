@@ -16,9 +16,10 @@ struct ThreadScheduling {
 ThreadScheduling schedulingOfThisThread();
 // Sets all three, the nice value aside in the idle class, which has none; false when the kernel refuses them.
 bool scheduleThisThread(const ThreadScheduling& scheduling);
-// Asks for a slice shorter than the usual one for the calling thread and the threads it starts from now on, so that
-// a thread that wakes to answer the user takes the processor from a busy one at once rather than after its slice.
-// Its share of the processor stays what its nice value gives. False when the kernel refuses it.
+// Asks for half the usual slice for the calling thread and the threads it starts from now on, so that a thread that
+// wakes to answer the user takes the processor from a busy one at once rather than after its slice. Its share of
+// the processor stays what its nice value gives. Asked once, at start: asked again, it halves the slice again.
+// False when the kernel refuses it or keeps no slice per thread.
 bool answerPromptlyOnThisThread();
 
 }  // namespace orv

@@ -165,8 +165,9 @@ TEST(SerialQueue, WorkSubmittedAfterLoweringRunsBelowItsMaker) {
     EXPECT_EQ(schedulingOfThisThread().nice, maker.nice);
 }
 
-// The program's main thread asks for a short slice before it starts Qt, whose threads then have it too; a thread
-// lowered afterwards keeps the long slice of its own.
+// The program's main thread asks for a shorter slice before it starts Qt, whose threads then have it too; a thread
+// lowered afterwards keeps the long slice of its own. The shorter one still holds a frame's work: a thread that
+// outruns its slice waits for a busy program's whole slice before it may end its frame.
 TEST(SerialQueue, ThreadsStartedAfterAskingToAnswerPromptlyInheritIt) {
     bool kept = true;
     std::thread asking([&kept] {
@@ -187,6 +188,7 @@ TEST(SerialQueue, ThreadsStartedAfterAskingToAnswerPromptlyInheritIt) {
         EXPECT_EQ(prompt.policy, before.policy);
         if (before.sliceNanoseconds != 0) {
             EXPECT_LT(prompt.sliceNanoseconds, before.sliceNanoseconds);
+            EXPECT_GE(prompt.sliceNanoseconds * 2, before.sliceNanoseconds);
         }
         EXPECT_EQ(inherited.sliceNanoseconds, prompt.sliceNanoseconds);
         EXPECT_GT(lowered.sliceNanoseconds, prompt.sliceNanoseconds);
