@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +22,26 @@ struct Uuid {
 
     std::string string() const;
 
-    friend auto operator<=>(const Uuid&, const Uuid&) = default;
+    // In the order of their texts. Compared a half at a time rather than byte by byte: identifiers are the keys of
+    // the maps the clipboard panel looks up for every row at every key.
+    friend std::strong_ordering operator<=>(const Uuid& left, const Uuid& right) {
+        if (const auto order = left.half(0) <=> right.half(0); order != 0) {
+            return order;
+        }
+        return left.half(1) <=> right.half(1);
+    }
+    friend bool operator==(const Uuid&, const Uuid&) = default;
+
+private:
+    // Eight bytes read most significant first, so that comparing halves compares the bytes in order.
+    std::uint64_t half(std::size_t which) const {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + which * sizeof word, sizeof word);
+        if constexpr (std::endian::native == std::endian::little) {
+            word = __builtin_bswap64(word);
+        }
+        return word;
+    }
 };
 
 }  // namespace orv

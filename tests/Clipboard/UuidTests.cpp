@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <compare>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,27 @@ TEST(Uuid, RefusesAnythingButThe36CharacterForm) {
              "3F2504E0-4F89-11D3-9A0C-0305E82C33/1",
          }) {
         EXPECT_FALSE(Uuid::parse(text)) << text;
+    }
+}
+
+TEST(Uuid, AreOrderedAsTheirTexts) {
+    const struct {
+        const char* left;
+        const char* right;
+    } cases[] = {
+        {"01000000-0000-0000-0000-000000000000", "00000000-0000-0001-0000-000000000000"},
+        {"00000000-0000-0000-0100-000000000000", "00000000-0000-0000-0000-000000000001"},
+        {"00000000-0000-0001-0000-000000000000", "00000000-0000-0000-FF00-000000000000"},
+        {"3F2504E0-4F89-11D3-9A0C-0305E82C3301", "3F2504E0-4F89-11D3-9A0C-0305E82C3302"},
+        {"FFFFFFFF-FFFF-FFFF-FFFF-FFFFFFFFFFFF", "00000000-0000-0000-0000-000000000000"},
+        {"3F2504E0-4F89-11D3-9A0C-0305E82C3301", "3F2504E0-4F89-11D3-9A0C-0305E82C3301"},
+    };
+    for (const auto& c : cases) {
+        const Uuid left = *Uuid::parse(c.left);
+        const Uuid right = *Uuid::parse(c.right);
+        EXPECT_EQ(left <=> right, std::string(c.left) <=> std::string(c.right)) << c.left << " " << c.right;
+        EXPECT_EQ(right <=> left, std::string(c.right) <=> std::string(c.left)) << c.left << " " << c.right;
+        EXPECT_EQ(left == right, std::string(c.left) == std::string(c.right)) << c.left << " " << c.right;
     }
 }
 
