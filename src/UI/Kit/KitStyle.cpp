@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace orv {
 namespace {
@@ -111,6 +112,19 @@ void paintSurface(QPainter& painter, const QRectF& rect, double radius, const Ki
     if (!drawKeptSurface(painter, rect, {radius, fill.rgba(), edge.rgba(), border == KitBorder::dashed}, paint)) {
         paint(painter, rect);
     }
+}
+
+QRegion surfaceBorderReach(const QRect& rect, double radius) {
+    // A pixel more than the line on each side, for the antialiased edge of a line off the pixel grid.
+    const int edge = static_cast<int>(std::ceil(kBorderWidth)) + 1;
+    const int corner = std::max(edge, static_cast<int>(std::ceil(radius * kCornerExtent)) + 1);
+    QRegion reach = QRegion(rect) - QRegion(rect.adjusted(edge, edge, -edge, -edge));
+    const QSize cornerSize(corner, corner);
+    reach += QRect(rect.topLeft(), cornerSize);
+    reach += QRect(QPoint(rect.right() - corner + 1, rect.top()), cornerSize);
+    reach += QRect(QPoint(rect.left(), rect.bottom() - corner + 1), cornerSize);
+    reach += QRect(QPoint(rect.right() - corner + 1, rect.bottom() - corner + 1), cornerSize);
+    return reach & rect;
 }
 
 }  // namespace orv

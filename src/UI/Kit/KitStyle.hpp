@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPainterPath>
+#include <QRegion>
 #include <QRectF>
 #include <QString>
 
@@ -54,5 +55,8 @@ enum class KitBorder { solid, dashed };
 // A bordered surface: the fill, then a 0.5-point border laid inside the edge, both within the rounded shape.
 void paintSurface(QPainter& painter, const QRectF& rect, double radius, const KitColor& fillColor,
                   const KitColor& borderColor, KitBorder border = KitBorder::solid);
+// Where a surface's border, painted over `rect`, can touch a pixel: along the edges, and at each corner as far
+// as its curve reaches.
+QRegion surfaceBorderReach(const QRect& rect, double radius);
 
 }  // namespace orv

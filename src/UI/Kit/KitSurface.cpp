@@ -45,6 +45,9 @@ void KitSurface::paintEvent(QPaintEvent*) {
 void KitSurface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     border_->setGeometry(rect());
+    // Only where it has pixels: unmasked, each frame of the content inside would blend the whole border's
+    // picture over it again, transparent as it is there.
+    border_->setMask(surfaceBorderReach(rect(), look_.radius));
     border_->raise();
     // Backgrounds inside the content stop at the rounded corners; the surface's own fill and border are
     // painted antialiased and need no mask.

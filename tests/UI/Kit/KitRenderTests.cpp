@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -118,6 +119,29 @@ TEST_F(KitRenderTest, EveryComponentPaintsSomething) {
         SCOPED_TRACE(component.name);
         std::unique_ptr<QWidget> widget = component.make();
         EXPECT_TRUE(hasPaintedPixel(rendered(*widget)));
+    }
+}
+
+// The border is laid over the content only where it can touch a pixel: the surface shows the same pixels as its fill
+// with the whole border painted over it, at each corner too.
+TEST_F(KitRenderTest, ASurfacesBorderIsWholeOverItsContent) {
+    const struct {
+        double radius;
+        KitBorder line;
+    } cases[] = {{0.0, KitBorder::solid}, {6.0, KitBorder::solid}, {12.0, KitBorder::dashed}, {18.0, KitBorder::solid}};
+    for (const auto& c : cases) {
+        KitSurface surface(new QWidget, {OVColor::card, OVColor::ink, c.radius, c.line});
+        surface.resize(240, 160);
+        QImage shown(surface.size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::transparent);
+        surface.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+        QImage expected(surface.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        paintSurface(painter, QRectF(surface.rect()), c.radius, OVColor::card, kClearColor, c.line);
+        paintSurface(painter, QRectF(surface.rect()), c.radius, kClearColor, OVColor::ink, c.line);
+        painter.end();
+        EXPECT_EQ(shown, expected) << "radius " << c.radius;
     }
 }
 
