@@ -8,8 +8,8 @@
 namespace orv {
 
 // Watches, on a connection of its own to the X server, what the server draws into one window, and keeps the
-// moment each drawing reached this watcher: when a person sees a frame, whatever the program that handed it over
-// does afterwards. A frame drawn in several rectangles is seen once the last of them is drawn.
+// moment the last drawing reached this watcher: when a person sees a frame, whatever the program that handed it
+// over does afterwards. A frame drawn in several rectangles is seen once the last of them is drawn.
 class DrawnFrames {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;

@@ -25,9 +25,9 @@ static_assert(sizeof(SchedulingAttributes) == 48);
 
 // Kernels from 6.12 let a thread whose slice is shorter than the running one's take the processor as soon as it
 // wakes, and older ones ignore a slice asked for. Half the slice the kernel gives every thread by default is short
-// enough for that, and long enough for the work of a key or of a frame of a panel, one to two milliseconds: a
-// thread that has used up its slice is taken off the processor at the next tick, and waits for a busy program's
-// whole slice before it may end its frame.
+// enough for that, and leaves most of the slice for the work behind the wake-up, the one to two milliseconds of a
+// key's frame in a panel: a thread that has used up its slice is taken off the processor at the next tick, and
+// waits for a busy program's whole slice before it may end its frame.
 constexpr std::uint64_t kShortestSliceNanoseconds = 100'000;
 
 }  // namespace
