@@ -4,11 +4,15 @@
 //
 // Run on a display with QT_QPA_PLATFORM=xcb (DISPLAY naming an X server, an Xvfb one will do), or on the
 // offscreen platform, which it picks when QT_QPA_PLATFORM is not set; both paint. On an X server, run a window
-// manager there too (openbox will do), as a person's desktop has one: it takes part in every opening. There each
+// manager there too (openbox will do), as a person's desktop has one: it takes part in every opening, and gives
+// the panel the focus its keys go to. There the keys are typed through the server's XTEST keyboard, the layout
+// locked to the group of each word's letters (run `setxkbmap -layout us,ru` on that server first), and each
 // keystroke is also timed until the server drew its frame (the shown_ figures), as a connection of the
-// benchmark's own sees it.
+// benchmark's own sees it. A character the keyboard map has no key for is given to the field directly, as
+// every key is on the offscreen platform; keys_through_server counts those that were not.
 #include "ClipboardHistoryAtStart.hpp"
 #include "DrawnFrames.hpp"
+#include "ServerKeyboard.hpp"
 #include "Platform/ApplicationProcess.hpp"
 #include "Platform/Qt/QtMainQueue.hpp"
 #include "Platform/SystemAlert.hpp"
@@ -44,7 +48,8 @@ namespace {
 using namespace orv;
 
 constexpr qint64 kPaintTimeoutMs = 5000;
-constexpr const char* kNotPainted = "a frame was not painted within 5 s, or the panel was closed under the keys";
+constexpr const char* kNotPainted =
+    "a frame was not painted within 5 s, the panel was closed under the keys, or its field read other than was typed";
 // A quick typist's key: held 70 ms, the next pressed 40 ms after its release.
 constexpr qint64 kKeyHeldMs = 70;
 constexpr qint64 kBetweenKeysMs = 40;
@@ -177,6 +182,7 @@ struct Took {
     double milliseconds = 0;
     double cpuMilliseconds = 0;
     std::optional<double> shownMilliseconds;
+    bool typedThroughServer = false;
 };
 
 class Stopwatch {
@@ -203,6 +209,21 @@ Key letter(QChar character) {
 }
 
 const Key kBackspace{Qt::Key_Backspace, {}};
+
+// The X server's keyboard, on an X server; null elsewhere.
+ServerKeyboard* serverKeyboard() {
+    static const std::unique_ptr<ServerKeyboard> keyboard =
+        QGuiApplication::platformName() == QLatin1String("xcb") ? ServerKeyboard::open() : nullptr;
+    return keyboard.get();
+}
+
+std::optional<ServerKeyboard::Stroke> strokeFor(const Key& key) {
+    ServerKeyboard* keyboard = serverKeyboard();
+    if (keyboard == nullptr) {
+        return std::nullopt;
+    }
+    return key.text.isEmpty() ? keyboard->backspace() : keyboard->strokeFor(key.text.front().unicode());
+}
 
 // What people type in the search field: letters that keep most rows, narrow to a few, match nothing, and are
 // erased, in English and in Russian.
@@ -269,14 +290,27 @@ public:
             painted_ = false;
             return {};
         }
+        const std::optional<ServerKeyboard::Stroke> stroke = strokeFor(key);
+        if (stroke && serverKeyboard()->getReady(*stroke)) {
+            // Shift held or the layout switched a moment before the key, as a person's hands do.
+            runEventLoopFor(kBetweenKeysMs);
+        }
         QLineEdit& field = *content().searchField();
+        const QString meant = key.text.isEmpty() ? field.text().chopped(std::min<qsizetype>(1, field.text().size()))
+                                                 : field.text() + key.text;
         const int paintsBefore = fieldPaints_->paints;
         const auto pressed = std::chrono::steady_clock::now();
         const Stopwatch stopwatch;
-        QKeyEvent press(QEvent::KeyPress, key.code, Qt::NoModifier, key.text);
-        QApplication::sendEvent(&field, &press);
+        if (stroke) {
+            serverKeyboard()->press(*stroke);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, key.code, Qt::NoModifier, key.text);
+            QApplication::sendEvent(&field, &press);
+        }
         painted_ &= processUntilPainted(*fieldPaints_, paintsBefore);
         Took took = stopwatch.took();
+        took.typedThroughServer = stroke.has_value();
+        painted_ &= field.text() == meant;
         runEventLoopFor(kKeyHeldMs - static_cast<qint64>(took.milliseconds));
         if (drawn_) {
             const auto shown = drawn_->lastDrawnSince(pressed, std::chrono::milliseconds(kPaintTimeoutMs));
@@ -285,8 +319,12 @@ public:
                 took.shownMilliseconds = std::chrono::duration<double, std::milli>(*shown - pressed).count();
             }
         }
-        QKeyEvent release(QEvent::KeyRelease, key.code, Qt::NoModifier, key.text);
-        QApplication::sendEvent(&field, &release);
+        if (stroke) {
+            serverKeyboard()->release(*stroke);
+        } else {
+            QKeyEvent release(QEvent::KeyRelease, key.code, Qt::NoModifier, key.text);
+            QApplication::sendEvent(&field, &release);
+        }
         runEventLoopFor(kBetweenKeysMs);
         return took;
     }
@@ -359,6 +397,10 @@ void reportSamples(benchmark::State& state, const std::vector<Took>& samples, bo
     state.counters["max_ms"] = *std::ranges::max_element(wall);
     state.counters["cpu_median_ms"] = percentile(cpu, 0.5);
     state.counters["cpu_p90_ms"] = percentile(cpu, 0.9);
+    const auto throughServer = std::ranges::count_if(samples, [](const Took& took) { return took.typedThroughServer; });
+    if (throughServer > 0) {
+        state.counters["keys_through_server"] = static_cast<double>(throughServer);
+    }
     if (shown.size() == samples.size()) {
         state.counters["shown_median_ms"] = percentile(shown, 0.5);
         state.counters["shown_p90_ms"] = percentile(shown, 0.9);
