@@ -49,7 +49,8 @@ using namespace orv;
 
 constexpr qint64 kPaintTimeoutMs = 5000;
 constexpr const char* kNotPainted =
-    "a frame was not painted within 5 s, the panel was closed under the keys, or its field read other than was typed";
+    "a frame was not painted within 5 s, the panel lost the keyboard or was closed under the keys, or its field read "
+    "other than was typed";
 // A quick typist's key: held 70 ms, the next pressed 40 ms after its release.
 constexpr qint64 kKeyHeldMs = 70;
 constexpr qint64 kBetweenKeysMs = 40;
@@ -285,12 +286,17 @@ public:
     // for the next as it does in a person's hands, rather than running flat out beside the machine's other work.
     // Whatever the server draws while the key is held is the key's answer.
     Took type(const Key& key) {
-        // The desktop closes the panel when another window takes the focus; no key reaches it then.
+        // The desktop closes the panel when another window takes the focus; no key reaches it then, and one typed
+        // through the server would reach that window.
         if (window_->content() == nullptr) {
             painted_ = false;
             return {};
         }
         const std::optional<ServerKeyboard::Stroke> stroke = strokeFor(key);
+        if (stroke && !serverKeyboard()->typesInto(static_cast<std::uint32_t>(window_->winId()))) {
+            painted_ = false;
+            return {};
+        }
         if (stroke && serverKeyboard()->getReady(*stroke)) {
             // Shift held or the layout switched a moment before the key, as a person's hands do.
             runEventLoopFor(kBetweenKeysMs);

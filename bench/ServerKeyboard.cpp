@@ -15,14 +15,15 @@ namespace {
 class XTestKeyboard final : public ServerKeyboard {
 public:
     explicit XTestKeyboard(Display* display) : display_(display) {
+        groupAtOpening_ = lockedGroup();
         shiftKey_ = XKeysymToKeycode(display_, XK_Shift_L);
         backspaceKey_ = XKeysymToKeycode(display_, XK_BackSpace);
         readMap();
     }
 
     ~XTestKeyboard() override {
-        // The server's keyboard is shared: leave it as a person's is between words.
-        XkbLockGroup(display_, XkbUseCoreKbd, 0);
+        // The server's keyboard is shared: leave it in the layout it was found in.
+        XkbLockGroup(display_, XkbUseCoreKbd, groupAtOpening_);
         XCloseDisplay(display_);
     }
 
@@ -33,6 +34,13 @@ public:
 
     std::optional<Stroke> backspace() override {
         return backspaceKey_ == 0 ? std::nullopt : std::optional(Stroke{backspaceKey_, lockedGroup(), false});
+    }
+
+    bool typesInto(std::uint32_t window) override {
+        Window focus = 0;
+        int revertTo = 0;
+        XGetInputFocus(display_, &focus, &revertTo);
+        return focus == window;
     }
 
     bool getReady(const Stroke& stroke) override {
@@ -93,6 +101,7 @@ private:
     }
 
     Display* display_;
+    unsigned groupAtOpening_ = 0;
     unsigned shiftKey_ = 0;
     unsigned backspaceKey_ = 0;
     std::map<char32_t, Stroke> strokes_;
