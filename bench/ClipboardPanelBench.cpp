@@ -368,6 +368,8 @@ private:
         .uptime = uptime_,
         .scheduler = scheduler(),
         .alert = alert_,
+        // Nothing is pasted here.
+        .holdUsersKeys = [] { return Subscription(); },
     }};
     std::unique_ptr<PaintCounter> listPaints_;
     std::unique_ptr<PaintCounter> fieldPaints_;

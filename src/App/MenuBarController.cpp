@@ -108,7 +108,7 @@ MenuBarController::MenuBarController(Platform platform, Stores stores, Views vie
       pasteDelivery_({
           .pasteboard = platform_.pasteboard,
           .poster = shortcutPoster_,
-          .catchUpWithUser = [&keyEvents = platform_.keyEvents] { keyEvents.catchUpWithUser(); },
+          .holdUsersKeys = [&keyEvents = platform_.keyEvents] { return keyEvents.holdUsersKeys(); },
           .frontmost = platform_.pasteTargets,
           .activateTarget = platform_.activateApplication,
           .beep = [&alert = platform_.alert] { alert.beep(); },

@@ -26,6 +26,8 @@ ClipboardPasteDelivery::~ClipboardPasteDelivery() = default;
 void ClipboardPasteDelivery::deliver(const std::vector<ClipboardHistoryStoredPasteboardItem>& items,
                                      const std::optional<std::string>& fallbackText, const RunningApplication& target,
                                      const Hotkey& shortcut, std::function<void()> onPasteboardWrite) {
+    // The user sees the choice made and types on: those keys belong after the paste, however long the target takes.
+    Subscription usersKeysHeld = collaborators_.holdUsersKeys();
     const std::uint64_t generation = ++deliveryGeneration_;
     // While the pasteboard still holds an earlier delivery's write, the user's pasteboard is the one from before it.
     const bool earlierWriteStillThere =
@@ -34,7 +36,8 @@ void ClipboardPasteDelivery::deliver(const std::vector<ClipboardHistoryStoredPas
         rootSnapshot_ = clipboard_.snapshot();
         rootSnapshotChangeCount_ = clipboard_.changeCount();
     }
-    Attempt attempt{generation, target, shortcut, *rootSnapshot_, std::move(onPasteboardWrite)};
+    Attempt attempt{
+        generation, target, shortcut, *rootSnapshot_, std::move(onPasteboardWrite), std::move(usersKeysHeld)};
 
     writeItems(pasteboardItems(items), fallbackText);
     rootSnapshotChangeCount_ = clipboard_.changeCount();
@@ -73,7 +76,8 @@ ClipboardPasteDelivery::Outcome ClipboardPasteDelivery::check(const Attempt& att
     }
     const std::optional<RunningApplication> frontmost = collaborators_.frontmost.frontmostApplication();
     if (frontmost && frontmost->processIdentifier == attempt.target.processIdentifier) {
-        collaborators_.catchUpWithUser();
+        // Nothing held since the start: the program catches up with the keyboard right before the shortcut instead.
+        const Subscription catchUp = attempt.usersKeysHeld.isActive() ? Subscription() : collaborators_.holdUsersKeys();
         collaborators_.poster.post(attempt.shortcut);
         dropSnapshot();
         return Outcome::finished;

@@ -8,6 +8,7 @@
 #include "Settings/Hotkey.hpp"
 #include "Support/MainQueue.hpp"
 #include "Support/Scheduler.hpp"
+#include "Support/Signal.hpp"
 #include "Support/Task.hpp"
 
 #include <cstdint>
@@ -31,11 +32,12 @@ public:
     struct Collaborators {
         Pasteboard& pasteboard;
         SystemShortcutPosting& poster;
-        // Brings the program up to date with the keys the user typed before the shortcut goes out. The key that
-        // chose the item may have reached the program's own window before the program's watch of the keyboard:
-        // still unread there, it would count as typed after the decision to paste, and the paste would be
+        // Brings the program up to date with the keys the user typed, and holds the keys typed from then on until
+        // the hold ends, so that they reach the target after the paste; an empty hold when nothing could be held.
+        // The key that chose the item may have reached the program's own window before the program's watch of the
+        // keyboard: still unread there, it would count as typed after the decision to paste, and the paste would be
         // dropped as one overtaken by the user's typing.
-        std::function<void()> catchUpWithUser;
+        std::function<Subscription()> holdUsersKeys;
         const FrontmostAppProviding& frontmost;
         ActivateTarget activateTarget;
         std::function<void()> beep;
@@ -68,6 +70,8 @@ private:
         // The user's pasteboard from before the first delivery still pending.
         PasteboardSnapshot snapshot;
         std::function<void()> onPasteboardWrite;
+        // From the start of the delivery to its end.
+        Subscription usersKeysHeld;
     };
     enum class Outcome { finished, waiting };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Support/Signal.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,6 +43,11 @@ public:
     // program's tap first, and the user's keys from now on reach the application after what the program posts
     // in this main-queue turn. A system whose tap sees each key before any application has nothing to do.
     virtual void catchUpWithUser() = 0;
+    // Catches up with the user, and from then until the hold returned ends, however many turns that takes, the
+    // user's keys reach the frontmost application after what the program posts meanwhile. For work the user sees
+    // finish before it is done: a person who sees the program's window close types on at once, and those keys
+    // belong after the paste that follows. Nothing is held while someone holds a modifier down.
+    [[nodiscard]] virtual Subscription holdUsersKeys() = 0;
 };
 
 }  // namespace orv

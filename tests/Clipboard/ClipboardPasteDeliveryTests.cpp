@@ -21,6 +21,8 @@ struct Scenario {
     bool activationRefused = false;
     // The key that chose the item has not reached the program's watch of the keyboard when the delivery begins.
     bool choosingKeyUnread = false;
+    // The user holds a modifier down: none of the keys typed can be held back.
+    bool modifierDown = false;
     // The user copies something else this long after the delivery began.
     std::optional<double> userCopiesAt = std::nullopt;
     // A second item is delivered this long after the first.
@@ -43,6 +45,8 @@ TEST(ClipboardPasteDelivery, PastesIntoTheTargetOnceInFrontOrGivesThePasteboardB
         {{.name = "already in front"}, {0.0, "item", "item", 0}},
         {{.name = "in front after 0.1 s", .frontAfter = 0.1}, {0.12, "item", "item", 0}},
         {{.name = "the choosing key not read yet", .choosingKeyUnread = true}, {0.0, "item", "item", 0}},
+        {{.name = "a modifier down, in front after 0.1 s", .frontAfter = 0.1, .modifierDown = true},
+         {0.12, "item", "item", 0}},
         {{.name = "in front only after the retries", .frontAfter = 0.3}, {std::nullopt, "user's text", "", 1}},
         {{.name = "never in front", .frontAfter = kNever}, {std::nullopt, "user's text", "", 1}},
         {{.name = "activation refused", .activationRefused = true}, {std::nullopt, "user's text", "", 1}},
@@ -56,6 +60,7 @@ TEST(ClipboardPasteDelivery, PastesIntoTheTargetOnceInFrontOrGivesThePasteboardB
         PasteDesk desk;
         const Date start = desk.time.clock().now();
         desk.poster.choosingKeyUnread = scenario.choosingKeyUnread;
+        desk.poster.keysCanBeHeld = !scenario.modifierDown;
         if (scenario.activationRefused) {
             desk.activate = [](const RunningApplication&) { return false; };
         } else if (scenario.frontAfter == kNever) {
@@ -86,6 +91,9 @@ TEST(ClipboardPasteDelivery, PastesIntoTheTargetOnceInFrontOrGivesThePasteboardB
         EXPECT_EQ(desk.desktop.pasteboard.plainText(), expected.pasteboard) << scenario.name;
         EXPECT_EQ(desk.editorText(), expected.editorText) << scenario.name;
         EXPECT_EQ(desk.beeps, expected.beeps) << scenario.name;
+        // The keys typed meanwhile are held until the shortcut is out, and then let go, posted or not.
+        EXPECT_EQ(desk.poster.heldWhenPosted, expected.postedAt && !scenario.modifierDown) << scenario.name;
+        EXPECT_EQ(desk.poster.usersKeysHolds, 0) << scenario.name;
         if (!scenario.userCopiesAt) {
             EXPECT_EQ(desk.syncedChangeCount, desk.pasteboard.changeCount()) << scenario.name;
         }

@@ -27,12 +27,26 @@ public:
     // a shortcut posted before the program catches up is taken for one overtaken by the user's typing, and dropped.
     bool choosingKeyUnread = false;
 
-    void catchUpWithUser() { choosingKeyUnread = false; }
+    // Whether the user's keys can be held (not while a modifier is down), the holds not yet ended, and whether the
+    // keys were held when the shortcut went out.
+    bool keysCanBeHeld = true;
+    int usersKeysHolds = 0;
+    bool heldWhenPosted = false;
+
+    Subscription holdUsersKeys() {
+        choosingKeyUnread = false;
+        if (!keysCanBeHeld) {
+            return {};
+        }
+        ++usersKeysHolds;
+        return Subscription([this] { --usersKeysHolds; });
+    }
 
     void post(const Hotkey& hotkey) override {
         if (choosingKeyUnread) {
             return;
         }
+        heldWhenPosted = usersKeysHolds > 0;
         postedAt.push_back(clock_.now());
         SimApplication* frontmost = desktop_.applications.frontmost();
         if (frontmost && hotkey.keyCode == Hotkey::kVKey) {
@@ -94,7 +108,7 @@ struct PasteDesk {
     std::optional<ClipboardPasteDelivery> delivery{ClipboardPasteDelivery::Collaborators{
         .pasteboard = pasteboard,
         .poster = poster,
-        .catchUpWithUser = [this] { poster.catchUpWithUser(); },
+        .holdUsersKeys = [this] { return poster.holdUsersKeys(); },
         .frontmost = targets,
         .activateTarget = [this](const RunningApplication& target) { return activate(target); },
         .beep = [this] { ++beeps; },

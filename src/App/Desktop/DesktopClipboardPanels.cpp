@@ -90,6 +90,7 @@ DesktopClipboardPanels::DesktopClipboardPanels(Parts parts)
           .uptime = parts.platform.monotonicClock,
           .scheduler = parts.platform.scheduler,
           .alert = parts.platform.alert,
+          .holdUsersKeys = [&keyEvents = parts.platform.keyEvents] { return keyEvents.holdUsersKeys(); },
       }),
       quickMenu_(parts.store, presenter_.targetResolver(), parts.texts) {
     // A history turned off has no panel to open.

@@ -31,6 +31,7 @@ public:
     bool typesOnKeys(std::u16string_view) override { return false; }
     // The session's tap sees every typed key before the application does.
     void catchUpWithUser() override {}
+    Subscription holdUsersKeys() override { return {}; }
 
 private:
     void reachFrontmost(const PostedKeyEvent& event);

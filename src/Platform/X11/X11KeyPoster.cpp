@@ -92,6 +92,35 @@ void X11KeyPoster::catchUpWithUser() {
     connection_.dispatchPending();
 }
 
+Subscription X11KeyPoster::holdUsersKeys() {
+    // Under a hold already out, the keys it keeps belong after what that hold is for.
+    if (usersKeysHolds_ == 0) {
+        catchUpWithUser();
+        // The user's key read just now may be down still: the hold needs it read.
+        if (!holdEnd_ && !awaitingPaste_ && waiting_.empty() && !othersHoldModifiers() && !holdKeyboards()) {
+            cancelTurnEnd();
+        }
+        if (!holdEnd_) {
+            return {};
+        }
+    }
+    ++usersKeysHolds_;
+    return Subscription([this, alive = std::weak_ptr(alive_)] {
+        if (alive.lock()) {
+            holdEnded();
+        }
+    });
+}
+
+void X11KeyPoster::holdEnded() {
+    if (--usersKeysHolds_ > 0 || !holdEnd_ || awaitingPaste_) {
+        return;
+    }
+    // The turn the keyboards were held in may be over: this one ends the hold instead, after what it posts.
+    holdEnd_->cancel();
+    scheduleTurnEnd();
+}
+
 void X11KeyPoster::waitForRelease(const PostedKeyEvent& event) {
     waiting_.push_back(event);
     if (releases_.isActive()) {
@@ -176,6 +205,11 @@ bool X11KeyPoster::holdKeyboards() {
         // Only modifiers are waited for; any other key still down comes up now, at the application too.
         hold_.releaseAtThePostingMaster(inputs_.othersKeysDown());
     }
+    scheduleTurnEnd();
+    return held;
+}
+
+void X11KeyPoster::scheduleTurnEnd() {
     // Every key the program posts in this turn is sent by then, and the server handles the release after
     // them.
     holdEnd_ = scheduler_.schedule(0, [this, alive = std::weak_ptr(alive_)] {
@@ -183,7 +217,6 @@ bool X11KeyPoster::holdKeyboards() {
             turnEnded();
         }
     });
-    return held;
 }
 
 void X11KeyPoster::cancelTurnEnd() {
@@ -196,7 +229,9 @@ void X11KeyPoster::turnEnded() {
         dropWaiting();
     }
     if (paste_ == Paste::none) {
-        releaseHold();
+        if (usersKeysHolds_ == 0) {
+            releaseHold();
+        }
         return;
     }
     if (paste_ == Paste::inserted) {
@@ -241,8 +276,10 @@ void X11KeyPoster::pasteSettled() {
             pending->reset();
         }
     }
-    releaseHold();
-    // The user's keys held meanwhile are out; the program's own that waited follow them.
+    if (usersKeysHolds_ == 0) {
+        releaseHold();
+    }
+    // The user's keys held meanwhile are out, unless a hold goes on; the program's own that waited follow them.
     std::deque<PostedKeyEvent> waiting = std::exchange(waiting_, {});
     for (const PostedKeyEvent& event : waiting) {
         post(event);

@@ -58,6 +58,10 @@ public:
     // already is handed to the program's observers now; keys a hold kept, which the program has seen, reach the
     // application first. While someone holds a modifier down nothing is held: the keys go out once it is released.
     void catchUpWithUser() override;
+    // Holds the keyboards past the end of the turn, until the last hold returned ends; the keys typed meanwhile
+    // then go out after the program's, and after the application has taken a paste among them. An empty hold while
+    // someone holds a modifier down, or the program's keys wait for that, or a key just read is still down.
+    Subscription holdUsersKeys() override;
 
 private:
     void waitForRelease(const PostedKeyEvent& event);
@@ -70,7 +74,9 @@ private:
     // Holds the keyboards until the end of this turn. False when the user pressed a key right before that may still
     // be down: nothing is held then.
     bool holdKeyboards();
+    void scheduleTurnEnd();
     void cancelTurnEnd();
+    void holdEnded();
     // At the end of the turn the keys went out in: the hold ends, unless a paste is still to be taken.
     void turnEnded();
     void watchForPasteTaken();
@@ -90,7 +96,10 @@ private:
     std::deque<PostedKeyEvent> waiting_;
     Subscription releases_;
     std::shared_ptr<Cancellable> waitLimit_;
+    // Set while the keyboards are held; a pending end of the turn, or one that ran while holds were out.
     std::shared_ptr<Cancellable> holdEnd_;
+    // The holds handed out and not yet ended: the keyboards stay held until the last ends.
+    int usersKeysHolds_ = 0;
     // Where the paste of the paste keys posted last is: sent, asked for by the application, inserted.
     enum class Paste { none, untaken, taken, inserted };
     Paste paste_ = Paste::none;

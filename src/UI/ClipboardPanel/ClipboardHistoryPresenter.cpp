@@ -85,6 +85,8 @@ bool ClipboardHistoryPresenter::clearSearchIfVisible() {
 
 void ClipboardHistoryPresenter::selectAndPaste(const ClipboardHistoryItem& item) {
     const std::optional<RunningApplication> target = targetApplication_;
+    // A person types on as soon as the panel is gone; the paste starts only after it has closed.
+    const Subscription usersKeysHeld = deps_.holdUsersKeys();
     dismiss();
     deps_.history.paste(item, target);
 }

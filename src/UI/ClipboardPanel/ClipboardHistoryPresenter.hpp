@@ -87,6 +87,9 @@ public:
         const MonotonicClock& uptime;
         Scheduler& scheduler;
         SystemAlert& alert;
+        // Holds the keys the user types from now on until the hold ends, so that they reach the application after
+        // what the program posts meanwhile; an empty hold when nothing can be held.
+        std::function<Subscription()> holdUsersKeys;
     };
 
     explicit ClipboardHistoryPresenter(Dependencies dependencies);
@@ -106,7 +109,8 @@ public:
     bool isPanelKey() const;
     // Empties a non-empty search of the visible panel; true when it did. The panel stays open.
     bool clearSearchIfVisible();
-    // Closes the panel first, then pastes into the application resolved when it opened.
+    // Closes the panel first, then pastes into the application resolved when it opened. The keys typed once the panel
+    // is gone follow the paste.
     void selectAndPaste(const ClipboardHistoryItem& item);
     // The panel lost the keyboard or the program stopped being active: closes it unless it got the keyboard
     // back, waiting out the grace period first.

@@ -541,6 +541,63 @@ TEST(X11KeyPoster, DropsTheWaitingKeysOnceTheUserTypesOn) {
     }
 }
 
+// A person sees the program's window close and types on while the paste that follows is still being prepared,
+// turns later: those keys reach the application after the paste, however many turns the hold lasts.
+TEST(X11KeyPoster, AHoldKeepsTheUsersKeysBehindWhatTheProgramPostsUntilItEnds) {
+    ORV_START_XVFB_OR_SKIP(xvfb);
+    struct Case {
+        const char* name;
+        // The user's last key, "b", is still down and unread by the program when the hold begins.
+        bool lastKeyDownUnread = false;
+        bool pastes = true;
+        std::u32string expected;
+    };
+    for (const Case& each : {Case{"a paste turns later", false, true, U"vx"},
+                             Case{"the key before still down and unread", true, true, U"bvx"},
+                             Case{"nothing posted", false, false, U"x"}}) {
+        SCOPED_TRACE(each.name);
+        UserAtAnApplication scene(xvfb->displayName());
+        auto& [program, application, user] = scene;
+        if (each.lastKeyDownUnread) {
+            user.fakeKey(program.x(kBKey), true);
+            user.sync();
+        }
+
+        Subscription held = program.poster.holdUsersKeys();
+        ASSERT_TRUE(held.isActive());
+        program.runScheduled(0);
+        if (each.lastKeyDownUnread) {
+            user.fakeKey(program.x(kBKey), false);
+        }
+        user.fakeKey(program.x(kX), true);
+        user.fakeKey(program.x(kX), false);
+        user.sync();
+        program.dispatch();
+        // A second hold, as the paste takes its own, hands on nothing the first keeps.
+        Subscription heldAgain = program.poster.holdUsersKeys();
+        program.runScheduled(X11KeyPoster::kTimeToInsertPaste);
+        program.dispatch();
+        EXPECT_EQ(application.typedText(), each.lastKeyDownUnread ? U"b" : U"") << "held past the turns";
+
+        if (each.pastes) {
+            program.press(kV, Hotkey::kCommandFlag);
+            program.clipboardTaken.send();
+        }
+        held.reset();
+        heldAgain.reset();
+        program.runScheduled(0);
+        program.dispatch();
+        if (each.pastes) {
+            EXPECT_EQ(application.typedText(), each.lastKeyDownUnread ? U"bv" : U"v")
+                << "the application has yet to read the answer";
+            program.runScheduled(X11KeyPoster::kTimeToInsertPaste);
+            program.dispatch();
+        }
+        EXPECT_EQ(application.typedText(), each.expected);
+        program.runScheduled(1);
+    }
+}
+
 TEST(X11KeyPoster, AfterThePasteKeysTheKeysThatFollowWaitForTheApplicationToTakeTheText) {
     ORV_START_XVFB_OR_SKIP(xvfb);
     enum class Taken { withinTheTurn, later, never };

@@ -55,6 +55,7 @@ struct WindowState {
     bool visible = false;
     bool key = false;
     ClipboardPanelWindow::Events events;
+    std::function<void()> onOrderOut;
 };
 
 class FakeWindow final : public ClipboardPanelWindow {
@@ -64,7 +65,12 @@ public:
     void replaceContent() override { ++state_.contentBuilds; }
     void setFrame(const Rect& frame) override { state_.frame = frame; }
     void makeKeyAndOrderFront() override { state_.visible = state_.key = true; }
-    void orderOut() override { state_.visible = state_.key = false; }
+    void orderOut() override {
+        if (state_.onOrderOut) {
+            state_.onOrderOut();
+        }
+        state_.visible = state_.key = false;
+    }
     bool isVisible() const override { return state_.visible; }
     bool isKey() const override { return state_.key; }
 
@@ -117,6 +123,7 @@ struct Presenting {
     WindowState window;
     bool suppressed = false;
     std::vector<std::string> excluded;
+    int usersKeysHolds = 0;
     ClipboardHistoryPresenter presenter{{
         .history = history,
         .shouldSuppressPresentation = [this] { return suppressed; },
@@ -133,6 +140,11 @@ struct Presenting {
         .uptime = uptime,
         .scheduler = scheduler,
         .alert = alert,
+        .holdUsersKeys =
+            [this] {
+                ++usersKeysHolds;
+                return Subscription([this] { --usersKeysHolds; });
+            },
     }};
 };
 
@@ -266,9 +278,17 @@ TEST(ClipboardHistoryPresenter, ChoosingAnItemClosesThePanelAndPastesIntoTheAppl
     // Another application is in front now, without having been reported: the target stays the opening's.
     p.targets.frontmost = kMail;
     bool visibleAtPaste = true;
-    p.history.onPaste = [&] { visibleAtPaste = p.presenter.isPanelVisible(); };
+    std::vector<int> keysHeld;
+    p.window.onOrderOut = [&] { keysHeld.push_back(p.usersKeysHolds); };
+    p.history.onPaste = [&] {
+        visibleAtPaste = p.presenter.isPanelVisible();
+        keysHeld.push_back(p.usersKeysHolds);
+    };
     p.window.events.select(p.history.items().at(1));
     EXPECT_FALSE(visibleAtPaste);
+    // Held from before the panel closes to the paste: the letters a person types on as it goes follow the paste.
+    EXPECT_EQ(keysHeld, (std::vector<int>{1, 1}));
+    EXPECT_EQ(p.usersKeysHolds, 0);
     ASSERT_EQ(p.history.pastes.size(), 1u);
     EXPECT_EQ(p.history.pastes[0].number, 2);
     EXPECT_EQ(p.history.pastes[0].target, kNotes);
