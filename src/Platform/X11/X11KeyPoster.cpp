@@ -79,7 +79,7 @@ bool X11KeyPoster::typesOnKeys(std::u16string_view text) {
 }
 
 void X11KeyPoster::catchUpWithUser() {
-    if (!awaitingPaste_ && waiting_.empty() && !othersHoldModifiers()) {
+    if (mayHoldNow()) {
         if (holdKeyboards()) {
             // A hold not yet over may keep keys the program has seen already: what it decides on them follows them.
             hold_.passOnTypedSoFar();
@@ -97,7 +97,7 @@ Subscription X11KeyPoster::holdUsersKeys() {
     if (usersKeysHolds_ == 0) {
         catchUpWithUser();
         // The user's key read just now may be down still: the hold needs it read.
-        if (!holdEnd_ && !awaitingPaste_ && waiting_.empty() && !othersHoldModifiers() && !holdKeyboards()) {
+        if (!holdEnd_ && mayHoldNow() && !holdKeyboards()) {
             cancelTurnEnd();
         }
         if (!holdEnd_) {
@@ -119,6 +119,10 @@ void X11KeyPoster::holdEnded() {
     // The turn the keyboards were held in may be over: this one ends the hold instead, after what it posts.
     holdEnd_->cancel();
     scheduleTurnEnd();
+}
+
+bool X11KeyPoster::mayHoldNow() const {
+    return !awaitingPaste_ && waiting_.empty() && !othersHoldModifiers();
 }
 
 void X11KeyPoster::waitForRelease(const PostedKeyEvent& event) {

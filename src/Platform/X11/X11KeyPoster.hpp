@@ -69,6 +69,8 @@ private:
     bool typesOn(const X11RawInput& input) const;
     // Someone holds down a modifier, or a key the program cannot tell from one.
     bool othersHoldModifiers() const;
+    // Nothing makes the program's keys wait: no paste still to be taken, none of its keys waiting, no modifier down.
+    bool mayHoldNow() const;
     void dropWaiting();
     void sendWaiting();
     // Holds the keyboards until the end of this turn. False when the user pressed a key right before that may still
