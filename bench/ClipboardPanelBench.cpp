@@ -70,10 +70,11 @@ MainQueueScheduler& scheduler() {
 }
 
 const FullClipboardHistoryFiles& historyFiles() {
-    // The screenshots are drawn with the application's fonts.
+    // The screenshots are drawn with the application's fonts. The files, some 70 MB, are removed with their folder
+    // when the run ends.
     ensureKitApplication();
-    static const FullClipboardHistoryFiles* files = new FullClipboardHistoryFiles;
-    return *files;
+    static const FullClipboardHistoryFiles files;
+    return files;
 }
 
 class EditorInFront final : public PasteTargetApplications {
