@@ -1,13 +1,13 @@
 #include "Platform/X11/XcbSelectionSource.hpp"
 
 #include "App/X11/ChildProcess.hpp"
+#include "Platform/Foundation/TemporaryFolder.hpp"
 #include "Platform/X11/XvfbServer.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -46,7 +46,9 @@ TEST(XcbSelectionSource, TakesWhatFitsAndGivesUpOnWhatDoesNotWithoutTakingItsByt
         {"in parts, announced over the limit", 40 << 20, 8 << 20, Outcome::overLimit},
         {"exactly the limit", 6 << 20, 6 << 20, Outcome::received},
     };
-    const std::string file = ::testing::TempDir() + "xcb-selection-source-copy";
+    // A file of this run's own: another run of the tests beside this one writes its own copies.
+    const TemporaryFolder folder;
+    const std::string file = (folder.path() / "copy").string();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const PasteboardData copy = patterned(c.size);
@@ -79,7 +81,6 @@ TEST(XcbSelectionSource, TakesWhatFitsAndGivesUpOnWhatDoesNotWithoutTakingItsByt
         // Given up on or not, the transfer has ended for the owner, which answers the next request.
         EXPECT_TRUE(source->targets());
     }
-    std::remove(file.c_str());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "UI/Screens/InstalledApplications.hpp"
 
+#include "Platform/Foundation/TemporaryFolder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,17 +19,10 @@ void PrintTo(const InstalledApplication& application, std::ostream* stream) {
 
 namespace {
 
-// Two data folders, the user's and the system's, each with an "applications" folder of entries.
+// Two data folders, the user's and the system's, each with an "applications" folder of entries, in a folder of
+// this test's own: another run of the tests on the machine has its own.
 class DesktopEntries : public ::testing::Test {
 protected:
-    DesktopEntries() {
-        root_ = std::filesystem::temp_directory_path() /
-                ("orv-desktop-entries-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-    }
-    ~DesktopEntries() override { std::filesystem::remove_all(root_); }
-
     void write(const std::string& folder, const std::string& relative, const std::string& text) const {
         const std::filesystem::path file = root_ / folder / "applications" / relative;
         std::filesystem::create_directories(file.parent_path());
@@ -38,7 +33,8 @@ protected:
         return DesktopEntryApplications({root_ / "user", root_ / "system"}, language).applications();
     }
 
-    std::filesystem::path root_;
+    TemporaryFolder folder_;
+    const std::filesystem::path root_ = folder_.path() / "data";
 };
 
 TEST_F(DesktopEntries, ListsShownApplicationsWithTheirIdentifiersNamesAndIcons) {
