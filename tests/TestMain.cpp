@@ -1,3 +1,5 @@
+#include "HungCaseReport.hpp"
+
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
     setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
 
     testing::InitGoogleMock(&argc, argv);
+    orv::test::reportHungCases();
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);
