@@ -2,6 +2,8 @@
 
 #include "Support/Unicode.hpp"
 
+#include <utility>
+
 namespace orv {
 
 bool CGEventKeyEmitter::pastes(std::string_view text) const {
@@ -13,24 +15,81 @@ void CGEventKeyEmitter::type(std::string_view text) {
     if (units.empty()) {
         return;
     }
-    postTagged(0, true, std::move(units));
-    postTagged(0, false);
+    sendAsOneRun([this, &units] {
+        postTagged(0, true, std::move(units));
+        postTagged(0, false);
+    });
 }
 
 void CGEventKeyEmitter::press(std::uint16_t keyCode) {
-    postTagged(keyCode, true);
-    postTagged(keyCode, false);
+    sendAsOneRun([this, keyCode] {
+        postTagged(keyCode, true);
+        postTagged(keyCode, false);
+    });
+}
+
+void CGEventKeyEmitter::sendAsOneRun(const std::function<void()>& send) {
+    if (gathering_) {
+        send();
+        return;
+    }
+    gathering_.emplace();
+    gatheringIncomplete_ = false;
+    send();
+    const std::vector<PostedKeyEvent> run = *std::exchange(gathering_, std::nullopt);
+    postRun(run, gatheringIncomplete_);
+}
+
+Task<void> CGEventKeyEmitter::runsSettled() {
+    if (runsWaiting_ == 0) {
+        co_return;
+    }
+    Completion<bool> settled;
+    auto arrives = settled.value();
+    settledWaiters_.push_back(std::move(settled));
+    co_await arrives;
 }
 
 void CGEventKeyEmitter::postTagged(std::uint16_t keyCode, bool isDown, std::u16string text) {
     auto event = keyEvents_.makeKeyEvent(keyCode, isDown);
-    if (!event) {
+    if (event) {
+        event->text = std::move(text);
+        event->flags = 0;
+        event->sourceUserData = kOwnEventTag;
+    }
+    if (gathering_) {
+        if (event) {
+            gathering_->push_back(std::move(*event));
+        }
+        gatheringIncomplete_ = gatheringIncomplete_ || !event;
         return;
     }
-    event->text = std::move(text);
-    event->flags = 0;
-    event->sourceUserData = kOwnEventTag;
-    keyEvents_.post(*event);
+    postRun(event ? std::vector{std::move(*event)} : std::vector<PostedKeyEvent>{}, !event);
+}
+
+void CGEventKeyEmitter::postRun(const std::vector<PostedKeyEvent>& run, bool incomplete) {
+    if (run.empty()) {
+        runSettled(!incomplete, false);
+        return;
+    }
+    ++runsWaiting_;
+    keyEvents_.post(run, [this, alive = std::weak_ptr(alive_), incomplete](bool delivered) {
+        if (alive.lock()) {
+            --runsWaiting_;
+            runSettled(delivered, incomplete);
+        }
+    });
+}
+
+void CGEventKeyEmitter::runSettled(bool delivered, bool incomplete) {
+    if (!delivered || incomplete) {
+        ++runsLost_;
+    }
+    if (runsWaiting_ == 0) {
+        for (Completion<bool>& waiter : std::exchange(settledWaiters_, {})) {
+            waiter.complete(true);
+        }
+    }
 }
 
 }  // namespace orv

@@ -3,12 +3,17 @@
 #include "Output/KeyEmitting.hpp"
 #include "Platform/KeyEventPosting.hpp"
 
+#include "Support/Completion.hpp"
+
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace orv {
 
 // Posts key downs and ups into the session, tagged so that the program's own event tap lets them pass.
-// An event the system cannot make is left out, silently. Main thread only.
+// An event the system cannot make is left out, and its run counts as lost. Main thread only.
 class CGEventKeyEmitter final : public KeyEmitting {
 public:
     static constexpr std::uint16_t kBackspaceKeyCode = 51;
@@ -25,13 +30,26 @@ public:
     void pressLeftArrow() override { press(kLeftArrowKeyCode); }
     void pressRightArrow() override { press(kRightArrowKeyCode); }
     void catchUpWithTyping() override { keyEvents_.catchUpWithUser(); }
+    void sendAsOneRun(const std::function<void()>& send) override;
+    std::uint64_t runsLost() const override { return runsLost_; }
+    Task<void> runsSettled() override;
 
     void press(std::uint16_t keyCode);
 
 private:
     void postTagged(std::uint16_t keyCode, bool isDown, std::u16string text = {});
+    // Posts a run and follows it until it has gone out or been dropped; `incomplete` when a key of it could not be made.
+    void postRun(const std::vector<PostedKeyEvent>& run, bool incomplete);
+    void runSettled(bool delivered, bool incomplete);
 
     KeyEventPosting& keyEvents_;
+    // The run being gathered by sendAsOneRun(), and whether a key of it could not be made.
+    std::optional<std::vector<PostedKeyEvent>> gathering_;
+    bool gatheringIncomplete_ = false;
+    std::uint64_t runsLost_ = 0;
+    int runsWaiting_ = 0;
+    std::vector<Completion<bool>> settledWaiters_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace orv

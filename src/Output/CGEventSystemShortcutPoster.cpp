@@ -138,9 +138,7 @@ void CGEventSystemShortcutPoster::post(const Hotkey& hotkey) {
         event->sourceUserData = kOwnEventTag;
         events.push_back(std::move(*event));
     }
-    for (const PostedKeyEvent& event : events) {
-        keyEvents_.post(event);
-    }
+    keyEvents_.post(events, {});
 }
 
 void CGEventSystemShortcutPoster::perform(SystemEditingCommand command, const Hotkey& hotkey) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Support/Task.hpp"
+
+#include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace orv {
@@ -22,6 +26,14 @@ public:
     // Right before deciding whether the text a replacement is meant for has moved on: see every key the
     // application has got so far, and keep the user's next keys until this turn's keys are out.
     virtual void catchUpWithTyping() = 0;
+    // The keys `send` sends reach the application as one run: nobody else's key comes between them, and they go out
+    // or are dropped together, so that an edit is never left half made.
+    virtual void sendAsOneRun(const std::function<void()>& send) = 0;
+    // How many runs sent so far did not reach the application whole: dropped because the user typed on over the text
+    // they were meant for, or short of a key the system could not make. Only grows.
+    virtual std::uint64_t runsLost() const = 0;
+    // Once no run sent so far waits to go out any longer: runsLost() then counts every one of them.
+    virtual Task<void> runsSettled() = 0;
 };
 
 }  // namespace orv

@@ -146,8 +146,11 @@ bool TextReplacer::replaceLastCharacter(std::string_view text) {
     if (queuedMutationCount_ != 0 || skipOutcome()) {
         return false;
     }
-    collaborators_.keyEmitter.pressBackspace();
-    collaborators_.keyEmitter.type(text);
+    KeyEmitting& keys = collaborators_.keyEmitter;
+    keys.sendAsOneRun([&keys, text] {
+        keys.pressBackspace();
+        keys.type(text);
+    });
     return true;
 }
 
@@ -172,12 +175,15 @@ Task<ReplacementResult> TextReplacer::typedWordOperation(TypedWord typed, std::o
         co_return bareResult(ReplacementOutcome::nothingToReplace);
     }
     ReplacementResult result{ReplacementOutcome::unverified, direction, typed.word, typed.replacement, typed.boundary};
+    KeyEmitting& keys = collaborators_.keyEmitter;
+    const std::uint64_t runsLostBefore = keys.runsLost();
     if (typed.boundary && allowUnverified) {
         // Their fields take neither Accessibility writes nor pastes reliably; the space stays where it is.
         if (!typed.boundary->empty() && isAllSpaces(*typed.boundary) &&
             BuiltInAppRules::isKeystrokeReplacementApp(collaborators_.appRules.frontmostBundleID())) {
             replaceKeyByKey(typed);
-            co_return result;
+            co_await keys.runsSettled();
+            co_return keys.runsLost() == runsLostBefore ? result : bareResult(ReplacementOutcome::failed);
         }
         // After Return or Tab the text may have gone (a message sent, a field left): only a verified write counts.
         allowUnverified = isAllSpaces(*typed.boundary);
@@ -193,7 +199,9 @@ Task<ReplacementResult> TextReplacer::typedWordOperation(TypedWord typed, std::o
             result.outcome = allowUnverified ? ReplacementOutcome::unverified : ReplacementOutcome::failed;
             break;
     }
-    co_return result;
+    // Keys dropped unsent left the word as typed, whatever else was tried.
+    co_await keys.runsSettled();
+    co_return keys.runsLost() == runsLostBefore ? result : bareResult(ReplacementOutcome::failed);
 }
 
 ReplacementConfirmation TextReplacer::performTypedReplacement(const TypedWord& typed, bool allowUnverified,
@@ -232,32 +240,36 @@ TypedTextReplacement TextReplacer::mutatorRequest(const TypedWord& typed, bool a
 
 void TextReplacer::replaceKeyByKey(const TypedWord& typed) {
     KeyEmitting& keys = collaborators_.keyEmitter;
-    const std::size_t boundaryCount = unicode::graphemeCount(typed.boundary.value_or(""));
-    for (std::size_t i = 0; i < boundaryCount; ++i) {
-        keys.pressLeftArrow();
-    }
-    for (std::size_t i = unicode::graphemeCount(typed.word); i > 0; --i) {
-        keys.pressBackspace();
-    }
-    for (const std::string& character : unicode::graphemes(typed.replacement)) {
-        keys.type(character);
-    }
-    for (std::size_t i = 0; i < boundaryCount; ++i) {
-        keys.pressRightArrow();
-    }
+    keys.sendAsOneRun([&keys, &typed] {
+        const std::size_t boundaryCount = unicode::graphemeCount(typed.boundary.value_or(""));
+        for (std::size_t i = 0; i < boundaryCount; ++i) {
+            keys.pressLeftArrow();
+        }
+        for (std::size_t i = unicode::graphemeCount(typed.word); i > 0; --i) {
+            keys.pressBackspace();
+        }
+        for (const std::string& character : unicode::graphemes(typed.replacement)) {
+            keys.type(character);
+        }
+        for (std::size_t i = 0; i < boundaryCount; ++i) {
+            keys.pressRightArrow();
+        }
+    });
 }
 
 void TextReplacer::typeByKeys(std::size_t backspaces, const TypedWord& typed) {
     KeyEmitting& keys = collaborators_.keyEmitter;
-    for (std::size_t i = 0; i < backspaces; ++i) {
-        keys.pressBackspace();
-    }
-    for (const std::string& character : unicode::graphemes(typed.replacement)) {
-        keys.type(character);
-    }
-    for (const std::string& character : unicode::graphemes(typed.boundary.value_or(""))) {
-        keys.type(character);
-    }
+    keys.sendAsOneRun([&keys, backspaces, &typed] {
+        for (std::size_t i = 0; i < backspaces; ++i) {
+            keys.pressBackspace();
+        }
+        for (const std::string& character : unicode::graphemes(typed.replacement)) {
+            keys.type(character);
+        }
+        for (const std::string& character : unicode::graphemes(typed.boundary.value_or(""))) {
+            keys.type(character);
+        }
+    });
 }
 
 void TextReplacer::eraseAndPaste(const TypedWord& typed, const std::function<void()>& keystrokeFallback) {
@@ -266,9 +278,12 @@ void TextReplacer::eraseAndPaste(const TypedWord& typed, const std::function<voi
         keystrokeFallback();
         return;
     }
-    for (std::size_t i = unicode::graphemeCount(typed.word + boundary); i > 0; --i) {
-        collaborators_.keyEmitter.pressBackspace();
-    }
+    KeyEmitting& keys = collaborators_.keyEmitter;
+    keys.sendAsOneRun([&keys, count = unicode::graphemeCount(typed.word + boundary)] {
+        for (std::size_t i = count; i > 0; --i) {
+            keys.pressBackspace();
+        }
+    });
     pasteKeepingClipboard(typed.replacement + boundary);
 }
 

@@ -3,7 +3,9 @@
 #include "Support/Signal.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,12 +31,19 @@ struct PostedKeyEvent {
 // tap of the session (the program's own included). Main thread only.
 class KeyEventPosting {
 public:
+    // Hears whether a run of keys went out, or was dropped unsent because the text it was meant for moved on.
+    using DeliveryObserver = std::function<void(bool delivered)>;
+
     virtual ~KeyEventPosting() = default;
 
     // A blank event of the key for the caller to fill in; none when the system cannot make one.
     virtual std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) = 0;
-    // Posts at the head of the session, where hardware events enter.
-    virtual void post(const PostedKeyEvent& event) = 0;
+    // Posts the events at the head of the session, where hardware events enter, as one run: no key of anyone else
+    // comes between them, and they go out or are dropped together. A run may wait for the user (see holdUsersKeys());
+    // `delivered`, when given, hears what became of it once that is known, which may be at once.
+    virtual void post(std::span<const PostedKeyEvent> run, DeliveryObserver delivered) = 0;
+    // One event as a run of its own, whose fate nobody asks about.
+    void post(const PostedKeyEvent& event) { post(std::span(&event, 1), {}); }
     // Whether a key down carrying this text types it on the keyboard's own keys, in order with every other key
     // typed. A paste is fetched by the application some time after its keys, and what is typed meanwhile may
     // land first; a text typed in order cannot be overtaken.

@@ -23,6 +23,10 @@ public:
     std::vector<std::string> sent;
     // What the user typed that the replacer learns of only when it catches up.
     std::function<void()> onCatchUp;
+    // How many runs were sent; while dropping, each is lost unsent, as when the user typed on over its text.
+    int runs = 0;
+    bool droppingRuns = false;
+    std::uint64_t lost = 0;
 
     bool bypassesAccessibility() const override { return bypasses; }
     bool pastes(std::string_view) const override { return pasting; }
@@ -35,6 +39,13 @@ public:
             onCatchUp();
         }
     }
+    void sendAsOneRun(const std::function<void()>& send) override {
+        ++runs;
+        send();
+        lost += droppingRuns ? 1 : 0;
+    }
+    std::uint64_t runsLost() const override { return lost; }
+    Task<void> runsSettled() override { co_return; }
 };
 
 // The shortcuts posted; what the frontmost application does with one is up to the test.

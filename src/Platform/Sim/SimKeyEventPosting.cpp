@@ -18,7 +18,22 @@ std::optional<PostedKeyEvent> SimKeyEventPosting::makeKeyEvent(std::uint16_t key
     return event;
 }
 
-void SimKeyEventPosting::post(const PostedKeyEvent& event) {
+void SimKeyEventPosting::post(std::span<const PostedKeyEvent> run, DeliveryObserver delivered) {
+    const bool dropped = runDropsLeft_ > 0;
+    if (dropped) {
+        --runDropsLeft_;
+        ++droppedRuns_;
+    } else {
+        for (const PostedKeyEvent& event : run) {
+            postOne(event);
+        }
+    }
+    if (delivered) {
+        delivered(!dropped);
+    }
+}
+
+void SimKeyEventPosting::postOne(const PostedKeyEvent& event) {
     posted_.push_back(event);
     SimTapEvent tapEvent = SimTapEvent::key(event.isDown ? TapEventType::keyDown : TapEventType::keyUp, event.keyCode,
                                             event.flags, event.text);

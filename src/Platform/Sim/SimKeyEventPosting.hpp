@@ -21,12 +21,16 @@ public:
     void failNextEvents(int count) { failuresLeft_ = count; }
     // The system cannot make any event of this key.
     void failKey(std::optional<std::uint16_t> keyCode) { failingKey_ = keyCode; }
+    // The next `count` runs are dropped unsent, as keys meant for text the user has typed on over are.
+    void dropNextRuns(int count) { runDropsLeft_ = count; }
 
-    // Every event posted, in order.
+    // Every event posted, in order; a dropped run's are left out.
     const std::vector<PostedKeyEvent>& posted() const { return posted_; }
+    int droppedRuns() const { return droppedRuns_; }
 
     std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) override;
-    void post(const PostedKeyEvent& event) override;
+    using KeyEventPosting::post;
+    void post(std::span<const PostedKeyEvent> run, DeliveryObserver delivered) override;
     // As the system's own posting: the text rides on the event, and the program pastes anything longer.
     bool typesOnKeys(std::u16string_view) override { return false; }
     // The session's tap sees every typed key before the application does.
@@ -34,6 +38,7 @@ public:
     Subscription holdUsersKeys() override { return {}; }
 
 private:
+    void postOne(const PostedKeyEvent& event);
     void reachFrontmost(const PostedKeyEvent& event);
     void applyOldestPending(const std::string& bundleIdentifier);
 
@@ -41,6 +46,8 @@ private:
     Scheduler& scheduler_;
     int failuresLeft_ = 0;
     std::optional<std::uint16_t> failingKey_;
+    int runDropsLeft_ = 0;
+    int droppedRuns_ = 0;
     std::vector<PostedKeyEvent> posted_;
     // Held by work waiting on the tap or the scheduler, which may outlive this adapter.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -24,6 +24,25 @@ bool isPasteKeyDown(const PostedKeyEvent& event) {
     return event.isDown && event.keyCode == kVKey && (event.flags & kCommandFlag) != 0;
 }
 
+// While the program's keys go out the server serves no other client: another XTEST client's keys go through the
+// device the program posts through, where no hold of a keyboard can keep them back, and would land among them. Only
+// the program's own connection may be used meanwhile.
+class OtherClientsWait {
+public:
+    explicit OtherClientsWait(X11Connection& connection) : connection_(connection) {
+        XGrabServer(connection.display());
+    }
+    ~OtherClientsWait() {
+        XUngrabServer(connection_.display());
+        connection_.flush();
+    }
+    OtherClientsWait(const OtherClientsWait&) = delete;
+    OtherClientsWait& operator=(const OtherClientsWait&) = delete;
+
+private:
+    X11Connection& connection_;
+};
+
 }  // namespace
 
 X11KeyPoster::X11KeyPoster(X11Connection& connection, X11RawInputs& inputs, const X11KeyCodes& keyCodes,
@@ -54,24 +73,49 @@ std::optional<PostedKeyEvent> X11KeyPoster::makeKeyEvent(std::uint16_t keyCode, 
     return event;
 }
 
-void X11KeyPoster::post(const PostedKeyEvent& event) {
+void X11KeyPoster::post(std::span<const PostedKeyEvent> events, DeliveryObserver delivered) {
+    post(Run{{events.begin(), events.end()}, std::move(delivered)});
+}
+
+void X11KeyPoster::post(Run run) {
     if (awaitingPaste_ || droppingTurn_) {
-        waiting_.push_back(event);
+        waiting_.push_back(std::move(run));
         return;
     }
     if (!waiting_.empty() || (!holdEnd_ && othersHoldModifiers())) {
-        waitForRelease(event);
+        waitForRelease(std::move(run));
         return;
     }
-    // The user may have typed on right before the hold: that key is at the application, and the keys of this
-    // turn were meant for the text as it was.
-    if (!holdEnd_ && (!holdKeyboards() || inputs_.othersPressedUnread())) {
-        droppingTurn_ = true;
-        waiting_.push_back(event);
+    bool sent = false;
+    {
+        const OtherClientsWait othersWait(connection_);
+        if (turnSent_ || mayStartTurn()) {
+            sent = send(run);
+            turnSent_ = true;
+        } else {
+            droppingTurn_ = true;
+        }
+    }
+    if (droppingTurn_) {
+        waiting_.push_back(std::move(run));
         return;
     }
-    send(event);
-    connection_.flush();
+    report(run, sent);
+}
+
+bool X11KeyPoster::mayStartTurn() {
+    if (!holdEnd_) {
+        // The user may have typed on right before the hold: that key is at the application, and the keys of this
+        // turn were meant for the text as it was.
+        return holdKeyboards() && !inputs_.othersPressedUnread();
+    }
+    if (usersKeysHolds_ > 0) {
+        // Held for work the user saw finish: what they type meanwhile is meant to follow it.
+        return true;
+    }
+    // Held since catching up with the user, which read every key typed before: a key typed since on a keyboard the
+    // hold does not keep, another XTEST client's, has reached the application first.
+    return !inputs_.othersPressedUnread([this](int device) { return !hold_.holds(device); });
 }
 
 bool X11KeyPoster::typesOnKeys(std::u16string_view text) {
@@ -125,8 +169,8 @@ bool X11KeyPoster::mayHoldNow() const {
     return !awaitingPaste_ && waiting_.empty() && !othersHoldModifiers();
 }
 
-void X11KeyPoster::waitForRelease(const PostedKeyEvent& event) {
-    waiting_.push_back(event);
+void X11KeyPoster::waitForRelease(Run run) {
+    waiting_.push_back(std::move(run));
     if (releases_.isActive()) {
         return;
     }
@@ -159,45 +203,68 @@ bool X11KeyPoster::typesOn(const X11RawInput& input) const {
     return !macKeyCode || X11KeyCodes::modifierFlag(*macKeyCode) == 0;
 }
 
-void X11KeyPoster::dropWaiting() {
+void X11KeyPoster::stopWaitingForRelease() {
     releases_.reset();
     if (waitLimit_) {
         waitLimit_->cancel();
         waitLimit_.reset();
     }
+}
+
+void X11KeyPoster::dropWaiting() {
+    stopWaitingForRelease();
     // Only the releases of keys whose press went out before the wait still go, so that no key stays down.
     std::set<std::uint16_t> pressedWhileWaiting;
-    std::deque<PostedKeyEvent> releases;
-    for (const PostedKeyEvent& event : std::exchange(waiting_, {})) {
-        if (event.isDown) {
-            pressedWhileWaiting.insert(event.keyCode);
-        } else if (pressedWhileWaiting.erase(event.keyCode) == 0) {
-            releases.push_back(event);
+    std::vector<PostedKeyEvent> releases;
+    const std::deque<Run> dropped = std::exchange(waiting_, {});
+    for (const Run& run : dropped) {
+        for (const PostedKeyEvent& event : run.events) {
+            if (event.isDown) {
+                pressedWhileWaiting.insert(event.keyCode);
+            } else if (pressedWhileWaiting.erase(event.keyCode) == 0) {
+                releases.push_back(event);
+            }
         }
     }
     for (const PostedKeyEvent& release : releases) {
         send(release);
     }
     connection_.flush();
+    for (const Run& run : dropped) {
+        report(run, false);
+    }
 }
 
 void X11KeyPoster::sendWaiting() {
-    releases_.reset();
-    if (waitLimit_) {
-        waitLimit_->cancel();
-        waitLimit_.reset();
+    stopWaitingForRelease();
+    std::vector<bool> sent;
+    {
+        const OtherClientsWait othersWait(connection_);
+        // The user may have typed on right after the release, before the hold: that key is at the application, and
+        // so is every key this turn may still post.
+        if (!holdKeyboards() || inputs_.othersPressedUnread()) {
+            droppingTurn_ = true;
+        } else {
+            for (const Run& run : waiting_) {
+                sent.push_back(send(run));
+            }
+            turnSent_ = true;
+        }
     }
-    // The user may have typed on right after the release, before the hold: that key is at the application, and so
-    // is every key this turn may still post.
-    if (!holdKeyboards() || inputs_.othersPressedUnread()) {
-        droppingTurn_ = true;
+    if (droppingTurn_) {
         dropWaiting();
         return;
     }
-    for (; !waiting_.empty(); waiting_.pop_front()) {
-        send(waiting_.front());
+    const std::deque<Run> gone = std::exchange(waiting_, {});
+    for (std::size_t i = 0; i < gone.size(); ++i) {
+        report(gone[i], sent[i]);
     }
-    connection_.flush();
+}
+
+void X11KeyPoster::report(const Run& run, bool delivered) {
+    if (run.delivered) {
+        run.delivered(delivered);
+    }
 }
 
 bool X11KeyPoster::holdKeyboards() {
@@ -229,6 +296,7 @@ void X11KeyPoster::cancelTurnEnd() {
 }
 
 void X11KeyPoster::turnEnded() {
+    turnSent_ = false;
     if (std::exchange(droppingTurn_, false)) {
         dropWaiting();
     }
@@ -284,9 +352,9 @@ void X11KeyPoster::pasteSettled() {
         releaseHold();
     }
     // The user's keys held meanwhile are out, unless a hold goes on; the program's own that waited follow them.
-    std::deque<PostedKeyEvent> waiting = std::exchange(waiting_, {});
-    for (const PostedKeyEvent& event : waiting) {
-        post(event);
+    std::deque<Run> waiting = std::exchange(waiting_, {});
+    for (Run& run : waiting) {
+        post(std::move(run));
     }
 }
 
@@ -295,9 +363,17 @@ void X11KeyPoster::releaseHold() {
     hold_.release();
 }
 
-void X11KeyPoster::send(const PostedKeyEvent& event) {
+bool X11KeyPoster::send(const Run& run) {
+    bool whole = true;
+    for (const PostedKeyEvent& event : run.events) {
+        whole = send(event) && whole;
+    }
+    return whole;
+}
+
+bool X11KeyPoster::send(const PostedKeyEvent& event) {
     if (!event.isDown && typedAsText_.erase(event.keyCode) > 0) {
-        return;
+        return true;
     }
     if (isPasteKeyDown(event)) {
         // The application may ask for the text before this turn ends.
@@ -307,7 +383,7 @@ void X11KeyPoster::send(const PostedKeyEvent& event) {
     if (modifierFlag != 0) {
         ownModifiers_ = event.isDown ? ownModifiers_ | modifierFlag : ownModifiers_ & ~modifierFlag;
         sendKey(event.keyCode, event.isDown);
-        return;
+        return true;
     }
     std::vector<std::uint16_t> extraModifiers;
     if (event.isDown) {
@@ -320,15 +396,17 @@ void X11KeyPoster::send(const PostedKeyEvent& event) {
     for (const std::uint16_t modifier : extraModifiers) {
         sendKey(modifier, true);
     }
+    bool typed = true;
     if (event.isDown && !event.text.empty()) {
         typedAsText_.insert(event.keyCode);
-        typing_.type(unicode::scalars(unicode::fromUtf16Units(event.text)));
+        typed = typing_.type(unicode::scalars(unicode::fromUtf16Units(event.text)));
     } else {
         sendKey(event.keyCode, event.isDown);
     }
     for (auto modifier = extraModifiers.rbegin(); modifier != extraModifiers.rend(); ++modifier) {
         sendKey(*modifier, false);
     }
+    return typed;
 }
 
 void X11KeyPoster::sendKey(std::uint16_t macKeyCode, bool press) {

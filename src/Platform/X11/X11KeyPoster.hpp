@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
+#include <vector>
 
 namespace orv {
 
@@ -21,11 +23,14 @@ namespace orv {
 // out. Modifier flags without their keys held are pressed around the key.
 //
 // The keys of one main-queue turn go out while the user's keyboards are held, so that what the user types
-// meanwhile reaches the application after them. While someone holds a modifier down the keys wait for its
-// release, since it would change what ours type. Any other key the user still holds (the Space that ended the
-// word) comes up at the start of the hold instead: the server drops a press of a key already down, and waiting
-// for a person to lift a finger would hold the correction back for as long as the key is held.
-// Keys that wait are meant for the text as it was; once the user types another key meanwhile they are dropped.
+// meanwhile reaches the application after them. Other XTEST clients (on-screen keyboards, remote desktops,
+// dictation, xdotool) type through the very device the program posts through, which no hold can keep back: each
+// run goes out while the server takes no other client's request, so none of their keys comes between its keys. While
+// someone holds a modifier down the keys wait for its release, since it would change what ours type. Any other key
+// the user still holds (the Space that ended the word) comes up at the start of the hold instead: the server drops
+// a press of a key already down, and waiting for a person to lift a finger would hold the correction back for as
+// long as the key is held. Keys that wait are meant for the text as it was; once the user types another key
+// meanwhile they are dropped, and whoever posted them hears so.
 //
 // A paste is not done when its keys are: the application asks the clipboard's owner for the text and inserts it
 // when the answer comes, a few milliseconds later, and some applications handle the keys that arrive meanwhile
@@ -50,7 +55,8 @@ public:
     ~X11KeyPoster() override;
 
     std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) override;
-    void post(const PostedKeyEvent& event) override;
+    using KeyEventPosting::post;
+    void post(std::span<const PostedKeyEvent> events, DeliveryObserver delivered) override;
     // Every character the keyboard map has in one of its groups.
     bool typesOnKeys(std::u16string_view text) override;
     // A key the user typed reaches the application and the program's raw watch at once, and the program may
@@ -64,15 +70,26 @@ public:
     Subscription holdUsersKeys() override;
 
 private:
-    void waitForRelease(const PostedKeyEvent& event);
+    struct Run {
+        std::vector<PostedKeyEvent> events;
+        DeliveryObserver delivered;
+    };
+
+    void post(Run run);
+    void waitForRelease(Run run);
     // A key press of someone else's that types, a modifier's does not.
     bool typesOn(const X11RawInput& input) const;
     // Someone holds down a modifier, or a key the program cannot tell from one.
     bool othersHoldModifiers() const;
     // Nothing makes the program's keys wait: no paste still to be taken, none of its keys waiting, no modifier down.
     bool mayHoldNow() const;
+    void stopWaitingForRelease();
     void dropWaiting();
     void sendWaiting();
+    static void report(const Run& run, bool delivered);
+    // Before the first run of a turn goes out, while no other client is served: holds the keyboards, and tells whether
+    // the text the run is meant for is still as it was, the user's last key read and none typed since.
+    bool mayStartTurn();
     // Holds the keyboards until the end of this turn. False when the user pressed a key right before that may still
     // be down: nothing is held then.
     bool holdKeyboards();
@@ -84,7 +101,9 @@ private:
     void watchForPasteTaken();
     void pasteSettled();
     void releaseHold();
-    void send(const PostedKeyEvent& event);
+    // Sends the run; false when a key of it could not be typed.
+    bool send(const Run& run);
+    bool send(const PostedKeyEvent& event);
     void sendKey(std::uint16_t macKeyCode, bool press);
     void postKey(unsigned keyCode, bool press);
 
@@ -95,7 +114,7 @@ private:
     ObserveClipboardTaken observeClipboardTaken_;
     X11KeyboardHold hold_;
     X11TextTyping typing_;
-    std::deque<PostedKeyEvent> waiting_;
+    std::deque<Run> waiting_;
     Subscription releases_;
     std::shared_ptr<Cancellable> waitLimit_;
     // Set while the keyboards are held; a pending end of the turn, or one that ran while holds were out.
@@ -109,6 +128,9 @@ private:
     std::shared_ptr<Cancellable> pasteInsertion_;
     // The user typed on before this turn's hold began: its keys are dropped once it ends.
     bool droppingTurn_ = false;
+    // A run of this turn has gone out: the text has moved on with it, and the turn's later runs follow it whatever
+    // the user typed meanwhile.
+    bool turnSent_ = false;
     // Since the end of the paste keys' turn: the program's own keys wait too.
     bool awaitingPaste_ = false;
     std::shared_ptr<Cancellable> pasteWaitLimit_;

@@ -103,6 +103,7 @@ bool X11KeyboardHold::hold() {
     }
     XIGetClientPointer(display, None, &clientPointer_);
     const int posting = postingDevice(devices, count, clientPointer_);
+    postingDevice_ = posting;
     std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
     XISetMask(bits.data(), XI_KeyPress);
     XISetMask(bits.data(), XI_KeyRelease);
@@ -132,11 +133,22 @@ bool X11KeyboardHold::hold() {
 
 void X11KeyboardHold::releaseAtThePostingMaster(const std::set<std::pair<int, unsigned>>& keys) {
     for (const auto& [device, keyCode] : keys) {
+        if (device == postingDevice_ && postingDevice_ != 0) {
+            // The device has the key down itself: its release is all it takes, and the client's own release later
+            // finds the key up and is dropped.
+            inputs_.expectReplayedEvent();
+            XTestFakeKeyEvent(connection_.display(), keyCode, False, CurrentTime);
+            continue;
+        }
         const auto keyboard = std::ranges::find(held_, device, &HeldKeyboard::device);
         if (keyboard != held_.end() && keyboard->masterPointer == clientPointer_) {
             releaseAtTheMaster({device, keyCode, false});
         }
     }
+}
+
+bool X11KeyboardHold::holds(int device) const {
+    return std::ranges::find(held_, device, &HeldKeyboard::device) != held_.end();
 }
 
 void X11KeyboardHold::release() {

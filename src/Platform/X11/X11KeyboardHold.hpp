@@ -29,8 +29,12 @@ public:
     bool hold();
     // While held: each of these keys, by device and keycode, that a held keyboard of the posting device's master has
     // down comes up at that master now. The master would drop the program's press of a key it has down, and it
-    // drops the keyboard's own release of it later in turn, so the application sees the key come up once.
+    // drops the keyboard's own release of it later in turn, so the application sees the key come up once. A key
+    // another XTEST client (an on-screen keyboard, a remote desktop, xdotool) has down on the posting device itself
+    // comes up there the same way: the device would take the program's press of it for a repeat of the key held.
     void releaseAtThePostingMaster(const std::set<std::pair<int, unsigned>>& keys);
+    // Whether the hold keeps this device's keys from its master now.
+    bool holds(int device) const;
     // Lets the keyboards go and posts the keys they typed meanwhile, in order.
     void release();
     // Posts the keys typed on the held keyboards so far, in order, and keeps holding them.
@@ -69,8 +73,9 @@ private:
         int masterPosting = 0;
     };
     std::vector<HeldKeyboard> held_;
-    // The pointer the program's core requests and posted keys go by.
+    // The pointer the program's core requests and posted keys go by, and the device keys are posted through.
     int clientPointer_ = 0;
+    int postingDevice_ = 0;
     // Keys typed on the held keyboards.
     std::vector<TypedKey> typed_;
     // Releases the master is still to have, through a posting device that is itself held: they go once it is let go.

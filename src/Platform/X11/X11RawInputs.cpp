@@ -16,7 +16,7 @@ namespace {
 struct UnreadKeySearch {
     int xiOpcode = 0;
     std::function<bool(unsigned long serial)> isExpected;
-    bool pressed = false;
+    std::set<int> pressed;
     // Pressed and not yet released, by device and keycode.
     std::set<std::pair<int, unsigned>> down;
 };
@@ -36,7 +36,7 @@ Bool noteOthersKey(Display*, XEvent* event, XPointer search) {
     }
     const std::pair key{raw->sourceid, static_cast<unsigned>(raw->detail)};
     if (event->xcookie.evtype == XI_RawKeyPress) {
-        wanted.pressed = true;
+        wanted.pressed.insert(raw->sourceid);
         wanted.down.insert(key);
     } else {
         wanted.down.erase(key);
@@ -84,7 +84,11 @@ void X11RawInputs::expect(bool replayed) {
 }
 
 bool X11RawInputs::othersPressedUnread() {
-    return unreadKeys().pressed;
+    return !unreadKeys().pressed.empty();
+}
+
+bool X11RawInputs::othersPressedUnread(const std::function<bool(int device)>& counts) {
+    return std::ranges::any_of(unreadKeys().pressed, counts);
 }
 
 bool X11RawInputs::othersHoldUnreadKeys() {

@@ -47,6 +47,9 @@ public:
     // waits unread: it reached the application already, and the program has not seen it. Reads nothing out of
     // order; a modifier's press counts too, since an unread event cannot be told apart.
     bool othersPressedUnread();
+    // The same for the presses of the devices `counts` names: those of a keyboard held by a grab since the program
+    // last read its keys came to the program alone.
+    bool othersPressedUnread(const std::function<bool(int device)>& counts);
     // Whether a key someone else pressed is down at its keyboard's master with the press, or the release, still
     // unread. Once the server has handled every request so far.
     bool othersHoldUnreadKeys();
@@ -57,7 +60,8 @@ private:
         bool replayed = false;
     };
     struct UnreadKeys {
-        bool pressed = false;
+        // The devices pressed on.
+        std::set<int> pressed;
         bool held = false;
     };
 

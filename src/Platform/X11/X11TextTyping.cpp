@@ -144,24 +144,25 @@ bool X11TextTyping::hasKeysFor(std::u32string_view text) {
     });
 }
 
-void X11TextTyping::type(std::u32string_view text) {
+bool X11TextTyping::type(std::u32string_view text) {
     if (!mapReady()) {
-        return;
+        return text.empty();
     }
     XkbStateRec state{};
     XkbGetState(connection_.display(), XkbUseCoreKbd, &state);
     const unsigned locked = state.locked_mods | state.latched_mods;
+    bool typedAll = true;
     for (const char32_t character : text) {
         const unsigned long keysym = x11keysyms::keysym(character);
-        if (keysym == 0) {
-            continue;
-        }
-        if (auto key = findKeyInAnyGroup(keysym, state.group, locked)) {
+        if (auto key = keysym != 0 ? findKeyInAnyGroup(keysym, state.group, locked) : std::nullopt) {
             press(*key);
-        } else if (auto borrowed = borrowKey(keysym)) {
+        } else if (auto borrowed = keysym != 0 ? borrowKey(keysym) : std::nullopt) {
             press(Key{*borrowed, false});
+        } else {
+            typedAll = false;
         }
     }
+    return typedAll;
 }
 
 std::optional<unsigned> X11TextTyping::borrowKey(unsigned long keysym) {

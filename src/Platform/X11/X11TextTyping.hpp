@@ -31,7 +31,8 @@ public:
     X11TextTyping(const X11TextTyping&) = delete;
     X11TextTyping& operator=(const X11TextTyping&) = delete;
 
-    void type(std::u32string_view text);
+    // False when a character could not be typed: no symbol of X has it, or no keycode is left to map it to.
+    bool type(std::u32string_view text);
     // Whether every character of the text is on a key of some group, so that no keycode has to be borrowed.
     bool hasKeysFor(std::u32string_view text);
 

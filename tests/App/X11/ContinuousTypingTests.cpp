@@ -75,7 +75,9 @@ struct Typist {
 std::string typistName(const Typist& typist) {
     return std::string(test::ProgramOnX11Session::toolkitName(typist.toolkit)) + "At" +
            std::to_string(typist.keyInterval.count()) + "MillisecondsAKey" +
-           (typist.keyboard == PersonsKeyboard::ofItsOwnMaster ? "OnASecondKeyboard" : "");
+           (typist.keyboard == PersonsKeyboard::ofItsOwnMaster       ? "OnASecondKeyboard"
+            : typist.keyboard == PersonsKeyboard::anotherXTestClient ? "ThroughXTest"
+                                                                     : "");
 }
 
 void PrintTo(const Typist& typist, std::ostream* stream) {
@@ -123,7 +125,10 @@ INSTANTIATE_TEST_SUITE_P(Typists, ContinuousTyping,
                                            Typist{Toolkit::gtk, 35ms}, Typist{Toolkit::qt, 10ms},
                                            Typist{Toolkit::tk, 10ms}, Typist{Toolkit::gtk, 10ms},
                                            Typist{Toolkit::tk, 10ms, PersonsKeyboard::ofItsOwnMaster},
-                                           Typist{Toolkit::gtk, 10ms, PersonsKeyboard::ofItsOwnMaster}),
+                                           Typist{Toolkit::gtk, 10ms, PersonsKeyboard::ofItsOwnMaster},
+                                           Typist{Toolkit::qt, 35ms, PersonsKeyboard::anotherXTestClient},
+                                           Typist{Toolkit::tk, 35ms, PersonsKeyboard::anotherXTestClient},
+                                           Typist{Toolkit::gtk, 35ms, PersonsKeyboard::anotherXTestClient}),
                          [](const ::testing::TestParamInfo<Typist>& info) { return typistName(info.param); });
 
 class CorrectionLatency : public test::ProgramOnX11Session, public ::testing::WithParamInterface<Toolkit> {};

@@ -358,6 +358,11 @@ void ProgramOnX11Session::typeAsAPerson(const std::vector<KeySym>& keys, Clock::
 }
 
 void ProgramOnX11Session::keyAsAPerson(KeySym key, bool press) {
+    if (personsKeyboard_ == PersonsKeyboard::anotherXTestClient) {
+        XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), press ? True : False, CurrentTime);
+        XFlush(display_);
+        return;
+    }
     if (personsKeyboardDevice_ == nullptr) {
         std::string keyboardName = "Xvfb keyboard";
         if (personsKeyboard_ == PersonsKeyboard::ofItsOwnMaster) {

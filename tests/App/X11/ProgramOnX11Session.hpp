@@ -33,8 +33,10 @@ public:
     enum class Toolkit { qt, tk, gtk };
     static const char* toolkitName(Toolkit toolkit);
     // Where typeAsAPerson() types: a keyboard of the core master, as a person's is, whose master the program's posted
-    // keys go through too; or a keyboard with a master of its own, as a second keyboard may have.
-    enum class PersonsKeyboard { ofTheCoreMaster, ofItsOwnMaster };
+    // keys go through too; a keyboard with a master of its own, as a second keyboard may have; or another client
+    // posting through XTEST, as on-screen keyboards, remote desktops and xdotool do, on the very device the program
+    // posts through.
+    enum class PersonsKeyboard { ofTheCoreMaster, ofItsOwnMaster, anotherXTestClient };
 
 protected:
     using Clock = std::chrono::steady_clock;
