@@ -50,5 +50,70 @@ TEST(KeyEmitter, StillPostsTheKeyUpWhenTheKeyDownCannotBeMade) {
     EXPECT_EQ(desk.keyEvents.posted(), (std::vector<PostedKeyEvent>{tagged(0, false)}));
 }
 
+// Hands each run to the test, which says later what became of it; makes no event of one key.
+class RunsHeldByTheTest final : public KeyEventPosting {
+public:
+    std::vector<std::vector<PostedKeyEvent>> runs;
+    std::vector<DeliveryObserver> observers;
+    std::uint16_t unmakeableKey = 0xffff;
+
+    std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) override {
+        if (keyCode == unmakeableKey) {
+            return std::nullopt;
+        }
+        return PostedKeyEvent{keyCode, isDown, 0, {}, 0};
+    }
+    using KeyEventPosting::post;
+    void post(std::span<const PostedKeyEvent> run, DeliveryObserver delivered) override {
+        runs.emplace_back(run.begin(), run.end());
+        observers.push_back(std::move(delivered));
+    }
+    bool typesOnKeys(std::u16string_view) override { return true; }
+    void catchUpWithUser() override {}
+    Subscription holdUsersKeys() override { return {}; }
+};
+
+TEST(KeyEmitter, PostsAnEditAsOneRunAndCountsTheRunsThatDidNotGoOutWhole) {
+    SimTime time;
+    RunsHeldByTheTest poster;
+    poster.unmakeableKey = CGEventKeyEmitter::kLeftArrowKeyCode;
+    CGEventKeyEmitter emitter{poster};
+    const auto settles = [&] {
+        auto settled = std::make_shared<bool>(false);
+        startTask(time.mainQueue(), [](KeyEmitting& keys, std::shared_ptr<bool> done) -> Task<void> {
+            co_await keys.runsSettled();
+            *done = true;
+        }(emitter, settled));
+        time.settle();
+        return settled;
+    };
+
+    emitter.sendAsOneRun([&] {
+        emitter.pressBackspace();
+        emitter.type("ab");
+    });
+    ASSERT_EQ(poster.runs.size(), 1u);
+    EXPECT_EQ(poster.runs[0].size(), 4u);
+    const auto firstSettled = settles();
+    EXPECT_FALSE(*firstSettled) << "the run still waits";
+    poster.observers[0](false);
+    time.settle();
+    EXPECT_TRUE(*firstSettled);
+    EXPECT_EQ(emitter.runsLost(), 1u) << "dropped";
+
+    emitter.pressRightArrow();
+    poster.observers[1](true);
+    EXPECT_EQ(emitter.runsLost(), 1u) << "delivered";
+    emitter.sendAsOneRun([&] {
+        emitter.pressLeftArrow();
+        emitter.pressBackspace();
+    });
+    ASSERT_EQ(poster.runs.size(), 3u);
+    EXPECT_EQ(poster.runs[2].size(), 2u) << "the keys that could be made";
+    poster.observers[2](true);
+    EXPECT_EQ(emitter.runsLost(), 2u) << "short of a key";
+    EXPECT_TRUE(*settles());
+}
+
 }  // namespace
 }  // namespace orv

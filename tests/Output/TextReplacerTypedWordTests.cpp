@@ -121,5 +121,42 @@ TEST(TextReplacerTypedWord, TypesTheWordItselfWhenTheKeysBypassAccessibility) {
     EXPECT_TRUE(desk.mutator.typedRequests.empty());
 }
 
+// Keys dropped unsent (the user typed on while a modifier kept them waiting) leave the word as typed, however the
+// replacement sent them; keys that went out leave the outcome as the field's answer had it.
+TEST(TextReplacerTypedWord, AWordWhoseKeysWereDroppedUnsentFails) {
+    struct Case {
+        const char* name;
+        std::function<void(ReplacerDesk&)> arrange;
+        Outcome delivered;
+    };
+    const Case cases[] = {
+        {"erased and typed when the field cannot be read",
+         [](ReplacerDesk& d) {
+             d.keys.pasting = false;
+             d.mutator.script = {{Confirmation::unavailable, ScriptedMutator::Fallback::eraseAndPaste}};
+         },
+         Outcome::unverified},
+        {"erased and pasted", [](ReplacerDesk& d) {
+             d.mutator.script = {{Confirmation::unavailable, ScriptedMutator::Fallback::eraseAndPaste}};
+         },
+         Outcome::unverified},
+        {"key by key in a keystroke application", [](ReplacerDesk& d) { d.front(kKeystrokeApp); },
+         Outcome::unverified},
+        {"typed where the keys bypass Accessibility", [](ReplacerDesk& d) { d.keys.bypasses = true; },
+         Outcome::replaced},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool dropped : {false, true}) {
+            ReplacerDesk desk;
+            c.arrange(desk);
+            desk.keys.droppingRuns = dropped;
+            const ReplacementResult result = desk.typed("ghbdtn", "привет", " ");
+            EXPECT_GE(desk.keys.runs, 1);
+            EXPECT_EQ(result.outcome, dropped ? Outcome::failed : c.delivered);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orv

@@ -42,12 +42,15 @@ public:
         }
     }
 
-    // As the program types text: the whole of it on one key down of key code 0.
-    void type(std::u16string text) {
+    // As the program types text: the whole of it on one key down of key code 0, down and up as one run. What became
+    // of the run, once known.
+    std::shared_ptr<std::optional<bool>> type(std::u16string text) {
         auto down = poster.makeKeyEvent(0, true);
         down->text = std::move(text);
-        poster.post(*down);
-        poster.post(*poster.makeKeyEvent(0, false));
+        const std::vector<PostedKeyEvent> run{*down, *poster.makeKeyEvent(0, false)};
+        auto delivered = std::make_shared<std::optional<bool>>();
+        poster.post(run, [delivered](bool sent) { *delivered = sent; });
+        return delivered;
     }
 
     // An application asking for what the program put on the clipboard.
@@ -56,8 +59,18 @@ public:
 };
 
 // Where the user's keys reach the application through: a master keyboard of their own, as a second keyboard may
-// have, or the core keyboard that the program's posted keys go through too, as a person's keyboard is.
-enum class UserKeyboard { ofItsOwnMaster, ofTheCoreMaster };
+// have; the core keyboard that the program's posted keys go through too, as a person's keyboard is; or the very
+// device the program posts through, as another XTEST client's keys do (an on-screen keyboard, a remote desktop).
+enum class UserKeyboard { ofItsOwnMaster, ofTheCoreMaster, anotherXTestClient };
+
+const char* keyboardName(UserKeyboard keyboard) {
+    switch (keyboard) {
+        case UserKeyboard::ofItsOwnMaster: return "a master of its own";
+        case UserKeyboard::ofTheCoreMaster: return "the core master";
+        case UserKeyboard::anotherXTestClient: return "another XTEST client";
+    }
+    return "";
+}
 
 // The program, an application with the focus, and a user typing into it.
 struct UserAtAnApplication {
@@ -67,7 +80,7 @@ struct UserAtAnApplication {
         application.openFocusedWindow();
         if (keyboard == UserKeyboard::ofItsOwnMaster) {
             user.useOwnKeyboard(application.window());
-        } else {
+        } else if (keyboard == UserKeyboard::ofTheCoreMaster) {
             user.useTheServersKeyboard();
         }
         program.dispatch();
@@ -78,12 +91,12 @@ struct UserAtAnApplication {
     test::X11TestClient user;
 };
 
-// The user holds Shift down when the correction starts.
-void correctWhileAModifierIsDown(UserAtAnApplication& scene) {
+// The user holds Shift down when the correction starts; what became of it, once known.
+std::shared_ptr<std::optional<bool>> correctWhileAModifierIsDown(UserAtAnApplication& scene) {
     scene.user.fakeKey(scene.program.x(kShift), true);
     scene.user.sync();
     scene.program.dispatch();
-    scene.program.type(u"b ");
+    return scene.program.type(u"b ");
 }
 
 int lockedGroup(Display* display) {
@@ -300,26 +313,41 @@ TEST(X11KeyPoster, TypesAKeyTheUserPressedDuringAHold) {
     }
 }
 
-// The user typed on after the program last read the keys and before its hold began: that key is at the application,
-// and the correction, meant for the text as it was, is left out whole.
-TEST(X11KeyPoster, DropsATurnWhoseHoldCameAfterAKeyTheProgramHadNotRead) {
+// The user typed on after the program last read the keys and before its keys went out: that key is at the
+// application, and the correction, meant for the text as it was, is left out whole, which its poster hears. A keyboard
+// is held from the catching up on, and what it types waits; another XTEST client's keys cannot be held.
+TEST(X11KeyPoster, DropsATurnMeantForTextTheUserTypedOnOver) {
     ORV_START_XVFB_OR_SKIP(xvfb);
-    UserAtAnApplication scene(xvfb->displayName());
-    auto& [program, application, user] = scene;
+    struct Case {
+        const char* name;
+        UserKeyboard keyboard;
+        bool caughtUpBefore;
+    };
+    for (const Case& each : {Case{"before the hold began", UserKeyboard::ofItsOwnMaster, false},
+                             Case{"before the hold began", UserKeyboard::anotherXTestClient, false},
+                             Case{"after catching up", UserKeyboard::anotherXTestClient, true}}) {
+        SCOPED_TRACE(std::string(each.name) + " on " + keyboardName(each.keyboard));
+        UserAtAnApplication scene(xvfb->displayName(), each.keyboard);
+        auto& [program, application, user] = scene;
 
-    user.fakeKey(program.x(kX), true);
-    user.fakeKey(program.x(kX), false);
-    user.sync();
-    program.press(kBackspace);
-    program.type(u"a");
-    program.runScheduled(0);
-    program.dispatch();
-    EXPECT_EQ(application.typedText(), U"x");
+        if (each.caughtUpBefore) {
+            program.poster.catchUpWithUser();
+        }
+        user.fakeKey(program.x(kX), true);
+        user.fakeKey(program.x(kX), false);
+        user.sync();
+        const auto delivered = program.type(u"a");
+        program.runScheduled(0);
+        program.dispatch();
+        EXPECT_EQ(application.typedText(), U"x");
+        EXPECT_EQ(*delivered, false);
 
-    program.press(kBackspace);
-    program.runScheduled(0);
-    program.dispatch();
-    EXPECT_EQ(application.typedText(), U"") << "the next turn goes out";
+        const auto next = program.type(u"b");
+        program.runScheduled(0);
+        program.dispatch();
+        EXPECT_EQ(application.typedText(), U"xb") << "the next turn goes out";
+        EXPECT_EQ(*next, true);
+    }
 }
 
 // Pressed right before the program's hold and released after it began: the application had the press, and must have
@@ -440,8 +468,9 @@ TEST(X11KeyPoster, CatchingUpHandsOnTheKeysTheApplicationGotAndHoldsTheNextOnes)
 // types the Space again: the key comes up at the master first, which would drop a second press of it.
 TEST(X11KeyPoster, TheBoundaryKeyStillDownHoldsNothingBack) {
     ORV_START_XVFB_OR_SKIP(xvfb);
-    for (const UserKeyboard keyboard : {UserKeyboard::ofItsOwnMaster, UserKeyboard::ofTheCoreMaster}) {
-        SCOPED_TRACE(keyboard == UserKeyboard::ofItsOwnMaster ? "a master of its own" : "the core master");
+    for (const UserKeyboard keyboard :
+         {UserKeyboard::ofItsOwnMaster, UserKeyboard::ofTheCoreMaster, UserKeyboard::anotherXTestClient}) {
+        SCOPED_TRACE(keyboardName(keyboard));
         UserAtAnApplication scene(xvfb->displayName(), keyboard);
         auto& [program, application, user] = scene;
 
@@ -472,15 +501,17 @@ TEST(X11KeyPoster, WaitsForTheUsersModifiersToBeReleased) {
     UserAtAnApplication scene(xvfb->displayName());
     auto& [program, application, user] = scene;
 
-    correctWhileAModifierIsDown(scene);
+    const auto delivered = correctWhileAModifierIsDown(scene);
     program.dispatch();
     EXPECT_EQ(application.typedText(), U"");
+    EXPECT_FALSE(delivered->has_value()) << "not known yet";
     user.fakeKey(program.x(kShift), false);
     user.sync();
     program.dispatch();
     // The release read above sent the keys; the server has them all only once it has answered after them.
     program.dispatch();
     EXPECT_EQ(application.typedText(), U"b ");
+    EXPECT_EQ(*delivered, true);
     program.runScheduled(0);
 
     // A modifier that never comes up holds the correction back only so long.
@@ -524,7 +555,7 @@ TEST(X11KeyPoster, DropsTheWaitingKeysOnceTheUserTypesOn) {
         UserAtAnApplication scene(xvfb->displayName());
         auto& [program, application, user] = scene;
 
-        correctWhileAModifierIsDown(scene);
+        const auto delivered = correctWhileAModifierIsDown(scene);
         for (const Key& key : each.meanwhile) {
             user.fakeKey(program.x(key.macKeyCode), key.press);
         }
@@ -534,6 +565,7 @@ TEST(X11KeyPoster, DropsTheWaitingKeysOnceTheUserTypesOn) {
         program.dispatch();
 
         EXPECT_EQ(application.typedText(), each.typed);
+        EXPECT_EQ(*delivered, false);
         program.type(u"c");
         program.dispatch();
         EXPECT_EQ(application.typedText(), each.typed + U"c") << "the next keys go out";
