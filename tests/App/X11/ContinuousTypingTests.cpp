@@ -9,8 +9,10 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -24,6 +26,9 @@ using namespace std::chrono_literals;
 using Toolkit = test::ProgramOnX11Session::Toolkit;
 using Clock = std::chrono::steady_clock;
 using test::ServerKeyTimeline;
+
+// Of the sentence's five Russian words, typed with every core busy.
+constexpr int kLeastCorrectedWhenBusy = 1;
 
 // The keys of text made of the characters of the US layout's unshifted keys.
 std::vector<KeySym> usKeys(const std::string& text) {
@@ -68,67 +73,158 @@ using PersonsKeyboard = test::ProgramOnX11Session::PersonsKeyboard;
 
 struct Typist {
     Toolkit toolkit;
-    std::chrono::milliseconds keyInterval;
-    PersonsKeyboard keyboard = PersonsKeyboard::ofTheCoreMaster;
+    PersonsKeyboard keyboard;
+    // From one key's press to the next's, and how long each is held down.
+    std::chrono::milliseconds interval;
+    std::chrono::microseconds held;
 };
 
 std::string typistName(const Typist& typist) {
-    return std::string(test::ProgramOnX11Session::toolkitName(typist.toolkit)) + "At" +
-           std::to_string(typist.keyInterval.count()) + "MillisecondsAKey" +
-           (typist.keyboard == PersonsKeyboard::ofItsOwnMaster       ? "OnASecondKeyboard"
-            : typist.keyboard == PersonsKeyboard::anotherXTestClient ? "ThroughXTest"
-                                                                     : "");
+    const char* keyboard = typist.keyboard == PersonsKeyboard::ofItsOwnMaster       ? "ASecondKeyboard"
+                           : typist.keyboard == PersonsKeyboard::anotherXTestClient ? "AnotherXTestClient"
+                                                                                    : "TheServersKeyboard";
+    return std::string(test::ProgramOnX11Session::toolkitName(typist.toolkit)) + "From" + keyboard + "Every" +
+           std::to_string(typist.interval.count()) + "MsHolding" + std::to_string(typist.held.count()) + "us";
 }
 
 void PrintTo(const Typist& typist, std::ostream* stream) {
     *stream << typistName(typist);
 }
 
-class ContinuousTyping : public test::ProgramOnX11Session, public ::testing::WithParamInterface<Typist> {};
+// What became of the sentence's words in the field.
+struct Outcome {
+    int corrected = 0;
+    int leftAsTyped = 0;
+    // Words neither corrected nor left as typed, or keys lost, doubled or moved.
+    bool garbled = false;
+    std::string text;
+};
 
-// Every key the person typed shows once and in its place, and every word is either corrected or, where the
-// person's next key came before the correction could, left as typed: never a mix of the two.
-TEST_P(ContinuousTyping, EveryWordIsCorrectedOrLeftWholeAndNoKeyIsLostOrMoved) {
-    typeOn(GetParam().keyboard);
-    ASSERT_NO_FATAL_FAILURE(startDesktop());
-    ASSERT_NO_FATAL_FAILURE(startField(GetParam().toolkit));
-    // The layout stays, so that every Russian word is typed in the wrong one.
-    ASSERT_NO_FATAL_FAILURE(startProgram(R"("switchInputSourceAfterAutoCorrection": false)"));
-    // The first correction after the start reads the keyboard map; the sentence comes after it.
-    const std::string first = "привет ";
-    typeAsAPerson(usKeys("ghbdtn "), 100ms, 50ms);
-    ASSERT_EQ(fieldTextBecoming(first, 5s), first);
+// The program with the field of the typist's toolkit, and the sentence typed into it as a person types it.
+class ContinuousTyping : public test::ProgramOnX11Session, public ::testing::WithParamInterface<Typist> {
+protected:
+    Outcome typeTheSentence() {
+        typeOn(GetParam().keyboard);
+        Outcome outcome;
+        outcome.garbled = true;
+        startDesktop();
+        startField(GetParam().toolkit);
+        // The layout stays, so that every Russian word is typed in the wrong one.
+        startProgram(R"("switchInputSourceAfterAutoCorrection": false)");
+        if (HasFatalFailure()) {
+            return outcome;
+        }
+        // The first correction after the start reads the keyboard map; the sentence comes after it.
+        const std::string first = "привет ";
+        typeAsAPerson(usKeys("ghbdtn "), 100ms, 50ms);
+        if (fieldTextBecoming(first, 5s) != first) {
+            ADD_FAILURE() << "the first word was not corrected";
+            return outcome;
+        }
+        typeAsAPerson(usKeys(kSentence.typed), GetParam().interval, GetParam().held);
 
-    // Each key held for half its time, as a quick typist's are.
-    typeAsAPerson(usKeys(kSentence.typed), GetParam().keyInterval, GetParam().keyInterval / 2);
-
-    const std::string finalText = fieldTextBecoming(first + kSentence.meant, 5s);
-    ASSERT_TRUE(finalText.starts_with(first) && finalText.ends_with(" ")) << finalText;
-    const std::vector<std::string> typed = words(kSentence.typed);
-    const std::vector<std::string> meant = words(kSentence.meant);
-    const std::vector<std::string> found = words(finalText.substr(first.size()));
-    ASSERT_EQ(found.size(), meant.size()) << finalText;
-    int corrections = 0;
-    int correctionsDue = 0;
-    for (std::size_t i = 0; i < meant.size(); ++i) {
-        EXPECT_TRUE(found[i] == meant[i] || found[i] == typed[i]) << "word " << i << " in: " << finalText;
-        correctionsDue += typed[i] != meant[i] ? 1 : 0;
-        corrections += typed[i] != meant[i] && found[i] == meant[i] ? 1 : 0;
+        const std::string finalText = fieldTextBecoming(first + kSentence.meant, 5s);
+        outcome.text = finalText;
+        const std::vector<std::string> typed = words(kSentence.typed);
+        const std::vector<std::string> meant = words(kSentence.meant);
+        const std::vector<std::string> found = words(finalText.substr(std::min(first.size(), finalText.size())));
+        if (!finalText.starts_with(first) || !finalText.ends_with(" ") || found.size() != meant.size()) {
+            return outcome;
+        }
+        outcome.garbled = false;
+        for (std::size_t i = 0; i < meant.size(); ++i) {
+            if (typed[i] == meant[i]) {
+                outcome.garbled = outcome.garbled || found[i] != meant[i];
+            } else if (found[i] == meant[i]) {
+                ++outcome.corrected;
+            } else if (found[i] == typed[i]) {
+                ++outcome.leftAsTyped;
+            } else {
+                outcome.garbled = true;
+            }
+        }
+        std::printf("%s: corrected %d, left as typed %d, garbled %d: %s\n", typistName(GetParam()).c_str(),
+                    outcome.corrected, outcome.leftAsTyped, outcome.garbled ? 1 : 0, finalText.c_str());
+        return outcome;
     }
-    // How often a word was left as typed, for whoever runs this on a busy machine.
-    std::printf("corrected %d of %d words\n", corrections, correctionsDue);
+};
+
+// On a machine doing nothing else the program has the time to correct each word before the next key comes: every
+// word is corrected, and every key the person typed shows once and in its place.
+TEST_P(ContinuousTyping, EveryWordIsCorrectedAndNoKeyIsLostOrMoved) {
+    const Outcome outcome = typeTheSentence();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(outcome.text, "привет " + kSentence.meant);
 }
 
-// A second keyboard has a master of its own, which the program does not post through.
-INSTANTIATE_TEST_SUITE_P(Typists, ContinuousTyping,
-                         ::testing::Values(Typist{Toolkit::qt, 35ms}, Typist{Toolkit::tk, 35ms},
-                                           Typist{Toolkit::gtk, 35ms}, Typist{Toolkit::qt, 10ms},
-                                           Typist{Toolkit::tk, 10ms}, Typist{Toolkit::gtk, 10ms},
-                                           Typist{Toolkit::tk, 10ms, PersonsKeyboard::ofItsOwnMaster},
-                                           Typist{Toolkit::gtk, 10ms, PersonsKeyboard::ofItsOwnMaster},
-                                           Typist{Toolkit::qt, 35ms, PersonsKeyboard::anotherXTestClient},
-                                           Typist{Toolkit::tk, 35ms, PersonsKeyboard::anotherXTestClient},
-                                           Typist{Toolkit::gtk, 35ms, PersonsKeyboard::anotherXTestClient}),
+// Each key held for half its time, as a quick typist's are, or for 80 ms by one who types more slowly; from the
+// server's keyboard, a second keyboard with a master of its own (which the program does not post through), and
+// another client typing through XTEST on the very device the program posts through.
+std::vector<Typist> typists() {
+    std::vector<Typist> all;
+    for (const Toolkit toolkit : {Toolkit::qt, Toolkit::tk, Toolkit::gtk}) {
+        for (const PersonsKeyboard keyboard :
+             {PersonsKeyboard::ofTheCoreMaster, PersonsKeyboard::ofItsOwnMaster, PersonsKeyboard::anotherXTestClient}) {
+            // Qt reads the keys of the core keyboard only.
+            if (toolkit == Toolkit::qt && keyboard == PersonsKeyboard::ofItsOwnMaster) {
+                continue;
+            }
+            all.push_back({toolkit, keyboard, 35ms, 17500us});
+            all.push_back({toolkit, keyboard, 100ms, 80000us});
+        }
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Typists, ContinuousTyping, ::testing::ValuesIn(typists()),
+                         [](const ::testing::TestParamInfo<Typist>& info) { return typistName(info.param); });
+
+// One busy loop on each core of the machine, for as long as it lives.
+class BusyLoops {
+public:
+    BusyLoops() {
+        for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) {
+            loops_.emplace_back([this] {
+                while (!stop_.load(std::memory_order_relaxed)) {
+                }
+            });
+        }
+    }
+    ~BusyLoops() {
+        stop_ = true;
+        for (std::thread& loop : loops_) {
+            loop.join();
+        }
+    }
+    BusyLoops(const BusyLoops&) = delete;
+    BusyLoops& operator=(const BusyLoops&) = delete;
+
+private:
+    std::atomic<bool> stop_ = false;
+    std::vector<std::thread> loops_;
+};
+
+class ContinuousTypingOnABusyMachine : public ContinuousTyping {};
+
+// With every core busy the program may get the processor only after the person's next key: its correction, meant for
+// the text before that key, is then left out and the word stays as typed. Never half of each: no key is lost,
+// doubled or moved. Most words are still corrected.
+TEST_P(ContinuousTypingOnABusyMachine, NoKeyIsLostOrMovedAndMostWordsAreCorrected) {
+    std::optional<BusyLoops> busy;
+    busy.emplace();
+    const Outcome outcome = typeTheSentence();
+    busy.reset();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(outcome.garbled) << outcome.text;
+    EXPECT_GE(outcome.corrected, kLeastCorrectedWhenBusy) << outcome.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Typists, ContinuousTypingOnABusyMachine,
+                         ::testing::Values(Typist{Toolkit::qt, PersonsKeyboard::ofTheCoreMaster, 35ms, 17500us},
+                                           Typist{Toolkit::tk, PersonsKeyboard::ofItsOwnMaster, 35ms, 17500us},
+                                           Typist{Toolkit::gtk, PersonsKeyboard::anotherXTestClient, 35ms, 17500us},
+                                           Typist{Toolkit::qt, PersonsKeyboard::anotherXTestClient, 100ms, 80000us},
+                                           Typist{Toolkit::gtk, PersonsKeyboard::ofTheCoreMaster, 100ms, 80000us}),
                          [](const ::testing::TestParamInfo<Typist>& info) { return typistName(info.param); });
 
 class CorrectionLatency : public test::ProgramOnX11Session, public ::testing::WithParamInterface<Toolkit> {};

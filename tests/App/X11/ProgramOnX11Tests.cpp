@@ -6,6 +6,8 @@
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -377,6 +379,29 @@ TEST_F(ProgramOnX11, FixesTheLastWordOnADoubleTapOfShiftHeldAsAPersonHoldsIt) {
         EXPECT_EQ(fieldTextBecoming(text, 5s), text) << "held " << held.count() << " ms";
         EXPECT_TRUE(groupBecomes(kRussianGroup, 2s)) << "held " << held.count() << " ms";
     }
+}
+
+// A person going on to a capital holds Shift down from before the Space that ends the word: the correction's keys
+// wait for the Shift, and the capital's key reaches the field first, so they are dropped. Nothing may then count the
+// correction as made: the layout stays, so the capital comes out as the person had it, the statistics count no
+// correction, and undo has nothing to take back.
+TEST_F(ProgramOnX11, ACorrectionDroppedUnsentIsNotCountedAsMade) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    typeAsAPerson({XK_g, XK_h, XK_b, XK_d, XK_t, XK_n}, 90ms, 60ms);
+    keyAsAPerson(XK_Shift_L, true);
+    std::this_thread::sleep_for(50ms);
+    typeAsAPerson({XK_space, XK_a}, 90ms, 60ms);
+    keyAsAPerson(XK_Shift_L, false);
+
+    EXPECT_EQ(fieldTextBecoming("ghbdtn A", 5s), "ghbdtn A");
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(lockedGroup(), kEnglishGroup);
+    typeHeldChord({XK_Super_L, XK_Alt_L}, XK_z, 90ms);
+    EXPECT_EQ(fieldTextBecoming("", 1s), "ghbdtn A") << "undone";
+    stopProgram();
+    const auto statistics = nlohmann::json::parse(storedStatistics(), nullptr, false);
+    EXPECT_EQ(statistics.value("automaticCorrections", -1), 0) << statistics;
+    EXPECT_EQ(statistics.value("recentExamples", nlohmann::json()), nlohmann::json::array()) << statistics;
 }
 
 // Another keyboard arriving while the program runs has the server publish its default layout on the root
