@@ -38,7 +38,8 @@ public:
 
 private:
     void postTagged(std::uint16_t keyCode, bool isDown, std::u16string text = {});
-    // Posts a run and follows it until it has gone out or been dropped; `incomplete` when a key of it could not be made.
+    // Posts a run and follows it until it has gone out or been dropped; `incomplete` when a key of it could not be
+    // made.
     void postRun(const std::vector<PostedKeyEvent>& run, bool incomplete);
     void runSettled(bool delivered, bool incomplete);
 

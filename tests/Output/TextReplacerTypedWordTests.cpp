@@ -136,12 +136,12 @@ TEST(TextReplacerTypedWord, AWordWhoseKeysWereDroppedUnsentFails) {
              d.mutator.script = {{Confirmation::unavailable, ScriptedMutator::Fallback::eraseAndPaste}};
          },
          Outcome::unverified},
-        {"erased and pasted", [](ReplacerDesk& d) {
+        {"erased and pasted",
+         [](ReplacerDesk& d) {
              d.mutator.script = {{Confirmation::unavailable, ScriptedMutator::Fallback::eraseAndPaste}};
          },
          Outcome::unverified},
-        {"key by key in a keystroke application", [](ReplacerDesk& d) { d.front(kKeystrokeApp); },
-         Outcome::unverified},
+        {"key by key in a keystroke application", [](ReplacerDesk& d) { d.front(kKeystrokeApp); }, Outcome::unverified},
         {"typed where the keys bypass Accessibility", [](ReplacerDesk& d) { d.keys.bypasses = true; },
          Outcome::replaced},
     };

@@ -5,6 +5,7 @@
 #include "App/X11/ProgramOnX11Session.hpp"
 #include "App/X11/SessionBus.hpp"
 #include "Platform/Foundation/PropertyListJson.hpp"
+#include "SkipOrFail.hpp"
 
 #include <X11/keysym.h>
 
@@ -84,7 +85,7 @@ protected:
         std::string whyNot;
         std::optional<test::SessionBus> bus = test::SessionBus::start(xEnvironment(), whyNot);
         if (!bus) {
-            GTEST_SKIP() << "no private session bus: " << whyNot;
+            ORV_SKIP_OR_FAIL("no private session bus: " << whyNot);
         }
         bus_.emplace(std::move(*bus));
         ASSERT_NO_FATAL_FAILURE(startProgram("", {{"DBUS_SESSION_BUS_ADDRESS", bus_->address()}}));

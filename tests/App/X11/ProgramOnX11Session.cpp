@@ -5,6 +5,7 @@
 #include "Platform/Foundation/PrivateFiles.hpp"
 #include "Platform/Foundation/PropertyListJson.hpp"
 #include "Platform/X11/X11TestClient.hpp"
+#include "SkipOrFail.hpp"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -83,7 +84,7 @@ void ProgramOnX11Session::SetUp() {
     std::string whyNot;
     auto xvfb = XvfbServer::start(whyNot);
     if (!xvfb) {
-        GTEST_SKIP() << "no private X server: " << whyNot;
+        ORV_SKIP_OR_FAIL("no private X server: " << whyNot);
     }
     xvfb_.emplace(std::move(*xvfb));
     display_ = XOpenDisplay(xvfb_->displayName().c_str());

@@ -5,6 +5,7 @@
 #include "Platform/Foundation/TemporaryFolder.hpp"
 #include "Platform/Qt/CoreApplication.hpp"
 #include "Platform/Qt/SessionBusFileManager.hpp"
+#include "SkipOrFail.hpp"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -102,7 +103,7 @@ TEST_P(SessionBusFileManagerTest, AsksTheFileManagerAndTellsWhenNoneTookTheReque
         std::optional<SessionBus> started = SessionBus::start(
             {{"XDG_DATA_HOME", dataFolder.path().string()}, {"XDG_DATA_DIRS", dataFolder.path().string()}}, whyNot);
         if (!started) {
-            GTEST_SKIP() << "no private session bus: " << whyNot;
+            ORV_SKIP_OR_FAIL("no private session bus: " << whyNot);
         }
         bus.emplace(std::move(*started));
         address = bus->address();

@@ -11,6 +11,7 @@
 #include "Platform/X11/X11Accessibility.hpp"
 #include "Platform/X11/X11ApplicationWindows.hpp"
 #include "Platform/X11/X11DesktopFixture.hpp"
+#include "SkipOrFail.hpp"
 #include "Support/LogCapture.hpp"
 #include "Support/MonotonicClock.hpp"
 
@@ -79,7 +80,7 @@ protected:
             naming == BusNaming::runtimeFolder ? std::optional((runtimeFolder_.path() / "bus").string()) : std::nullopt;
         std::optional<SessionBus> started = SessionBus::start(environment_, whyNot, socket);
         if (!started) {
-            GTEST_SKIP() << "no private session bus: " << whyNot;
+            ORV_SKIP_OR_FAIL("no private session bus: " << whyNot);
         }
         bus_.emplace(std::move(*started));
         environment_["DBUS_SESSION_BUS_ADDRESS"] = bus_->address();

@@ -16,7 +16,7 @@ TEST(X11Connection, RefusesADisplayThatCannotBeOpened) {
 }
 
 TEST(X11Connection, HandsReceivedEventsToTheHandlersOfTheirType) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     std::string whyNot;
     auto connection = X11Connection::open(xvfb->displayName(), whyNot);
     ASSERT_NE(connection, nullptr) << whyNot;

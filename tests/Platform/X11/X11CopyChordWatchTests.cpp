@@ -25,7 +25,7 @@ constexpr std::uint16_t kDelete = 117;
 // The user's copy and cut chords are told of once each, by the keys' places; other keys, and the same chord
 // posted by the program, are not.
 TEST(X11CopyChordWatch, TellsOfTheUsersCopyAndCutChords) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     struct Case {
         const char* name;
         std::vector<std::uint16_t> held;

@@ -2,6 +2,7 @@
 
 #include "Platform/X11/X11Connection.hpp"
 #include "Platform/X11/XvfbServer.hpp"
+#include "SkipOrFail.hpp"
 #include "Support/ManualMainQueue.hpp"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ protected:
         std::string whyNot;
         std::optional<XvfbServer> started = XvfbServer::start(whyNot);
         if (!started) {
-            GTEST_SKIP() << "no private X server: " << whyNot;
+            ORV_SKIP_OR_FAIL("no private X server: " << whyNot);
         }
         server_.emplace(std::move(*started));
         connection = X11Connection::open(server_->displayName(), whyNot);

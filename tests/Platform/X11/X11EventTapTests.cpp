@@ -65,7 +65,7 @@ public:
 };
 
 TEST(X11EventTap, SeesTheUsersKeysWithTheirMacCodesFlagsAndText) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     TapFixture program(xvfb->displayName());
     test::X11TestClient user(xvfb->displayName());
 
@@ -141,7 +141,7 @@ TEST(X11EventTap, SeesTheUsersKeysWithTheirMacCodesFlagsAndText) {
 }
 
 TEST(X11EventTap, GivesClicksButNotWheelSteps) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     TapFixture program(xvfb->displayName());
     test::X11TestClient user(xvfb->displayName());
     for (const unsigned button : {1U, 4U, 3U, 5U, 2U}) {
@@ -172,7 +172,7 @@ Window openWindow(Display* display, Window parent, int x, int size, std::string 
 // The program's tray icon sits inside the tray's window and its panel is a window of its own: a click on either
 // leaves the word being typed alone, while a click anywhere else ends it as ever.
 TEST(X11EventTap, LeavesOutClicksOnTheProgramsOwnWindows) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     TapFixture program(xvfb->displayName());
     test::X11TestClient user(xvfb->displayName());
     Display* display = user.display();
@@ -208,7 +208,7 @@ TEST(X11EventTap, LeavesOutClicksOnTheProgramsOwnWindows) {
 }
 
 TEST(X11RawInputs, TellsOwnPostedKeysFromOtherXTestClientsInterleaved) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     TapFixture program(xvfb->displayName());
     std::vector<std::unique_ptr<test::X11TestClient>> others;
     for (int i = 0; i < 3; ++i) {

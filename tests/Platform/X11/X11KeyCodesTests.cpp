@@ -22,7 +22,7 @@ namespace {
 constexpr std::uint64_t kCapsLockFlag = 0x10000;
 
 TEST(X11KeyCodes, FindsEachMacKeyOnThePhysicalKeyOfTheUsLayout) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     std::string whyNot;
     auto connection = X11Connection::open(xvfb->displayName(), whyNot);
     ASSERT_NE(connection, nullptr) << whyNot;
@@ -62,7 +62,7 @@ TEST(X11KeyCodes, FindsEachMacKeyOnThePhysicalKeyOfTheUsLayout) {
 }
 
 TEST(X11KeyCodes, FindsTheUsKeysWhenAnotherLayoutComesFirst) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     const std::string setLayouts = "setxkbmap -display " + xvfb->displayName() + " -layout ru,us";
     ASSERT_EQ(std::system(setLayouts.c_str()), 0);
     std::string whyNot;

@@ -116,7 +116,7 @@ int keyCodesWithoutSymbols(Display* display) {
 }
 
 TEST(X11KeyPoster, PostedKeysReachTheFocusedWindow) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     PosterFixture program(xvfb->displayName());
     struct Case {
         const char* name;
@@ -169,7 +169,7 @@ TEST(X11KeyPoster, PostedKeysReachTheFocusedWindow) {
 }
 
 TEST(X11KeyPoster, TypesOnKeysWhatSomeGroupOfTheMapHas) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     PosterFixture program(xvfb->displayName());
     struct Case {
         std::u16string text;
@@ -184,7 +184,7 @@ TEST(X11KeyPoster, TypesOnKeysWhatSomeGroupOfTheMapHas) {
 }
 
 TEST(X11KeyPoster, PressesTheModifiersOfTheFlagsAroundTheKey) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     PosterFixture program(xvfb->displayName());
     test::X11TestClient application(xvfb->displayName());
     application.openFocusedWindow();
@@ -206,7 +206,7 @@ TEST(X11KeyPoster, PressesTheModifiersOfTheFlagsAroundTheKey) {
 }
 
 TEST(X11KeyPoster, GivesBorrowedKeycodesBackAfterTheirLifetime) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     PosterFixture program(xvfb->displayName());
     test::X11TestClient application(xvfb->displayName());
     application.openFocusedWindow();
@@ -229,7 +229,7 @@ TEST(X11KeyPoster, GivesBorrowedKeycodesBackAfterTheirLifetime) {
 }
 
 TEST(X11KeyPoster, TheUsersKeysDuringACorrectionArriveAfterIt) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     UserAtAnApplication scene(xvfb->displayName());
     auto& [program, application, user] = scene;
     int userPressesSeen = 0;
@@ -253,7 +253,7 @@ TEST(X11KeyPoster, TheUsersKeysDuringACorrectionArriveAfterIt) {
 // A key typed while the keyboards are held reaches the program at once and the application only when the hold
 // ends; what the program decides on it in the meantime goes after it.
 TEST(X11KeyPoster, CatchingUpPassesOnTheKeysAHoldKeptSoFar) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     UserAtAnApplication scene(xvfb->displayName());
     auto& [program, application, user] = scene;
 
@@ -274,7 +274,7 @@ TEST(X11KeyPoster, CatchingUpPassesOnTheKeysAHoldKeptSoFar) {
 // A key the user pressed while the keyboards were held is passed on through the device the program posts with, and
 // stays down there until its release is passed on too; the program can still type that key.
 TEST(X11KeyPoster, TypesAKeyTheUserPressedDuringAHold) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     struct Case {
         const char* name;
         // From the user's press to the program typing the same key.
@@ -317,7 +317,7 @@ TEST(X11KeyPoster, TypesAKeyTheUserPressedDuringAHold) {
 // application, and the correction, meant for the text as it was, is left out whole, which its poster hears. A keyboard
 // is held from the catching up on, and what it types waits; another XTEST client's keys cannot be held.
 TEST(X11KeyPoster, DropsATurnMeantForTextTheUserTypedOnOver) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     struct Case {
         const char* name;
         UserKeyboard keyboard;
@@ -369,7 +369,7 @@ TEST(X11KeyPoster, AKeyPressedRightBeforeTheHoldTypesAgainOnceReleased) {
     };
     for (const Case& scenario : cases) {
         SCOPED_TRACE(scenario.name);
-        ORV_START_XVFB_OR_SKIP(xvfb);
+        ORV_START_XVFB(xvfb);
         UserAtAnApplication scene(xvfb->displayName());
         auto& [program, application, user] = scene;
 
@@ -394,7 +394,7 @@ TEST(X11KeyPoster, AKeyPressedRightBeforeTheHoldTypesAgainOnceReleased) {
 // A key pressed before a hold and released during it: the release comes to the program, not to the keyboard's master,
 // which would keep the key down and drop the user's next press of it.
 TEST(X11KeyboardHold, AKeyPressedBeforeTheHoldAndReleasedDuringItTypesAgain) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     UserAtAnApplication scene(xvfb->displayName());
     auto& [program, application, user] = scene;
     X11KeyboardHold hold(*program.connection, *program.inputs);
@@ -416,7 +416,7 @@ TEST(X11KeyboardHold, AKeyPressedBeforeTheHoldAndReleasedDuringItTypesAgain) {
 // Pressed during a hold and released after it: the key passed on comes up with the user's release, and the server
 // does not repeat it into the application while the program has nothing to post.
 TEST(X11KeyPoster, AKeyPassedOnComesUpWhenTheUserReleasesIt) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     UserAtAnApplication scene(xvfb->displayName());
     auto& [program, application, user] = scene;
     constexpr unsigned kRepeatDelayMilliseconds = 40;
@@ -438,7 +438,7 @@ TEST(X11KeyPoster, AKeyPassedOnComesUpWhenTheUserReleasesIt) {
 }
 
 TEST(X11KeyPoster, CatchingUpHandsOnTheKeysTheApplicationGotAndHoldsTheNextOnes) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     UserAtAnApplication scene(xvfb->displayName());
     auto& [program, application, user] = scene;
     int userPressesSeen = 0;
@@ -467,7 +467,7 @@ TEST(X11KeyPoster, CatchingUpHandsOnTheKeysTheApplicationGotAndHoldsTheNextOnes)
 // The Space that ended a word is often still down when its correction starts. The correction goes out at once, and
 // types the Space again: the key comes up at the master first, which would drop a second press of it.
 TEST(X11KeyPoster, TheBoundaryKeyStillDownHoldsNothingBack) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     for (const UserKeyboard keyboard :
          {UserKeyboard::ofItsOwnMaster, UserKeyboard::ofTheCoreMaster, UserKeyboard::anotherXTestClient}) {
         SCOPED_TRACE(keyboardName(keyboard));
@@ -497,7 +497,7 @@ TEST(X11KeyPoster, TheBoundaryKeyStillDownHoldsNothingBack) {
 
 // A modifier held down would change what the program's keys type.
 TEST(X11KeyPoster, WaitsForTheUsersModifiersToBeReleased) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     UserAtAnApplication scene(xvfb->displayName());
     auto& [program, application, user] = scene;
 
@@ -533,7 +533,7 @@ TEST(X11KeyPoster, WaitsForTheUsersModifiersToBeReleased) {
 // the release before the program reads it, reaches the application first, so they are dropped; a modifier
 // pressed meanwhile changes no text.
 TEST(X11KeyPoster, DropsTheWaitingKeysOnceTheUserTypesOn) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     constexpr std::uint16_t kOption = 58;
     struct Key {
         std::uint16_t macKeyCode;
@@ -576,7 +576,7 @@ TEST(X11KeyPoster, DropsTheWaitingKeysOnceTheUserTypesOn) {
 // A person sees the program's window close and types on while the paste that follows is still being prepared,
 // turns later: those keys reach the application after the paste, however many turns the hold lasts.
 TEST(X11KeyPoster, AHoldKeepsTheUsersKeysBehindWhatTheProgramPostsUntilItEnds) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     struct Case {
         const char* name;
         // The user's last key, "b", is still down and unread by the program when the hold begins.
@@ -631,7 +631,7 @@ TEST(X11KeyPoster, AHoldKeepsTheUsersKeysBehindWhatTheProgramPostsUntilItEnds) {
 }
 
 TEST(X11KeyPoster, AfterThePasteKeysTheKeysThatFollowWaitForTheApplicationToTakeTheText) {
-    ORV_START_XVFB_OR_SKIP(xvfb);
+    ORV_START_XVFB(xvfb);
     enum class Taken { withinTheTurn, later, never };
     struct Case {
         const char* name;

@@ -3,6 +3,7 @@
 #include "App/X11/ChildProcess.hpp"
 #include "Platform/Foundation/TemporaryFolder.hpp"
 #include "Platform/X11/XvfbServer.hpp"
+#include "SkipOrFail.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ PasteboardData patterned(std::size_t size) {
 }
 
 TEST(XcbSelectionSource, TakesWhatFitsAndGivesUpOnWhatDoesNotWithoutTakingItsBytes) {
-    ORV_START_XVFB_OR_SKIP(server);
+    ORV_START_XVFB(server);
     auto source = XcbSelectionSource::open(server->displayName());
     ASSERT_TRUE(source);
     EXPECT_EQ(source->targets(), std::nullopt) << "nobody owns the clipboard yet";
@@ -59,7 +60,7 @@ TEST(XcbSelectionSource, TakesWhatFitsAndGivesUpOnWhatDoesNotWithoutTakingItsByt
                                                {{"DISPLAY", server->displayName()}}, whyNot,
                                                test::ChildProcess::Stream::errors);
         if (!owner) {
-            GTEST_SKIP() << "xclip: " << whyNot;
+            ORV_SKIP_OR_FAIL("xclip: " << whyNot);
         }
         std::optional<std::vector<std::string>> targets;
         for (const auto deadline = Clock::now() + std::chrono::seconds(5);

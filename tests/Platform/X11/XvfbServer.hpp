@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SkipOrFail.hpp"
+
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -34,10 +36,10 @@ private:
 
 }  // namespace orv::test
 
-// Skips the test when no X server can be started here, saying why.
-#define ORV_START_XVFB_OR_SKIP(server)                        \
-    std::string whyNoXvfb;                                    \
-    auto server = ::orv::test::XvfbServer::start(whyNoXvfb);  \
-    if (!server) {                                            \
-        GTEST_SKIP() << "no private X server: " << whyNoXvfb; \
+// Starts a private X server for the case; without one the case fails, or is skipped outside the test command.
+#define ORV_START_XVFB(server)                                  \
+    std::string whyNoXvfb;                                      \
+    auto server = ::orv::test::XvfbServer::start(whyNoXvfb);    \
+    if (!server) {                                              \
+        ORV_SKIP_OR_FAIL("no private X server: " << whyNoXvfb); \
     }

@@ -4,6 +4,7 @@
 #include "App/X11/ChildProcess.hpp"
 #include "Platform/X11/X11TestClient.hpp"
 #include "Platform/X11/XvfbServer.hpp"
+#include "SkipOrFail.hpp"
 #include "UI/DockMirror/DockMirrorBarView.hpp"
 #include "UI/DockMirror/DockMirrorCopiesDesk.hpp"
 #include "UI/DockMirror/DockMirrorPanel.hpp"
@@ -47,7 +48,7 @@ protected:
         std::string whyNot;
         std::optional<test::XvfbServer> started = test::XvfbServer::start(whyNot);
         if (!started) {
-            GTEST_SKIP() << "no private X server: " << whyNot;
+            ORV_SKIP_OR_FAIL("no private X server: " << whyNot);
         }
         server_.emplace(std::move(*started));
         // Each case runs in a process of its own, whose one Qt application is made here, on this server.
@@ -68,7 +69,7 @@ protected:
         std::string whyNot;
         auto openbox = test::ChildProcess::start({"openbox", "--sm-disable"}, {}, whyNot);
         if (!openbox) {
-            GTEST_SKIP() << "no window manager: " << whyNot;
+            ORV_SKIP_OR_FAIL("no window manager: " << whyNot);
         }
         windowManager_.emplace(std::move(*openbox));
         const auto deadline = std::chrono::steady_clock::now() + 10s;

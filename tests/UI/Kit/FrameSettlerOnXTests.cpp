@@ -48,7 +48,7 @@ QImage windowPixels(QWidget& window) {
 class FrameSettlerOnX : public testing::TestWithParam<const char*> {};
 
 TEST_P(FrameSettlerOnX, SettlingLeavesTheWindowsPixelsAsTheyWere) {
-    ORV_START_XVFB_OR_SKIP(server);
+    ORV_START_XVFB(server);
     // The case runs in a process of its own, whose one Qt application is made here, on this server.
     setenv("DISPLAY", server->displayName().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
