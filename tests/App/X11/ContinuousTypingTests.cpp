@@ -7,6 +7,7 @@
 #include "Platform/X11/X11TestClient.hpp"
 
 #include <X11/keysym.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -27,7 +28,7 @@ using Toolkit = test::ProgramOnX11Session::Toolkit;
 using Clock = std::chrono::steady_clock;
 using test::ServerKeyTimeline;
 
-// Of the sentence's five Russian words, typed with every core busy.
+// Of the sentence's nine Russian words, typed with every core busy.
 constexpr int kLeastCorrectedWhenBusy = 1;
 
 // The keys of text made of the characters of the US layout's unshifted keys.
@@ -63,10 +64,12 @@ struct Sentence {
     std::string meant;
 };
 
-// English with Russian words typed on the US layout.
+// English with Russian words typed on the US layout, some between two English words.
 const Sentence kSentence{
-    "so my lheu has a new ntktajy and a rjvgm.nth to say ghbdtn to the vbh ",
-    "so my друг has a new телефон and a компьютер to say привет to the мир ",
+    "so my lheu has a new ntktajy and a rjvgm.nth to say ghbdtn to the vbh "
+    "move our dcnhtxf with the rkbtyn because the ljujdjh needs his gjlgbcm ",
+    "so my друг has a new телефон and a компьютер to say привет to the мир "
+    "move our встреча with the клиент because the договор needs his подпись ",
 };
 
 using PersonsKeyboard = test::ProgramOnX11Session::PersonsKeyboard;
@@ -179,11 +182,14 @@ std::vector<Typist> typists() {
 INSTANTIATE_TEST_SUITE_P(Typists, ContinuousTyping, ::testing::ValuesIn(typists()),
                          [](const ::testing::TestParamInfo<Typist>& info) { return typistName(info.param); });
 
-// One busy loop on each core of the machine, for as long as it lives.
+// One busy loop on each core this process may run on, for as long as it lives.
 class BusyLoops {
 public:
     BusyLoops() {
-        for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) {
+        cpu_set_t cores;
+        CPU_ZERO(&cores);
+        const int count = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+        for (int i = 0; i < std::max(1, count); ++i) {
             loops_.emplace_back([this] {
                 while (!stop_.load(std::memory_order_relaxed)) {
                 }
