@@ -8,6 +8,7 @@
 #include "Stats/CorrectionImpactSnapshot.hpp"
 #include "Stats/CorrectionStatsProviding.hpp"
 #include "Stats/CorrectionStatsState.hpp"
+#include "Stats/CorrectionStatsTotals.hpp"
 #include "Stats/StatsCalendar.hpp"
 #include "Support/Date.hpp"
 #include "Support/MainQueue.hpp"
@@ -208,7 +209,8 @@ private:
     void storeEncoded();
     // Notes the stored value as ours, as it was just read or written.
     void noteStoredValue(std::optional<PropertyListValue> value);
-    // None, and logged, when the document holds a value no stored form can keep.
+    // None, and logged, when the document holds a value that would not read back: one no stored form can keep, or
+    // counts whose sums the reader refuses.
     static std::optional<std::string> encoded(const CorrectionStatsState& state);
     void store(PropertyListValue value);
     void finishRecording(const Recording& recording, CorrectionStatsState& state, Date now);
@@ -220,10 +222,12 @@ private:
     void addToDailyBucket(CorrectionStatsState& state, CorrectionKind kind, std::int64_t countChange,
                           std::int64_t keystrokeChange, Date now) const;
     void addTypingToDailyBucket(CorrectionStatsState& state, std::int64_t characters, double seconds, Date now) const;
+    // Today's bucket, added when there is none yet; none only when today is earlier than every day kept.
+    DailyCorrectionBucket* todaysBucket(std::vector<DailyCorrectionBucket>& buckets, std::string_view today) const;
     // Today's bucket when the buckets are known in order and it is the last, else none.
     DailyCorrectionBucket* latestBucketIfToday(std::vector<DailyCorrectionBucket>& buckets,
                                                std::string_view today) const;
-    // Today's bucket found wherever it is, or none; for when latestBucketIfToday gives none.
+    // Today's bucket found wherever it is, or none.
     DailyCorrectionBucket* searchedBucket(std::vector<DailyCorrectionBucket>& buckets, std::string_view today) const;
     void appendRecentExample(CorrectionStatsState& state, const Recording& recording, Date now);
     void noteAutoModeUsed(CorrectionStatsState& state, std::optional<AutoMode> mode, Date now);
@@ -327,6 +331,8 @@ private:
         double activeSecondsBeforeLast = 0;
     };
     mutable std::optional<LongestDayReading> longestDay_;
+    // Keeps every recording within the sums the reader makes of the counts.
+    mutable TotalsGuard totals_;
 
     CorrectionStatsChanges changes_;
     // The catalog indices of the achievements a document has not unlocked, as of a version of the kept document's
