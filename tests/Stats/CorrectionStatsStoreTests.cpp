@@ -1,5 +1,6 @@
 #include "Stats/CorrectionStatsStore.hpp"
 
+#include "Stats/AchievementCatalog.hpp"
 #include "Stats/CorrectionStatsJson.hpp"
 #include "StatsTestSupport.hpp"
 #include "Support/LogCapture.hpp"
@@ -18,6 +19,7 @@ namespace orv {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::Field;
 using ::testing::IsEmpty;
 
 // A document already in the current month with an install date, so that loading it changes nothing.
@@ -610,6 +612,29 @@ TEST_F(CorrectionStatsStoreTest, CountsNearTheLargestStopWhereTheStoredDocumentS
             c.expect(*after);
         }
     }
+}
+
+// All 41 badges and three the catalog does not know, a newer build's: the document keeps those for it, and the
+// snapshot neither lists nor counts them, so the page shows no more badges than there are, and no latest one it
+// cannot name.
+TEST_F(CorrectionStatsStoreTest, UnlocksTheCatalogDoesNotKnowAreKeptButNeitherListedNorCounted) {
+    CorrectionStatsState state = currentDocument();
+    for (const AchievementDescriptor& achievement : AchievementCatalog::all()) {
+        state.unlockedAchievements[achievement.id] = AchievementUnlock{achievement.id, 1.0, std::nullopt};
+    }
+    state.unlockedAchievements["corrections_100"].unlockedAt = now() - 60;
+    for (const char* id : {"future_badge_1", "future_badge_2", "future_badge_3"}) {
+        state.unlockedAchievements[id] = AchievementUnlock{id, now(), std::nullopt};
+    }
+    state.achievementsBackfillCompletedAt = 1.0;
+    storeState(state);
+
+    recordAutomatic("ghbdtn", "привет");
+    const CorrectionImpactSnapshot snapshot = store.impactSnapshot();
+
+    EXPECT_EQ(storedState().unlockedAchievements, state.unlockedAchievements);
+    EXPECT_EQ(snapshot.allAchievements.size(), AchievementCatalog::all().size());
+    EXPECT_THAT(snapshot.recentAchievements, ElementsAre(Field(&AchievementUnlock::id, "corrections_100")));
 }
 
 // The achievement evaluation runs last on every recording, on the changed document, and what it adds is saved.
