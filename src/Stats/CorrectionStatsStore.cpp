@@ -5,7 +5,6 @@
 #include "Stats/CorrectionStats.hpp"
 #include "Stats/SaturatingMath.hpp"
 #include "Support/Clock.hpp"
-#include "Support/SharedInstance.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -70,8 +69,9 @@ CorrectionStatsStore& CorrectionStatsStore::shared() {
     });
 }
 
-void CorrectionStatsStore::installShared(std::unique_ptr<CorrectionStatsStore> store) {
-    SharedInstance<CorrectionStatsStore>::install(std::move(store));
+ScopedSharedInstance<CorrectionStatsStore> CorrectionStatsStore::installShared(
+    std::unique_ptr<CorrectionStatsStore> store) {
+    return ScopedSharedInstance<CorrectionStatsStore>(std::move(store));
 }
 
 void CorrectionStatsStore::countAutomaticCorrection() {

@@ -13,6 +13,7 @@
 #include "Support/Date.hpp"
 #include "Support/MainQueue.hpp"
 #include "Support/SerialQueue.hpp"
+#include "Support/SharedInstance.hpp"
 
 #include <atomic>
 #include <cstdint>
@@ -68,9 +69,11 @@ public:
 
     // Made on first use over the program's defaults, the local calendar and the system clock.
     static CorrectionStatsStore& shared();
-    // Replaces the shared store; for the composition root and tests. A store taken before stays alive but is
-    // no longer the shared one.
-    static void installShared(std::unique_ptr<CorrectionStatsStore> store);
+    // Replaces the shared store until the value given back goes, which ends the store's life: the composition
+    // root's store refers to defaults, a queue and a clock that go with the program, and it writes what it still
+    // holds as it ends. A store taken before stays alive but is no longer the shared one.
+    [[nodiscard]] static ScopedSharedInstance<CorrectionStatsStore> installShared(
+        std::unique_ptr<CorrectionStatsStore> store);
 
     // The document after the month rollover, the install date and the removal of examples that may no longer
     // be kept; saved only when one of those changed it. Missing or unreadable data gives a fresh document,
