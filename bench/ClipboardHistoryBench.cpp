@@ -96,7 +96,7 @@ void captureOfLargeImage(benchmark::State& state, std::int32_t width, std::int32
     int number = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        history.store.waitForPreparedImages();
+        history.store.waitForBackgroundWork();
         const std::string note = "copy " + std::to_string(++number);
         ++history.desktop.pasteboard.changeCount;
         history.desktop.pasteboard.items = {{{type, image}, {"public.html", PasteboardData(note.begin(), note.end())}}};
@@ -129,11 +129,11 @@ BENCHMARK(pinInFullHistory)->Unit(benchmark::kMillisecond);
 void saveOfFullHistory(benchmark::State& state) {
     HistoryOnDesktop history(true);
     history.fill(kFullHistory, kLongText);
-    history.store.waitForPendingSaves();
+    history.store.waitForBackgroundWork();
     const Uuid id = history.store.items().back().id;
     for (auto _ : state) {
         history.store.togglePin(id);
-        history.store.waitForPendingSaves();
+        history.store.waitForBackgroundWork();
     }
 }
 BENCHMARK(saveOfFullHistory)->Unit(benchmark::kMillisecond)->UseRealTime();

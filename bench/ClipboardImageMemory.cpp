@@ -71,7 +71,7 @@ struct History : SimClipboardHistoryEnvironment {
         const Uuid id = *store.captureCurrentPasteboard(std::nullopt);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
         while (std::chrono::steady_clock::now() < deadline) {
-            store.waitForPreparedImages();
+            store.waitForBackgroundWork();
             time.settle();
             const auto entry = std::ranges::find(store.items(), id, &ClipboardHistoryItem::id);
             if (!store.isRecognizing(id) && (entry->imagePreviewData || entry->kind != ClipboardHistoryKind::image)) {

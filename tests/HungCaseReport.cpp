@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 extern char** environ;
 
@@ -86,23 +89,94 @@ void printThreadStates() {
     }
 }
 
-// The processes the program started and still has: the servers and applications a case may wait on.
-void printChildProcesses() {
-    const std::string parent = std::to_string(getpid());
+// A process as the kernel lists it under /proc.
+struct ListedProcess {
+    pid_t pid = 0;
+    pid_t parent = 0;
+    char state = '?';
+};
+
+// What /proc/<pid>/stat says, "pid (name) state parent ...": the name may hold spaces and parentheses, so the fields
+// count from its end. None for a process that is gone.
+std::optional<ListedProcess> listedProcess(const std::filesystem::path& folder) {
+    const std::string stat = firstLineOf(folder / "stat");
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos || stat.size() < nameEnd + 5) {
+        return std::nullopt;
+    }
+    return ListedProcess{static_cast<pid_t>(std::strtol(stat.c_str(), nullptr, 10)),
+                         static_cast<pid_t>(std::strtol(stat.c_str() + nameEnd + 4, nullptr, 10)), stat[nameEnd + 2]};
+}
+
+std::vector<ListedProcess> listedProcesses() {
+    std::vector<ListedProcess> processes;
     std::error_code error;
-    for (const auto& process : std::filesystem::directory_iterator("/proc", error)) {
-        // "pid (name) state parent ...": the name may hold spaces and parentheses, so fields count from its end.
-        const std::string stat = firstLineOf(process.path() / "stat");
-        const std::size_t nameEnd = stat.rfind(')');
-        if (nameEnd == std::string::npos || stat.size() < nameEnd + 4) {
-            continue;
-        }
-        const std::string rest = stat.substr(nameEnd + 4);
-        if (rest.substr(0, rest.find(' ')) == parent) {
-            std::fprintf(stderr, "  child %s, state %c: waits in %s\n", firstLineOf(process.path() / "cmdline").c_str(),
-                         stat[nameEnd + 2], firstLineOf(process.path() / "wchan").c_str());
+    for (const auto& folder : std::filesystem::directory_iterator("/proc", error)) {
+        if (const std::optional<ListedProcess> process = listedProcess(folder.path())) {
+            processes.push_back(*process);
         }
     }
+    return processes;
+}
+
+// The processes the program started and still has: the servers and applications a case may wait on.
+void printChildProcesses() {
+    for (const ListedProcess& process : listedProcesses()) {
+        if (process.parent == getpid()) {
+            const std::filesystem::path folder = "/proc/" + std::to_string(process.pid);
+            std::fprintf(stderr, "  child %s, state %c: waits in %s\n", firstLineOf(folder / "cmdline").c_str(),
+                         process.state, firstLineOf(folder / "wchan").c_str());
+        }
+    }
+}
+
+// The processes the program started and those they started in turn, as the kernel lists them now.
+std::vector<pid_t> startedProcesses() {
+    const std::vector<ListedProcess> processes = listedProcesses();
+    std::vector<pid_t> started{getpid()};
+    // Each pass takes in the children of those found so far; a process listed twice is taken once.
+    for (std::size_t found = 0; found != started.size();) {
+        found = started.size();
+        for (const ListedProcess& process : processes) {
+            if (std::ranges::find(started, process.parent) != started.end() &&
+                std::ranges::find(started, process.pid) == started.end()) {
+                started.push_back(process.pid);
+            }
+        }
+    }
+    started.erase(started.begin());
+    return started;
+}
+
+// Ended, or ended and not yet reaped by a parent that is gone.
+bool hasEnded(pid_t pid) {
+    const std::optional<ListedProcess> process = listedProcess("/proc/" + std::to_string(pid));
+    return !process || process->state == 'Z' || process->state == 'X';
+}
+
+// A hung case's X server, bus and window manager would outlive the program, holding their displays and sockets:
+// asked to end as at the end of a case, then, a few seconds on, made to.
+void endStartedProcesses() {
+    const std::vector<pid_t> started = startedProcesses();
+    for (const pid_t pid : started) {
+        kill(pid, SIGTERM);
+    }
+    const auto reapAndCheck = [&started] {
+        while (waitpid(-1, nullptr, WNOHANG) > 0) {
+        }
+        return std::ranges::all_of(started, hasEnded);
+    };
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(3);
+    while (!reapAndCheck() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    for (const pid_t pid : started) {
+        if (!hasEnded(pid)) {
+            std::fprintf(stderr, "  process %d did not end when asked; killed\n", static_cast<int>(pid));
+            kill(pid, SIGKILL);
+        }
+    }
+    reapAndCheck();
 }
 
 // Each thread's stack, as a debugger attached to the program reads it, where one is installed.
@@ -135,6 +209,7 @@ void printThreadStacks() {
             printThreadStates();
             printChildProcesses();
             printThreadStacks();
+            endStartedProcesses();
             std::fflush(stderr);
             std::abort();
         }

@@ -4,18 +4,11 @@
 #include "Settings/BuiltInAppRules.hpp"
 #include "Support/AppIdentity.hpp"
 
-#include <chrono>
 #include <utility>
 
 namespace orv {
 
 namespace {
-
-// The second typing session only listens; its own deadlines are short.
-TypingSession::Config shadowSessionConfig() {
-    using namespace std::chrono_literals;
-    return TypingSession::Config{50ms, 30ms, 30s};
-}
 
 Log controllerLog(std::string category) {
     return Log(std::string(kBundleIdentifier), std::move(category));
@@ -37,7 +30,7 @@ MenuBarController::MenuBarController(Platform platform, Stores stores, Views vie
           .monotonicClock = platform_.monotonicClock,
           .inputSourceChangeSuppression = inputSourceChangeSuppression_,
       }),
-      shadowTypingSession_(shadowSessionConfig(), controllerLog("typing-session-v2")),
+      shadowTypingSession_(TypingSessionShadow::defaultConfig(), controllerLog("typing-session-v2")),
       hotkeyManager_(platform_.hotkeyRegistrar, platform_.mainQueue),
       hotkeyConfiguration_(hotkeyManager_, stores_.settings, platform_.mainQueue),
       inputSources_(platform_.inputSources, platform_.scheduler, platform_.clock, inputSourceChangeSuppression_),

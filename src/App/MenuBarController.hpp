@@ -286,6 +286,8 @@ private:
     InputSourceChangeSuppression inputSourceChangeSuppression_;
     TextBuffer buffer_{TextBuffer::defaultCapacity};
     KeyboardMonitor monitor_;
+    // A second typing session, held beside the orchestrator's for the life of the controller; the monitor feeds it
+    // nothing, so it stays idle.
     TypingSessionShadow shadowTypingSession_;
     HotkeyManager hotkeyManager_;
     HotkeyConfigurationCoordinator hotkeyConfiguration_;

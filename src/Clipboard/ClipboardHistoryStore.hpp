@@ -127,14 +127,14 @@ public:
     // Takes the pasteboard's current change count as seen, so the program's own writes are not recorded.
     void syncChangeCount();
 
-    // Blocks until the saves scheduled so far are on disk.
-    void waitForPendingSaves() { writer_->waitForPendingSaves(); }
-    // Blocks until the images asked for so far are decoded and on the main queue, which applies their previews
-    // and hands them to text recognition.
-    void waitForPreparedImages() { imagePreparer_.waitForPendingWork(); }
-    // Blocks until the large copies asked for so far are made into entries and on the main queue, which lists
-    // them.
-    void waitForPreparedCopies() { copyQueue_.waitForSubmittedWork(); }
+    // Blocks until what the store has handed to its threads so far is done: the saves on disk, the images decoded
+    // and the large copies made into entries, those two on the main queue, which applies and lists them. For tests
+    // and tools, which must know when the threads are done; the program never waits for them.
+    void waitForBackgroundWork() {
+        writer_->waitForPendingSaves();
+        imagePreparer_.waitForPendingWork();
+        copyQueue_.waitForSubmittedWork();
+    }
 
 private:
     void schedulePoll();

@@ -97,6 +97,10 @@ std::optional<AchievementDescriptor> AchievementCatalog::descriptor(std::string_
     return found == catalog.end() ? std::nullopt : std::optional<AchievementDescriptor>(*found);
 }
 
+bool AchievementCatalog::contains(std::string_view id) {
+    return std::ranges::any_of(all(), [id](const AchievementDescriptor& item) { return item.id == id; });
+}
+
 std::vector<AchievementDescriptor> AchievementCatalog::descriptors(AchievementCategory category) {
     std::vector<AchievementDescriptor> listed;
     std::copy_if(all().begin(), all().end(), std::back_inserter(listed),

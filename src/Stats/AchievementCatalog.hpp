@@ -42,6 +42,7 @@ struct AchievementCatalog {
 
     // Exact, case-sensitive match on the id.
     static std::optional<AchievementDescriptor> descriptor(std::string_view id);
+    static bool contains(std::string_view id);
 
     // In catalog order.
     static std::vector<AchievementDescriptor> descriptors(AchievementCategory category);

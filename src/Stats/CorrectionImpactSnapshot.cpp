@@ -1,6 +1,7 @@
 #include "Stats/CorrectionImpactSnapshot.hpp"
 
 #include "Settings/BuiltInAppRules.hpp"
+#include "Stats/AchievementCatalog.hpp"
 #include "Stats/AppLayoutSuggestionEngine.hpp"
 #include "Stats/CorrectionStats.hpp"
 #include "Stats/CorrectionStatsStore.hpp"
@@ -13,11 +14,15 @@ namespace {
 
 constexpr std::size_t kRecentAchievementCount = 3;
 
+// The unlocks of the catalog's achievements. An id it does not know is a newer build's: the document keeps it for
+// that build, but this one can neither show nor count it, nor hold it against the total of the catalog.
 std::vector<AchievementUnlock> latestFirst(const std::map<std::string, AchievementUnlock>& unlocks) {
     std::vector<AchievementUnlock> sorted;
     sorted.reserve(unlocks.size());
     for (const auto& entry : unlocks) {
-        sorted.push_back(entry.second);
+        if (AchievementCatalog::contains(entry.first)) {
+            sorted.push_back(entry.second);
+        }
     }
     // Ties keep the order of their ids, so a backfill lists the same way every time.
     std::stable_sort(sorted.begin(), sorted.end(), [](const AchievementUnlock& a, const AchievementUnlock& b) {

@@ -32,8 +32,9 @@ struct CorrectionImpactSnapshot {
     std::int64_t monthlyDistinctWordCount = 0;
     std::int64_t lifetimeDistinctWordCount = 0;
     std::optional<AppLayoutSuggestion> appLayoutSuggestion;
-    std::vector<AchievementUnlock> recentAchievements;  // up to 3 with a real unlock time, latest first
-    std::vector<AchievementUnlock> allAchievements;     // latest first
+    // Of the achievements the catalog knows: up to 3 with a real unlock time, and all, latest first.
+    std::vector<AchievementUnlock> recentAchievements;
+    std::vector<AchievementUnlock> allAchievements;
 
     // From a loaded document, the stored per-application layouts and the current time (seconds since 1970).
     static CorrectionImpactSnapshot make(const CorrectionStatsState& state,

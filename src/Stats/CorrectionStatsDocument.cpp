@@ -208,6 +208,7 @@ bool CorrectionStatsStore::adoptDocumentDecodedAtStart() {
     ++revision_;
     ++generation_;
     streaks_.reset();
+    totals_.documentReplaced();
     changes_.copyInStep();
     return true;
 }
@@ -237,6 +238,7 @@ void CorrectionStatsStore::documentReplaced() {
     changes_.documentReplaced();
     streaks_.reset();
     longestDay_.reset();
+    totals_.documentReplaced();
 }
 
 void CorrectionStatsStore::documentChanged() {
@@ -380,7 +382,7 @@ void CorrectionStatsStore::storeEncoded() {
 std::optional<std::string> CorrectionStatsStore::encoded(const CorrectionStatsState& state) {
     std::optional<std::string> text = encodeCorrectionStats(state);
     if (!text) {
-        statsLog().error("not saving the statistics: the document holds a value no stored form can keep");
+        statsLog().error("not saving the statistics: the document holds a value that would not read back");
     }
     return text;
 }

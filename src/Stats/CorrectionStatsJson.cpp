@@ -262,6 +262,10 @@ Json stateJson(const CorrectionStatsState& state) {
 }  // namespace
 
 std::optional<std::string> encodeCorrectionStats(const CorrectionStatsState& state) {
+    // Written, it would be refused at the next start, and every figure with it.
+    if (fieldWithTotalsBeyondACount(state)) {
+        return std::nullopt;
+    }
     try {
         return stateJson(state).dump();
     } catch (const EncodeFailure&) {

@@ -12,7 +12,7 @@ namespace orv {
 // The stored form of the statistics document: one JSON object whose keys are the field names.
 
 // Absent optional fields are left out. None when the document holds a number that is not finite or text that
-// is not UTF-8, which no stored form could keep.
+// is not UTF-8, which no stored form could keep, or counts whose sums the decoder refuses.
 std::optional<std::string> encodeCorrectionStats(const CorrectionStatsState& state);
 
 // All or nothing: a missing required key, a value of the wrong type or an unknown enumeration value anywhere

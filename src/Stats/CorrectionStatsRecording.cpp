@@ -88,7 +88,7 @@ void CorrectionStatsStore::recordAutomaticCorrection(std::string_view original, 
     const Date now = operation.now;
     CorrectionStatsState& state = document(now);
     const std::int64_t keystrokes = recording->keystrokes();
-    state.savedKeystrokes = saturatingAdd(state.savedKeystrokes, keystrokes);
+    totals_.add(state, state.savedKeystrokes, keystrokes, [&state] { return lifetimeTotalsFit(state); });
     // The counters went up when the replacement was planned.
     addToDailyBucket(state, CorrectionKind::automatic, 0, keystrokes, now);
     appendRecentExample(state, *recording, now);
@@ -110,14 +110,14 @@ void CorrectionStatsStore::recordCorrection(CorrectionKind kind, std::string_vie
     const Operation operation(*this);
     const Date now = operation.now;
     CorrectionStatsState& state = document(now);
+    const auto lifetimeFits = [&state] { return lifetimeTotalsFit(state); };
     if (kind == CorrectionKind::manual) {
-        state.manualCorrections = saturatingAdd(state.manualCorrections, 1);
-    } else {
+        totals_.add(state, state.manualCorrections, 1, lifetimeFits);
+    } else if (totals_.add(state, state.automaticCorrections, 1, lifetimeFits)) {
         state.monthlyAutoCorrections = saturatingAdd(state.monthlyAutoCorrections, 1);
-        state.automaticCorrections = saturatingAdd(state.automaticCorrections, 1);
     }
     const std::int64_t keystrokes = recording->keystrokes();
-    state.savedKeystrokes = saturatingAdd(state.savedKeystrokes, keystrokes);
+    totals_.add(state, state.savedKeystrokes, keystrokes, lifetimeFits);
     addToDailyBucket(state, kind, 1, keystrokes, now);
     appendRecentExample(state, *recording, now);
     recordHourAndWeekday(state, now);
@@ -155,45 +155,33 @@ void CorrectionStatsStore::recordStreaks(CorrectionStatsState& state, Date now) 
 
 void CorrectionStatsStore::addToDailyBucket(CorrectionStatsState& state, CorrectionKind kind,
                                             std::int64_t countChange, std::int64_t keystrokeChange, Date now) const {
-    const std::string today = dayIdentifier(now);
-    std::vector<DailyCorrectionBucket>& buckets = state.dailyBuckets;
-    const auto addTo = [&](DailyCorrectionBucket& bucket) {
-        std::int64_t& count = countOf(bucket, kind);
-        count = std::max<std::int64_t>(saturatingAdd(count, countChange), 0);
-        bucket.savedKeystrokes = std::max<std::int64_t>(saturatingAdd(bucket.savedKeystrokes, keystrokeChange), 0);
-    };
-    if (DailyCorrectionBucket* latest = latestBucketIfToday(buckets, today)) {
-        addTo(*latest);
+    DailyCorrectionBucket* today = todaysBucket(state.dailyBuckets, dayIdentifier(now));
+    if (today == nullptr) {
         return;
     }
-    if (DailyCorrectionBucket* found = searchedBucket(buckets, today)) {
-        addTo(*found);
-    } else {
-        DailyCorrectionBucket bucket(today, 0, 0, keystrokeChange);
-        countOf(bucket, kind) = std::max<std::int64_t>(countChange, 0);
-        buckets.push_back(std::move(bucket));
-    }
-    normalizeBuckets(buckets);
+    const auto daysFit = [&state] { return dayTotalsFit(state); };
+    totals_.add(state, countOf(*today, kind), countChange, daysFit);
+    totals_.add(state, today->savedKeystrokes, keystrokeChange, daysFit);
 }
 
 void CorrectionStatsStore::addTypingToDailyBucket(CorrectionStatsState& state, std::int64_t characters,
                                                   double seconds, Date now) const {
-    const std::string today = dayIdentifier(now);
-    std::vector<DailyCorrectionBucket>& buckets = state.dailyBuckets;
-    const auto addTo = [&](DailyCorrectionBucket& bucket) {
-        bucket.typingCharacters = saturatingAdd(bucket.typingCharacters, characters);
-        bucket.activeTypingSeconds = saturatingAdd(bucket.activeTypingSeconds, seconds);
-    };
-    if (DailyCorrectionBucket* latest = latestBucketIfToday(buckets, today)) {
-        addTo(*latest);
-        return;
+    if (DailyCorrectionBucket* today = todaysBucket(state.dailyBuckets, dayIdentifier(now))) {
+        totals_.addTyping(state, today->typingCharacters, today->activeTypingSeconds, characters, seconds,
+                          [&state] { return dayTotalsFit(state); });
     }
-    if (DailyCorrectionBucket* found = searchedBucket(buckets, today)) {
-        addTo(*found);
-    } else {
-        buckets.emplace_back(today, 0, 0, 0, characters, seconds);
+}
+
+DailyCorrectionBucket* CorrectionStatsStore::todaysBucket(std::vector<DailyCorrectionBucket>& buckets,
+                                                          std::string_view today) const {
+    if (DailyCorrectionBucket* latest = latestBucketIfToday(buckets, today)) {
+        return latest;
+    }
+    if (searchedBucket(buckets, today) == nullptr) {
+        buckets.emplace_back(std::string(today), 0, 0);
     }
     normalizeBuckets(buckets);
+    return searchedBucket(buckets, today);
 }
 
 // The store keeps the buckets in order after every change, so today's, when it is the latest day, is the last and
@@ -250,8 +238,7 @@ void CorrectionStatsStore::recordHourAndWeekday(CorrectionStatsState& state, Dat
     const CalendarComponents parts = componentsOf(now);
     std::vector<std::int64_t>& hours = state.lifetimeHourlyCorrections;
     if (hours.size() == 24 && parts.hour >= 0 && parts.hour < 24) {
-        std::int64_t& slot = hours[static_cast<std::size_t>(parts.hour)];
-        slot = saturatingAdd(slot, 1);
+        totals_.add(state, hours[static_cast<std::size_t>(parts.hour)], 1, [&hours] { return hourTotalsFit(hours); });
     }
     const std::string hour = hourIdentifier(now);
     if (state.currentHourIdentifier == hour) {
@@ -310,8 +297,8 @@ void CorrectionStatsStore::recordAppCorrection(CorrectionStatsState& state, cons
     }
     app.lastFixAt = time;
     app.distinctActiveDays.insert(dayIdentifier(now));
-    std::int64_t& fixes = typedCyrillic ? app.ruToEnFixes : app.enToRuFixes;
-    fixes = saturatingAdd(fixes, 1);
+    totals_.add(state, typedCyrillic ? app.ruToEnFixes : app.enToRuFixes, 1,
+                [&app] { return applicationTotalsFit(app); });
     changes_.apps.changed(bundleID);
     const auto maxApps = static_cast<std::size_t>(CorrectionStats::maxTrackedApps);
     if (state.appCorrectionStats.size() > maxApps) {

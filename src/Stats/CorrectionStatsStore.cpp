@@ -5,7 +5,6 @@
 #include "Stats/CorrectionStats.hpp"
 #include "Stats/SaturatingMath.hpp"
 #include "Support/Clock.hpp"
-#include "Support/SharedInstance.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -70,16 +69,18 @@ CorrectionStatsStore& CorrectionStatsStore::shared() {
     });
 }
 
-void CorrectionStatsStore::installShared(std::unique_ptr<CorrectionStatsStore> store) {
-    SharedInstance<CorrectionStatsStore>::install(std::move(store));
+ScopedSharedInstance<CorrectionStatsStore> CorrectionStatsStore::installShared(
+    std::unique_ptr<CorrectionStatsStore> store) {
+    return ScopedSharedInstance<CorrectionStatsStore>(std::move(store));
 }
 
 void CorrectionStatsStore::countAutomaticCorrection() {
     const Operation operation(*this);
     const Date now = operation.now;
     CorrectionStatsState& state = document(now);
-    state.monthlyAutoCorrections = saturatingAdd(state.monthlyAutoCorrections, 1);
-    state.automaticCorrections = saturatingAdd(state.automaticCorrections, 1);
+    if (totals_.add(state, state.automaticCorrections, 1, [&state] { return lifetimeTotalsFit(state); })) {
+        state.monthlyAutoCorrections = saturatingAdd(state.monthlyAutoCorrections, 1);
+    }
     addToDailyBucket(state, CorrectionKind::automatic, 1, 0, now);
     documentChanged();
 }
@@ -102,8 +103,8 @@ void CorrectionStatsStore::recordTypingActivity(std::int64_t characters, double 
     const Date now = operation.now;
     CorrectionStatsState& state = document(now);
     const double counted = std::isfinite(seconds) && seconds > 0 ? seconds : 0.0;
-    state.typingCharacters = saturatingAdd(state.typingCharacters, characters);
-    state.activeTypingSeconds = saturatingAdd(state.activeTypingSeconds, counted);
+    totals_.addTyping(state, state.typingCharacters, state.activeTypingSeconds, characters, counted,
+                      [&state] { return lifetimeTotalsFit(state); });
     addTypingToDailyBucket(state, characters, counted, now);
     // The peak is the best lifetime average reached, not the speed of one batch.
     const std::optional<double> speed =

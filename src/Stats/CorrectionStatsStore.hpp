@@ -8,10 +8,12 @@
 #include "Stats/CorrectionImpactSnapshot.hpp"
 #include "Stats/CorrectionStatsProviding.hpp"
 #include "Stats/CorrectionStatsState.hpp"
+#include "Stats/CorrectionStatsTotals.hpp"
 #include "Stats/StatsCalendar.hpp"
 #include "Support/Date.hpp"
 #include "Support/MainQueue.hpp"
 #include "Support/SerialQueue.hpp"
+#include "Support/SharedInstance.hpp"
 
 #include <atomic>
 #include <cstdint>
@@ -67,9 +69,11 @@ public:
 
     // Made on first use over the program's defaults, the local calendar and the system clock.
     static CorrectionStatsStore& shared();
-    // Replaces the shared store; for the composition root and tests. A store taken before stays alive but is
-    // no longer the shared one.
-    static void installShared(std::unique_ptr<CorrectionStatsStore> store);
+    // Replaces the shared store until the value given back goes, which ends the store's life: the composition
+    // root's store refers to defaults, a queue and a clock that go with the program, and it writes what it still
+    // holds as it ends. A store taken before stays alive but is no longer the shared one.
+    [[nodiscard]] static ScopedSharedInstance<CorrectionStatsStore> installShared(
+        std::unique_ptr<CorrectionStatsStore> store);
 
     // The document after the month rollover, the install date and the removal of examples that may no longer
     // be kept; saved only when one of those changed it. Missing or unreadable data gives a fresh document,
@@ -208,7 +212,8 @@ private:
     void storeEncoded();
     // Notes the stored value as ours, as it was just read or written.
     void noteStoredValue(std::optional<PropertyListValue> value);
-    // None, and logged, when the document holds a value no stored form can keep.
+    // None, and logged, when the document holds a value that would not read back: one no stored form can keep, or
+    // counts whose sums the reader refuses.
     static std::optional<std::string> encoded(const CorrectionStatsState& state);
     void store(PropertyListValue value);
     void finishRecording(const Recording& recording, CorrectionStatsState& state, Date now);
@@ -220,10 +225,12 @@ private:
     void addToDailyBucket(CorrectionStatsState& state, CorrectionKind kind, std::int64_t countChange,
                           std::int64_t keystrokeChange, Date now) const;
     void addTypingToDailyBucket(CorrectionStatsState& state, std::int64_t characters, double seconds, Date now) const;
+    // Today's bucket, added when there is none yet; none only when today is earlier than every day kept.
+    DailyCorrectionBucket* todaysBucket(std::vector<DailyCorrectionBucket>& buckets, std::string_view today) const;
     // Today's bucket when the buckets are known in order and it is the last, else none.
     DailyCorrectionBucket* latestBucketIfToday(std::vector<DailyCorrectionBucket>& buckets,
                                                std::string_view today) const;
-    // Today's bucket found wherever it is, or none; for when latestBucketIfToday gives none.
+    // Today's bucket found wherever it is, or none.
     DailyCorrectionBucket* searchedBucket(std::vector<DailyCorrectionBucket>& buckets, std::string_view today) const;
     void appendRecentExample(CorrectionStatsState& state, const Recording& recording, Date now);
     void noteAutoModeUsed(CorrectionStatsState& state, std::optional<AutoMode> mode, Date now);
@@ -327,6 +334,8 @@ private:
         double activeSecondsBeforeLast = 0;
     };
     mutable std::optional<LongestDayReading> longestDay_;
+    // Keeps every recording within the sums the reader makes of the counts.
+    mutable TotalsGuard totals_;
 
     CorrectionStatsChanges changes_;
     // The catalog indices of the achievements a document has not unlocked, as of a version of the kept document's

@@ -4,6 +4,8 @@
 #include "Stats/CorrectionStats.hpp"
 #include "Stats/SaturatingMath.hpp"
 
+#include <algorithm>
+
 namespace orv {
 namespace {
 
@@ -32,7 +34,22 @@ bool lifetimeKeystrokesAddUp(const CorrectionStatsState& state, std::int64_t lif
            CorrectionStats::checkedSecondsSaved(*saved, speed);
 }
 
-bool hoursAddUp(const std::vector<std::int64_t>& hours) {
+bool applicationsAddUp(const std::map<std::string, AppCorrectionStat>& applications) {
+    return std::ranges::all_of(applications, [](const auto& entry) { return applicationTotalsFit(entry.second); });
+}
+
+}  // namespace
+
+bool lifetimeTotalsFit(const CorrectionStatsState& state) {
+    const std::optional<std::int64_t> lifetime = checkedAdd(state.manualCorrections, state.automaticCorrections);
+    return lifetime && lifetimeKeystrokesAddUp(state, *lifetime);
+}
+
+bool dayTotalsFit(const CorrectionStatsState& state) {
+    return daysAddUp(state.dailyBuckets) && lifetimeTotalsFit(state);
+}
+
+bool hourTotalsFit(const std::vector<std::int64_t>& hours) {
     CheckedSum sum;
     for (const std::int64_t count : hours) {
         sum.add(count);
@@ -40,16 +57,23 @@ bool hoursAddUp(const std::vector<std::int64_t>& hours) {
     return sum.value().has_value();
 }
 
-bool applicationsAddUp(const std::map<std::string, AppCorrectionStat>& applications) {
-    for (const auto& entry : applications) {
-        if (!checkedAdd(entry.second.enToRuFixes, entry.second.ruToEnFixes)) {
-            return false;
-        }
-    }
-    return true;
+bool applicationTotalsFit(const AppCorrectionStat& application) {
+    return checkedAdd(application.enToRuFixes, application.ruToEnFixes).has_value();
 }
 
-}  // namespace
+bool countsFarBelowTheLargest(const CorrectionStatsState& state) {
+    const auto farBelow = [](std::int64_t count) { return count < kCountFarBelowTheLargest; };
+    return farBelow(state.manualCorrections) && farBelow(state.automaticCorrections) &&
+           farBelow(state.savedKeystrokes) && std::ranges::all_of(state.lifetimeHourlyCorrections, farBelow) &&
+           std::ranges::all_of(state.dailyBuckets,
+                               [&](const DailyCorrectionBucket& day) {
+                                   return farBelow(day.manualCorrections) && farBelow(day.automaticCorrections) &&
+                                          farBelow(day.savedKeystrokes) && farBelow(day.typingCharacters);
+                               }) &&
+           std::ranges::all_of(state.appCorrectionStats, [&](const auto& entry) {
+               return farBelow(entry.second.enToRuFixes) && farBelow(entry.second.ruToEnFixes);
+           });
+}
 
 std::optional<std::string> fieldWithTotalsBeyondACount(const CorrectionStatsState& state) {
     const std::optional<std::int64_t> lifetime = checkedAdd(state.manualCorrections, state.automaticCorrections);
@@ -62,7 +86,7 @@ std::optional<std::string> fieldWithTotalsBeyondACount(const CorrectionStatsStat
     if (!lifetimeKeystrokesAddUp(state, *lifetime)) {
         return "savedKeystrokes";
     }
-    if (!hoursAddUp(state.lifetimeHourlyCorrections)) {
+    if (!hourTotalsFit(state.lifetimeHourlyCorrections)) {
         return "lifetimeHourlyCorrections";
     }
     if (!applicationsAddUp(state.appCorrectionStats)) {

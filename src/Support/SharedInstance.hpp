@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -10,8 +11,8 @@ namespace orv {
 
 // The one process-wide instance of a type: made on first use, or installed by the composition root and by
 // tests. Any thread may ask; several asking first still make one instance. An instance that is replaced
-// stays alive until exit, so a reference taken before an install never dangles; it just stops being the
-// shared one.
+// stays alive until exit, or until its installer uninstalls it, so a reference taken before an install never
+// dangles; it just stops being the shared one.
 template <class T>
 class SharedInstance {
 public:
@@ -34,6 +35,25 @@ public:
         keep(state, std::move(instance));
     }
 
+    // Ends the life of an instance installed here, for an installer whose instance refers to what it owns and goes
+    // before the process ends: the instance installed before it, if any, is the shared one again. Nothing may use it
+    // afterwards.
+    static void uninstall(const T& instance) {
+        State& state = shared();
+        // Ended once the lock is let go: its destructor may ask for the shared instance.
+        std::unique_ptr<T> ending;
+        const std::lock_guard lock(state.mutex);
+        const auto kept = std::find_if(state.instances.begin(), state.instances.end(),
+                                       [&instance](const std::unique_ptr<T>& each) { return each.get() == &instance; });
+        if (kept == state.instances.end()) {
+            return;
+        }
+        ending = std::move(*kept);
+        state.instances.erase(kept);
+        state.current.store(state.instances.empty() ? nullptr : state.instances.back().get(),
+                            std::memory_order_release);
+    }
+
 private:
     struct State {
         std::mutex mutex;
@@ -52,6 +72,22 @@ private:
         state.current.store(&kept, std::memory_order_release);
         return kept;
     }
+};
+
+// An instance installed as the shared one for the life of this object, whose end ends the instance's life: for an
+// instance that refers to what its installer owns, which must not be used after the installer is gone.
+template <class T>
+class ScopedSharedInstance {
+public:
+    explicit ScopedSharedInstance(std::unique_ptr<T> instance) : instance_(*instance) {
+        SharedInstance<T>::install(std::move(instance));
+    }
+    ~ScopedSharedInstance() { SharedInstance<T>::uninstall(instance_); }
+    ScopedSharedInstance(const ScopedSharedInstance&) = delete;
+    ScopedSharedInstance& operator=(const ScopedSharedInstance&) = delete;
+
+private:
+    T& instance_;
 };
 
 }  // namespace orv

@@ -89,7 +89,7 @@ protected:
         const Uuid badPayloadID = items[3].payloadID;
         items.erase(items.begin() + 3);
 
-        makeStore().waitForPendingSaves();
+        makeStore().waitForBackgroundWork();
         EXPECT_EQ(store->items(), items);
         EXPECT_EQ(savedItems(), items) << "rewritten without the bad item";
 
@@ -97,7 +97,7 @@ protected:
             makeStore();
             copyText(start);
             capture();
-            store->waitForPendingSaves();
+            store->waitForBackgroundWork();
 
             EXPECT_TRUE(std::filesystem::exists(payloadFile(*persistence, badPayloadID))) << start;
             EXPECT_TRUE(std::ranges::all_of(items, [&](const ClipboardHistoryItem& item) {
@@ -123,7 +123,7 @@ TEST_F(ClipboardHistoryStoreFilesTest, TheSavedHistoryComesBackWithItsPayloads) 
     copyText("beta");
     store->togglePin(*capture());
     const std::vector<ClipboardHistoryItem> saved = store->items();
-    store->waitForPendingSaves();
+    store->waitForBackgroundWork();
 
     makeStore();
 
@@ -137,7 +137,7 @@ TEST_F(ClipboardHistoryStoreFilesTest, AnApplicationNameThatIsNotUtf8StopsNoSave
     store->captureCurrentPasteboard("Caf\xE9");
     copyText("second");
     capture();
-    store->waitForPendingSaves();
+    store->waitForBackgroundWork();
 
     const std::optional<std::vector<ClipboardHistoryItem>> saved = savedItems();
     ASSERT_TRUE(saved);
@@ -178,7 +178,7 @@ TEST_F(ClipboardHistoryStoreFilesTest, LoadingSortsTheEntriesAndMovesInlinePaylo
         std::filesystem::remove_all(persistence->payloadsDirectory);
         writeHistoryFile(c.contents);
 
-        makeStore().waitForPendingSaves();
+        makeStore().waitForBackgroundWork();
 
         EXPECT_EQ(titles(), (std::vector<std::string>{"newer", "older"})) << c.name;
         EXPECT_TRUE(std::ranges::all_of(store->items(), [](const auto& item) { return item.pasteboardItems.empty(); }));
@@ -197,7 +197,7 @@ TEST_F(ClipboardHistoryStoreFilesTest, AnUnreadableHistoryFileIsKeptAsideAndNoPa
     makeStore();
     copyText("after the damage");
     capture();
-    store->waitForPendingSaves();
+    store->waitForBackgroundWork();
 
     ASSERT_EQ(titles(), std::vector<std::string>{"after the damage"});
     EXPECT_TRUE(std::filesystem::exists(payloadFile(*persistence, payloadID)));
@@ -228,7 +228,7 @@ TEST_F(ClipboardHistoryStoreFilesTest, AFileCutShortKeepsItsWholeItemsAndThePayl
     const std::string cutItemPayload = R"("payloadID":")" + items[7].payloadID.string();
     writeHistoryFile(text.substr(0, text.find(cutItemPayload) + cutItemPayload.size() + 3));
 
-    makeStore().waitForPendingSaves();
+    makeStore().waitForBackgroundWork();
     EXPECT_EQ(store->items(), std::vector(items.begin(), items.begin() + 7));
     EXPECT_EQ(savedItems(), std::vector(items.begin(), items.begin() + 7)) << "rewritten with the whole items";
 
@@ -236,7 +236,7 @@ TEST_F(ClipboardHistoryStoreFilesTest, AFileCutShortKeepsItsWholeItemsAndThePayl
         makeStore();
         copyText(start);
         capture();
-        store->waitForPendingSaves();
+        store->waitForBackgroundWork();
 
         EXPECT_TRUE(std::ranges::all_of(items.begin(), items.begin() + 8, [&](const ClipboardHistoryItem& item) {
             return std::filesystem::exists(payloadFile(*persistence, item.payloadID));
@@ -251,14 +251,14 @@ TEST_F(ClipboardHistoryStoreFilesTest, ASaveWritesOnlyThePayloadsWithoutTheirFil
     makeStore();
     copyText("read from its file");
     const ClipboardHistoryItem read = entry(*capture());
-    store->waitForPendingSaves();
+    store->waitForBackgroundWork();
     makeStore();
     ASSERT_FALSE(store->payloadItems(read).empty());
     copyText("captured in this run");
     const ClipboardHistoryItem captured = entry(*capture());
     copyText("its file deleted");
     const ClipboardHistoryItem deleted = entry(*capture());
-    store->waitForPendingSaves();
+    store->waitForBackgroundWork();
     const auto fileOf = [this](const ClipboardHistoryItem& item) { return payloadFile(*persistence, item.payloadID); };
     const std::optional<ino_t> readFile = inodeOf(fileOf(read));
     const std::optional<ino_t> capturedFile = inodeOf(fileOf(captured));
@@ -266,7 +266,7 @@ TEST_F(ClipboardHistoryStoreFilesTest, ASaveWritesOnlyThePayloadsWithoutTheirFil
 
     copyText("next");
     capture();
-    store->waitForPendingSaves();
+    store->waitForBackgroundWork();
 
     EXPECT_EQ(inodeOf(fileOf(read)), readFile);
     EXPECT_EQ(inodeOf(fileOf(captured)), capturedFile);
@@ -310,7 +310,7 @@ TEST_F(ClipboardHistoryStoreFilesTest, RecognisedTextIsTrimmedAppliedAndSaved) {
         const Uuid id = *capture();
         ASSERT_TRUE(store->isRecognizing(id)) << c.name;
         finishImages();
-        store->waitForPendingSaves();
+        store->waitForBackgroundWork();
 
         EXPECT_FALSE(store->isRecognizing(id)) << c.name;
         EXPECT_EQ(entry(id).ocrText, c.expected) << c.name;
@@ -330,7 +330,7 @@ TEST_F(ClipboardHistoryStoreFilesTest, TheLaunchPassRecognisesStoredImagesWithou
     const Uuid second = *capture();
     copy({{{"public.png", bytesOf("img:4x4 labelled")}, {std::string(kPlainText), bytesOf("a label")}}});
     capture();
-    store->waitForPendingSaves();
+    store->waitForBackgroundWork();
     recognizer.answer = "found";
 
     makeStore().scheduleMissingTextRecognition();

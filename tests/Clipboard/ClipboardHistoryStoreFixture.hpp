@@ -104,7 +104,7 @@ public:
     std::optional<Uuid> capture() { return store->captureCurrentPasteboard(std::nullopt); }
     // Lets the images asked for decode, and the recognition of their text run its course.
     void finishImages() {
-        store->waitForPreparedImages();
+        store->waitForBackgroundWork();
         time.advance(ScriptedRecognizer::kDuration);
     }
 

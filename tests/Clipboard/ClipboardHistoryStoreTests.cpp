@@ -77,7 +77,7 @@ TEST_F(ClipboardHistoryStoreTest, AnImageIsDecodedOnceOffTheMainThreadForItsPrev
     EXPECT_EQ(entry(photo).imagePreviewData, std::nullopt);
     EXPECT_EQ(entry(photo).subtitle, "17 bytes");
 
-    store->waitForPreparedImages();
+    store->waitForBackgroundWork();
     time.settle();
     EXPECT_EQ(entry(photo).imagePreviewData, bytesOf("img:300x200 photo"));
     EXPECT_EQ(entry(photo).subtitle, "300\u00D7200 \u00B7 17 bytes");
@@ -95,7 +95,7 @@ TEST_F(ClipboardHistoryStoreTest, AnImageIsDecodedOnceOffTheMainThreadForItsPrev
     EXPECT_EQ(capture(), photo);
     EXPECT_EQ(entry(photo).imagePreviewData, bytesOf("img:300x200 photo")) << "equal content, the preview at hand";
     EXPECT_EQ(entry(photo).subtitle, "300\u00D7200 \u00B7 17 bytes");
-    store->waitForPreparedImages();
+    store->waitForBackgroundWork();
     EXPECT_EQ(images.decodeThreads().size(), 1u) << "not decoded again";
 }
 
@@ -116,7 +116,7 @@ TEST_F(ClipboardHistoryStoreTest, ALargeCopyIsMadeIntoItsEntryOffTheMainThread) 
     EXPECT_FALSE(images.headerThreads().contains(std::this_thread::get_id()));
 
     time.advance(1);
-    store->waitForPreparedCopies();
+    store->waitForBackgroundWork();
     time.settle();
     ASSERT_EQ(store->items().size(), 2u);
     const ClipboardHistoryItem& listed = store->items().front();
@@ -136,7 +136,7 @@ TEST_F(ClipboardHistoryStoreTest, ALargeCopyMadeAcrossAClearIsNotListed) {
     capture();
     store->clearAllItems();
 
-    store->waitForPreparedCopies();
+    store->waitForBackgroundWork();
     time.settle();
     EXPECT_TRUE(store->items().empty());
 }

@@ -80,10 +80,10 @@ TEST(CorrectionImpactSnapshot, TopWordsAndAchievementLists) {
     }
     state.lifetimeMostCorrectedWords["often"] = WordStat{5, 1, "jaty"};
     state.monthlyMostCorrectedWords["often"] = WordStat{2, 1, "jaty"};
-    for (const char* id : {"a", "b", "c", "d", "e", "f"}) {
+    for (const char* id : {"first_fix", "keystrokes_1k", "time_30m", "streak_7d", "mode_explorer", "polyglot"}) {
         state.unlockedAchievements[id] = AchievementUnlock{id, 1.0, std::nullopt};
     }
-    state.unlockedAchievements["later"] = AchievementUnlock{"later", 5000, std::nullopt};
+    state.unlockedAchievements["corrections_100"] = AchievementUnlock{"corrections_100", 5000, std::nullopt};
 
     const CorrectionImpactSnapshot snapshot = CorrectionImpactSnapshot::make(state, {}, 0);
 
@@ -95,9 +95,9 @@ TEST(CorrectionImpactSnapshot, TopWordsAndAchievementLists) {
     EXPECT_EQ(snapshot.lifetimeDistinctWordCount, 13);
     EXPECT_EQ(snapshot.monthlyDistinctWordCount, 1);
     // Unlocks granted in bulk on the first evaluation carry time 1.0 and are never "recent".
-    EXPECT_THAT(snapshot.recentAchievements, ElementsAre(Field(&AchievementUnlock::id, "later")));
+    EXPECT_THAT(snapshot.recentAchievements, ElementsAre(Field(&AchievementUnlock::id, "corrections_100")));
     ASSERT_EQ(snapshot.allAchievements.size(), 7u);
-    EXPECT_EQ(snapshot.allAchievements[0].id, "later");
+    EXPECT_EQ(snapshot.allAchievements[0].id, "corrections_100");
     EXPECT_THAT(CorrectionStatsStore::topWords(state.lifetimeMostCorrectedWords, -1), ::testing::IsEmpty());
     // Equal in count and time, the words keep their own order, also where the limit cuts between them.
     const std::map<std::string, WordStat> tied = {{"c", {1, 5, "c"}}, {"a", {1, 5, "a"}}, {"b", {1, 5, "b"}}};

@@ -93,6 +93,11 @@ TEST(CorrectionStatsJson, NothingStoredForValuesNoDocumentCanHold) {
     CorrectionStatsState state = fullState();
     state.recentExamples[0].original = "\xFF";
     EXPECT_FALSE(encodeCorrectionStats(state));
+    // Counts whose sum is beyond a count: written, the document would be refused when read back.
+    state = fullState();
+    state.lifetimeHourlyCorrections[3] = kMaxCount;
+    state.lifetimeHourlyCorrections[4] = 1;
+    EXPECT_FALSE(encodeCorrectionStats(state));
 }
 
 TEST(CorrectionStatsJson, AbsentOptionalKeysTakeTheirDefaults) {

@@ -1,5 +1,6 @@
 #include "Stats/CorrectionStatsStore.hpp"
 
+#include "Stats/AchievementCatalog.hpp"
 #include "Stats/CorrectionStatsJson.hpp"
 #include "StatsTestSupport.hpp"
 #include "Support/LogCapture.hpp"
@@ -7,13 +8,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <optional>
 #include <regex>
+#include <set>
+#include <string>
 
 namespace orv {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::Field;
 using ::testing::IsEmpty;
 
 // A document already in the current month with an install date, so that loading it changes nothing.
@@ -479,25 +485,156 @@ TEST_F(CorrectionStatsStoreTest, BucketsAreHeldToTheLastNinetyDays) {
     EXPECT_EQ(state.manualCorrections, 90);
 }
 
-TEST_F(CorrectionStatsStoreTest, CountsFromAStoredDocumentSaturateInsteadOfWrapping) {
+// A document the reader took, its counts near the largest: whatever is recorded, the store writes one the reader
+// takes again. A count alone stops at the largest, and the counts the reader adds up stop where their sums still
+// fit, while the rest of the recording goes in; a write the reader refused would cost every figure at the next
+// start.
+TEST_F(CorrectionStatsStoreTest, CountsNearTheLargestStopWhereTheStoredDocumentStillReadsBack) {
+    struct Case {
+        const char* what;
+        std::function<void(CorrectionStatsState&)> near;
+        std::function<void(CorrectionStatsStore&)> record;
+        std::function<void(const CorrectionStatsState&)> expect;
+    };
+    const auto manualFix = [](CorrectionStatsStore& s) {
+        s.recordCorrection(CorrectionKind::manual, "ghbdtn", "привет", "com.example.app", "Example", std::nullopt);
+    };
+    const Case cases[] = {
+        {"an hour of the day at the largest count",
+         [](CorrectionStatsState& s) { s.lifetimeHourlyCorrections[3] = kMaxCount; }, manualFix,
+         [](const CorrectionStatsState& s) {
+             EXPECT_EQ(s.lifetimeHourlyCorrections[3], kMaxCount);
+             EXPECT_EQ(s.lifetimeHourlyCorrections[14], 0);
+             EXPECT_EQ(s.manualCorrections, 1);
+             EXPECT_EQ(s.currentHourCorrections, 1);
+         }},
+        {"a day's keystrokes near the largest count",
+         [](CorrectionStatsState& s) { s.dailyBuckets = {DailyCorrectionBucket("2025-03-11", 0, 0, kMaxCount - 5)}; },
+         manualFix,
+         [](const CorrectionStatsState& s) {
+             EXPECT_EQ(s.dailyBuckets,
+                       (std::vector<DailyCorrectionBucket>{DailyCorrectionBucket("2025-03-11", 0, 0, kMaxCount - 5),
+                                                           DailyCorrectionBucket("2025-03-12", 0, 0, 0)}));
+             EXPECT_EQ(s.manualCorrections, 1);
+             EXPECT_EQ(s.savedKeystrokes, 12);
+         }},
+        {"the days' characters at the largest count",
+         [](CorrectionStatsState& s) {
+             s.dailyBuckets = {DailyCorrectionBucket("2025-03-11", 0, 0, 0, kMaxCount, 60)};
+         },
+         [](CorrectionStatsStore& s) { s.recordTypingActivity(30, 10); },
+         [](const CorrectionStatsState& s) {
+             EXPECT_EQ(s.dailyBuckets.back(), DailyCorrectionBucket("2025-03-12", 0, 0));
+             EXPECT_EQ(s.typingCharacters, 30);
+         }},
+        {"measured keystrokes whose seconds saved at the slowest typing are near the largest count",
+         [](CorrectionStatsState& s) {
+             s.savedKeystrokes = kMaxCount / 30 - 100;  // 30 seconds a keystroke below a word a minute
+             s.typingCharacters = 25;
+             s.activeTypingSeconds = 300;
+         },
+         [](CorrectionStatsStore& s) {
+             std::string typed(60, 'f');
+             std::string corrected;
+             for (int i = 0; i < 60; ++i) {
+                 corrected += "а";
+             }
+             s.recordCorrection(CorrectionKind::manual, typed, corrected, std::nullopt, std::nullopt, std::nullopt);
+         },
+         [](const CorrectionStatsState& s) {
+             EXPECT_EQ(s.savedKeystrokes, kMaxCount / 30 - 100);
+             EXPECT_EQ(s.manualCorrections, 1);
+             EXPECT_EQ(s.dailyBuckets.back(), DailyCorrectionBucket("2025-03-12", 1, 0, 120));
+         }},
+        {"keystrokes that slower typing would make take longer than a count of seconds",
+         [](CorrectionStatsState& s) {
+             s.savedKeystrokes = kMaxCount / 20;
+             s.typingCharacters = 25000;
+             s.activeTypingSeconds = 3000;  // 100 words a minute
+         },
+         [](CorrectionStatsStore& s) { s.recordTypingActivity(25, 1.0e7); },
+         [](const CorrectionStatsState& s) {
+             EXPECT_EQ(s.typingCharacters, 25000);
+             EXPECT_EQ(s.activeTypingSeconds, 3000);
+             EXPECT_EQ(s.dailyBuckets.back(), DailyCorrectionBucket("2025-03-12", 0, 0, 0, 25, 1.0e7));
+         }},
+        {"an application's fixes at the largest count",
+         [](CorrectionStatsState& s) {
+             s.appCorrectionStats["com.example.app"] =
+                 AppCorrectionStat("com.example.app", "Example", kMaxCount, 0, 1, 1, {});
+         },
+         [](CorrectionStatsStore& s) {
+             s.recordCorrection(CorrectionKind::manual, "руддщ", "hello", "com.example.app", "Example", std::nullopt);
+         },
+         [](const CorrectionStatsState& s) {
+             const AppCorrectionStat& app = s.appCorrectionStats.at("com.example.app");
+             EXPECT_EQ(app.enToRuFixes, kMaxCount);
+             EXPECT_EQ(app.ruToEnFixes, 0);
+             EXPECT_EQ(app.distinctActiveDays, std::set<std::string>{"2025-03-12"});
+         }},
+        {"counts that are not added up, at the largest count",
+         [](CorrectionStatsState& s) {
+             s.monthlyAutoCorrections = kMaxCount;
+             s.typingCharacters = kMaxCount;
+             s.activeTypingSeconds = std::numeric_limits<double>::max();
+             s.currentHourIdentifier = "2025-03-12 14";
+             s.currentHourCorrections = kMaxCount;
+             s.lifetimeMostCorrectedWords["привет"] = WordStat{kMaxCount, 1, "ghbdtn"};
+         },
+         [](CorrectionStatsStore& s) {
+             s.countAutomaticCorrection();
+             s.recordAutomaticCorrection("ghbdtn", "привет", "com.example.app", "Example", AutoMode::normal);
+             s.recordTypingActivity(10, 1.0e308);
+         },
+         [](const CorrectionStatsState& s) {
+             EXPECT_EQ(s.monthlyAutoCorrections, kMaxCount);
+             EXPECT_EQ(s.automaticCorrections, 1);
+             EXPECT_EQ(s.typingCharacters, kMaxCount);
+             EXPECT_EQ(s.activeTypingSeconds, std::numeric_limits<double>::max());
+             EXPECT_EQ(s.currentHourCorrections, kMaxCount);
+             EXPECT_EQ(s.peakSingleHourCorrections, kMaxCount);
+             EXPECT_EQ(s.lifetimeMostCorrectedWords.at("привет").count, kMaxCount);
+         }},
+    };
+    const auto readBack = [this] { return decodeCorrectionStats(storedJson().value()).state; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CorrectionStatsState near = currentDocument();
+        c.near(near);
+        storeState(near);
+        ASSERT_EQ(readBack(), near) << "the reader takes the document before";
+
+        c.record(store);
+
+        const std::optional<CorrectionStatsState> after = readBack();
+        EXPECT_TRUE(after) << "the reader refuses what was written";
+        if (after) {
+            c.expect(*after);
+        }
+    }
+}
+
+// All 41 badges and three the catalog does not know, a newer build's: the document keeps those for it, and the
+// snapshot neither lists nor counts them, so the page shows no more badges than there are, and no latest one it
+// cannot name.
+TEST_F(CorrectionStatsStoreTest, UnlocksTheCatalogDoesNotKnowAreKeptButNeitherListedNorCounted) {
     CorrectionStatsState state = currentDocument();
-    state.automaticCorrections = kMaxCount;
-    state.monthlyAutoCorrections = kMaxCount;
-    state.savedKeystrokes = kMaxCount - 1;
-    state.typingCharacters = kMaxCount;
-    state.activeTypingSeconds = std::numeric_limits<double>::max();
+    for (const AchievementDescriptor& achievement : AchievementCatalog::all()) {
+        state.unlockedAchievements[achievement.id] = AchievementUnlock{achievement.id, 1.0, std::nullopt};
+    }
+    state.unlockedAchievements["corrections_100"].unlockedAt = now() - 60;
+    for (const char* id : {"future_badge_1", "future_badge_2", "future_badge_3"}) {
+        state.unlockedAchievements[id] = AchievementUnlock{id, now(), std::nullopt};
+    }
+    state.achievementsBackfillCompletedAt = 1.0;
     storeState(state);
 
     recordAutomatic("ghbdtn", "привет");
-    store.recordTypingActivity(10, 1.0e308);
+    const CorrectionImpactSnapshot snapshot = store.impactSnapshot();
 
-    // The store's own document: read back, counts whose sums overflow are damage.
-    state = store.loadState();
-    EXPECT_EQ(state.automaticCorrections, kMaxCount);
-    EXPECT_EQ(state.monthlyAutoCorrections, kMaxCount);
-    EXPECT_EQ(state.savedKeystrokes, kMaxCount);
-    EXPECT_EQ(state.typingCharacters, kMaxCount);
-    EXPECT_EQ(state.activeTypingSeconds, std::numeric_limits<double>::max());
+    EXPECT_EQ(storedState().unlockedAchievements, state.unlockedAchievements);
+    EXPECT_EQ(snapshot.allAchievements.size(), AchievementCatalog::all().size());
+    EXPECT_THAT(snapshot.recentAchievements, ElementsAre(Field(&AchievementUnlock::id, "corrections_100")));
 }
 
 // The achievement evaluation runs last on every recording, on the changed document, and what it adds is saved.

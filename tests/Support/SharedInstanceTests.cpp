@@ -17,8 +17,12 @@ namespace {
 template <int Tag>
 struct Counted {
     static inline std::atomic<int> made = 0;
+    static inline std::atomic<int> ended = 0;
 
     explicit Counted(std::string name) : name(std::move(name)) { ++made; }
+    ~Counted() { ++ended; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
 
     std::string name;
 };
@@ -61,6 +65,21 @@ TEST(SharedInstance, AReferenceTakenBeforeAnInstallStaysValid) {
     EXPECT_EQ(installed.name, "installed");
     EXPECT_EQ(SharedInstance<Shared>::get(make).name, "installed again");
     EXPECT_EQ(Shared::made, 3);
+}
+
+// An instance that refers to what its installer owns ends with its scope, before what it refers to.
+TEST(SharedInstance, AScopedInstanceEndsWithItsScopeAndTheOneBeforeIsSharedAgain) {
+    using Shared = Counted<3>;
+    const auto make = [] { return std::make_unique<Shared>("made"); };
+    Shared& made = SharedInstance<Shared>::get(make);
+    {
+        const ScopedSharedInstance<Shared> scoped(std::make_unique<Shared>("scoped"));
+        EXPECT_EQ(SharedInstance<Shared>::get(make).name, "scoped");
+        EXPECT_EQ(Shared::ended, 0);
+    }
+    EXPECT_EQ(Shared::ended, 1);
+    EXPECT_EQ(&SharedInstance<Shared>::get(make), &made);
+    EXPECT_EQ(Shared::made, 2);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ ClipboardPageSamples::ClipboardPageSamples(bool inUse, HistoryCaptureTexts texts
         }
     }
     // The picture's preview is made on a thread of its own; a render must not depend on whether it was ready.
-    history_.waitForPreparedImages();
+    history_.waitForBackgroundWork();
     time_.settle();
 }
 

@@ -60,17 +60,14 @@ namespace orv {
 
 namespace {
 
-// The shared stores, all over the program's defaults, made before anything reads one.
-SettingsStore& installSharedStores(UserDefaults& defaults, const ClockProtocol& clock, MainQueue& mainQueue) {
+// The shared stores over the program's defaults, made before anything reads one; the statistics come next.
+SettingsStore& installSharedStores(UserDefaults& defaults) {
     SettingsStore::installShared(defaults);
     LearnedCorrectionsStore::installShared(defaults);
     NegativeCorrectionsStore::installShared(defaults);
     AppProfilesStore::installShared(defaults);
     UserTermsStore::installShared(defaults);
     AppLayoutDefaultsStore::installShared(defaults);
-    CorrectionStatsStore::installShared(std::make_unique<CorrectionStatsStore>(
-        defaults, LocalTimeCalendar::current(), [&clock] { return clock.now(); },
-        CorrectionStatsStore::kSharedMaxExamples, &mainQueue, CorrectionStatsStore::Encoding::onAThreadOfItsOwn));
     return SettingsStore::shared();
 }
 
@@ -129,7 +126,10 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
     : mainQueue_(mainQueue),
       scheduler_(mainQueue),
       defaults_(defaults),
-      settings_(installSharedStores(defaults, clock_, mainQueue)),
+      settings_(installSharedStores(defaults)),
+      statistics_(CorrectionStatsStore::installShared(std::make_unique<CorrectionStatsStore>(
+          defaults, LocalTimeCalendar::current(), [this] { return clock_.now(); },
+          CorrectionStatsStore::kSharedMaxExamples, &mainQueue, CorrectionStatsStore::Encoding::onAThreadOfItsOwn))),
       // Named as the X session's keys and places, or as those of the platform the simulated desktop mimics.
       texts_(
           Bundle::main(), defaults, [] { return systemLanguages(); },
@@ -220,11 +220,8 @@ DesktopApplication::DesktopApplication(MainQueue& mainQueue, UserDefaults& defau
                      });
 }
 
-// The shared statistics outlive the program's defaults; what they still hold goes into the defaults while
-// those can take it.
 DesktopApplication::~DesktopApplication() {
     surfaces_.setDelegate(nullptr);
-    CorrectionStatsStore::shared().flush();
 }
 
 void DesktopApplication::carryOut(LaunchRequest request) {

@@ -21,10 +21,12 @@
 #include "Platform/Sim/SimDisplayServices.hpp"
 #include "Platform/Sim/SimWorkspace.hpp"
 #include "Platform/X11/X11Connection.hpp"
+#include "Stats/CorrectionStatsStore.hpp"
 #include "Support/Clock.hpp"
 #include "Support/MainQueue.hpp"
 #include "Support/MainQueueScheduler.hpp"
 #include "Support/SerialQueue.hpp"
+#include "Support/SharedInstance.hpp"
 #include "Support/MonotonicClock.hpp"
 #include "UI/DockMirror/DockAlertDialog.hpp"
 #include "UI/DockMirror/DockMirrorCopies.hpp"
@@ -96,6 +98,9 @@ private:
     BootTimeClock monotonicClock_;
     UserDefaults& defaults_;
     SettingsStore& settings_;
+    // Over the defaults, the queue and the clock, whose life it ends before theirs, writing what it still holds; and
+    // after the controller's, which records into it until it stops.
+    ScopedSharedInstance<CorrectionStatsStore> statistics_;
     LocalizedBundle texts_;
     // Read once per run, away from the main thread when launching has finished.
     CurrentMacHardwareInfo machineInfo_;

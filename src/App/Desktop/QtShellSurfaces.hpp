@@ -65,7 +65,6 @@ public:
     void interfaceLanguageChanged() override;
 
     SettingsWindow* settingsWindow() const { return settingsWindow_.get(); }
-    const StatusFallbackPanels& fallbackPanels() const { return fallbackPanels_; }
     QWidget* onboardingWindow() const { return onboardingWindow_.get(); }
     MenuPanelPopover* popover() const { return popover_.get(); }
 

@@ -173,9 +173,9 @@ TEST_F(StatisticsPagesTest, TheAchievementsPageRedrawsForEachPublishedSnapshot) 
     EXPECT_EQ(badgeTexts(page), (std::vector<std::string>{"Local only", "0/41"}));
 
     CorrectionImpactSnapshot unlocked = typingSnapshot(52, 0);
-    unlocked.allAchievements = {{"first_fix", 1.0, std::nullopt}, {"retired_badge", 1.0, std::nullopt}};
+    unlocked.allAchievements = {{"first_fix", 1.0, std::nullopt}, {"wpm_60", 1.0, std::nullopt}};
     snapshot_.set(unlocked);
-    EXPECT_EQ(unlockedCells(), 1);
+    EXPECT_EQ(unlockedCells(), 2);
     EXPECT_EQ(badgeTexts(page), (std::vector<std::string>{"Local only", "2/41"}));
 }
 
