@@ -364,6 +364,7 @@ void X11KeyPoster::releaseHold() {
 }
 
 bool X11KeyPoster::send(const Run& run) {
+    const X11TextTyping::Run typingRun(typing_);
     bool whole = true;
     for (const PostedKeyEvent& event : run.events) {
         whole = send(event) && whole;

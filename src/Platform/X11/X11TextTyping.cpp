@@ -131,16 +131,28 @@ bool X11TextTyping::mapReady() {
     return map_ != nullptr;
 }
 
+X11TextTyping::KeyboardState X11TextTyping::state() {
+    if (runState_) {
+        return *runState_;
+    }
+    XkbStateRec read{};
+    XkbGetState(connection_.display(), XkbUseCoreKbd, &read);
+    const KeyboardState state{read.group, static_cast<unsigned>(read.locked_mods | read.latched_mods)};
+    // A latched modifier (sticky keys) goes with the run's first key, so the state after it is read again.
+    if (inRun_ && read.latched_mods == 0) {
+        runState_ = state;
+    }
+    return state;
+}
+
 bool X11TextTyping::hasKeysFor(std::u32string_view text) {
     if (!mapReady()) {
         return false;
     }
-    XkbStateRec state{};
-    XkbGetState(connection_.display(), XkbUseCoreKbd, &state);
-    const unsigned locked = state.locked_mods | state.latched_mods;
+    const KeyboardState state = this->state();
     return std::ranges::all_of(text, [&](char32_t character) {
         const unsigned long keysym = x11keysyms::keysym(character);
-        return keysym != 0 && findKeyInAnyGroup(keysym, state.group, locked).has_value();
+        return keysym != 0 && findKeyInAnyGroup(keysym, state.group, state.modifiers).has_value();
     });
 }
 
@@ -148,13 +160,11 @@ bool X11TextTyping::type(std::u32string_view text) {
     if (!mapReady()) {
         return text.empty();
     }
-    XkbStateRec state{};
-    XkbGetState(connection_.display(), XkbUseCoreKbd, &state);
-    const unsigned locked = state.locked_mods | state.latched_mods;
+    const KeyboardState state = this->state();
     bool typedAll = true;
     for (const char32_t character : text) {
         const unsigned long keysym = x11keysyms::keysym(character);
-        if (auto key = keysym != 0 ? findKeyInAnyGroup(keysym, state.group, locked) : std::nullopt) {
+        if (auto key = keysym != 0 ? findKeyInAnyGroup(keysym, state.group, state.modifiers) : std::nullopt) {
             press(*key);
         } else if (auto borrowed = keysym != 0 ? borrowKey(keysym) : std::nullopt) {
             press(Key{*borrowed, false});

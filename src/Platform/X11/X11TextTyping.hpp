@@ -33,6 +33,21 @@ public:
 
     // False when a character could not be typed: no symbol of X has it, or no keycode is left to map it to.
     bool type(std::u32string_view text);
+    // While it lives, the texts typed go out as one run of keys with no other client's request among them, so
+    // nothing but those keys changes the keyboard's state: it is asked for once, not for each text.
+    class Run {
+    public:
+        explicit Run(X11TextTyping& typing) : typing_(typing) { typing_.inRun_ = true; }
+        ~Run() {
+            typing_.inRun_ = false;
+            typing_.runState_.reset();
+        }
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+
+    private:
+        X11TextTyping& typing_;
+    };
     // Whether every character of the text is on a key of some group, so that no keycode has to be borrowed.
     bool hasKeysFor(std::u32string_view text);
 
@@ -55,6 +70,13 @@ private:
 
     // Reads the map again when it changed; false while there is none.
     bool mapReady();
+    struct KeyboardState {
+        int group = 0;
+        // The locked and latched modifiers.
+        unsigned modifiers = 0;
+    };
+    // What the next key typed meets: read now, or once a run.
+    KeyboardState state();
     void loadMap();
     bool changesOnlySpareKeys(const _XkbMapNotifyEvent& change) const;
     // A key of the group that types the symbol with these locked modifiers, as it is or with Shift.
@@ -80,6 +102,9 @@ private:
     std::vector<unsigned> spareKeys_;
     std::size_t nextSpare_ = 0;
     std::map<unsigned, BorrowedKey> borrowed_;
+    bool inRun_ = false;
+    // The state as read for the run being typed.
+    std::optional<KeyboardState> runState_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -7,6 +7,7 @@
 #include "Platform/X11/X11TestClient.hpp"
 
 #include <X11/keysym.h>
+#include <X11/Xutil.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -121,6 +122,14 @@ protected:
         const std::string first = "привет ";
         typeAsAPerson(usKeys("ghbdtn "), 100ms, 50ms);
         if (fieldTextBecoming(first, 5s) != first) {
+            {
+                Window focus = test::focusedWindow(display());
+                XClassHint hint{};
+                char* name = nullptr;
+                XFetchName(display(), focus, &name);
+                XGetClassHint(display(), focus, &hint);
+                std::printf("DEBUG focus %lx name %s class %s\n", focus, name ? name : "-", hint.res_class ? hint.res_class : "-");
+            }
             ADD_FAILURE() << "the first word was not corrected";
             return outcome;
         }
