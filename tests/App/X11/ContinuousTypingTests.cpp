@@ -302,6 +302,35 @@ INSTANTIATE_TEST_SUITE_P(Typists, ContinuousTypingOnABusyMachine,
                                            Typist{Toolkit::gtk, PersonsKeyboard::ofTheCoreMaster, 100ms, 80000us}),
                          [](const ::testing::TestParamInfo<Typist>& info) { return typistName(info.param); });
 
+class WordsWithAPauseAfterEach : public ContinuousTyping {};
+
+// Each word typed with a pause after it is corrected, its Space kept: typed through XTEST by another client, its
+// Space may still be down on the device the program posts through when the correction goes out.
+TEST_P(WordsWithAPauseAfterEach, EveryWordIsCorrectedAndKeepsItsSpace) {
+    typeOn(GetParam().keyboard);
+    ASSERT_NO_FATAL_FAILURE(startDesktop());
+    ASSERT_NO_FATAL_FAILURE(startField(GetParam().toolkit));
+    ASSERT_NO_FATAL_FAILURE(startProgram(R"("switchInputSourceAfterAutoCorrection": false)"));
+    std::string expected;
+    for (const auto& [typed, meant] : {std::pair{"ghbdtn ", "привет "}, std::pair{"vbh ", "мир "},
+                                        std::pair{"hf,jnf ", "работа "}, std::pair{"ntktajy ", "телефон "},
+                                        std::pair{"lheu ", "друг "}}) {
+        typeAsAPerson(usKeys(typed), GetParam().interval, GetParam().held);
+        expected += meant;
+        EXPECT_EQ(fieldTextBecoming(expected, 3s), expected);
+        std::this_thread::sleep_for(300ms);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Typists, WordsWithAPauseAfterEach,
+                         ::testing::Values(Typist{Toolkit::qt, PersonsKeyboard::anotherXTestClient, 35ms, 17500us},
+                                           Typist{Toolkit::tk, PersonsKeyboard::anotherXTestClient, 35ms, 17500us},
+                                           Typist{Toolkit::gtk, PersonsKeyboard::anotherXTestClient, 35ms, 17500us},
+                                           Typist{Toolkit::qt, PersonsKeyboard::anotherXTestClient, 100ms, 80000us},
+                                           Typist{Toolkit::tk, PersonsKeyboard::anotherXTestClient, 100ms, 80000us},
+                                           Typist{Toolkit::gtk, PersonsKeyboard::anotherXTestClient, 100ms, 80000us}),
+                         [](const ::testing::TestParamInfo<Typist>& info) { return typistName(info.param); });
+
 class CorrectionLatency : public test::ProgramOnX11Session, public ::testing::WithParamInterface<Toolkit> {};
 
 // A word typed with a pause after it is always corrected. Prints how long the field took to show it from the press
