@@ -30,8 +30,8 @@ using Toolkit = test::ProgramOnX11Session::Toolkit;
 using Clock = std::chrono::steady_clock;
 using test::ServerKeyTimeline;
 
-// Of the sentence's nine Russian words, typed with every core busy.
-constexpr int kLeastCorrectedWhenBusy = 1;
+// Of the sentence's nine Russian words, typed with every core busy: most of them.
+constexpr int kLeastCorrectedWhenBusy = 5;
 // Above this share of the processors' time in use while the sentence is typed, the machine is busy.
 constexpr double kBusyProcessors = 0.6;
 
