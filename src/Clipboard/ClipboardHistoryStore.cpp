@@ -3,7 +3,9 @@
 #include "Clipboard/ClipboardHistoryLimits.hpp"
 #include "Clipboard/PasteboardCaptureRules.hpp"
 #include "Platform/ApplicationActivations.hpp"
+#include "Support/AppIdentity.hpp"
 #include "Support/Clock.hpp"
+#include "Support/Log.hpp"
 #include "Support/MainQueue.hpp"
 #include "Support/Scheduler.hpp"
 
@@ -32,8 +34,14 @@ ClipboardHistoryStore::ClipboardHistoryStore(Dependencies dependencies)
             item.pasteboardItems.clear();
         }
     }
+    const std::size_t loadedCount = loaded.items.size();
     items_.set(std::move(loaded.items));
     enforceLimits();
+    if (const std::size_t kept = items().size(); kept < loadedCount) {
+        Log(std::string(kBundleIdentifier), "clipboard-history")
+            .info("{} of the {} stored items are past the history's limits of age, count or size and were left out",
+                  logPublic(std::to_string(loadedCount - kept)), logPublic(std::to_string(loadedCount)));
+    }
     // Rewritten at once, so that the next start neither finds the undecodable items again nor copies the
     // file aside a second time.
     if (!payloadCache_.empty() || loaded.droppedItems) {

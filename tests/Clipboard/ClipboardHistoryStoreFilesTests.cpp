@@ -211,6 +211,28 @@ TEST_F(ClipboardHistoryStoreFilesTest, OneBadItemOfTenCostsOnlyItselfAndNoPayloa
     });
 }
 
+// Damage the decoder reads past would have the item's payload file taken for an orphan: a size larger than any copy
+// the history keeps, which the limits drop at load, or an identifier under a damaged key.
+TEST_F(ClipboardHistoryStoreFilesTest, DamageThatHidesAnItemsPayloadCostsOnlyTheItem) {
+    const auto replacing = [](std::string from, std::string to) {
+        return [from, to](std::string item) { return item.replace(item.find(from), from.size(), to); };
+    };
+    const struct {
+        const char* name;
+        std::function<std::string(std::string)> spoil;
+    } cases[] = {
+        {"a size over the largest copy", replacing(R"("byteCount":6)", R"("byteCount":9000000)")},
+        {"a size over the whole history", replacing(R"("byteCount":6)", R"("byteCount":34603008)")},
+        {"a size of 2^62", replacing(R"("byteCount":6)", R"("byteCount":4611686018427387904)")},
+        {"one byte of the identifier's key", replacing(R"("payloadID")", R"("payloadIE")")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(persistence->metadataFile.parent_path());
+        expectOneSpoiledItemOfTenCostsOnlyItself(c.spoil);
+    }
+}
+
 // Printing the kept-aside copy's bad item at every save once overflowed the writer thread's stack.
 TEST_F(ClipboardHistoryStoreFilesTest, AnItemNestedTooDeepCostsOnlyItselfAndEveryStartSurvivesIt) {
     expectOneSpoiledItemOfTenCostsOnlyItself([](std::string item) {
@@ -220,8 +242,8 @@ TEST_F(ClipboardHistoryStoreFilesTest, AnItemNestedTooDeepCostsOnlyItselfAndEver
     });
 }
 
-// A full disk or a truncated copy: the items before the cut are read, and the payloads the cut text still names
-// outlive every later start.
+// A full disk or a truncated copy: the items before the cut are read, and every payload that was there, which the
+// part past the cut may have named, outlives every later start.
 TEST_F(ClipboardHistoryStoreFilesTest, AFileCutShortKeepsItsWholeItemsAndThePayloadsItNames) {
     const std::vector<ClipboardHistoryItem> items = writeTenItems();
     const std::string text = readBytes(persistence->metadataFile);
@@ -238,7 +260,7 @@ TEST_F(ClipboardHistoryStoreFilesTest, AFileCutShortKeepsItsWholeItemsAndThePayl
         capture();
         store->waitForPendingSaves();
 
-        EXPECT_TRUE(std::ranges::all_of(items.begin(), items.begin() + 8, [&](const ClipboardHistoryItem& item) {
+        EXPECT_TRUE(std::ranges::all_of(items, [&](const ClipboardHistoryItem& item) {
             return std::filesystem::exists(payloadFile(*persistence, item.payloadID));
         })) << start;
         EXPECT_EQ(keptAsideFiles().size(), 1u) << start;
