@@ -141,7 +141,7 @@ bool ClipboardHistoryFiles::hasPayloadFile(const Uuid& payloadID) const {
     return std::filesystem::is_regular_file(payloadFile(persistence_, payloadID), error);
 }
 
-bool ClipboardHistoryFiles::writeArchives(const std::vector<ClipboardHistoryItem>& items,
+bool ClipboardHistoryFiles::writeArchives(const ClipboardHistorySnapshot& items,
                                           const ClipboardHistoryPayloads& payloads) {
     if (!mayWriteHistory_) {
         return false;
@@ -154,8 +154,8 @@ bool ClipboardHistoryFiles::writeArchives(const std::vector<ClipboardHistoryItem
         return false;
     }
     KeptAsideReferences referenced;
-    for (const ClipboardHistoryItem& item : items) {
-        referenced.named.insert(item.payloadID);
+    for (const auto& item : items) {
+        referenced.named.insert(item->payloadID);
     }
     if (addKeptAsideReferences(referenced)) {
         removeOrphanPayloadFiles(referenced);

@@ -78,7 +78,7 @@ public:
     // payload files that neither an item nor the unreadable part of a kept-aside history file names (of one cut
     // short, no payload file older than it is deleted), and temporary files a crash left behind. Stops at the first
     // failure, before the history file when a payload failed; false then.
-    bool writeArchives(const std::vector<ClipboardHistoryItem>& items, const ClipboardHistoryPayloads& payloads);
+    bool writeArchives(const ClipboardHistorySnapshot& items, const ClipboardHistoryPayloads& payloads);
 
 private:
     // What the items and the kept-aside history files name: payload files that are not to be deleted.

@@ -255,16 +255,25 @@ ClipboardHistoryItem decodeClipboardHistoryItem(const Json& json) {
     return item;
 }
 
+// The texts and the preview, and a few hundred characters for the rest; a text with characters to escape may
+// take a little more.
+std::size_t expectedItemSize(const ClipboardHistoryItem& item) {
+    constexpr std::size_t kOtherFields = 512;
+    return item.title.size() + item.subtitle.size() + item.plainText.value_or("").size() +
+           item.ocrText.value_or("").size() + item.sourceBundleID.value_or("").size() +
+           base64Size(item.imagePreviewData ? item.imagePreviewData->size() : 0) + item.fingerprint.size() +
+           kOtherFields;
+}
+
 std::string encodeClipboardHistoryArchive(const std::vector<ClipboardHistoryItem>& items) {
-    // The texts and the preview, and a few hundred characters for the rest; a text with characters to escape
-    // may take a little more.
-    return encodeArchive(items, encodeClipboardHistoryItem, [](const ClipboardHistoryItem& item) {
-        constexpr std::size_t kOtherFields = 512;
-        return item.title.size() + item.subtitle.size() + item.plainText.value_or("").size() +
-               item.ocrText.value_or("").size() + item.sourceBundleID.value_or("").size() +
-               base64Size(item.imagePreviewData ? item.imagePreviewData->size() : 0) + item.fingerprint.size() +
-               kOtherFields;
-    });
+    return encodeArchive(items, encodeClipboardHistoryItem, expectedItemSize);
+}
+
+std::string encodeClipboardHistoryArchive(const ClipboardHistorySnapshot& items) {
+    using Entry = std::shared_ptr<const ClipboardHistoryItem>;
+    return encodeArchive(
+        items, [](const Entry& item) { return encodeClipboardHistoryItem(*item); },
+        [](const Entry& item) { return expectedItemSize(*item); });
 }
 
 std::optional<DecodedClipboardHistory> decodeClipboardHistoryFile(std::string_view text) {

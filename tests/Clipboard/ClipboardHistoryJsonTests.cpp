@@ -291,7 +291,7 @@ TEST(ClipboardHistoryJson, TheUnreadablePartOfAHistoryFileNamesItsIdentifiers) {
 }
 
 TEST(ClipboardHistoryJson, ArchivesAreWrittenCompactWithVersionOne) {
-    EXPECT_EQ(encodeClipboardHistoryArchive({}), R"({"version":1,"items":[]})");
+    EXPECT_EQ(encodeClipboardHistoryArchive(std::vector<ClipboardHistoryItem>{}), R"({"version":1,"items":[]})");
     const std::vector<ClipboardHistoryStoredPasteboardItem> payload = fullHistoryItem().pasteboardItems;
     const std::string text = encodeClipboardHistoryPayloadArchive(payload);
     EXPECT_EQ(text.find('\n'), std::string::npos);

@@ -150,9 +150,9 @@ TEST_F(ClipboardHistoryStoreFilesTest, AnOlderSaveReachingTheWriterLateIsDropped
     ClipboardHistoryItem older = legacyItem("older", Date{1}, "older");
     ClipboardHistoryPersistenceWriter writer(std::make_unique<ClipboardHistoryFiles>(*persistence));
 
-    writer.save(2, {withoutPayload(newer)},
+    writer.save(2, {std::make_shared<const ClipboardHistoryItem>(withoutPayload(newer))},
                 {{newer.payloadID, std::make_shared<const ClipboardHistoryStore::Payload>(newer.pasteboardItems)}});
-    writer.save(1, {withoutPayload(older)},
+    writer.save(1, {std::make_shared<const ClipboardHistoryItem>(withoutPayload(older))},
                 {{older.payloadID, std::make_shared<const ClipboardHistoryStore::Payload>(older.pasteboardItems)}});
     writer.waitForPendingSaves();
 
