@@ -71,10 +71,13 @@ struct History : SimClipboardHistoryEnvironment {
         const Uuid id = *store.captureCurrentPasteboard(std::nullopt);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
         while (std::chrono::steady_clock::now() < deadline) {
+            // A large copy is made into its entry away from the main thread, and listed once it is.
+            store.waitForPreparedCopies();
             store.waitForPreparedImages();
             time.settle();
             const auto entry = std::ranges::find(store.items(), id, &ClipboardHistoryItem::id);
-            if (!store.isRecognizing(id) && (entry->imagePreviewData || entry->kind != ClipboardHistoryKind::image)) {
+            if (entry != store.items().end() && !store.isRecognizing(id) &&
+                (entry->imagePreviewData || entry->kind != ClipboardHistoryKind::image)) {
                 return *entry;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -1,5 +1,7 @@
 #include "Clipboard/ClipboardHistoryJson.hpp"
+#include "Clipboard/ClipboardHistoryLimits.hpp"
 #include "ClipboardHistoryStoreFixture.hpp"
+#include "Support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +233,24 @@ TEST_F(ClipboardHistoryStoreFilesTest, DamageThatHidesAnItemsPayloadCostsOnlyThe
         std::filesystem::remove_all(persistence->metadataFile.parent_path());
         expectOneSpoiledItemOfTenCostsOnlyItself(c.spoil);
     }
+}
+
+// Entries past the limits go at load, as at any prune: with a line in the log saying how many, not silently.
+TEST_F(ClipboardHistoryStoreFilesTest, EntriesPastTheLimitsAtLoadAreLogged) {
+    settings.retentionDays = 1;
+    std::vector<ClipboardHistoryItem> items = writeTenItems();
+    std::string list;
+    for (std::size_t number = 0; number < items.size(); ++number) {
+        items[number].createdAt = time.clock().now() - (number < 7 ? 0.0 : 2 * clipboardHistoryLimits::kSecondsPerDay);
+        list += (list.empty() ? "" : ",") + encodeClipboardHistoryItem(items[number]).dump();
+    }
+    writeHistoryFile(R"({"version":1,"items":[)" + list + "]}");
+    const LogCapture log;
+
+    makeStore();
+
+    EXPECT_EQ(store->items().size(), 7u);
+    EXPECT_TRUE(log.contains("3 of the 10 stored items are past the history's limits"));
 }
 
 // Printing the kept-aside copy's bad item at every save once overflowed the writer thread's stack.
