@@ -68,16 +68,17 @@ struct History : SimClipboardHistoryEnvironment {
     const ClipboardHistoryItem& copyAndWait(const char* type, const PasteboardData& image) {
         ++desktop.pasteboard.changeCount;
         desktop.pasteboard.items = {{{type, image}}};
-        const Uuid id = *store.captureCurrentPasteboard(std::nullopt);
+        store.captureCurrentPasteboard(std::nullopt);
+        // A large copy is made into its entry away from the main thread, and listed, first, once it is.
+        store.waitForPreparedCopies();
+        time.settle();
+        const Uuid id = store.items().front().id;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
         while (std::chrono::steady_clock::now() < deadline) {
-            // A large copy is made into its entry away from the main thread, and listed once it is.
-            store.waitForPreparedCopies();
             store.waitForPreparedImages();
             time.settle();
             const auto entry = std::ranges::find(store.items(), id, &ClipboardHistoryItem::id);
-            if (entry != store.items().end() && !store.isRecognizing(id) &&
-                (entry->imagePreviewData || entry->kind != ClipboardHistoryKind::image)) {
+            if (!store.isRecognizing(id) && (entry->imagePreviewData || entry->kind != ClipboardHistoryKind::image)) {
                 return *entry;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
