@@ -134,7 +134,11 @@ FullClipboardHistoryFiles::FullClipboardHistoryFiles()
     for (const ClipboardHistoryItem& item : items) {
         textBytes_ += item.plainText.value_or("").size() + item.ocrText.value_or("").size();
     }
-    if (!ClipboardHistoryFiles(persistence_).writeArchives(items, payloads)) {
+    ClipboardHistorySnapshot snapshot;
+    for (ClipboardHistoryItem& item : items) {
+        snapshot.push_back(std::make_shared<const ClipboardHistoryItem>(std::move(item)));
+    }
+    if (!ClipboardHistoryFiles(persistence_).writeArchives(snapshot, payloads)) {
         throw std::runtime_error("the history files could not be written");
     }
 }

@@ -68,7 +68,11 @@ struct History : SimClipboardHistoryEnvironment {
     const ClipboardHistoryItem& copyAndWait(const char* type, const PasteboardData& image) {
         ++desktop.pasteboard.changeCount;
         desktop.pasteboard.items = {{{type, image}}};
-        const Uuid id = *store.captureCurrentPasteboard(std::nullopt);
+        store.captureCurrentPasteboard(std::nullopt);
+        // A large copy is made into its entry away from the main thread, and listed, first, once it is.
+        store.waitForBackgroundWork();
+        time.settle();
+        const Uuid id = store.items().front().id;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
         while (std::chrono::steady_clock::now() < deadline) {
             store.waitForBackgroundWork();

@@ -57,6 +57,7 @@ MenuBarController::MenuBarController(Platform platform, Stores stores, Views vie
           .poster = shortcutPoster_,
           .mainQueue = platform_.mainQueue,
           .scheduler = platform_.scheduler,
+          .selectedText = platform_.selectedText,
       }),
       replacerAdapter_(replacer_, platform_.monotonicClock),
       correctionOrchestrator_({

@@ -115,6 +115,8 @@ public:
         const ClipboardImages& clipboardImages;
         ClipboardTextRecognizing* textRecognizer = nullptr;
         std::optional<ClipboardHistoryPersistence> clipboardHistoryFiles = std::nullopt;
+        // Where the selected text is kept apart from the clipboard; none: a selection fix copies it.
+        SelectedTextReading* selectedText = nullptr;
     };
 
     // The user's stored data; one of each for the whole program.

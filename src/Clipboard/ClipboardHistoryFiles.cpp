@@ -5,6 +5,8 @@
 #include "Platform/Foundation/PrivateFiles.hpp"
 #include "Support/AppIdentity.hpp"
 
+#include <algorithm>
+
 namespace orv {
 namespace {
 
@@ -139,7 +141,7 @@ bool ClipboardHistoryFiles::hasPayloadFile(const Uuid& payloadID) const {
     return std::filesystem::is_regular_file(payloadFile(persistence_, payloadID), error);
 }
 
-bool ClipboardHistoryFiles::writeArchives(const std::vector<ClipboardHistoryItem>& items,
+bool ClipboardHistoryFiles::writeArchives(const ClipboardHistorySnapshot& items,
                                           const ClipboardHistoryPayloads& payloads) {
     if (!mayWriteHistory_) {
         return false;
@@ -151,9 +153,9 @@ bool ClipboardHistoryFiles::writeArchives(const std::vector<ClipboardHistoryItem
     if (replaceFileAtomically(persistence_.metadataFile, encodeClipboardHistoryArchive(items))) {
         return false;
     }
-    std::set<Uuid> referenced;
-    for (const ClipboardHistoryItem& item : items) {
-        referenced.insert(item.payloadID);
+    KeptAsideReferences referenced;
+    for (const auto& item : items) {
+        referenced.named.insert(item->payloadID);
     }
     if (addKeptAsideReferences(referenced)) {
         removeOrphanPayloadFiles(referenced);
@@ -175,8 +177,9 @@ bool ClipboardHistoryFiles::writePayloads(const ClipboardHistoryPayloads& payloa
 }
 
 // A kept-aside file is all that is left of the items in it that do not decode, and their payload files of
-// what they held; someone may yet recover them, so they are never deleted.
-bool ClipboardHistoryFiles::addKeptAsideReferences(std::set<Uuid>& referenced) const {
+// what they held; someone may yet recover them, so they are never deleted. Of a file cut short, the part past the
+// cut may have named any payload file that was there when it was kept aside.
+bool ClipboardHistoryFiles::addKeptAsideReferences(KeptAsideReferences& referenced) const {
     const std::string historyName = persistence_.metadataFile.filename().string();
     bool allRead = true;
     forEachFileIn(persistence_.metadataFile.parent_path(), [&](const std::filesystem::path& file) {
@@ -185,20 +188,30 @@ bool ClipboardHistoryFiles::addKeptAsideReferences(std::set<Uuid>& referenced) c
         }
         std::error_code error;
         const std::optional<std::string> contents = readWholeFile(file, error);
-        if (!contents) {
+        const auto keptAt = std::filesystem::last_write_time(file, error);
+        if (!contents || error) {
             allRead = false;
             return;
         }
-        referenced.merge(identifiersInUnreadableHistory(*contents));
+        referenced.named.merge(identifiersInUnreadableHistory(*contents));
+        if (const std::optional<DecodedClipboardHistory> decoded = decodeClipboardHistoryFile(*contents);
+            !decoded || decoded->damaged) {
+            referenced.filesUpTo = std::max(referenced.filesUpTo.value_or(keptAt), keptAt);
+        }
     });
     return allRead;
 }
 
 // Only files named "<UUID>.json" are ours to delete; anything else in the folder is left alone.
-void ClipboardHistoryFiles::removeOrphanPayloadFiles(const std::set<Uuid>& referenced) {
+void ClipboardHistoryFiles::removeOrphanPayloadFiles(const KeptAsideReferences& referenced) {
     forEachFileIn(persistence_.payloadsDirectory, [&](const std::filesystem::path& file) {
-        if (const std::optional<Uuid> payloadID = payloadIDNamingFile(file.filename().string());
-            payloadID && !referenced.contains(*payloadID)) {
+        const std::optional<Uuid> payloadID = payloadIDNamingFile(file.filename().string());
+        if (!payloadID || referenced.named.contains(*payloadID)) {
+            return;
+        }
+        std::error_code error;
+        const auto writtenAt = std::filesystem::last_write_time(file, error);
+        if (!error && !(referenced.filesUpTo && writtenAt <= *referenced.filesUpTo)) {
             removeFile(file);
         }
     });

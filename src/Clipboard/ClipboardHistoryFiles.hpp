@@ -75,18 +75,25 @@ public:
     bool hasPayloadFile(const Uuid& payloadID) const;
 
     // Writes every non-empty payload, then the history file with the items' payloads left out, then deletes
-    // payload files that neither an item nor the unreadable part of a kept-aside history file names, and
-    // temporary files a crash left behind. Stops at the first failure, before the history file when a payload
-    // failed; false then.
-    bool writeArchives(const std::vector<ClipboardHistoryItem>& items, const ClipboardHistoryPayloads& payloads);
+    // payload files that neither an item nor the unreadable part of a kept-aside history file names (of one cut
+    // short, no payload file older than it is deleted), and temporary files a crash left behind. Stops at the first
+    // failure, before the history file when a payload failed; false then.
+    bool writeArchives(const ClipboardHistorySnapshot& items, const ClipboardHistoryPayloads& payloads);
 
 private:
+    // What the items and the kept-aside history files name: payload files that are not to be deleted.
+    struct KeptAsideReferences {
+        std::set<Uuid> named;
+        // Every payload file written up to then, which the unread part of a file cut short may have named.
+        std::optional<std::filesystem::file_time_type> filesUpTo;
+    };
+
     void keepUnreadableFileAside(const char* problem);
     void keepPartlyReadableFileAside(std::string_view contents, const DecodedClipboardHistory& decoded);
     bool writePayloads(const ClipboardHistoryPayloads& payloads);
-    // Adds what kept-aside history files name to the referenced identifiers; false when one cannot be read.
-    bool addKeptAsideReferences(std::set<Uuid>& referenced) const;
-    void removeOrphanPayloadFiles(const std::set<Uuid>& referenced);
+    // Adds what kept-aside history files name to the references; false when one cannot be read.
+    bool addKeptAsideReferences(KeptAsideReferences& referenced) const;
+    void removeOrphanPayloadFiles(const KeptAsideReferences& referenced);
     void removeStaleTemporaryFiles();
 
     ClipboardHistoryPersistence persistence_;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,10 @@ struct ClipboardHistoryItem {
 
     friend bool operator==(const ClipboardHistoryItem&, const ClipboardHistoryItem&) = default;
 };
+
+// The list as a save takes it: entries shared with the saves before it, so that one unchanged since is not
+// copied again.
+using ClipboardHistorySnapshot = std::vector<std::shared_ptr<const ClipboardHistoryItem>>;
 
 // The items in the order every list shows them: the pinned ones first, each kind in the given order. They stay
 // where they are: a full history holds tens of megabytes of text.

@@ -1,11 +1,11 @@
 #include "Clipboard/ClipboardHistoryJson.hpp"
 
+#include "Clipboard/ClipboardHistoryLimits.hpp"
 #include "Clipboard/ClipboardHistorySalvage.hpp"
 #include "Platform/Foundation/Base64.hpp"
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 
 namespace orv {
 namespace {
@@ -17,10 +17,6 @@ constexpr int kArchiveVersion = 1;
 // Far deeper than the files the program writes (an archive's type data sits seven levels down), and shallow
 // enough for any thread's stack when a value read is copied or printed.
 constexpr std::size_t kMaximumDepth = 64;
-
-// A payload's bytes are written Base64 into one file, four characters for every three bytes, and no file is
-// larger than the largest signed 64-bit offset.
-constexpr std::int64_t kLargestPossibleByteCount = std::numeric_limits<std::int64_t>::max() / 4 * 3;
 
 Uuid readUuid(const Json& json) {
     const std::optional<Uuid> uuid = Uuid::parse(StrictJson::string(json));
@@ -228,6 +224,13 @@ ClipboardHistoryItem decodeClipboardHistoryItem(const Json& json) {
     const Json& object = StrictJson::object(json);
     ClipboardHistoryItem item;
     item.id = StrictJson::requiredField(object, "id", readUuid);
+    // Only older files, whose payloads are inline, leave the identifier out. An entry of a newer file without one
+    // cannot name its payload file: it is one that does not decode, so that the file is kept aside and the payload
+    // it names there is not taken for an orphan.
+    const auto absent = [&object](const char* key) { return !object.contains(key) || object.at(key).is_null(); };
+    if (absent("payloadID") && absent("pasteboardItems")) {
+        StrictJson::fail();
+    }
     item.payloadID = Uuid::random();
     StrictJson::optionalField(object, "payloadID", item.payloadID, readUuid);
     item.kind = StrictJson::requiredField(object, "kind", StrictJson::enumCase<ClipboardHistoryKind>);
@@ -242,25 +245,35 @@ ClipboardHistoryItem decodeClipboardHistoryItem(const Json& json) {
     item.createdAt = StrictJson::requiredField(object, "createdAt", readDate);
     StrictJson::optionalField(object, "lastUsedAt", item.lastUsedAt, readDate);
     item.isPinned = StrictJson::requiredField(object, "isPinned", StrictJson::boolean);
-    // A size below zero would let any number of entries through the limits' byte budget; one no file can have
-    // would have the limits drop the entry, and its payload with it, for a size that is not its own.
+    // A size below zero would let any number of entries through the limits' byte budget; one larger than any copy
+    // the history takes would have the limits drop the entry, and its payload file with it, for a size that is not
+    // its own. Either is damage: the entry does not decode, and its file is kept aside.
     item.byteCount = StrictJson::requiredField(object, "byteCount", [](const Json& value) {
-        return StrictJson::integer(value, {.minimum = 0, .maximum = kLargestPossibleByteCount});
+        return StrictJson::integer(value, {.minimum = 0, .maximum = clipboardHistoryLimits::kLargestItemBytes});
     });
     item.fingerprint = StrictJson::requiredField(object, "fingerprint", StrictJson::string);
     return item;
 }
 
+// The texts and the preview, and a few hundred characters for the rest; a text with characters to escape may
+// take a little more.
+std::size_t expectedItemSize(const ClipboardHistoryItem& item) {
+    constexpr std::size_t kOtherFields = 512;
+    return item.title.size() + item.subtitle.size() + item.plainText.value_or("").size() +
+           item.ocrText.value_or("").size() + item.sourceBundleID.value_or("").size() +
+           base64Size(item.imagePreviewData ? item.imagePreviewData->size() : 0) + item.fingerprint.size() +
+           kOtherFields;
+}
+
 std::string encodeClipboardHistoryArchive(const std::vector<ClipboardHistoryItem>& items) {
-    // The texts and the preview, and a few hundred characters for the rest; a text with characters to escape
-    // may take a little more.
-    return encodeArchive(items, encodeClipboardHistoryItem, [](const ClipboardHistoryItem& item) {
-        constexpr std::size_t kOtherFields = 512;
-        return item.title.size() + item.subtitle.size() + item.plainText.value_or("").size() +
-               item.ocrText.value_or("").size() + item.sourceBundleID.value_or("").size() +
-               base64Size(item.imagePreviewData ? item.imagePreviewData->size() : 0) + item.fingerprint.size() +
-               kOtherFields;
-    });
+    return encodeArchive(items, encodeClipboardHistoryItem, expectedItemSize);
+}
+
+std::string encodeClipboardHistoryArchive(const ClipboardHistorySnapshot& items) {
+    using Entry = std::shared_ptr<const ClipboardHistoryItem>;
+    return encodeArchive(
+        items, [](const Entry& item) { return encodeClipboardHistoryItem(*item); },
+        [](const Entry& item) { return expectedItemSize(*item); });
 }
 
 std::optional<DecodedClipboardHistory> decodeClipboardHistoryFile(std::string_view text) {

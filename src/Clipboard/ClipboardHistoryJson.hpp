@@ -30,6 +30,7 @@ ClipboardHistoryStoredPasteboardItem decodeStoredPasteboardItem(const nlohmann::
 // The history file: {"version": 1, "items": [item...]}, the items written without their payloads. Bytes of a
 // string that are not UTF-8 are written as replacement characters.
 std::string encodeClipboardHistoryArchive(const std::vector<ClipboardHistoryItem>& items);
+std::string encodeClipboardHistoryArchive(const ClipboardHistorySnapshot& items);
 
 struct DecodedClipboardHistory {
     std::vector<ClipboardHistoryItem> values;

@@ -4,13 +4,22 @@
 
 namespace orv {
 
-ClipboardHistoryPersistenceWriter::ClipboardHistoryPersistenceWriter(std::unique_ptr<ClipboardHistoryFiles> files)
-    : files_(std::move(files)) {}
+ClipboardHistoryPersistenceWriter::ClipboardHistoryPersistenceWriter(std::unique_ptr<ClipboardHistoryFiles> files,
+                                                                     std::function<void()> saved)
+    : files_(std::move(files)), saved_(std::move(saved)) {}
 
-void ClipboardHistoryPersistenceWriter::save(std::int64_t generation, std::vector<ClipboardHistoryItem> items,
+void ClipboardHistoryPersistenceWriter::save(std::int64_t generation, ClipboardHistorySnapshot items,
                                              SharedClipboardHistoryPayloads payloads) {
-    queue_.async([this, generation, items = std::move(items), payloads = std::move(payloads)] {
+    ++queuedSaves_;
+    queue_.async([this, generation, items = std::move(items), payloads = std::move(payloads)]() mutable {
         write(generation, items, payloads);
+        // The snapshot goes before anyone hears the writer is free for the next one.
+        items = {};
+        payloads = {};
+        --queuedSaves_;
+        if (saved_) {
+            saved_();
+        }
     });
 }
 
@@ -18,7 +27,7 @@ void ClipboardHistoryPersistenceWriter::waitForPendingSaves() {
     queue_.waitForSubmittedWork();
 }
 
-void ClipboardHistoryPersistenceWriter::write(std::int64_t generation, const std::vector<ClipboardHistoryItem>& items,
+void ClipboardHistoryPersistenceWriter::write(std::int64_t generation, const ClipboardHistorySnapshot& items,
                                               const SharedClipboardHistoryPayloads& payloads) {
     if (generation < latestGeneration_) {
         return;

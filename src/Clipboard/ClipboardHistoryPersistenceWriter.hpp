@@ -3,7 +3,9 @@
 #include "Clipboard/ClipboardHistoryFiles.hpp"
 #include "Support/SerialQueue.hpp"
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -19,21 +21,27 @@ using SharedClipboardHistoryPayloads =
 // one already written loses nothing; only the payloads without their file are written.
 class ClipboardHistoryPersistenceWriter {
 public:
-    // Without files the history is kept in memory only and saves do nothing.
-    explicit ClipboardHistoryPersistenceWriter(std::unique_ptr<ClipboardHistoryFiles> files);
+    // Without files the history is kept in memory only and saves do nothing. `saved`, when given, is called on
+    // the writer's thread after each save has run.
+    explicit ClipboardHistoryPersistenceWriter(std::unique_ptr<ClipboardHistoryFiles> files,
+                                               std::function<void()> saved = nullptr);
+
+    // Whether a save is queued or being written.
+    bool isSaving() const { return queuedSaves_ > 0; }
 
     // Queues the save; returns at once. A save whose generation is older than the last one accepted is dropped.
-    void save(std::int64_t generation, std::vector<ClipboardHistoryItem> items,
-              SharedClipboardHistoryPayloads payloads);
+    void save(std::int64_t generation, ClipboardHistorySnapshot items, SharedClipboardHistoryPayloads payloads);
 
     // Blocks until every save queued so far has run or been dropped.
     void waitForPendingSaves();
 
 private:
-    void write(std::int64_t generation, const std::vector<ClipboardHistoryItem>& items,
+    void write(std::int64_t generation, const ClipboardHistorySnapshot& items,
                const SharedClipboardHistoryPayloads& payloads);
 
     std::unique_ptr<ClipboardHistoryFiles> files_;
+    std::function<void()> saved_;
+    std::atomic<int> queuedSaves_{0};
     // Only touched on the queue.
     std::int64_t latestGeneration_ = 0;
     // Last, so that its destruction finishes the queued saves while the files are still there.

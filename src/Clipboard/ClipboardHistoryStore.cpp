@@ -3,7 +3,9 @@
 #include "Clipboard/ClipboardHistoryLimits.hpp"
 #include "Clipboard/PasteboardCaptureRules.hpp"
 #include "Platform/ApplicationActivations.hpp"
+#include "Support/AppIdentity.hpp"
 #include "Support/Clock.hpp"
+#include "Support/Log.hpp"
 #include "Support/MainQueue.hpp"
 #include "Support/Scheduler.hpp"
 
@@ -22,7 +24,14 @@ ClipboardHistoryStore::ClipboardHistoryStore(Dependencies dependencies)
     }
     LoadedClipboardHistory loaded = files ? files->loadHistory() : LoadedClipboardHistory{};
     // The writer takes the files only after loading: what loading found decides what a write may replace.
-    writer_ = std::make_unique<ClipboardHistoryPersistenceWriter>(std::move(files));
+    writer_ = std::make_unique<ClipboardHistoryPersistenceWriter>(
+        std::move(files), [this, alive = std::weak_ptr(liveness_), &mainQueue = deps_.mainQueue] {
+            mainQueue.async([this, alive] {
+                if (alive.lock()) {
+                    saveWhatWaited();
+                }
+            });
+        });
 
     clipboardHistoryLimits::sortForDisplay(loaded.items);
     for (ClipboardHistoryItem& item : loaded.items) {
@@ -32,12 +41,21 @@ ClipboardHistoryStore::ClipboardHistoryStore(Dependencies dependencies)
             item.pasteboardItems.clear();
         }
     }
+    const std::size_t loadedCount = loaded.items.size();
     items_.set(std::move(loaded.items));
     enforceLimits();
+    if (const std::size_t kept = items().size(); kept < loadedCount) {
+        Log(std::string(kBundleIdentifier), "clipboard-history")
+            .info("{} of the {} stored items are past the history's limits of age, count or size and were left out",
+                  logPublic(std::to_string(loadedCount - kept)), logPublic(std::to_string(loadedCount)));
+    }
     // Rewritten at once, so that the next start neither finds the undecodable items again nor copies the
-    // file aside a second time.
+    // file aside a second time. Otherwise the entries as loaded are what the first save would copy: taken now,
+    // with the loading, rather than at the user's first copy.
     if (!payloadCache_.empty() || loaded.droppedItems) {
         scheduleSave();
+    } else {
+        saveSnapshot();
     }
 }
 

@@ -130,11 +130,7 @@ public:
     // Blocks until what the store has handed to its threads so far is done: the saves on disk, the images decoded
     // and the large copies made into entries, those two on the main queue, which applies and lists them. For tests
     // and tools, which must know when the threads are done; the program never waits for them.
-    void waitForBackgroundWork() {
-        writer_->waitForPendingSaves();
-        imagePreparer_.waitForPendingWork();
-        copyQueue_.waitForSubmittedWork();
-    }
+    void waitForBackgroundWork();
 
 private:
     void schedulePoll();
@@ -150,6 +146,10 @@ private:
     void applyPreview(const Uuid& payloadID, std::optional<PasteboardData> preview, const Payload& payload);
 
     void scheduleSave();
+    void submitSave();
+    ClipboardHistorySnapshot saveSnapshot();
+    // The changes that waited for the writer are saved once it is free.
+    void saveWhatWaited();
     // The payload as `payloadItems()` finds it, without copying it.
     std::shared_ptr<const Payload> sharedPayload(const ClipboardHistoryItem& item);
     // An image without text and no recognition of it running, with a recognizer to run one.
@@ -178,6 +178,10 @@ private:
     // Moves on with every clear, so that a copy made into an entry across one is not listed after it.
     std::uint64_t clearings_ = 0;
     std::int64_t saveGeneration_ = 0;
+    // Changes made while a save was being written, which the next save takes.
+    bool saveWanted_ = false;
+    // The entries as the last save took them, by identifier.
+    std::map<Uuid, std::shared_ptr<const ClipboardHistoryItem>> savedEntries_;
     SharedClipboardHistoryPayloads payloadCache_;
     std::map<Uuid, TaskHandle> ocrTasks_;
     // Pictures read in this run that showed no text. Every search keystroke asks for the pictures still without

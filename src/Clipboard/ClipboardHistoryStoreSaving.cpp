@@ -10,8 +10,69 @@
 namespace orv {
 
 void ClipboardHistoryStore::scheduleSave() {
-    // The published list never holds payloads, so it is the snapshot as it stands.
-    writer_->save(++saveGeneration_, items(), payloadCache_);
+    ++saveGeneration_;
+    // A full history holds tens of megabytes of text: while a save is being written, the changes after it wait
+    // for one snapshot of their own once it is done, rather than a copy of the list each.
+    if (writer_->isSaving()) {
+        saveWanted_ = true;
+        return;
+    }
+    submitSave();
+}
+
+void ClipboardHistoryStore::submitSave() {
+    saveWanted_ = false;
+    writer_->save(saveGeneration_, saveSnapshot(), payloadCache_);
+}
+
+namespace {
+
+// Whether the entry is as a save took it. Its text is its payload's, and every capture gives the payload a new
+// identifier: comparing the identifiers compares the texts, which would mean reading the whole history's text at
+// every save.
+bool unchangedSince(const ClipboardHistoryItem& saved, const ClipboardHistoryItem& now) {
+    return saved.payloadID == now.payloadID && saved.id == now.id && saved.kind == now.kind &&
+           saved.title == now.title && saved.subtitle == now.subtitle &&
+           saved.imagePreviewData == now.imagePreviewData && saved.ocrText == now.ocrText &&
+           saved.sourceBundleID == now.sourceBundleID && saved.createdAt == now.createdAt &&
+           saved.lastUsedAt == now.lastUsedAt && saved.isPinned == now.isPinned && saved.byteCount == now.byteCount &&
+           saved.fingerprint == now.fingerprint;
+}
+
+}  // namespace
+
+ClipboardHistorySnapshot ClipboardHistoryStore::saveSnapshot() {
+    // The published list never holds payloads, so it is the snapshot as it stands; only what changed since the last
+    // one is copied.
+    ClipboardHistorySnapshot snapshot;
+    snapshot.reserve(items().size());
+    for (const ClipboardHistoryItem& item : items()) {
+        std::shared_ptr<const ClipboardHistoryItem>& saved = savedEntries_[item.id];
+        if (!saved || !unchangedSince(*saved, item)) {
+            saved = std::make_shared<const ClipboardHistoryItem>(item);
+        }
+        snapshot.push_back(saved);
+    }
+    std::erase_if(savedEntries_, [&snapshot](const auto& saved) {
+        return std::ranges::find(snapshot, saved.second) == snapshot.end();
+    });
+    return snapshot;
+}
+
+void ClipboardHistoryStore::saveWhatWaited() {
+    if (saveWanted_ && !writer_->isSaving()) {
+        submitSave();
+    }
+}
+
+void ClipboardHistoryStore::waitForBackgroundWork() {
+    writer_->waitForPendingSaves();
+    while (saveWanted_) {
+        submitSave();
+        writer_->waitForPendingSaves();
+    }
+    imagePreparer_.waitForPendingWork();
+    copyQueue_.waitForSubmittedWork();
 }
 
 ClipboardHistoryStore::Payload ClipboardHistoryStore::payloadItems(const ClipboardHistoryItem& item) {

@@ -29,19 +29,26 @@ void ClipboardPasteDelivery::deliver(const std::vector<ClipboardHistoryStoredPas
     // The user sees the choice made and types on: those keys belong after the paste, however long the target takes.
     Subscription usersKeysHeld = collaborators_.holdUsersKeys();
     const std::uint64_t generation = ++deliveryGeneration_;
-    // While the pasteboard still holds an earlier delivery's write, the user's pasteboard is the one from before it.
-    const bool earlierWriteStillThere =
-        rootSnapshot_ && (!rootSnapshotChangeCount_ || clipboard_.changeCount() == *rootSnapshotChangeCount_);
-    if (!earlierWriteStillThere) {
-        rootSnapshot_ = clipboard_.snapshot();
+    Attempt attempt{generation, target, shortcut, {}, std::move(onPasteboardWrite), std::move(usersKeysHeld)};
+    if (!collaborators_.pasteboard.givesBackWhole()) {
+        // The user's clipboard could not be given back as its owner offers it: the item is written only once the
+        // target is in front, and a paste that never happens leaves the clipboard as it was.
+        dropSnapshot();
+        attempt.writeWhenInFront = WriteWhenInFront{pasteboardItems(items), fallbackText, clipboard_.changeCount()};
+    } else {
+        // While the pasteboard still holds an earlier delivery's write, the user's pasteboard is the one from before
+        // it.
+        const bool earlierWriteStillThere =
+            rootSnapshot_ && (!rootSnapshotChangeCount_ || clipboard_.changeCount() == *rootSnapshotChangeCount_);
+        if (!earlierWriteStillThere) {
+            rootSnapshot_ = clipboard_.snapshot();
+            rootSnapshotChangeCount_ = clipboard_.changeCount();
+        }
+        attempt.snapshot = *rootSnapshot_;
+        writeItems(pasteboardItems(items), fallbackText);
         rootSnapshotChangeCount_ = clipboard_.changeCount();
+        attempt.onPasteboardWrite();
     }
-    Attempt attempt{
-        generation, target, shortcut, *rootSnapshot_, std::move(onPasteboardWrite), std::move(usersKeysHeld)};
-
-    writeItems(pasteboardItems(items), fallbackText);
-    rootSnapshotChangeCount_ = clipboard_.changeCount();
-    attempt.onPasteboardWrite();
 
     if (!collaborators_.activateTarget(target)) {
         giveUp(attempt);
@@ -68,7 +75,9 @@ ClipboardPasteDelivery::Outcome ClipboardPasteDelivery::check(const Attempt& att
         // A newer delivery owns the pasteboard and the snapshot now.
         return Outcome::finished;
     }
-    if (!rootSnapshotChangeCount_ || clipboard_.changeCount() != *rootSnapshotChangeCount_) {
+    const std::optional<std::int64_t> expectedChangeCount =
+        attempt.writeWhenInFront ? std::optional(attempt.writeWhenInFront->changeCount) : rootSnapshotChangeCount_;
+    if (!expectedChangeCount || clipboard_.changeCount() != *expectedChangeCount) {
         // Someone else wrote to the pasteboard meanwhile; theirs stays.
         dropSnapshot();
         collaborators_.beep();
@@ -78,6 +87,10 @@ ClipboardPasteDelivery::Outcome ClipboardPasteDelivery::check(const Attempt& att
     if (frontmost && frontmost->processIdentifier == attempt.target.processIdentifier) {
         // Nothing held since the start: the program catches up with the keyboard right before the shortcut instead.
         const Subscription catchUp = attempt.usersKeysHeld.isActive() ? Subscription() : collaborators_.holdUsersKeys();
+        if (attempt.writeWhenInFront) {
+            writeItems(attempt.writeWhenInFront->items, attempt.writeWhenInFront->fallbackText);
+            attempt.onPasteboardWrite();
+        }
         collaborators_.poster.post(attempt.shortcut);
         dropSnapshot();
         return Outcome::finished;
@@ -89,8 +102,10 @@ void ClipboardPasteDelivery::giveUp(const Attempt& attempt) {
     if (attempt.generation != deliveryGeneration_) {
         return;
     }
-    clipboard_.restore(attempt.snapshot);
-    attempt.onPasteboardWrite();
+    if (!attempt.writeWhenInFront) {
+        clipboard_.restore(attempt.snapshot);
+        attempt.onPasteboardWrite();
+    }
     dropSnapshot();
     collaborators_.beep();
 }

@@ -23,7 +23,8 @@ namespace orv {
 // Pastes a clipboard history item into the application the user was working in: writes it to the
 // pasteboard, brings the target to the front, waits until it really is in front and posts the paste
 // shortcut. When the target never comes to the front, the user's pasteboard from before is put back and
-// the system beeps. Main thread only.
+// the system beeps. A pasteboard that could not be given back whole is written only once the target is in
+// front, so that it is never taken for a paste that does not happen. Main thread only.
 class ClipboardPasteDelivery {
 public:
     // Brings the application to the front; false when the system refuses.
@@ -62,6 +63,13 @@ public:
                  const Hotkey& shortcut, std::function<void()> onPasteboardWrite);
 
 private:
+    // What a delivery writes only once its target is in front, and the change count that must still be the
+    // pasteboard's then.
+    struct WriteWhenInFront {
+        PasteboardSnapshot items;
+        std::optional<std::string> fallbackText;
+        std::int64_t changeCount = 0;
+    };
     // One delivery as its retries carry it.
     struct Attempt {
         std::uint64_t generation = 0;
@@ -72,6 +80,8 @@ private:
         std::function<void()> onPasteboardWrite;
         // From the start of the delivery to its end.
         Subscription usersKeysHeld;
+        // None: the items were written at the start, and the snapshot goes back if the paste never happens.
+        std::optional<WriteWhenInFront> writeWhenInFront = std::nullopt;
     };
     enum class Outcome { finished, waiting };
 

@@ -89,7 +89,59 @@ bool holdsPlainRgbRows(TIFF* tiff) {
            TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar) == 1 && planar == PLANARCONFIG_CONTIG;
 }
 
+using OpenTiff = std::unique_ptr<TIFF, decltype(&TIFFClose)>;
+
+OpenTiff openTiff(MemoryFile& file) {
+    silenceTiffLibrary();
+    return OpenTiff(TIFFClientOpen("clipboard image", "r", &file, readFile, refuseWrite, seekFile, closeFile, fileSize,
+                                   mapFile, unmapFile),
+                    TIFFClose);
+}
+
+std::uint16_t orientationOf(TIFF* tiff) {
+    std::uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &orientation);
+    return orientation >= ORIENTATION_TOPLEFT && orientation <= ORIENTATION_LEFTBOT ? orientation : ORIENTATION_TOPLEFT;
+}
+
+// The stored rows turned and mirrored as the orientation says they are shown; the image given is destroyed.
+Pix* shownAsOriented(Pix* stored, std::uint16_t orientation) {
+    if (orientation == ORIENTATION_TOPLEFT) {
+        return stored;
+    }
+    Pix* shown = nullptr;
+    switch (orientation) {
+        case ORIENTATION_TOPRIGHT: shown = pixFlipLR(nullptr, stored); break;
+        case ORIENTATION_BOTRIGHT: shown = pixRotate180(nullptr, stored); break;
+        case ORIENTATION_BOTLEFT: shown = pixFlipTB(nullptr, stored); break;
+        case ORIENTATION_LEFTTOP: {
+            // The stored rows are the shown columns: a quarter turn clockwise, then mirrored.
+            Pix* turned = pixRotate90(stored, 1);
+            shown = turned ? pixFlipLR(nullptr, turned) : nullptr;
+            pixDestroy(&turned);
+            break;
+        }
+        case ORIENTATION_RIGHTTOP: shown = pixRotate90(stored, 1); break;
+        case ORIENTATION_RIGHTBOT: {
+            Pix* turned = pixRotate90(stored, -1);
+            shown = turned ? pixFlipLR(nullptr, turned) : nullptr;
+            pixDestroy(&turned);
+            break;
+        }
+        case ORIENTATION_LEFTBOT: shown = pixRotate90(stored, -1); break;
+        default: break;
+    }
+    pixDestroy(&stored);
+    return shown;
+}
+
 }  // namespace
+
+bool tiffTurnsAQuarter(std::span<const std::uint8_t> data) {
+    MemoryFile file{data};
+    const OpenTiff tiff = openTiff(file);
+    return tiff && orientationOf(tiff.get()) >= ORIENTATION_LEFTTOP;
+}
 
 Pix* readColourPng(std::span<const std::uint8_t> data, ImageDimensions claimed) {
     png_image png{};
@@ -102,6 +154,8 @@ Pix* readColourPng(std::span<const std::uint8_t> data, ImageDimensions claimed) 
         return nullptr;
     }
     const bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    // Sixteen-bit samples with no gamma of their own are sRGB as eight-bit ones are, not linear light.
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     // A pixel of the image library is one word, red in its high byte and alpha in its low one.
     png.format = std::endian::native == std::endian::little ? PNG_FORMAT_ABGR : PNG_FORMAT_RGBA;
     Pix* pix = pixCreateNoInit(claimed.width, claimed.height, 32);
@@ -120,14 +174,15 @@ Pix* readColourPng(std::span<const std::uint8_t> data, ImageDimensions claimed) 
 }
 
 Pix* readColourTiff(std::span<const std::uint8_t> data, ImageDimensions claimed) {
-    silenceTiffLibrary();
     MemoryFile file{data};
-    const std::unique_ptr<TIFF, decltype(&TIFFClose)> tiff(
-        TIFFClientOpen("clipboard image", "r", &file, readFile, refuseWrite, seekFile, closeFile, fileSize, mapFile,
-                       unmapFile),
-        TIFFClose);
+    const OpenTiff tiff = openTiff(file);
     if (!tiff) {
         return nullptr;
+    }
+    const std::uint16_t orientation = orientationOf(tiff.get());
+    // The size claimed is the one shown, which a quarter turn gives the stored rows' sides swapped.
+    if (orientation >= ORIENTATION_LEFTTOP) {
+        std::swap(claimed.width, claimed.height);
     }
     std::uint32_t width = 0;
     std::uint32_t height = 0;
@@ -159,7 +214,7 @@ Pix* readColourTiff(std::span<const std::uint8_t> data, ImageDimensions claimed)
         }
     }
     pixSetSpp(pix, 3);
-    return pix;
+    return shownAsOriented(pix, orientation);
 }
 
 }  // namespace orv

@@ -45,6 +45,12 @@ struct ImageHeader {
     l_int32 colormapped = 0;
 };
 
+bool isTiff(l_int32 format) {
+    constexpr std::array formats = {IFF_TIFF,    IFF_TIFF_PACKBITS, IFF_TIFF_RLE, IFF_TIFF_G3,
+                                    IFF_TIFF_G4, IFF_TIFF_LZW,      IFF_TIFF_ZIP, IFF_TIFF_JPEG};
+    return std::ranges::find(formats, format) != formats.end();
+}
+
 std::optional<ImageHeader> readHeader(std::span<const std::uint8_t> data, const ImageDecodingLimits& limits) {
     if (data.empty() || data.size() > limits.maxBytes) {
         return std::nullopt;
@@ -56,13 +62,10 @@ std::optional<ImageHeader> readHeader(std::span<const std::uint8_t> data, const 
         !withinLimits(header.dimensions, limits)) {
         return std::nullopt;
     }
+    if (isTiff(header.format) && tiffTurnsAQuarter(data)) {
+        std::swap(header.dimensions.width, header.dimensions.height);
+    }
     return header;
-}
-
-bool isTiff(l_int32 format) {
-    constexpr std::array formats = {IFF_TIFF,    IFF_TIFF_PACKBITS, IFF_TIFF_RLE, IFF_TIFF_G3,
-                                    IFF_TIFF_G4, IFF_TIFF_LZW,      IFF_TIFF_ZIP, IFF_TIFF_JPEG};
-    return std::ranges::find(formats, format) != formats.end();
 }
 
 Pix* readPixels(std::span<const std::uint8_t> data, const ImageHeader& header) {

@@ -106,6 +106,11 @@ bool isStorableType(std::string_view type) {
     return contains(kStorableTypes, type) || conformsToImageType(type);
 }
 
+std::vector<std::string> imageTypesBestFirst() {
+    return {std::string(kPngType), std::string(kTiffType), "com.compuserve.gif",
+            "com.microsoft.bmp",   "org.webmproject.webp", "public.jpeg"};
+}
+
 std::optional<std::string> extractPlainText(const std::vector<PasteboardItem>& items) {
     std::optional<std::string> text;
     for (auto item = items.begin(); !text && item != items.end(); ++item) {

@@ -30,6 +30,9 @@ std::optional<std::string> stringFor(const PasteboardItem& item, std::string_vie
 
 bool conformsToImageType(std::string_view type);
 bool isStorableType(std::string_view type);
+// Of one image offered in several types, the type the history keeps, best first: the lossless ones, PNG the
+// smallest of them, then the lossy.
+std::vector<std::string> imageTypesBestFirst();
 
 // The copy's text, trimmed; none when it has none or only white space.
 std::optional<std::string> extractPlainText(const std::vector<PasteboardItem>& items);

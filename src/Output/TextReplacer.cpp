@@ -288,6 +288,12 @@ void TextReplacer::eraseAndPaste(const TypedWord& typed, const std::function<voi
 }
 
 void TextReplacer::pasteKeepingClipboard(const std::string& text) {
+    if (!collaborators_.clipboard.pasteboard().givesBackWhole()) {
+        // What the clipboard holds could not be given back as its owner offers it: the text goes in on keys, a
+        // character no key has on one lent to it for the moment.
+        collaborators_.keyEmitter.type(text);
+        return;
+    }
     pasteCoordinator_.prepareForProgrammaticPaste();
     const std::int64_t changeCount = collaborators_.clipboard.writeMarkedString(text);
     collaborators_.poster.post(hotkeys_.systemPasteHotkey());

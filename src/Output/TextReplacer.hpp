@@ -8,6 +8,7 @@
 #include "Output/DefaultSystemEditingHotkeysProvider.hpp"
 #include "Output/KeyEmitting.hpp"
 #include "Output/ReplacementResult.hpp"
+#include "Platform/SelectedTextReading.hpp"
 #include "Support/Completion.hpp"
 #include "Support/MainQueue.hpp"
 #include "Support/Scheduler.hpp"
@@ -26,7 +27,7 @@ namespace orv {
 // characters that ended it, or the current selection converted to the other layout. The Accessibility
 // mutator writes and verifies where it can; otherwise the replacer erases with Backspace and types the text, or,
 // where the keys cannot type it, pastes it through the clipboard and gives the user's clipboard back 0.9 s later
-// unless something newer was written.
+// unless something newer was written. A clipboard that could not be given back whole is never taken.
 // Replacements run one at a time in request order; one whose typing context has moved on by its turn is
 // dropped. Lives as long as the program. Main thread only.
 class TextReplacer {
@@ -43,6 +44,9 @@ public:
         SystemShortcutPosting& poster;
         MainQueue& mainQueue;
         Scheduler& scheduler;
+        // Where the system keeps the selected text apart from the clipboard; none: the selection is copied to
+        // be learned.
+        SelectedTextReading* selectedText = nullptr;
     };
 
     struct TypedWord {
@@ -89,6 +93,12 @@ private:
         std::optional<std::string> bundleID;
         std::uint64_t generation = 0;
     };
+    // The user's clipboard from before the copy of the selection, and the change count a copy that came late
+    // leaves.
+    struct ClipboardToGiveBack {
+        PasteboardSnapshot snapshot;
+        std::optional<std::int64_t> lateCopyChangeCount;
+    };
     using Operation = std::function<Task<ReplacementResult>()>;
     using TurnDone = std::shared_ptr<Completion<bool>>;
 
@@ -104,6 +114,9 @@ private:
     Task<ReplacementResult> typedWordOperation(TypedWord typed, std::optional<LayoutDirection> direction,
                                                bool allowUnverified);
     Task<ReplacementResult> selectionOperation(LayoutDirection direction);
+    // None taken: the conversion goes in on keys, and nothing is given back.
+    Task<ReplacementResult> replaceSelectedText(std::string selected, LayoutDirection direction,
+                                                std::optional<ClipboardToGiveBack> clipboardTaken);
 
     void replaceKeyByKey(const TypedWord& typed);
     void typeByKeys(std::size_t backspaces, const TypedWord& typed);

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-// Replacing the selection: it is learned by posting the copy shortcut into the application, and the user's
-// clipboard comes back afterwards.
+// Replacing the selection: it is read where the system keeps it apart from the clipboard, or else learned by
+// posting the copy shortcut into the application, and the user's clipboard comes back afterwards.
 
 namespace orv {
 namespace {
@@ -23,6 +23,12 @@ Task<ReplacementResult> TextReplacer::selectionOperation(LayoutDirection directi
     if (selectionOverride_) {
         co_return selectionOverride_(direction);
     }
+    if (collaborators_.selectedText != nullptr) {
+        Task<std::optional<std::string>> reading = collaborators_.selectedText->selectedText();
+        const std::string selected = (co_await std::move(reading)).value_or("");
+        Task<ReplacementResult> replacing = replaceSelectedText(selected, direction, std::nullopt);
+        co_return co_await std::move(replacing);
+    }
     ClipboardManager& clipboard = collaborators_.clipboard;
     PasteboardSnapshot snapshot = selectionClipboardSnapshot();
 
@@ -36,25 +42,33 @@ Task<ReplacementResult> TextReplacer::selectionOperation(LayoutDirection directi
         co_await sleep(collaborators_.scheduler, kCopyCheckInterval);
     }
     const bool copyArrived = clipboard.changeCount() != markedChangeCount;
+    // A copy still on its way lands after the wait: one change past the empty marked write is that copy.
+    Task<ReplacementResult> replacing = replaceSelectedText(
+        clipboard.readString().value_or(""), direction,
+        ClipboardToGiveBack{std::move(snapshot), copyArrived ? std::nullopt : std::optional(markedChangeCount + 1)});
+    co_return co_await std::move(replacing);
+}
 
-    const std::string selected = clipboard.readString().value_or("");
+Task<ReplacementResult> TextReplacer::replaceSelectedText(std::string selected, LayoutDirection direction,
+                                                          std::optional<ClipboardToGiveBack> clipboardTaken) {
     const LayoutDirection resolved = LayoutConverter::resolveDirection(direction, selected);
     // Converted as fixing the last word converts it, so a full stop or comma at the edge stays punctuation
     // unless the word lists read it as a letter.
     const std::string converted = LayoutConverter::convertText(selected, resolved);
     if (selected.empty() || converted == selected) {
-        // A copy still on its way lands after the wait: one change past the empty marked write is that copy.
-        scheduleSelectionRestore(std::move(snapshot),
-                                 copyArrived ? std::nullopt : std::optional<std::int64_t>(markedChangeCount + 1));
+        if (clipboardTaken) {
+            scheduleSelectionRestore(std::move(clipboardTaken->snapshot), clipboardTaken->lateCopyChangeCount);
+        }
         co_return ReplacementResult{ReplacementOutcome::nothingToReplace, {}, {}, {}, {}};
     }
 
+    const bool mayPaste = clipboardTaken.has_value();
     Task<ReplacementConfirmation> mutating = collaborators_.mutator.replaceSelectionTextAsync({
         selected,
         converted,
-        [this, converted] {
+        [this, converted, mayPaste] {
             // Typed keys replace a selection in every toolkit; some paste beside it instead, as X11 toolkits may.
-            if (!collaborators_.keyEmitter.pastes(converted)) {
+            if (!mayPaste || !collaborators_.keyEmitter.pastes(converted)) {
                 collaborators_.keyEmitter.type(converted);
                 return;
             }
@@ -63,7 +77,9 @@ Task<ReplacementResult> TextReplacer::selectionOperation(LayoutDirection directi
         },
     });
     const ReplacementConfirmation answer = co_await std::move(mutating);
-    scheduleSelectionRestore(std::move(snapshot), std::nullopt);
+    if (clipboardTaken) {
+        scheduleSelectionRestore(std::move(clipboardTaken->snapshot), std::nullopt);
+    }
 
     ReplacementResult result{ReplacementOutcome::unverified, resolved, selected, converted, std::nullopt};
     switch (answer) {

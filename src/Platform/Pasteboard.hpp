@@ -50,6 +50,10 @@ public:
     }
     // The plain text of the first item that has one.
     virtual std::optional<std::string> string() const = 0;
+    // Whether items() holds what the pasteboard holds now whole, every type its owner offers at its full size, so
+    // that written back it gives the user what they had. Not where another application's copy is read only in
+    // part, or is still on its way: then the program must not take the pasteboard for a moment of its own.
+    virtual bool givesBackWhole() const { return true; }
 
     // Empties the pasteboard and takes ownership of it; answers the new change count.
     virtual std::int64_t clearContents() = 0;

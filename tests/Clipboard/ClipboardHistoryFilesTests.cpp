@@ -46,7 +46,8 @@ TEST_F(ClipboardHistoryFilesTest, SavedHistoryLoadsBackWithPayloadsInTheirOwnPri
     const ClipboardHistoryItem full = fullHistoryItem();
     const ClipboardHistoryItem bare = bareHistoryItem();
     ClipboardHistoryFiles writer = files();
-    ASSERT_TRUE(writer.writeArchives({full, bare}, {{full.payloadID, full.pasteboardItems}, {bare.payloadID, {}}}));
+    ASSERT_TRUE(
+        writer.writeArchives(snapshotOf({full, bare}), {{full.payloadID, full.pasteboardItems}, {bare.payloadID, {}}}));
 
     EXPECT_EQ(permissionsOf(base()), 0700u);
     EXPECT_EQ(permissionsOf(persistence().payloadsDirectory), 0700u);
@@ -82,13 +83,13 @@ TEST_F(ClipboardHistoryFilesTest, CleanUpDeletesOnlyUnreferencedPayloadFilesName
     }
     ClipboardHistoryFiles writer = files();
     ASSERT_TRUE(writer.loadHistory().items.empty());
-    ASSERT_TRUE(writer.writeArchives({bare}, {}));
+    ASSERT_TRUE(writer.writeArchives(snapshotOf({bare}), {}));
 
     EXPECT_EQ(namesIn(persistence().payloadsDirectory),
               (std::set<std::string>{"notes.txt", "abc.json", "00000000-0000-4000-8000-000000000002.json",
                                      "11111111-1111-4111-8111-111111111111.txt"}));
 
-    ASSERT_TRUE(writer.writeArchives({}, {}));
+    ASSERT_TRUE(writer.writeArchives(snapshotOf({}), {}));
     EXPECT_EQ(metadata(), R"({"version":1,"items":[]})");
     EXPECT_EQ(namesIn(persistence().payloadsDirectory),
               (std::set<std::string>{"notes.txt", "abc.json", "11111111-1111-4111-8111-111111111111.txt"}));
@@ -120,14 +121,14 @@ TEST_F(ClipboardHistoryFilesTest, UnreadableHistoryIsMovedAsideAndThePayloadsItN
         EXPECT_TRUE(capture.contains("clipboard-history.json.unreadable-20261213T010203Z")) << contents;
         EXPECT_TRUE(capture.contains("does not decode")) << contents;
 
-        ASSERT_TRUE(history.writeArchives({}, {})) << contents;
+        ASSERT_TRUE(history.writeArchives(snapshotOf({}), {})) << contents;
         EXPECT_EQ(readBytes(where.metadataFile), R"({"version":1,"items":[]})");
         EXPECT_EQ(readBytes(aside), contents);
         EXPECT_FALSE(std::filesystem::exists(payloadFile(where, unnamed))) << contents;
 
         ClipboardHistoryFiles nextStart(where, fixedNow);
         EXPECT_TRUE(nextStart.loadHistory().items.empty()) << contents;
-        ASSERT_TRUE(nextStart.writeArchives({}, {})) << contents;
+        ASSERT_TRUE(nextStart.writeArchives(snapshotOf({}), {})) << contents;
         EXPECT_EQ(readBytes(payloadFile(where, kOrphan)), "payload of a kept-aside item") << contents;
     }
 }
@@ -158,14 +159,14 @@ TEST_F(ClipboardHistoryFilesTest, AnItemThatDoesNotDecodeIsLeftOutAndOnlyItsPayl
     EXPECT_EQ(readBytes(base() / "clipboard-history.json.unreadable-20261213T010203Z"), contents);
     EXPECT_TRUE(capture.contains("holds 1 items that do not decode"));
 
-    ASSERT_TRUE(history.writeArchives({good}, {}));
+    ASSERT_TRUE(history.writeArchives(snapshotOf({good}), {}));
     EXPECT_TRUE(std::filesystem::exists(payloadPath(fullHistoryItem().payloadID)));
     EXPECT_FALSE(std::filesystem::exists(payloadPath(removedLater.payloadID)))
         << "an item that was read lives on in the history, not in the copy kept aside";
 
     ClipboardHistoryFiles nextStart = files();
     EXPECT_EQ(nextStart.loadHistory().items, std::vector{good});
-    ASSERT_TRUE(nextStart.writeArchives({}, {}));
+    ASSERT_TRUE(nextStart.writeArchives(snapshotOf({}), {}));
     EXPECT_EQ(namesIn(persistence().payloadsDirectory),
               std::set<std::string>{fullHistoryItem().payloadID.string() + ".json"});
     EXPECT_EQ(std::ranges::count_if(namesIn(base()),
@@ -177,7 +178,7 @@ TEST_F(ClipboardHistoryFilesTest, PayloadsAreKeptWhileAKeptAsideFileCannotBeRead
     writePayloadFileNamed(kOrphan.string() + ".json");
     std::filesystem::create_directories(base() / "clipboard-history.json.unreadable-20260101T000000Z");
 
-    ASSERT_TRUE(files().writeArchives({}, {}));
+    ASSERT_TRUE(files().writeArchives(snapshotOf({}), {}));
     EXPECT_TRUE(std::filesystem::exists(payloadPath(kOrphan)));
 }
 
@@ -209,7 +210,7 @@ TEST_F(ClipboardHistoryFilesTest, TemporaryFilesACrashLeftAreRemovedAtStartAndBy
     EXPECT_EQ(existing(stale), std::set<std::string>{}) << "at start";
 
     leaveFiles();
-    ASSERT_TRUE(history.writeArchives({}, {}));
+    ASSERT_TRUE(history.writeArchives(snapshotOf({}), {}));
     EXPECT_EQ(existing(stale), std::set<std::string>{}) << "when the history is cleared";
     EXPECT_EQ(existing(others), others);
 }
@@ -241,7 +242,7 @@ TEST_F(ClipboardHistoryFilesTest, NothingIsWrittenWhenThePayloadsFolderCannotBeM
     std::filesystem::create_directories(base());
     writeBytes(persistence().payloadsDirectory, "a file in the folder's place");
 
-    EXPECT_FALSE(files().writeArchives({full}, {{full.payloadID, full.pasteboardItems}}));
+    EXPECT_FALSE(files().writeArchives(snapshotOf({full}), {{full.payloadID, full.pasteboardItems}}));
     EXPECT_FALSE(std::filesystem::exists(persistence().metadataFile));
 }
 

@@ -43,6 +43,15 @@ inline ClipboardHistoryItem bareHistoryItem() {
     return item;
 }
 
+// The entries as a save takes them.
+inline ClipboardHistorySnapshot snapshotOf(const std::vector<ClipboardHistoryItem>& items) {
+    ClipboardHistorySnapshot snapshot;
+    for (const ClipboardHistoryItem& item : items) {
+        snapshot.push_back(std::make_shared<const ClipboardHistoryItem>(item));
+    }
+    return snapshot;
+}
+
 inline ClipboardHistoryItem withoutPayload(ClipboardHistoryItem item) {
     item.pasteboardItems.clear();
     return item;

@@ -70,10 +70,12 @@ TEST(ClipboardHistoryJson, NullOptionalsAndUnknownKeysReadAsAbsentAndLowerCaseId
     EXPECT_EQ(*read, expected);
 }
 
+// Older files held the payload inline and named no identifier for it.
 TEST(ClipboardHistoryJson, MissingPayloadIdentifierIsFreshAtEachRead) {
     for (const bool asNull : {false, true}) {
         WrittenJson json = encodeClipboardHistoryItem(bareHistoryItem());
         json.erase("payloadID");
+        json["pasteboardItems"] = WrittenJson::array();
         if (asNull) {
             json["payloadID"] = nullptr;
         }
@@ -129,6 +131,8 @@ TEST(ClipboardHistoryJson, OneBadValueFailsTheItem) {
         {"byteCount negative", set("byteCount", -1)},
         {"byteCount the least 64-bit number", set("byteCount", std::numeric_limits<std::int64_t>::min())},
         {"byteCount no file can have", set("byteCount", std::numeric_limits<std::int64_t>::max())},
+        {"byteCount over the largest copy kept", set("byteCount", 8 * 1024 * 1024 + 1)},
+        {"no payloadID, and no payload inline", remove("payloadID")},
         {"preview not Base64", set("imagePreviewData", "not base64!")},
         {"preview unpadded", set("imagePreviewData", "iVBORwD")},
         {"lastUsedAt a string", set("lastUsedAt", "yesterday")},
@@ -152,12 +156,12 @@ TEST(ClipboardHistoryJson, OneBadValueFailsTheItem) {
     }
 }
 
-TEST(ClipboardHistoryJson, SizesAFileCanHoldAreRead) {
+TEST(ClipboardHistoryJson, TheLargestCopyTheHistoryKeepsIsRead) {
     WrittenJson json = encodeClipboardHistoryItem(bareHistoryItem());
-    json["byteCount"] = std::int64_t{1} << 44;
+    json["byteCount"] = 8 * 1024 * 1024;
     const std::optional<ClipboardHistoryItem> read = readItem(json);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->byteCount, std::int64_t{1} << 44);
+    EXPECT_EQ(read->byteCount, 8 * 1024 * 1024);
 }
 
 TEST(ClipboardHistoryJson, HistoryFileIsTheArchiveOrABareListOfItems) {
@@ -287,7 +291,7 @@ TEST(ClipboardHistoryJson, TheUnreadablePartOfAHistoryFileNamesItsIdentifiers) {
 }
 
 TEST(ClipboardHistoryJson, ArchivesAreWrittenCompactWithVersionOne) {
-    EXPECT_EQ(encodeClipboardHistoryArchive({}), R"({"version":1,"items":[]})");
+    EXPECT_EQ(encodeClipboardHistoryArchive(std::vector<ClipboardHistoryItem>{}), R"({"version":1,"items":[]})");
     const std::vector<ClipboardHistoryStoredPasteboardItem> payload = fullHistoryItem().pasteboardItems;
     const std::string text = encodeClipboardHistoryPayloadArchive(payload);
     EXPECT_EQ(text.find('\n'), std::string::npos);

@@ -1,5 +1,7 @@
 #include "Clipboard/ClipboardHistoryJson.hpp"
+#include "Clipboard/ClipboardHistoryLimits.hpp"
 #include "ClipboardHistoryStoreFixture.hpp"
+#include "Support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -150,9 +152,9 @@ TEST_F(ClipboardHistoryStoreFilesTest, AnOlderSaveReachingTheWriterLateIsDropped
     ClipboardHistoryItem older = legacyItem("older", Date{1}, "older");
     ClipboardHistoryPersistenceWriter writer(std::make_unique<ClipboardHistoryFiles>(*persistence));
 
-    writer.save(2, {withoutPayload(newer)},
+    writer.save(2, {std::make_shared<const ClipboardHistoryItem>(withoutPayload(newer))},
                 {{newer.payloadID, std::make_shared<const ClipboardHistoryStore::Payload>(newer.pasteboardItems)}});
-    writer.save(1, {withoutPayload(older)},
+    writer.save(1, {std::make_shared<const ClipboardHistoryItem>(withoutPayload(older))},
                 {{older.payloadID, std::make_shared<const ClipboardHistoryStore::Payload>(older.pasteboardItems)}});
     writer.waitForPendingSaves();
 
@@ -211,6 +213,46 @@ TEST_F(ClipboardHistoryStoreFilesTest, OneBadItemOfTenCostsOnlyItselfAndNoPayloa
     });
 }
 
+// Damage the decoder reads past would have the item's payload file taken for an orphan: a size larger than any copy
+// the history keeps, which the limits drop at load, or an identifier under a damaged key.
+TEST_F(ClipboardHistoryStoreFilesTest, DamageThatHidesAnItemsPayloadCostsOnlyTheItem) {
+    const auto replacing = [](std::string from, std::string to) {
+        return [from, to](std::string item) { return item.replace(item.find(from), from.size(), to); };
+    };
+    const struct {
+        const char* name;
+        std::function<std::string(std::string)> spoil;
+    } cases[] = {
+        {"a size over the largest copy", replacing(R"("byteCount":6)", R"("byteCount":9000000)")},
+        {"a size over the whole history", replacing(R"("byteCount":6)", R"("byteCount":34603008)")},
+        {"a size of 2^62", replacing(R"("byteCount":6)", R"("byteCount":4611686018427387904)")},
+        {"one byte of the identifier's key", replacing(R"("payloadID")", R"("payloadIE")")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(persistence->metadataFile.parent_path());
+        expectOneSpoiledItemOfTenCostsOnlyItself(c.spoil);
+    }
+}
+
+// Entries past the limits go at load, as at any prune: with a line in the log saying how many, not silently.
+TEST_F(ClipboardHistoryStoreFilesTest, EntriesPastTheLimitsAtLoadAreLogged) {
+    settings.retentionDays = 1;
+    std::vector<ClipboardHistoryItem> items = writeTenItems();
+    std::string list;
+    for (std::size_t number = 0; number < items.size(); ++number) {
+        items[number].createdAt = time.clock().now() - (number < 7 ? 0.0 : 2 * clipboardHistoryLimits::kSecondsPerDay);
+        list += (list.empty() ? "" : ",") + encodeClipboardHistoryItem(items[number]).dump();
+    }
+    writeHistoryFile(R"({"version":1,"items":[)" + list + "]}");
+    const LogCapture log;
+
+    makeStore();
+
+    EXPECT_EQ(store->items().size(), 7u);
+    EXPECT_TRUE(log.contains("3 of the 10 stored items are past the history's limits"));
+}
+
 // Printing the kept-aside copy's bad item at every save once overflowed the writer thread's stack.
 TEST_F(ClipboardHistoryStoreFilesTest, AnItemNestedTooDeepCostsOnlyItselfAndEveryStartSurvivesIt) {
     expectOneSpoiledItemOfTenCostsOnlyItself([](std::string item) {
@@ -220,8 +262,8 @@ TEST_F(ClipboardHistoryStoreFilesTest, AnItemNestedTooDeepCostsOnlyItselfAndEver
     });
 }
 
-// A full disk or a truncated copy: the items before the cut are read, and the payloads the cut text still names
-// outlive every later start.
+// A full disk or a truncated copy: the items before the cut are read, and every payload that was there, which the
+// part past the cut may have named, outlives every later start.
 TEST_F(ClipboardHistoryStoreFilesTest, AFileCutShortKeepsItsWholeItemsAndThePayloadsItNames) {
     const std::vector<ClipboardHistoryItem> items = writeTenItems();
     const std::string text = readBytes(persistence->metadataFile);
@@ -238,7 +280,7 @@ TEST_F(ClipboardHistoryStoreFilesTest, AFileCutShortKeepsItsWholeItemsAndThePayl
         capture();
         store->waitForBackgroundWork();
 
-        EXPECT_TRUE(std::ranges::all_of(items.begin(), items.begin() + 8, [&](const ClipboardHistoryItem& item) {
+        EXPECT_TRUE(std::ranges::all_of(items, [&](const ClipboardHistoryItem& item) {
             return std::filesystem::exists(payloadFile(*persistence, item.payloadID));
         })) << start;
         EXPECT_EQ(keptAsideFiles().size(), 1u) << start;

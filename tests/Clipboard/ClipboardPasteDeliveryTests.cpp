@@ -100,6 +100,47 @@ TEST(ClipboardPasteDelivery, PastesIntoTheTargetOnceInFrontOrGivesThePasteboardB
     }
 }
 
+// Another application's copy kept only in part could not be given back whole: the item is written only once the
+// target is in front, so a paste that never happens leaves the user's clipboard untouched.
+TEST(ClipboardPasteDelivery, TakesAClipboardKeptInPartOnlyToPaste) {
+    const struct {
+        const char* name;
+        double frontAfter;
+        bool activationRefused;
+        bool pasted;
+    } cases[] = {
+        {"already in front", 0, false, true},
+        {"in front after 0.1 s", 0.1, false, true},
+        {"never in front", kNever, false, false},
+        {"activation refused", 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PasteDesk desk;
+        desk.pasteboard.setKeepsOthersInPart(true);
+        if (c.activationRefused) {
+            desk.activate = [](const RunningApplication&) { return false; };
+        } else if (c.frontAfter == kNever) {
+            desk.activate = [](const RunningApplication&) { return true; };
+        } else if (c.frontAfter > 0) {
+            desk.activatesAfter(c.frontAfter);
+        }
+        desk.deliver(storedText("item"));
+        if (!c.pasted) {
+            EXPECT_TRUE(desk.pasteboard.calls().empty()) << "taken while waiting";
+        }
+        desk.time.advance(1);
+
+        EXPECT_EQ(desk.editorText(), c.pasted ? "item" : "");
+        EXPECT_EQ(desk.desktop.pasteboard.plainText(), c.pasted ? "item" : "user's text");
+        EXPECT_EQ(desk.pasteboard.calls().empty(), !c.pasted);
+        EXPECT_EQ(desk.beeps, c.pasted ? 0 : 1);
+        if (c.pasted) {
+            EXPECT_EQ(desk.syncedChangeCount, desk.pasteboard.changeCount());
+        }
+    }
+}
+
 TEST(ClipboardPasteDelivery, TargetInFrontIsPastedIntoDuringTheCallWithNothingLeftWaiting) {
     PasteDesk desk;
     desk.deliver(storedText("item"));

@@ -2,10 +2,16 @@
 #include "Clipboard/ImageDecoding.hpp"
 #include "Clipboard/PasteboardCaptureRules.hpp"
 #include "ImageFixtures.hpp"
+#include "Platform/Foundation/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
+#include <tiffio.h>
+
+#include <fstream>
+#include <functional>
 #include <string>
+#include <tuple>
 
 namespace orv {
 namespace {
@@ -94,6 +100,86 @@ TEST(ImageDecoding, GreyCopiesHoldTheBrightnessTheEyeSeesOverWhitePaper) {
         EXPECT_EQ(grey->height, 1) << c.name;
         EXPECT_EQ(grey->pixels, c.expected) << c.name;
     }
+}
+
+// A TIFF of 8-bit RGB rows whose pixel at column c of row r is (10c, 10r, 200), stored with the orientation tag.
+PasteboardData orientedTiff(std::uint32_t width, std::uint32_t height, std::uint16_t orientation) {
+    const TemporaryFolder folder;
+    const std::string file = (folder.path() / "oriented.tif").string();
+    TIFF* tiff = TIFFOpen(file.c_str(), "w");
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, height);
+    TIFFSetField(tiff, TIFFTAG_ORIENTATION, orientation);
+    for (std::uint32_t r = 0; r < height; ++r) {
+        std::vector<std::uint8_t> row;
+        for (std::uint32_t c = 0; c < width; ++c) {
+            row.insert(row.end(), {std::uint8_t(10 * c), std::uint8_t(10 * r), 200});
+        }
+        TIFFWriteScanline(tiff, row.data(), r, 0);
+    }
+    TIFFClose(tiff);
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The image shows as its orientation tag says: the stored rows turned or mirrored, a quarter turn swapping the sides.
+TEST(ImageDecoding, ATiffShowsAsItsOrientationSays) {
+    constexpr std::int32_t kWidth = 3;
+    constexpr std::int32_t kHeight = 2;
+    // Where the stored pixel (c, r) shows, for each orientation 1 to 8 (TIFF 6.0, the Orientation tag).
+    const std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t, std::int32_t)> shownAt[] = {
+        [](std::int32_t c, std::int32_t r) { return std::pair(c, r); },
+        [](std::int32_t c, std::int32_t r) { return std::pair(kWidth - 1 - c, r); },
+        [](std::int32_t c, std::int32_t r) { return std::pair(kWidth - 1 - c, kHeight - 1 - r); },
+        [](std::int32_t c, std::int32_t r) { return std::pair(c, kHeight - 1 - r); },
+        [](std::int32_t c, std::int32_t r) { return std::pair(r, c); },
+        [](std::int32_t c, std::int32_t r) { return std::pair(kHeight - 1 - r, c); },
+        [](std::int32_t c, std::int32_t r) { return std::pair(kHeight - 1 - r, kWidth - 1 - c); },
+        [](std::int32_t c, std::int32_t r) { return std::pair(r, kWidth - 1 - c); },
+    };
+    for (std::uint16_t orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE("orientation " + std::to_string(orientation));
+        const PasteboardData tiff = orientedTiff(kWidth, kHeight, orientation);
+        const bool quarterTurn = orientation >= 5;
+        const ImageDimensions shown = quarterTurn ? ImageDimensions{kHeight, kWidth} : ImageDimensions{kWidth, kHeight};
+        EXPECT_EQ(readImageDimensions(tiff), shown);
+        const std::optional<DecodedImage> image = decodeImage(tiff);
+        ASSERT_TRUE(image);
+        ASSERT_EQ(image->dimensions(), shown);
+        for (std::int32_t r = 0; r < kHeight; ++r) {
+            for (std::int32_t c = 0; c < kWidth; ++c) {
+                const auto [x, y] = shownAt[orientation - 1](c, r);
+                l_int32 red = 0;
+                l_int32 green = 0;
+                l_int32 blue = 0;
+                pixGetRGBPixel(image->pix(), x, y, &red, &green, &blue);
+                EXPECT_EQ(std::tuple(red, green, blue), std::tuple(10 * c, 10 * r, 200))
+                    << "stored at " << c << ", " << r;
+            }
+        }
+    }
+}
+
+// A PNG of 16-bit samples with no gamma of its own is in sRGB, as its 8-bit form is: each sample's high byte.
+TEST(ImageDecoding, ASixteenBitPngWithoutGammaKeepsItsBrightness) {
+    const std::vector<std::uint16_t> samples = {0x0000, 0x4040, 0x8080, 0xC0C0, 0xFFFF, 0x2020};
+    const PasteboardData png = testing::sixteenBitRgbPng(2, 1, samples);
+    const std::optional<DecodedImage> image = decodeImage(png);
+    ASSERT_TRUE(image);
+    std::vector<l_int32> read;
+    for (l_int32 x = 0; x < 2; ++x) {
+        l_int32 red = 0;
+        l_int32 green = 0;
+        l_int32 blue = 0;
+        pixGetRGBPixel(image->pix(), x, 0, &red, &green, &blue);
+        read.insert(read.end(), {red, green, blue});
+    }
+    EXPECT_EQ(read, (std::vector<l_int32>{0x00, 0x40, 0x80, 0xC0, 0xFF, 0x20}));
 }
 
 ClipboardHistoryStoredPasteboardItem storedAs(std::string_view type, PasteboardData data) {

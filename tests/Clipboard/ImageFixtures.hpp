@@ -9,6 +9,8 @@
 #include <leptonica/allheaders.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
+#include <zlib.h>
 
 namespace orv::testing {
 
@@ -34,6 +36,43 @@ inline PasteboardData blankImage(std::int32_t width, std::int32_t height, int fo
         pixSetAll(pix);
     }
     return encodedImage(pix, format);
+}
+
+// A PNG of 16-bit RGB samples, row after row, with no chunk but the header, the pixels and the end: no gamma.
+inline PasteboardData sixteenBitRgbPng(std::uint32_t width, std::uint32_t height,
+                                       const std::vector<std::uint16_t>& samples) {
+    const auto bigEndian = [](std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+        for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8) {
+            out.push_back(static_cast<std::uint8_t>(value >> shift));
+        }
+    };
+    PasteboardData png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto chunk = [&](const char* type, const std::vector<std::uint8_t>& data) {
+        bigEndian(png, static_cast<std::uint32_t>(data.size()), 4);
+        std::vector<std::uint8_t> typed(type, type + 4);
+        typed.insert(typed.end(), data.begin(), data.end());
+        png.insert(png.end(), typed.begin(), typed.end());
+        bigEndian(png, static_cast<std::uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))), 4);
+    };
+    std::vector<std::uint8_t> header;
+    bigEndian(header, width, 4);
+    bigEndian(header, height, 4);
+    header.insert(header.end(), {16, 2, 0, 0, 0});
+    chunk("IHDR", header);
+    std::vector<std::uint8_t> rows;
+    for (std::uint32_t y = 0; y < height; ++y) {
+        rows.push_back(0);
+        for (std::uint32_t i = 0; i < width * 3; ++i) {
+            bigEndian(rows, samples.at(y * width * 3 + i), 2);
+        }
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+    std::vector<std::uint8_t> packed(packedSize);
+    compress(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()));
+    packed.resize(packedSize);
+    chunk("IDAT", packed);
+    chunk("IEND", {});
+    return png;
 }
 
 inline PasteboardData fixtureFile(const std::string& name) {

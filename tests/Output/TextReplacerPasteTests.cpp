@@ -57,6 +57,35 @@ TEST(TextReplacerPaste, TypesWhereTheKeysCannotPaste) {
     EXPECT_EQ(desk.pasteboard.itemReads(), 0);
 }
 
+// Where another application's copy is kept only in part, writing it back would lose the rest: the text goes in
+// on keys, and the clipboard is never taken.
+TEST(TextReplacerPaste, TypesRatherThanTakeAClipboardThatCouldNotBeGivenBackWhole) {
+    struct Case {
+        const char* name;
+        Fallback fallback;
+        std::vector<std::string> keys;
+    };
+    std::vector<std::string> erasedAndTyped = kSevenBackspaces;
+    erasedAndTyped.push_back("привет ");
+    const Case cases[] = {
+        {"erase and paste", Fallback::eraseAndPaste, erasedAndTyped},
+        {"paste over the selection", Fallback::pasteOverSelection, {"привет "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplacerDesk desk;
+        desk.pasteboard.setKeepsOthersInPart(true);
+        desk.mutator.script = {{ReplacementConfirmation::confirmed, c.fallback}};
+        EXPECT_EQ(desk.typed("ghbdtn", "привет", " ").outcome, ReplacementOutcome::replaced);
+        desk.time.advance(2);
+
+        EXPECT_EQ(desk.keys.sent, c.keys);
+        EXPECT_TRUE(desk.poster.posted.empty());
+        EXPECT_TRUE(desk.pasteboard.calls().empty());
+        EXPECT_EQ(desk.clipboardText(), "mine");
+    }
+}
+
 TEST(TextReplacerPaste, KeepsTheUsersClipboardAcrossOverlappingPastesAndYieldsToTheUsersCopy) {
     struct Case {
         const char* name;

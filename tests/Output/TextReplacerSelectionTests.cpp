@@ -209,6 +209,48 @@ TEST(TextReplacerSelection, TheUsersClipboardSurvivesATypedWordPasteDuringTheSet
     }
 }
 
+// The selected text as the system keeps it apart from the clipboard.
+class ScriptedSelectedText final : public SelectedTextReading {
+public:
+    explicit ScriptedSelectedText(std::optional<std::string> text) : text_(std::move(text)) {}
+    Task<std::optional<std::string>> selectedText() override { co_return text_; }
+
+private:
+    std::optional<std::string> text_;
+};
+
+// Where the selection is kept apart, as X keeps it in PRIMARY, the user's clipboard is never taken: it could not
+// be given back whole, however large or rich the copy.
+TEST(TextReplacerSelection, ReadsASelectionKeptApartAndLeavesTheClipboardAlone) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> selection;
+        ReplacementResult result;
+        std::vector<std::string> typed;
+    };
+    const Case cases[] = {
+        {"a word", "ghbdtn", {Outcome::unverified, LayoutDirection::enToRu, "ghbdtn", "привет", {}}, {"привет"}},
+        {"nothing selected", std::nullopt, kNothing, {}},
+        {"digits", "12345", kNothing, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplacerDesk desk;
+        ScriptedSelectedText selection(c.selection);
+        TextReplacer replacer{{desk.clipboard, desk.rules, desk.keys, desk.mutator, nullptr, desk.poster,
+                               desk.time.mainQueue(), desk.time.scheduler(), &selection}};
+        desk.mutator.script = {{Confirmation::unavailable, Fallback::pasteOverSelection}};
+
+        EXPECT_EQ(desk.run(replacer.replaceSelection(LayoutDirection::automatic)), c.result);
+        desk.time.advance(2);
+
+        EXPECT_EQ(desk.keys.sent, c.typed);
+        EXPECT_TRUE(desk.poster.posted.empty());
+        EXPECT_TRUE(desk.pasteboard.calls().empty());
+        EXPECT_EQ(desk.clipboardText(), "mine");
+    }
+}
+
 TEST(TextReplacerSelection, LeavesSkippedContextsAndOverriddenSelectionsToThemselves) {
     ReplacerDesk desk;
     copiesOnCommandC(desk, "ghbdtn");

@@ -102,10 +102,12 @@ public:
           randr(connection),
           displays(randr, {.notifications = NotificationCenter::defaultCenter(), .savedRamps = savedRamps}) {}
 
-    // Of another application's copy, only what the history keeps is fetched, and nothing past its limit: the
-    // program's own pastes give back no more than that either.
+    // Of another application's copy, only what the history keeps is fetched, of an image only its best type, and
+    // nothing past its limit: so the program never takes the clipboard from another application for its own
+    // pastes, which could not give it back whole.
     QtPasteboard clipboard{std::make_unique<XcbClipboardReader>(
-        "", SelectionReadRules{pasteboardCapture::isStorableType, clipboardHistoryLimits::kLargestItemBytes})};
+        "", SelectionReadRules{pasteboardCapture::isStorableType, clipboardHistoryLimits::kLargestItemBytes,
+                               pasteboardCapture::imageTypesBestFirst()})};
     QtPointerSettings pointer;
     QtSystemAlert alert;
     X11Platform platform;

@@ -24,15 +24,13 @@ SingleInstance SingleInstance::claim() {
     struct Guarded {
         const char* what;
         std::optional<std::filesystem::path> folder;
-        bool hasSocket;
     };
-    // The runtime folder first: its lock decides whose socket is there.
+    // The runtime folder first: a later copy of the same session reaches the running one there.
     const Guarded guarded[] = {
-        {"runtime", userRuntimeDirectory(), true},
-        {"settings", userDefaultsDirectory(), false},
-        {"data", userDataDirectory(), false},
+        {"runtime", userRuntimeDirectory()},
+        {"settings", userDefaultsDirectory()},
+        {"data", userDataDirectory()},
     };
-    std::vector<std::filesystem::path> locked;
     for (const Guarded& each : guarded) {
         if (!each.folder) {
             instanceLog().error("no {} folder to keep a lock in: other copies may run beside this one",
@@ -45,11 +43,8 @@ SingleInstance SingleInstance::claim() {
                                 logPublic(error.message()));
             continue;
         }
-        if (each.hasSocket) {
-            instance.folder_ = folder;
-        }
         // One folder may be another's under a second name; a second lock on its file would be refused by our own.
-        if (std::ranges::any_of(locked, [&folder](const std::filesystem::path& other) {
+        if (std::ranges::any_of(instance.lockedFolders_, [&folder](const std::filesystem::path& other) {
                 std::error_code ignored;
                 return std::filesystem::equivalent(folder, other, ignored);
             })) {
@@ -62,42 +57,46 @@ SingleInstance SingleInstance::claim() {
             continue;
         }
         if (!attempt.lock) {
-            instance.laterCopy_ = true;
+            // The running copy listens beside each lock it holds: this one is reached whatever runtime folder
+            // either copy was given.
+            instance.laterCopyOf_ = folder;
             instance.locks_.clear();
-            instance.holdsSocket_ = false;
+            instance.lockedFolders_.clear();
             return instance;
         }
-        instance.holdsSocket_ = instance.holdsSocket_ || each.hasSocket;
         instance.locks_.push_back(std::move(*attempt.lock));
-        locked.push_back(folder);
+        instance.lockedFolders_.push_back(folder);
     }
     return instance;
 }
 
 bool SingleInstance::handOver(LaunchRequest request) const {
-    return folder_ && sendLocalRequest(*folder_ / kSocketFileName, toString(request), kHandOverTime);
+    return laterCopyOf_ && sendLocalRequest(*laterCopyOf_ / kSocketFileName, toString(request), kHandOverTime);
 }
 
-std::unique_ptr<LocalRequestServer> SingleInstance::listen(std::function<void(LaunchRequest)> carryOut) const {
-    if (!holdsSocket_) {
-        return nullptr;
+std::vector<std::unique_ptr<LocalRequestServer>> SingleInstance::listen(
+    const std::function<void(LaunchRequest)>& carryOut) const {
+    std::vector<std::unique_ptr<LocalRequestServer>> servers;
+    for (const std::filesystem::path& folder : lockedFolders_) {
+        std::string whyNot;
+        std::unique_ptr<LocalRequestServer> server = LocalRequestServer::listen(
+            folder / kSocketFileName,
+            [carryOut](std::string_view text) {
+                const std::optional<LaunchRequest> request = fromString<LaunchRequest>(text);
+                if (request) {
+                    carryOut(*request);
+                }
+                return request.has_value();
+            },
+            whyNot);
+        if (server) {
+            servers.push_back(std::move(server));
+        } else {
+            instanceLog().error("later copies cannot reach this one through {} ({}); they exit without their request",
+                                logPublic(folder.string()), logPublic(whyNot));
+        }
     }
-    std::string whyNot;
-    std::unique_ptr<LocalRequestServer> server = LocalRequestServer::listen(
-        *folder_ / kSocketFileName,
-        [carryOut = std::move(carryOut)](std::string_view text) {
-            const std::optional<LaunchRequest> request = fromString<LaunchRequest>(text);
-            if (request) {
-                carryOut(*request);
-            }
-            return request.has_value();
-        },
-        whyNot);
-    if (!server) {
-        instanceLog().error("later copies cannot reach this one ({}); they exit without their request",
-                            logPublic(whyNot));
-    }
-    return server;
+    return servers;
 }
 
 }  // namespace orv

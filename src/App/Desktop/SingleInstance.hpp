@@ -16,7 +16,8 @@ namespace orv {
 // One running copy of the program per set of files: two would write the same settings and clipboard history
 // files over each other, each deleting the payloads the other added. The first copy holds a lock in each
 // folder whose files it writes (settings and data), whatever the session's runtime folder, and one in the
-// runtime folder, where it listens on a socket; a later copy hands its launch request over there and exits.
+// runtime folder, and listens on a socket beside each; a later copy hands its launch request over beside the
+// first lock it finds held, and exits.
 // The headless demonstration keeps nothing on disk and takes no part. Main thread, once the application
 // object exists.
 class SingleInstance {
@@ -28,23 +29,23 @@ public:
     // folder for it) is done without, which the log says.
     static SingleInstance claim();
 
-    bool isLaterCopy() const { return laterCopy_; }
+    bool isLaterCopy() const { return laterCopyOf_.has_value(); }
     // A later copy's request, handed to the running copy; whether that carried it out.
     bool handOver(LaunchRequest request) const;
-    // The first copy carries out later copies' requests while the server lives; none when there is no lock
-    // to serve for or no socket can be made. Keep it no longer than what `carryOut` reaches, and this object
-    // (the lock) until the program's files are written.
-    [[nodiscard]] std::unique_ptr<LocalRequestServer> listen(std::function<void(LaunchRequest)> carryOut) const;
+    // The first copy carries out later copies' requests while the servers live, one beside each lock it holds;
+    // none where no socket can be made, which the log says. Keep them no longer than what `carryOut` reaches, and
+    // this object (the locks) until the program's files are written.
+    [[nodiscard]] std::vector<std::unique_ptr<LocalRequestServer>> listen(
+        const std::function<void(LaunchRequest)>& carryOut) const;
 
 private:
     SingleInstance() = default;
 
-    // The runtime folder, where the running copy listens.
-    std::optional<std::filesystem::path> folder_;
     std::vector<ExclusiveFileLock> locks_;
-    // This copy holds the runtime folder's lock, so the socket there is its own.
-    bool holdsSocket_ = false;
-    bool laterCopy_ = false;
+    // Where this copy holds its locks, so the sockets there are its own.
+    std::vector<std::filesystem::path> lockedFolders_;
+    // A later copy: the folder whose lock the running copy holds, where it listens.
+    std::optional<std::filesystem::path> laterCopyOf_;
 };
 
 }  // namespace orv

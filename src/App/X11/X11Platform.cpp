@@ -1,5 +1,7 @@
 #include "App/X11/X11Platform.hpp"
 
+#include <X11/Xlib.h>
+
 #include <utility>
 
 namespace orv {
@@ -20,7 +22,8 @@ X11Platform::X11Platform(X11Connection& connection, Services services)
           if (services_.copyChordTyped) {
               services_.copyChordTyped();
           }
-      }) {}
+      }),
+      primarySelection_(DisplayString(connection.display()), services_.mainQueue) {}
 
 MenuBarController::Platform X11Platform::platform() {
     return {
@@ -45,6 +48,7 @@ MenuBarController::Platform X11Platform::platform() {
         .pasteTargets = pasteTargets_,
         .activateApplication = [this](const RunningApplication& target) { return pasteTargets_.activate(target); },
         .clipboardImages = clipboardImages_,
+        .selectedText = &primarySelection_,
     };
 }
 

@@ -17,6 +17,7 @@
 #include "Platform/X11/X11PrivacyPermissions.hpp"
 #include "Platform/X11/X11RawInputs.hpp"
 #include "Platform/X11/X11SecureEventInput.hpp"
+#include "Platform/X11/XcbPrimarySelection.hpp"
 
 namespace orv {
 
@@ -74,6 +75,7 @@ private:
     X11PasteTargets pasteTargets_;
     X11CopyChordWatch copyChords_;
     DecodedClipboardImages clipboardImages_;
+    XcbPrimarySelection primarySelection_;
 };
 
 }  // namespace orv

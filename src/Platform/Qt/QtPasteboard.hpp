@@ -39,6 +39,8 @@ public:
     std::vector<PasteboardItem> items() const override;
     std::shared_ptr<const std::vector<PasteboardItem>> sharedItems() const override;
     std::optional<std::string> string() const override;
+    // Another application's copy is kept only as far as the history keeps it.
+    bool givesBackWhole() const override { return !reader_ || own_ != nullptr; }
     std::int64_t clearContents() override;
     bool writeItems(const std::vector<PasteboardItem>& items) override;
 

@@ -5,7 +5,8 @@ namespace orv {
 std::int64_t SimPasteboard::clearContents() {
     calls_.push_back({Call::Kind::clear, {}});
     state_.items.clear();
-    return ++state_.changeCount;
+    ownChangeCount_ = ++state_.changeCount;
+    return ownChangeCount_;
 }
 
 bool SimPasteboard::writeItems(const std::vector<PasteboardItem>& items) {

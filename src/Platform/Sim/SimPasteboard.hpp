@@ -29,6 +29,8 @@ public:
     int itemReads() const { return itemReads_; }
     void setRefusesWrites(bool refuses) { refusesWrites_ = refuses; }
     void setForeignContentDelay(TimeInterval delay) { foreignContentDelay_ = delay; }
+    // Another application's copy reads as kept in part, as a reader that fetches only some types has it.
+    void setKeepsOthersInPart(bool inPart) { keepsOthersInPart_ = inPart; }
 
     std::int64_t changeCount() const override { return state_.changeCount; }
     TimeInterval foreignContentDelay() const override { return foreignContentDelay_; }
@@ -37,6 +39,7 @@ public:
         return state_.items;
     }
     std::optional<std::string> string() const override { return state_.plainText(); }
+    bool givesBackWhole() const override { return !keepsOthersInPart_ || state_.changeCount == ownChangeCount_; }
     std::int64_t clearContents() override;
     bool writeItems(const std::vector<PasteboardItem>& items) override;
 
@@ -46,6 +49,9 @@ private:
     mutable int itemReads_ = 0;
     bool refusesWrites_ = false;
     TimeInterval foreignContentDelay_ = 0;
+    bool keepsOthersInPart_ = false;
+    // The change count the program's own last clear or write left.
+    std::int64_t ownChangeCount_ = -1;
 };
 
 }  // namespace orv

@@ -46,7 +46,8 @@ int kindOf(const xcb_generic_event_t& event) {
 
 }  // namespace
 
-std::unique_ptr<XcbSelectionSource> XcbSelectionSource::open(const std::string& displayName) {
+std::unique_ptr<XcbSelectionSource> XcbSelectionSource::open(const std::string& displayName,
+                                                             const std::string& selection) {
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(displayName.empty() ? nullptr : displayName.c_str(), &screenNumber);
     if (xcb_connection_has_error(connection) != 0) {
@@ -61,13 +62,13 @@ std::unique_ptr<XcbSelectionSource> XcbSelectionSource::open(const std::string& 
         xcb_disconnect(connection);
         return nullptr;
     }
-    return std::unique_ptr<XcbSelectionSource>(new XcbSelectionSource(connection, screens.data->root));
+    return std::unique_ptr<XcbSelectionSource>(new XcbSelectionSource(connection, screens.data->root, selection));
 }
 
-XcbSelectionSource::XcbSelectionSource(xcb_connection_t* connection, std::uint32_t root)
+XcbSelectionSource::XcbSelectionSource(xcb_connection_t* connection, std::uint32_t root, const std::string& selection)
     : connection_(connection),
       root_(root),
-      clipboard_(atom("CLIPBOARD")),
+      selection_(atom(selection)),
       property_(atom("ORVELANDIS_SELECTION")),
       incr_(atom("INCR")),
       targets_(atom("TARGETS")) {
@@ -79,6 +80,10 @@ XcbSelectionSource::~XcbSelectionSource() {
 }
 
 void XcbSelectionSource::makeWindow() {
+    // A late answer to the window given up goes nowhere.
+    if (window_ != 0) {
+        xcb_destroy_window(connection_, window_);
+    }
     window_ = xcb_generate_id(connection_);
     const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
@@ -92,8 +97,29 @@ std::uint32_t XcbSelectionSource::atom(const std::string& name) {
     return reply ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
 }
 
+std::string XcbSelectionSource::atomName(std::uint32_t atom) {
+    const auto reply = owned(xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, atom), nullptr));
+    if (!reply) {
+        return {};
+    }
+    return {xcb_get_atom_name_name(reply.get()), static_cast<std::size_t>(xcb_get_atom_name_name_length(reply.get()))};
+}
+
+bool XcbSelectionSource::ownedByFocusedClient() {
+    const auto owner =
+        owned(xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, selection_), nullptr));
+    const auto focus = owned(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    if (!owner || !focus || owner->owner == XCB_WINDOW_NONE || focus->focus == XCB_WINDOW_NONE ||
+        focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT) {
+        return false;
+    }
+    // A client's resources share the bits outside the server's resource mask.
+    const std::uint32_t clientBits = ~xcb_get_setup(connection_)->resource_id_mask;
+    return (owner->owner & clientBits) == (focus->focus & clientBits);
+}
+
 XcbSelectionSource::Answer XcbSelectionSource::convert(std::uint32_t target) {
-    xcb_convert_selection(connection_, window_, clipboard_, target, property_, XCB_CURRENT_TIME);
+    xcb_convert_selection(connection_, window_, selection_, target, property_, XCB_CURRENT_TIME);
     xcb_flush(connection_);
     const auto event = waitForEvent(connection_, Clock::now() + kAnswerTime, [&](const xcb_generic_event_t& any) {
         const auto& notify = reinterpret_cast<const xcb_selection_notify_event_t&>(any);
@@ -118,7 +144,7 @@ std::optional<XcbSelectionSource::Property> XcbSelectionSource::takeProperty(std
     const auto* bytes = static_cast<const std::uint8_t*>(xcb_get_property_value(reply.get()));
     // The value's length is already in bytes, whatever the format.
     const auto size = static_cast<std::size_t>(xcb_get_property_value_length(reply.get()));
-    return Property{reply->format, PasteboardData(bytes, bytes + size)};
+    return Property{reply->format, reply->type, PasteboardData(bytes, bytes + size)};
 }
 
 std::optional<std::uint32_t> XcbSelectionSource::propertySize() {
@@ -140,7 +166,9 @@ std::optional<std::vector<std::string>> XcbSelectionSource::targets() {
         return std::nullopt;
     }
     std::vector<std::uint32_t> atoms(list->bytes.size() / 4);
-    std::memcpy(atoms.data(), list->bytes.data(), atoms.size() * 4);
+    if (!atoms.empty()) {
+        std::memcpy(atoms.data(), list->bytes.data(), atoms.size() * 4);
+    }
     std::vector<xcb_get_atom_name_cookie_t> cookies;
     for (const std::uint32_t each : atoms) {
         cookies.push_back(xcb_get_atom_name(connection_, each));
@@ -173,7 +201,7 @@ SelectionTransfer XcbSelectionSource::transfer(const std::string& target, std::s
         xcb_flush(connection_);
         if (announced > byteLimit) {
             dropIncrementalParts();
-            return {SelectionTransfer::Outcome::overLimit, {}};
+            return {SelectionTransfer::Outcome::overLimit, {}, {}};
         }
         return transferIncrementally(byteLimit);
     }
@@ -182,13 +210,13 @@ SelectionTransfer XcbSelectionSource::transfer(const std::string& target, std::s
     if (size > byteLimit) {
         xcb_delete_property(connection_, window_, property_);
         xcb_flush(connection_);
-        return {SelectionTransfer::Outcome::overLimit, {}};
+        return {SelectionTransfer::Outcome::overLimit, {}, {}};
     }
     std::optional<Property> whole = takeProperty(static_cast<std::uint32_t>(size));
     if (!whole) {
         return {};
     }
-    return {SelectionTransfer::Outcome::received, std::move(whole->bytes)};
+    return {SelectionTransfer::Outcome::received, std::move(whole->bytes), atomName(whole->type)};
 }
 
 bool XcbSelectionSource::waitForNewPart(Clock::time_point deadline) {
@@ -200,7 +228,7 @@ bool XcbSelectionSource::waitForNewPart(Clock::time_point deadline) {
 }
 
 SelectionTransfer XcbSelectionSource::transferIncrementally(std::size_t byteLimit) {
-    SelectionTransfer whole{SelectionTransfer::Outcome::received, {}};
+    SelectionTransfer whole{SelectionTransfer::Outcome::received, {}, {}};
     while (true) {
         if (!waitForNewPart(Clock::now() + kAnswerTime)) {
             makeWindow();
@@ -211,7 +239,7 @@ SelectionTransfer XcbSelectionSource::transferIncrementally(std::size_t byteLimi
             xcb_delete_property(connection_, window_, property_);
             xcb_flush(connection_);
             dropIncrementalParts();
-            return {SelectionTransfer::Outcome::overLimit, {}};
+            return {SelectionTransfer::Outcome::overLimit, {}, {}};
         }
         std::optional<Property> part = size ? takeProperty(*size) : std::nullopt;
         if (!part) {
@@ -220,6 +248,9 @@ SelectionTransfer XcbSelectionSource::transferIncrementally(std::size_t byteLimi
         }
         if (part->bytes.empty()) {
             return whole;
+        }
+        if (whole.type.empty()) {
+            whole.type = atomName(part->type);
         }
         whole.bytes.insert(whole.bytes.end(), part->bytes.begin(), part->bytes.end());
     }

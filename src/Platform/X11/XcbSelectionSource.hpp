@@ -20,9 +20,10 @@ public:
     // How long the owner may take to answer one request, or to send the next part of a transfer.
     static constexpr std::chrono::milliseconds kAnswerTime{2000};
 
-    // The display's clipboard (the environment's display when the name is empty); none when the display
-    // cannot be reached.
-    static std::unique_ptr<XcbSelectionSource> open(const std::string& displayName);
+    // The display's selection of that name, its clipboard by default (the environment's display when the name is
+    // empty); none when the display cannot be reached.
+    static std::unique_ptr<XcbSelectionSource> open(const std::string& displayName,
+                                                    const std::string& selection = "CLIPBOARD");
 
     ~XcbSelectionSource() override;
     XcbSelectionSource(const XcbSelectionSource&) = delete;
@@ -30,17 +31,22 @@ public:
 
     std::optional<std::vector<std::string>> targets() override;
     SelectionTransfer transfer(const std::string& target, std::size_t byteLimit) override;
+    // Whether the selection's owner is the client whose window has the keyboard focus: a selection is the focused
+    // application's only then.
+    bool ownedByFocusedClient();
 
 private:
     struct Property {
         std::uint8_t format = 0;
+        std::uint32_t type = 0;
         PasteboardData bytes;
     };
     enum class Answer { converted, refused, silent };
 
-    XcbSelectionSource(xcb_connection_t* connection, std::uint32_t root);
+    XcbSelectionSource(xcb_connection_t* connection, std::uint32_t root, const std::string& selection);
     void makeWindow();
     std::uint32_t atom(const std::string& name);
+    std::string atomName(std::uint32_t atom);
     Answer convert(std::uint32_t target);
     std::optional<std::uint32_t> propertySize();
     std::optional<Property> takeProperty(std::uint32_t length);
@@ -51,7 +57,7 @@ private:
     xcb_connection_t* connection_;
     std::uint32_t root_;
     std::uint32_t window_ = 0;
-    std::uint32_t clipboard_;
+    std::uint32_t selection_;
     std::uint32_t property_;
     std::uint32_t incr_;
     std::uint32_t targets_;

@@ -4,6 +4,7 @@
 #include "Clipboard/ClipboardHistoryFiles.hpp"
 #include "Clipboard/ClipboardHistoryJson.hpp"
 #include "Platform/Foundation/PrivateFiles.hpp"
+#include "Platform/Foundation/TemporaryFolder.hpp"
 #include "Support/Clock.hpp"
 
 #include <string>
@@ -81,6 +82,37 @@ TEST_F(ProgramInstances, ALaterCopyHandsItsLaunchOverAndExitsAndTheFirstKeepsIts
     EXPECT_TRUE(historyHoldsTheCopiedText());
     stopProgram();
     EXPECT_TRUE(historyHoldsTheCopiedText());
+}
+
+// A copy started without the session's runtime folder (none set, or another one) shares the running copy's files
+// all the same: it hands its launch over at once rather than waiting in vain at a socket of its own.
+TEST_F(ProgramInstances, ACopyWithAnotherRuntimeFolderHandsItsLaunchOverAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const TemporaryFolder otherRuntime;
+    const std::filesystem::path home = dataFolder().parent_path().parent_path();
+    for (const std::optional<std::string>& runtime :
+         {std::optional<std::string>(), std::optional(otherRuntime.path().string())}) {
+        const std::string label = runtime ? "another runtime folder" : "no runtime folder";
+        auto environment = xEnvironment();
+        environment["HOME"] = home.string();
+        environment["XDG_CONFIG_HOME"] = (home / "config").string();
+        environment["XDG_DATA_HOME"] = (home / "data").string();
+        environment["XDG_CACHE_HOME"] = (home / "cache").string();
+        environment["XDG_RUNTIME_DIR"] = runtime;
+        std::string whyNot;
+        const auto started = Clock::now();
+        std::optional<test::ChildProcess> copy = test::ChildProcess::start(
+            {program().string(), "--at-login"}, environment, whyNot, test::ChildProcess::Stream::errors);
+        ASSERT_TRUE(copy) << whyNot;
+        std::vector<std::string> said;
+        while (const std::optional<std::string> line = copy->readLine(Clock::now() + 15s)) {
+            said.push_back(*line);
+        }
+        EXPECT_EQ(copy->exitStatus(Clock::now() + 5s), 0) << label;
+        EXPECT_LT(Clock::now() - started, 3s) << label;
+        // Qt says first that it goes without a runtime folder.
+        EXPECT_EQ(said.empty() ? "" : said.back(), "Orvelandis is already running: this copy exits.") << label;
+    }
 }
 
 }  // namespace

@@ -113,13 +113,12 @@ TEST_F(ProgramOnX11, FixesTheLastWordOnTheHotkeyHeldAsAPersonHoldsIt) {
     }
 }
 
-// Fix selection (Shift-Option-Space, which is Shift+Alt+Space on X) copies the selection through the clipboard,
-// which the program reads on its reader's thread, and pastes the fixed text over it: only the selected word
-// changes.
+// Fix selection (Shift-Option-Space, which is Shift+Alt+Space on X) reads the selection where X keeps it, the
+// PRIMARY selection, on a thread of its own, and types the fixed text over it: only the selected word changes.
 class ProgramOnX11Selection : public test::ProgramOnX11Session,
                               public ::testing::WithParamInterface<test::ProgramOnX11Session::Toolkit> {};
 
-// Some toolkits paste beside a selection rather than over it: the fix must replace the word all the same.
+// Each toolkit must replace the selected word with what the fix types.
 TEST_P(ProgramOnX11Selection, FixesTheSelectedWordInTheField) {
     ASSERT_NO_FATAL_FAILURE(startDesktop());
     ASSERT_NO_FATAL_FAILURE(startField(GetParam()));

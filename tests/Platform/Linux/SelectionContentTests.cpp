@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,15 +39,19 @@ public:
         for (const auto& [name, bytes] : offered_) {
             if (name == target) {
                 if (bytes.size() > byteLimit) {
-                    return {SelectionTransfer::Outcome::overLimit, {}};
+                    return {SelectionTransfer::Outcome::overLimit, {}, {}};
                 }
-                return {SelectionTransfer::Outcome::received, PasteboardData(bytes.begin(), bytes.end())};
+                const auto answerType = answerTypes.find(name);
+                return {SelectionTransfer::Outcome::received, PasteboardData(bytes.begin(), bytes.end()),
+                        answerType == answerTypes.end() ? name : answerType->second};
             }
         }
         return {};
     }
 
     std::vector<Transfer> transfers;
+    // The owner answers a target in the target's own type unless this names another.
+    std::map<std::string, std::string> answerTypes;
 
 private:
     std::vector<std::pair<std::string, std::string>> offered_;
@@ -54,7 +59,7 @@ private:
 };
 
 const SelectionReadRules kImagesAndText{
-    [](std::string_view type) { return type == "public.utf8-plain-text" || type == "public.jpeg"; }, 10};
+    [](std::string_view type) { return type == "public.utf8-plain-text" || type == "public.jpeg"; }, 10, {}};
 
 PasteboardEntry received(std::string type, std::string bytes) {
     return {std::move(type), PasteboardData(bytes.begin(), bytes.end())};
@@ -78,7 +83,105 @@ TEST(SelectionContent, OnlyTheKeptTypesAreFetchedAndEveryOfferedTypeIsListed) {
     EXPECT_THAT(item, ElementsAre(received("public.jpeg", "jpeg"), listedOnly("image/x-application-layers"),
                                   received("public.utf8-plain-text", "text")));
     EXPECT_THAT(owner.transfers,
-                ElementsAre(ScriptedOwner::Transfer{"image/jpeg", 10}, ScriptedOwner::Transfer{"UTF8_STRING", 6}));
+                ElementsAre(ScriptedOwner::Transfer{"UTF8_STRING", 10}, ScriptedOwner::Transfer{"image/jpeg", 6}));
+}
+
+// GTK and Qt offer one image in many types, converted from the one they hold: the best type that fits is the
+// image, and a type too large for the history is passed over rather than the copy.
+TEST(SelectionContent, OfAnImageOfferedInManyTypesOnlyTheBestThatFitsIsFetched) {
+    const SelectionReadRules rules{[](std::string_view type) { return type != "image/x-ico"; },
+                                   100,
+                                   {"public.png", "public.tiff", "com.microsoft.bmp", "public.jpeg"}};
+    const std::vector<std::pair<std::string, std::string>> gtkPhoto = {
+        {"image/jpeg", "a jpeg"}, {"image/bmp", "a bmp"}, {"image/png", "a png"}, {"image/tiff", "a tiff"}};
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> offered;
+        std::vector<std::string> fetched;
+        std::vector<std::string> kept;
+    };
+    const std::string overLimit(101, 'x');
+    const Case cases[] = {
+        {"a screenshot: PNG", gtkPhoto, {"image/png"}, {"public.png"}},
+        {"PNG too large: the next best",
+         {{"image/jpeg", "a jpeg"}, {"image/png", overLimit}, {"image/tiff", "a tiff"}},
+         {"image/png", "image/tiff"},
+         {"public.tiff"}},
+        {"only JPEG fits",
+         {{"image/jpeg", "a jpeg"}, {"image/png", overLimit}, {"image/bmp", overLimit}},
+         {"image/png", "image/bmp", "image/jpeg"},
+         {"public.jpeg"}},
+        {"an image type the rules do not rank comes last",
+         {{"image/webp", "a webp"}, {"image/jpeg", "a jpeg"}},
+         {"image/jpeg"},
+         {"public.jpeg"}},
+        {"nothing fits: nothing kept, nothing marked", {{"image/png", overLimit}}, {"image/png"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedOwner owner(c.offered);
+        const PasteboardItem item = readSelectionContent(owner, rules);
+
+        std::vector<std::string> fetched;
+        for (const ScriptedOwner::Transfer& transfer : owner.transfers) {
+            fetched.push_back(transfer.target);
+        }
+        EXPECT_EQ(fetched, c.fetched);
+        std::vector<std::string> kept;
+        for (const PasteboardEntry& entry : item) {
+            EXPECT_FALSE(entry.overSizeLimit) << entry.type;
+            if (entry.data) {
+                kept.push_back(entry.type);
+            }
+        }
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(item.size(), c.offered.size());
+    }
+}
+
+// Older X applications offer text only in the old encodings; it is kept as plain text, decoded.
+TEST(SelectionContent, TextOfferedOnlyInTheOldEncodingsIsDecoded) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> offered;
+        std::map<std::string, std::string> answerTypes;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {"STRING, Latin-1", {{"STRING", "caf\xe9"}}, {}, "café"},
+        {"COMPOUND_TEXT before STRING",
+         {{"STRING", "?"}, {"COMPOUND_TEXT", "\x1b-L\xdf\xe0\xd8\xd2\xd5\xe2"}},
+         {},
+         "привет"},
+        {"TEXT, answered as UTF8_STRING", {{"TEXT", "héllo"}}, {{"TEXT", "UTF8_STRING"}}, "héllo"},
+        {"UTF-8 text offered too: the old ones are not fetched",
+         {{"UTF8_STRING", "text"}, {"STRING", "x"}},
+         {},
+         "text"},
+        {"bytes that do not decode", {{"COMPOUND_TEXT", "\x1b$(Zgarbage"}}, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedOwner owner(c.offered);
+        owner.answerTypes = c.answerTypes;
+        const PasteboardItem item = readSelectionContent(owner, kImagesAndText);
+        std::optional<std::string> text;
+        for (const PasteboardEntry& entry : item) {
+            if (entry.type == Pasteboard::kPlainTextType && entry.data) {
+                text = std::string(entry.data->begin(), entry.data->end());
+            }
+        }
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(readSelectionText(owner, 100), c.text);
+    }
+}
+
+TEST(SelectionContent, OldTextOverTheLimitDropsTheCopyAsUtf8TextDoes) {
+    ScriptedOwner owner(std::vector<std::pair<std::string, std::string>>{{"STRING", "far more than ten bytes"}});
+    PasteboardEntry tooLarge = listedOnly("public.utf8-plain-text");
+    tooLarge.overSizeLimit = true;
+    EXPECT_THAT(readSelectionContent(owner, kImagesAndText), ElementsAre(tooLarge));
+    EXPECT_EQ(readSelectionText(owner, 10), std::nullopt);
 }
 
 TEST(SelectionContent, ACopyOverTheLimitIsMarkedAndNothingMoreIsFetched) {
@@ -88,16 +191,16 @@ TEST(SelectionContent, ACopyOverTheLimitIsMarkedAndNothingMoreIsFetched) {
         PasteboardItem expected;
         std::vector<ScriptedOwner::Transfer> transfers;
     };
-    PasteboardEntry tooLarge = listedOnly("public.jpeg");
-    tooLarge.overSizeLimit = true;
+    PasteboardEntry tooLargeText = listedOnly("public.utf8-plain-text");
+    tooLargeText.overSizeLimit = true;
     const Case cases[] = {
-        {"one type larger than the limit",
-         {{"image/jpeg", "jpeg bytes!"}, {"UTF8_STRING", "text"}},
-         {tooLarge, listedOnly("public.utf8-plain-text")},
-         {{"image/jpeg", 10}}},
-        {"the second type crosses the limit",
+        {"text larger than the limit",
+         {{"UTF8_STRING", "text bytes!"}, {"image/jpeg", "jpeg"}},
+         {tooLargeText, listedOnly("public.jpeg")},
+         {{"UTF8_STRING", 10}}},
+        {"the image beside the text is too large: passed over",
          {{"UTF8_STRING", "texts"}, {"image/jpeg", "jpeg b"}},
-         {received("public.utf8-plain-text", "texts"), tooLarge},
+         {received("public.utf8-plain-text", "texts"), listedOnly("public.jpeg")},
          {{"UTF8_STRING", 10}, {"image/jpeg", 5}}},
         {"exactly the limit",
          {{"UTF8_STRING", "texts"}, {"image/jpeg", "jpegs"}},

@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -82,6 +87,103 @@ TEST(XcbSelectionSource, TakesWhatFitsAndGivesUpOnWhatDoesNotWithoutTakingItsByt
         // Given up on or not, the transfer has ended for the owner, which answers the next request.
         EXPECT_TRUE(source->targets());
     }
+}
+
+// An owner of the clipboard on a connection of its own: it answers every request for TARGETS with an empty list,
+// or, told to be silent, answers nothing at all.
+class ScriptedClipboardOwner {
+public:
+    ScriptedClipboardOwner(const std::string& display, bool silent)
+        : connection_(xcb_connect(display.c_str(), nullptr)) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        window_ = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_set_selection_owner(connection_, window_, atom("CLIPBOARD"), XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+        if (!silent) {
+            answering_ = std::thread([this] { answerWithNoTargets(); });
+        }
+    }
+    ~ScriptedClipboardOwner() {
+        stop_ = true;
+        if (answering_.joinable()) {
+            answering_.join();
+        }
+        xcb_disconnect(connection_);
+    }
+
+    // The root's children: the windows of every client.
+    std::size_t windowsOnTheScreen() {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, screen->root), nullptr);
+        const std::size_t count = tree ? xcb_query_tree_children_length(tree) : 0;
+        std::free(tree);
+        return count;
+    }
+
+private:
+    std::uint32_t atom(const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+        const std::uint32_t found = reply ? reply->atom : 0;
+        std::free(reply);
+        return found;
+    }
+
+    void answerWithNoTargets() {
+        while (!stop_) {
+            xcb_generic_event_t* event = xcb_poll_for_event(connection_);
+            if (event == nullptr) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            if ((event->response_type & ~0x80) == XCB_SELECTION_REQUEST) {
+                const auto& request = *reinterpret_cast<xcb_selection_request_event_t*>(event);
+                xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
+                                    XCB_ATOM_ATOM, 32, 0, nullptr);
+                xcb_selection_notify_event_t notify{};
+                notify.response_type = XCB_SELECTION_NOTIFY;
+                notify.time = request.time;
+                notify.requestor = request.requestor;
+                notify.selection = request.selection;
+                notify.target = request.target;
+                notify.property = request.property;
+                xcb_send_event(connection_, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
+                               reinterpret_cast<const char*>(&notify));
+                xcb_flush(connection_);
+            }
+            std::free(event);
+        }
+    }
+
+    xcb_connection_t* connection_;
+    std::uint32_t window_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread answering_;
+};
+
+// An owner that offers nothing has an empty list; read from no bytes at all, which the sanitizer checks.
+TEST(XcbSelectionSource, AnOwnerOfferingNoTargetsHasAnEmptyList) {
+    ORV_START_XVFB_OR_SKIP(server);
+    const ScriptedClipboardOwner owner(server->displayName(), false);
+    auto source = XcbSelectionSource::open(server->displayName());
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->targets(), std::vector<std::string>{});
+}
+
+// Each request an owner leaves unanswered gives the source a fresh window for the next; the old one goes.
+TEST(XcbSelectionSource, AnOwnerThatDoesNotAnswerLeavesNoWindowsBehind) {
+    ORV_START_XVFB_OR_SKIP(server);
+    ScriptedClipboardOwner owner(server->displayName(), true);
+    auto source = XcbSelectionSource::open(server->displayName());
+    ASSERT_TRUE(source);
+    const std::size_t before = owner.windowsOnTheScreen();
+    for (int request = 0; request < 3; ++request) {
+        EXPECT_EQ(source->targets(), std::nullopt);
+    }
+    EXPECT_EQ(owner.windowsOnTheScreen(), before);
 }
 
 }  // namespace
