@@ -63,13 +63,16 @@ Task<ReplacementResult> TextReplacer::replaceSelectedText(std::string selected, 
     }
 
     const bool mayPaste = clipboardTaken.has_value();
+    KeyEmitting& keys = collaborators_.keyEmitter;
+    const std::uint64_t runsLostBefore = keys.runsLost();
     Task<ReplacementConfirmation> mutating = collaborators_.mutator.replaceSelectionTextAsync({
         selected,
         converted,
         [this, converted, mayPaste] {
             // Typed keys replace a selection in every toolkit; some paste beside it instead, as X11 toolkits may.
-            if (!mayPaste || !collaborators_.keyEmitter.pastes(converted)) {
-                collaborators_.keyEmitter.type(converted);
+            KeyEmitting& keys = collaborators_.keyEmitter;
+            if (!mayPaste || !keys.pastes(converted)) {
+                keys.sendAsOneRun([&keys, &converted] { keys.type(converted); });
                 return;
             }
             collaborators_.clipboard.writeMarkedString(converted);
@@ -86,6 +89,11 @@ Task<ReplacementResult> TextReplacer::replaceSelectedText(std::string selected, 
         case ReplacementConfirmation::confirmed: result.outcome = ReplacementOutcome::replaced; break;
         case ReplacementConfirmation::notConfirmed: result.outcome = ReplacementOutcome::failed; break;
         case ReplacementConfirmation::unavailable: result.outcome = ReplacementOutcome::unverified; break;
+    }
+    // Keys dropped unsent left the selection as it was.
+    co_await keys.runsSettled();
+    if (keys.runsLost() != runsLostBefore) {
+        co_return ReplacementResult{ReplacementOutcome::failed, {}, {}, {}, {}};
     }
     co_return result;
 }

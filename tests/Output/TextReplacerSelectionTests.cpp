@@ -227,9 +227,12 @@ TEST(TextReplacerSelection, ReadsASelectionKeptApartAndLeavesTheClipboardAlone) 
         std::optional<std::string> selection;
         ReplacementResult result;
         std::vector<std::string> typed;
+        // The typed conversion is dropped unsent, as when the user typed on over the selection.
+        bool dropped = false;
     };
     const Case cases[] = {
         {"a word", "ghbdtn", {Outcome::unverified, LayoutDirection::enToRu, "ghbdtn", "привет", {}}, {"привет"}},
+        {"a word whose keys were dropped", "ghbdtn", {Outcome::failed, {}, {}, {}, {}}, {"привет"}, true},
         {"nothing selected", std::nullopt, kNothing, {}},
         {"digits", "12345", kNothing, {}},
     };
@@ -240,6 +243,7 @@ TEST(TextReplacerSelection, ReadsASelectionKeptApartAndLeavesTheClipboardAlone) 
         TextReplacer replacer{{desk.clipboard, desk.rules, desk.keys, desk.mutator, nullptr, desk.poster,
                                desk.time.mainQueue(), desk.time.scheduler(), &selection}};
         desk.mutator.script = {{Confirmation::unavailable, Fallback::pasteOverSelection}};
+        desk.keys.droppingRuns = c.dropped;
 
         EXPECT_EQ(desk.run(replacer.replaceSelection(LayoutDirection::automatic)), c.result);
         desk.time.advance(2);

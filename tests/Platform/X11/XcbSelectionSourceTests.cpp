@@ -166,7 +166,7 @@ private:
 
 // An owner that offers nothing has an empty list; read from no bytes at all, which the sanitizer checks.
 TEST(XcbSelectionSource, AnOwnerOfferingNoTargetsHasAnEmptyList) {
-    ORV_START_XVFB_OR_SKIP(server);
+    ORV_START_XVFB(server);
     const ScriptedClipboardOwner owner(server->displayName(), false);
     auto source = XcbSelectionSource::open(server->displayName());
     ASSERT_TRUE(source);
@@ -175,7 +175,7 @@ TEST(XcbSelectionSource, AnOwnerOfferingNoTargetsHasAnEmptyList) {
 
 // Each request an owner leaves unanswered gives the source a fresh window for the next; the old one goes.
 TEST(XcbSelectionSource, AnOwnerThatDoesNotAnswerLeavesNoWindowsBehind) {
-    ORV_START_XVFB_OR_SKIP(server);
+    ORV_START_XVFB(server);
     ScriptedClipboardOwner owner(server->displayName(), true);
     auto source = XcbSelectionSource::open(server->displayName());
     ASSERT_TRUE(source);
