@@ -246,7 +246,7 @@ void PermissionsTroubleshootingNote::paintEvent(QPaintEvent*) {
 
 PermissionsScreenView::PermissionsScreenView(SettingsWindowModel& model, PermissionsPageServices services,
                                              const LocalizedBundle& texts, QWidget* parent)
-    : QWidget(parent), model_(model), services_(std::move(services)) {
+    : QWidget(parent), model_(model), services_(std::move(services)), texts_(texts) {
     QVBoxLayout* page = column(this, 0);
     summary_ = new OVBadge(texts, {"", OVBadgeTone::green, true});
     page->addWidget(new OVPageHeader(texts, "Permissions", std::nullopt, summary_));
@@ -260,12 +260,15 @@ PermissionsScreenView::PermissionsScreenView(SettingsWindowModel& model, Permiss
         rows_.push_back(new PermissionRow(content, services_, texts));
         cardColumn->addWidget(rows_.back());
     }
-    for (const PermissionsNoteContent& content : permissionsNotes(texts.vocabulary())) {
+    for (const PermissionsNoteContent& content :
+         permissionsNotes(texts.vocabulary(), model_.passwordFieldRecognition().get())) {
         if (cardColumn->count() > 0) {
             cardColumn->addWidget(new OVHairline(OVColor::line));
         }
-        cardColumn->addWidget(noteRow(content, texts));
+        passwordFieldsNote_ = noteRow(content, texts);
+        cardColumn->addWidget(passwordFieldsNote_);
     }
+    shownRecognition_ = model_.passwordFieldRecognition().get();
     page->addWidget(cardStyle(card));
     page->addSpacing(18);
 
@@ -296,14 +299,28 @@ PermissionsScreenView::PermissionsScreenView(SettingsWindowModel& model, Permiss
     subscriptions_.push_back(model_.accessibilityStatus().subscribe(redraw));
     subscriptions_.push_back(model_.inputMonitoringStatus().subscribe(redraw));
     subscriptions_.push_back(model_.permissionsNeeded().subscribe(redraw));
+    subscriptions_.push_back(model_.passwordFieldRecognition().subscribe(redraw));
     refresh();
+}
+
+void PermissionsScreenView::showPasswordFieldsNote(PasswordFieldRecognition recognition) {
+    if (passwordFieldsNote_ == nullptr || shownRecognition_ == recognition) {
+        return;
+    }
+    shownRecognition_ = recognition;
+    QWidget* note = noteRow(permissionsNotes(texts_.vocabulary(), recognition).back(), texts_);
+    passwordFieldsNote_->parentWidget()->layout()->replaceWidget(passwordFieldsNote_, note);
+    passwordFieldsNote_->deleteLater();
+    passwordFieldsNote_ = note;
 }
 
 void PermissionsScreenView::refresh() {
     const PermissionStatus accessibility = model_.accessibilityStatus().get();
     const PermissionStatus inputMonitoring = model_.inputMonitoringStatus().get();
-    const PermissionsSummaryLook summary = permissionsSummaryLook(accessibility, inputMonitoring);
+    const PasswordFieldRecognition recognition = model_.passwordFieldRecognition().get();
+    const PermissionsSummaryLook summary = permissionsSummaryLook(accessibility, inputMonitoring, recognition);
     summary_->setContent({std::string(summary.text), summary.tone, true});
+    showPasswordFieldsNote(recognition);
     for (PermissionRow* row : rows_) {
         row->showStatus(row->permission() == Permission::accessibility ? accessibility : inputMonitoring);
     }

@@ -86,9 +86,12 @@ public:
     const std::vector<PermissionRow*>& rows() const { return rows_; }
     // Nothing on the X session.
     FoldOutSection* troubleshooting() const { return troubleshooting_; }
+    // The last of the notes, on password fields; none where there are none.
+    QWidget* passwordFieldsNote() const { return passwordFieldsNote_; }
 
 private:
     void refresh();
+    void showPasswordFieldsNote(PasswordFieldRecognition recognition);
 
     SettingsWindowModel& model_;
     PermissionsPageServices services_;
@@ -97,6 +100,9 @@ private:
     OVBadge* summary_ = nullptr;
     std::vector<PermissionRow*> rows_;
     FoldOutSection* troubleshooting_ = nullptr;
+    const LocalizedBundle& texts_;
+    QWidget* passwordFieldsNote_ = nullptr;
+    std::optional<PasswordFieldRecognition> shownRecognition_;
     // The troubleshooting section with the space above it; shown only while a permission is missing.
     QWidget* troubleshootingArea_ = nullptr;
     std::vector<Subscription> subscriptions_;

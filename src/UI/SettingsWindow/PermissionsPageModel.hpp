@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Permissions/Permission.hpp"
+#include "Platform/Accessibility.hpp"
 #include "Settings/DesktopVocabulary.hpp"
 #include "UI/Kit/OVBadgeTone.hpp"
 #include "UI/Kit/OVButtonStyle.hpp"
@@ -32,8 +33,10 @@ struct PermissionsNoteContent {
 };
 
 // What the page says in place of the permission rows on the X session: that there is nothing to grant, then
-// what the program relies on there instead. None where the permissions exist.
-const std::vector<PermissionsNoteContent>& permissionsNotes(DesktopVocabulary vocabulary);
+// what the program relies on there instead, the accessibility bus last: while password fields cannot be recognised,
+// that they cannot, why, and what the program does meanwhile. None where the permissions exist.
+std::vector<PermissionsNoteContent> permissionsNotes(DesktopVocabulary vocabulary,
+                                                     PasswordFieldRecognition recognition);
 
 // What a row shows for its permission's status.
 struct PermissionStatusLook {
@@ -47,7 +50,8 @@ struct PermissionStatusLook {
 
 PermissionStatusLook permissionStatusLook(PermissionStatus status);
 
-// The page header's summary badge, counting the permissions that are not granted.
+// The page header's summary badge, counting the permissions that are not granted; never "All set" while password
+// fields cannot be recognised.
 struct PermissionsSummaryLook {
     std::string_view text;  // English
     OVBadgeTone tone;
@@ -55,7 +59,8 @@ struct PermissionsSummaryLook {
     bool operator==(const PermissionsSummaryLook&) const = default;
 };
 
-PermissionsSummaryLook permissionsSummaryLook(PermissionStatus accessibility, PermissionStatus inputMonitoring);
+PermissionsSummaryLook permissionsSummaryLook(PermissionStatus accessibility, PermissionStatus inputMonitoring,
+                                              PasswordFieldRecognition recognition);
 
 // "v<short version> (<build number>)", with "0.0.0" and "0" standing in for what the bundle lacks.
 std::string bundleVersionText(const std::optional<std::string>& shortVersion,
