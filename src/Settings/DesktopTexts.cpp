@@ -98,6 +98,9 @@ constexpr auto kX11Wordings = std::to_array<DesktopWording>({
      "Your stats will appear after Orvelandis fixes text. Try typing 'ghbdtn' in any text field, then press "
      "Alt+Space.",
      Scope::session},
+    // The X session's built-in modes are those of its code editors.
+    {"%d apps ship with a curated mode (Slack → Aggressive, Xcode → Manual, etc).",
+     "%d apps ship with a curated mode (code editors → Manual).", Scope::session},
     // What the X session does otherwise: it has no Dock, it leaves a word ended by Return as typed, and the panel's
     // brightness is its backlight.
     {"Control brightness, resolution, visual modes, and Dock on every display.",
