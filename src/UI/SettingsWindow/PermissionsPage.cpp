@@ -122,12 +122,13 @@ QString versionFooter(const PermissionsPageServices& services, const LocalizedBu
 }  // namespace
 
 PermissionRow::PermissionRow(const PermissionRowContent& content, PermissionsPageServices& services,
-                             const LocalizedBundle& texts, QWidget* parent)
+                             const LocalizedBundle& texts, bool withAction, QWidget* parent)
     : QWidget(parent),
       content_(content),
       services_(services),
       texts_(texts),
-      badge_(new OVBadge(texts, {"", OVBadgeTone::neutral, true})) {
+      badge_(new OVBadge(texts, {"", OVBadgeTone::neutral, true})),
+      withAction_(withAction) {
     QHBoxLayout* row = tiledTexts(this, content_.symbol, content_.name, content_.explanation, texts);
     row->addSpacing(12);
     row->addWidget(badge_, 0, Qt::AlignVCenter);
@@ -140,6 +141,9 @@ void PermissionRow::showStatus(PermissionStatus status) {
     shown_ = status;
     const PermissionStatusLook look = permissionStatusLook(status);
     badge_->setContent({std::string(look.badgeText), look.badgeTone, true});
+    if (!withAction_) {
+        return;
+    }
     // The button does the same in every state: a granted permission's request shows nothing, and its pane
     // still opens.
     auto* button =
@@ -257,7 +261,7 @@ PermissionsScreenView::PermissionsScreenView(SettingsWindowModel& model, Permiss
         if (!rows_.empty()) {
             cardColumn->addWidget(new OVHairline(OVColor::line));
         }
-        rows_.push_back(new PermissionRow(content, services_, texts));
+        rows_.push_back(new PermissionRow(content, services_, texts, offersPermissionActions(texts.vocabulary())));
         cardColumn->addWidget(rows_.back());
     }
     for (const PermissionsNoteContent& content :
@@ -265,8 +269,12 @@ PermissionsScreenView::PermissionsScreenView(SettingsWindowModel& model, Permiss
         if (cardColumn->count() > 0) {
             cardColumn->addWidget(new OVHairline(OVColor::line));
         }
-        passwordFieldsNote_ = noteRow(content, texts);
-        cardColumn->addWidget(passwordFieldsNote_);
+        QWidget* note = noteRow(content, texts);
+        cardColumn->addWidget(note);
+        // On the X session the last note is the one on password fields.
+        if (texts.vocabulary() == DesktopVocabulary::x11) {
+            passwordFieldsNote_ = note;
+        }
     }
     shownRecognition_ = model_.passwordFieldRecognition().get();
     page->addWidget(cardStyle(card));
@@ -278,7 +286,7 @@ PermissionsScreenView::PermissionsScreenView(SettingsWindowModel& model, Permiss
                            privacyDetails(texts), 10));
 
     // Help with a stale privacy entry exists only where there are privacy entries.
-    if (!rows_.empty()) {
+    if (offersPermissionActions(texts.vocabulary())) {
         troubleshooting_ = new FoldOutSection(
             texts, "Still not working?",
             {[this] { return troubleshootingExpanded_; },

@@ -57,13 +57,15 @@ private:
 // and opens its settings pane.
 class PermissionRow : public QWidget {
 public:
+    // Without actions, the row shows its status only.
     PermissionRow(const PermissionRowContent& content, PermissionsPageServices& services, const LocalizedBundle& texts,
-                  QWidget* parent = nullptr);
+                  bool withAction, QWidget* parent = nullptr);
 
     Permission permission() const { return content_.permission; }
     void showStatus(PermissionStatus status);
 
     OVBadge* badge() const { return badge_; }
+    // None without actions.
     QWidget* button() const { return button_; }
 
 private:
@@ -72,6 +74,7 @@ private:
     const LocalizedBundle& texts_;
     std::optional<PermissionStatus> shown_;
     OVBadge* badge_;
+    bool withAction_;
     QWidget* button_ = nullptr;
 };
 

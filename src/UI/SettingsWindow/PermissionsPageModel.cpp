@@ -45,8 +45,17 @@ PermissionsNoteContent unrecognisedPasswordFields(PasswordFieldRecognition recog
 
 }  // namespace
 
+bool offersPermissionActions(DesktopVocabulary vocabulary) {
+    return vocabulary == DesktopVocabulary::mac;
+}
+
 std::vector<PermissionsNoteContent> permissionsNotes(DesktopVocabulary vocabulary,
                                                      PasswordFieldRecognition recognition) {
+    if (vocabulary == DesktopVocabulary::standIn) {
+        return {{"desktopcomputer", "Granted in the simulated desktop's window",
+                 "Orvelandis runs over its simulated desktop here, which asks for these two permissions as a Mac "
+                 "would. Tick “Accessibility allowed” and “Input Monitoring allowed” in that window to grant them."}};
+    }
     if (vocabulary != DesktopVocabulary::x11) {
         return {};
     }

@@ -25,6 +25,11 @@ struct PermissionRowContent {
 // without anyone's leave.
 const std::vector<PermissionRowContent>& permissionRows(DesktopVocabulary vocabulary);
 
+// Whether the rows offer to ask for their permission and open its settings pane, and the page helps with stale
+// privacy entries: only on the simulated desktop of its own. Where it stands in for a Linux session there is no
+// system to ask and no pane to open; its own window grants the permissions.
+bool offersPermissionActions(DesktopVocabulary vocabulary);
+
 // A row that only tells: its symbol, name and explanation. Texts are English, looked up when shown.
 struct PermissionsNoteContent {
     std::string_view symbol;
@@ -34,7 +39,8 @@ struct PermissionsNoteContent {
 
 // What the page says in place of the permission rows on the X session: that there is nothing to grant, then
 // what the program relies on there instead, the accessibility bus last: while password fields cannot be recognised,
-// that they cannot, why, and what the program does meanwhile. None where the permissions exist.
+// that they cannot, why, and what the program does meanwhile. Where the simulated desktop stands in for a session,
+// where its permissions are granted. None on the simulated desktop of its own.
 std::vector<PermissionsNoteContent> permissionsNotes(DesktopVocabulary vocabulary,
                                                      PasswordFieldRecognition recognition);
 

@@ -196,7 +196,8 @@ TEST(MenuPanelSections, TheFooterAndHotkeysRowNameEachDesktopsKeys) {
         std::string hotkeysIcon;
     };
     for (const Case& c : {Case{DesktopVocabulary::mac, "⌘ ,", "⌘ Q", "command"},
-                          Case{DesktopVocabulary::x11, "Ctrl+,", "Ctrl+Q", "ctrl.keycap"}}) {
+                          Case{DesktopVocabulary::x11, "Ctrl+,", "Ctrl+Q", "ctrl.keycap"},
+                          Case{DesktopVocabulary::standIn, "Ctrl+,", "Ctrl+Q", "ctrl.keycap"}}) {
         MenuPanelDesk desk;
         const LocalizedBundle texts(Bundle::main(), desk.defaults, [] { return SystemLanguages{{"en"}, "en_US"}; },
                                     c.vocabulary);

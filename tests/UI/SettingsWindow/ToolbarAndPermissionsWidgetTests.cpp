@@ -230,7 +230,7 @@ TEST_F(PermissionsPageTest, OnTheXSessionThePageSaysNoPermissionIsNeededAndOffer
     for (const QLabel* label : page.findChildren<QLabel*>()) {
         shown += label->text().toStdString() + "\n";
     }
-    for (const char* told : {"No permissions to grant", "XInput 2", "AT-SPI", "Linux (X11) · local-only"}) {
+    for (const char* told : {"No permissions to grant", "XInput 2", "AT-SPI", "Linux · local-only"}) {
         EXPECT_NE(shown.find(told), std::string::npos) << told;
     }
     for (const char* macOnly : {"System Settings", "macOS", "Finder", "Secure Input"}) {
@@ -238,6 +238,27 @@ TEST_F(PermissionsPageTest, OnTheXSessionThePageSaysNoPermissionIsNeededAndOffer
     }
     EXPECT_TRUE(privacy.prompts().empty());
     EXPECT_TRUE(workspace.openedUrls().empty());
+}
+
+// Standing in for a Linux session, the simulated desktop grants its permissions in its own window: the rows show
+// their status, and nothing offers to ask a system or open its settings.
+TEST_F(PermissionsPageTest, StandingInForASessionThePageSaysWhereThePermissionsAreGrantedAndOffersNoButton) {
+    controller.publish(PermissionStatus::denied, PermissionStatus::granted);
+    const LocalizedBundle standIn{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; },
+                                  DesktopVocabulary::standIn};
+    PermissionsScreenView page(controller, services(), standIn);
+    ASSERT_EQ(page.rows().size(), 2U);
+    EXPECT_EQ(page.rows()[0]->badge()->content().text, "Needs review");
+    EXPECT_EQ(page.rows()[0]->button(), nullptr);
+    EXPECT_EQ(page.troubleshooting(), nullptr);
+    std::string shown;
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+        shown += label->text().toStdString() + "\n";
+    }
+    for (const char* told : {"Accessibility allowed", "Input Monitoring allowed", "Linux · local-only"}) {
+        EXPECT_NE(shown.find(told), std::string::npos) << told;
+    }
+    EXPECT_EQ(shown.find("macOS"), std::string::npos);
 }
 
 // The page follows whether password fields can be recognised: the header stops saying all is set, and the note
