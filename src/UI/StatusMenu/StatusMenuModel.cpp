@@ -211,7 +211,8 @@ void appendApplicationItems(std::vector<StatusMenuItem>& items, const LocalizedB
                                      "arrow.triangle.2.circlepath");
     updates.enabled = state.canCheckForUpdates;
     items.push_back(std::move(updates));
-    items.push_back(command(texts.localizedString("About Orvelandis", "About Orvelandis"),
+    // Named by the window it opens, the onboarding's choice of tools; there is no About box.
+    items.push_back(command(texts.localizedString("Welcome to Orvelandis", "Welcome to Orvelandis"),
                             StatusMenuCommand::openOnboarding, "info.circle"));
     items.push_back(separator());
     items.push_back(command(texts.localizedString("Quit & Relaunch", "Quit & Relaunch"), StatusMenuCommand::relaunch,

@@ -204,6 +204,8 @@ TEST(MenuPanelSections, TheFooterAndHotkeysRowNameEachDesktopsKeys) {
         const std::vector<MenuPanelCommandRow> footer = MenuPanelSections::footerRows(texts);
         EXPECT_EQ(row(footer, MenuPanelCommand::openSettings).hint, c.settingsHint);
         EXPECT_EQ(row(footer, MenuPanelCommand::quit).hint, c.quitHint);
+        // Named by the window it opens: there is no About box.
+        EXPECT_EQ(row(footer, MenuPanelCommand::openAbout).title, "Welcome to Orvelandis");
         const std::vector<MenuPanelCommandRow> actions = MenuPanelSections::actionRows(desk.settings, false, texts);
         EXPECT_EQ(row(actions, MenuPanelCommand::customizeHotkeys).icon, c.hotkeysIcon);
     }
