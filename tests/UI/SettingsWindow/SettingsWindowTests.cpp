@@ -237,7 +237,7 @@ TEST_F(SettingsWindowTest, ChangingTheLanguageRelabelsEverythingAndKeepsThePageB
     for (const QLabel* label : window.view()->pageView()->findChildren<QLabel*>()) {
         texts.push_back(label->text().toStdString());
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"Dock", "Эта страница недоступна в этой сборке."}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Док", "Эта страница недоступна в этой сборке."}));
 }
 
 TEST(EmptyCardTest, ALongMessageWrapsWithin360PointsAndAShortOneStaysOnOneLine) {
