@@ -66,6 +66,8 @@ struct DockMirrorCopies::Copy {
     std::unique_ptr<DockMirrorPanel> inputPanel;
     DockMirrorBarView* bar = nullptr;
     DockMirrorInputView* input = nullptr;
+    // What the bar draws changes with the model: the visual panel's opaque shape follows.
+    Subscription modelChanges;
     // Declared last, so it goes before the panels it moves.
     std::unique_ptr<QParallelAnimationGroup> slide;
 };
@@ -95,6 +97,12 @@ void DockMirrorCopies::makeCopies(const std::vector<DisplayScreen>& screens, Doc
         });
         copy->visualPanel = panelWith(kVisualTitle, copy->bar);
         copy->visualPanel->setTransparentForMouse();
+        copy->visualPanel->setOpaqueShape([bar = copy->bar] { return bar->opaqueRegion(); });
+        // The model speaks before it changes: the shape is read once the change is made.
+        copy->modelChanges = model.willChange().connect([panel = copy->visualPanel.get()] {
+            QMetaObject::invokeMethod(
+                panel, [panel] { panel->reshape(); }, Qt::QueuedConnection);
+        });
         copy->inputPanel = panelWith(kInputTitle, copy->input);
         showTranslucent(*copy->visualPanel, *copy->inputPanel, *copy->bar, *copy->input, translucent);
         copy->visualPanel->setWindowLevel(level);
