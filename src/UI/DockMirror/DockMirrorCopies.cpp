@@ -72,8 +72,8 @@ struct DockMirrorCopies::Copy {
     std::unique_ptr<QParallelAnimationGroup> slide;
 };
 
-DockMirrorCopies::DockMirrorCopies(DisplayScreens& screens, Scheduler& scheduler)
-    : screens_(screens), scheduler_(scheduler) {}
+DockMirrorCopies::DockMirrorCopies(DisplayScreens& screens, Scheduler& scheduler, Placement placement)
+    : screens_(screens), scheduler_(scheduler), placement_(std::move(placement)) {}
 
 // The model may be gone by now: the windows go without writing to it.
 DockMirrorCopies::~DockMirrorCopies() = default;
@@ -219,7 +219,8 @@ QRect DockMirrorCopies::qtFrame(const Rect& frame) {
     const DisplayId main = screens_.mainDisplay();
     const auto found = std::ranges::find(screens, main, &DisplayScreen::id);
     const double mainTop = found != screens.end() ? found->frame.maxY() : screens.empty() ? 0 : screens[0].frame.maxY();
-    return QRectF(frame.x, mainTop - frame.maxY(), frame.width, frame.height).toAlignedRect();
+    const QRect onScreens = QRectF(frame.x, mainTop - frame.maxY(), frame.width, frame.height).toAlignedRect();
+    return placement_ ? placement_(onScreens) : onScreens;
 }
 
 }  // namespace orv
