@@ -139,8 +139,11 @@ void DockMirrorCopies::layOut(std::size_t index, const DockCopyPlacement& placem
     DockMirrorPanel& visual = *copy.visualPanel;
     DockMirrorPanel& input = *copy.inputPanel;
     if (placement.orderedOut) {
-        copy.bar->clearInteractionState();
-        copy.input->resetInteraction(false);
+        // The hover and the press are the shared model's: only a copy that showed may have them to take off.
+        if (input.isVisible()) {
+            copy.bar->clearInteractionState();
+            copy.input->resetInteraction(false);
+        }
         input.hide();
         visual.hide();
         return;

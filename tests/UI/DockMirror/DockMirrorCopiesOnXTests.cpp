@@ -18,6 +18,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -115,6 +116,12 @@ protected:
     }
     void press(unsigned button, bool down) {
         XTestFakeButtonEvent(user_, button, down ? True : False, CurrentTime);
+        settle();
+    }
+    void typeEscape() {
+        const KeyCode escape = XKeysymToKeycode(user_, XK_Escape);
+        XTestFakeKeyEvent(user_, escape, True, CurrentTime);
+        XTestFakeKeyEvent(user_, escape, False, CurrentTime);
         settle();
     }
     std::string hovered() const {
@@ -256,6 +263,26 @@ TEST_F(DockCopiesOnX, ATileKeepsItsHoverWhileItsMenuIsOpen) {
     QApplication::activePopupWidget()->close();
     pointAway();
     EXPECT_TRUE(waitFor([&] { return hovered().empty(); }));
+}
+
+// A menu closed with Escape gives back no move of the pointer still on its tile: the tile shows its name again at
+// once, and the hover ends as the pointer leaves.
+TEST_F(DockCopiesOnX, ATileShowsItsNameAgainOnceItsMenuIsClosedWithEscape) {
+    makeDesk(DockMirrorBehavior::onTop);
+    pointAt("Mail");
+    ASSERT_TRUE(waitFor([&] { return desk->model().visibleHoverLabel().has_value(); }));
+    press(Button3, true);
+    press(Button3, false);
+    ASSERT_TRUE(waitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+    EXPECT_FALSE(desk->model().visibleHoverLabel());
+
+    typeEscape();
+    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return desk->model().visibleHoverLabel() == "Mail"; }));
+    EXPECT_EQ(hovered(), tileID("Mail"));
+
+    pointAway();
+    EXPECT_TRUE(waitFor([&] { return hovered().empty() && !desk->model().visibleHoverLabel(); }));
 }
 
 // Without a compositing manager nothing blends a window over what lies beneath: the panels are opaque where they
