@@ -56,6 +56,8 @@ public:
     bool setAttribute(AccessibilityElement, std::string_view, const AccessibilityValue&) override { return false; }
     bool performAction(AccessibilityElement, std::string_view) override { return false; }
     bool isFocusBeingLookedUp() override { return false; }
+    PasswordFieldRecognition passwordFieldRecognition() override { return PasswordFieldRecognition::recognised; }
+    Subscription observePasswordFieldRecognition(std::function<void()>) override { return {}; }
 
 private:
     static constexpr AccessibilityElement kSystemWide{1};

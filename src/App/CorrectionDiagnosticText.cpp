@@ -45,7 +45,9 @@ std::string summaryText(const CorrectionDiagnostic& diagnostic, const LocalizedB
     }
     const std::string belowThreshold = percent(diagnostic.confidence) + " < " + percent(diagnostic.threshold);
     if (!diagnostic.suggestion) {
-        return diagnostic.token + ": " + texts.localizedString("no fix") + " · " + belowThreshold;
+        const std::string kept = diagnostic.token + ": " + texts.localizedString("no fix");
+        // A word kept as it is was held against no threshold, and "0% < 0%" would say it fell short of one.
+        return diagnostic.threshold > 0 ? kept + " · " + belowThreshold : kept;
     }
     const std::string proposal = diagnostic.token + " -> " + *diagnostic.suggestion + " · ";
     return proposal + (diagnostic.shouldFix ? percent(diagnostic.confidence) : belowThreshold);

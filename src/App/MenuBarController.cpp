@@ -44,6 +44,8 @@ MenuBarController::MenuBarController(Platform platform, Stores stores, Views vie
           .clock = platform_.monotonicClock,
           .listsChangeCount = [&settings = stores_.settings] { return settings.disabledListsChangeCount(); },
       }),
+      manualCorrectionMemory_({.learned = stores_.learnedCorrections, .blocked = stores_.negativeCorrections},
+                              [this] { return appRules_.arePasswordFieldsRecognised(); }),
       clipboard_(platform_.pasteboard),
       mutator_(platform_.accessibility, platform_.scheduler, platform_.blockingWait),
       shortcutPoster_(platform_.keyEvents, platform_.accessibility),
@@ -61,7 +63,7 @@ MenuBarController::MenuBarController(Platform platform, Stores stores, Views vie
       }),
       replacerAdapter_(replacer_, platform_.monotonicClock),
       correctionOrchestrator_({
-          .appRules = appRules_,
+          .appRules = automaticCorrectionRules_,
           .replacer = replacerAdapter_,
           .inputSources = inputSources_,
           .settings = stores_.settings,
@@ -83,8 +85,8 @@ MenuBarController::MenuBarController(Platform platform, Stores stores, Views vie
                             .inputSources = inputSources_,
                             .settings = stores_.settings,
                             .learnedReading = stores_.learnedCorrections,
-                            .learnedWriting = stores_.learnedCorrections,
-                            .negativeCorrections = stores_.negativeCorrections,
+                            .learnedWriting = manualCorrectionMemory_,
+                            .negativeCorrections = manualCorrectionMemory_,
                             .notices = *this,
                             .texts = stores_.texts,
                             .pointerSettings = platform_.pointerSettings,
@@ -123,6 +125,10 @@ MenuBarController::MenuBarController(Platform platform, Stores stores, Views vie
     hotkeyConfiguration_.setDelegate(this);
 
     wireMonitorCallbacks();
+
+    passwordFieldRecognition.set(platform_.accessibility.passwordFieldRecognition());
+    passwordFieldRecognitionObserver_ = platform_.accessibility.observePasswordFieldRecognition(
+        [this] { passwordFieldRecognition.set(platform_.accessibility.passwordFieldRecognition()); });
 
     hotkeyManager_.setHandler([this, alive = std::weak_ptr(liveness_)](HotkeyAction action) {
         if (alive.lock()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/ClipboardHistoryControls.hpp"
+#include "App/ManualCorrectionMemory.hpp"
 #include "Clipboard/ClipboardHistoryFiles.hpp"
 #include "Clipboard/ClipboardHistoryStore.hpp"
 #include "Clipboard/ClipboardImages.hpp"
@@ -15,6 +16,7 @@
 #include "Engine/TypingSessionShadow.hpp"
 #include "Input/AppLayoutDefaultsCoordinator.hpp"
 #include "Input/AppRules.hpp"
+#include "Input/AutomaticCorrectionRules.hpp"
 #include "Input/HotkeyConfigurationCoordinator.hpp"
 #include "Input/HotkeyManager.hpp"
 #include "Input/InputSourceChangeSuppression.hpp"
@@ -162,6 +164,8 @@ public:
     Observable<RegistrationErrors> hotkeyRegistrationErrors;
     Observable<std::optional<CorrectionDiagnostic>> lastCorrectionDiagnostic;
     Observable<std::optional<CorrectionSnapshot>> lastReversibleCorrection;
+    // Where password fields cannot be recognised, nothing typed is corrected or kept without the user's command.
+    Observable<PasswordFieldRecognition> passwordFieldRecognition{PasswordFieldRecognition::recognised};
     // Made when read, or when it changes while someone is subscribed: no screen shows it at most moments.
     LazyObservable<CorrectionImpactSnapshot> impactSnapshot;
 
@@ -296,6 +300,9 @@ private:
     InputSourceSwitcher inputSources_;
     PermissionsWatcher permissionsWatcher_;
     AppRules appRules_;
+    AutomaticCorrectionRules automaticCorrectionRules_{appRules_};
+    ManualCorrectionMemory manualCorrectionMemory_;
+    Subscription passwordFieldRecognitionObserver_;
     ClipboardManager clipboard_;
     SystemAccessibilityTextMutator mutator_;
     CGEventSystemShortcutPoster shortcutPoster_;

@@ -63,6 +63,10 @@ void MenuBarController::discardBufferedCandidate() {
 }
 
 void MenuBarController::recordManualCorrection(std::string_view original, std::string_view replacement) {
+    // The word may be part of a password nobody could recognise as one.
+    if (!appRules_.arePasswordFieldsRecognised()) {
+        return;
+    }
     stores_.statistics.recordCorrection(CorrectionKind::manual, original, replacement, frontmostBundleID(),
                                         platform_.frontmostApplication.localizedName(), std::nullopt);
     publishImpactSnapshot();

@@ -36,6 +36,7 @@ void DockSpaceReserver::stop() {
     }
     strips_.clear();
     unmovableFrames_.clear();
+    settlingFrames_.clear();
     returns_.clear();
     restoreAllMovedWindows();
 }
@@ -72,13 +73,8 @@ void DockSpaceReserver::enforceStrips() {
         if (coversADisplay) {
             continue;
         }
-        if (const auto unmovable = unmovableFrames_.find(window.number); unmovable != unmovableFrames_.end()) {
-            if (DockReserveGeometry::withinTolerance(unmovable->second, window.bounds, kFrameMatchTolerance)) {
-                continue;
-            }
-            // Moved since: it gets its tries again.
-            unmovableFrames_.erase(unmovable);
-            returns_.erase(window.number);
+        if (isLeftAlone(window)) {
+            continue;
         }
         for (const Strip& strip : strips_) {
             const std::optional<Rect> target = DockReserveGeometry::targetFrame(window.bounds, strip);
@@ -93,6 +89,29 @@ void DockSpaceReserver::enforceStrips() {
     if (changed) {
         persistMovedFrames();
     }
+}
+
+bool DockSpaceReserver::isLeftAlone(const OnScreenWindow& window) {
+    const auto unmovable = unmovableFrames_.find(window.number);
+    if (unmovable == unmovableFrames_.end()) {
+        return false;
+    }
+    if (DockReserveGeometry::withinTolerance(unmovable->second, window.bounds, kFrameMatchTolerance)) {
+        settlingFrames_.erase(window.number);
+        return true;
+    }
+    // Moved since. An application that keeps moving it would have it moved back at every pass, and the frames
+    // stored each time: it gets its tries again only once it stands still at its new place for a pass, as a
+    // window the user dragged there does.
+    const auto [settling, arrived] = settlingFrames_.try_emplace(window.number, window.bounds);
+    if (arrived || !DockReserveGeometry::withinTolerance(settling->second, window.bounds, kFrameMatchTolerance)) {
+        settling->second = window.bounds;
+        return true;
+    }
+    unmovableFrames_.erase(unmovable);
+    settlingFrames_.erase(settling);
+    returns_.erase(window.number);
+    return false;
 }
 
 bool DockSpaceReserver::moveWindow(const OnScreenWindow& window, const Rect& target) {

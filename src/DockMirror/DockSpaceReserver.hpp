@@ -19,7 +19,7 @@ namespace orv {
 // 0.35 s a window that reaches into a strip is moved out of it, or shrunk where moving it would push it past
 // the usable part of its display. The frames the windows had are kept, also in the defaults, and the windows
 // go back when the reservation ends, or at the next launch after a run that ended without ending it. A window
-// that will not move, or keeps going back, is left alone until it moves by itself. Main thread only.
+// that will not move, or keeps going back, is left alone until it stands still elsewhere. Main thread only.
 class DockSpaceReserver {
 public:
     using Strip = DockReservedStrip;
@@ -67,6 +67,8 @@ private:
 
     void scheduleNextPass();
     void enforceStrips();
+    // Whether a window that would not move, or kept going back, is still to be left where it is.
+    bool isLeftAlone(const OnScreenWindow& window);
     // Moves one window to the target; true when it moved at all.
     bool moveWindow(const OnScreenWindow& window, const Rect& target);
     // Counts a moved window found in a band again; true, and left alone, once that happened too often.
@@ -88,8 +90,11 @@ private:
     std::shared_ptr<Cancellable> timer_;
     std::map<std::uint32_t, Rect> originalFrames_;
     std::map<std::uint32_t, Rect> lastAppliedFrames_;
-    // Windows that did not move, with the frame they stood at then: tried again only once they stand elsewhere.
+    // Windows that did not move, with the frame they stood at then: tried again only once they stand still
+    // elsewhere.
     std::map<std::uint32_t, Rect> unmovableFrames_;
+    // Where such a window was seen last since it left that frame.
+    std::map<std::uint32_t, Rect> settlingFrames_;
     // How often each moved window was found in a band again.
     std::map<std::uint32_t, int> returns_;
     std::shared_ptr<char> liveness_ = std::make_shared<char>();

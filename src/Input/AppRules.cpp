@@ -79,6 +79,10 @@ bool AppRules::isSecureFieldAnswerPending() {
     return collaborators_.accessibility.isFocusBeingLookedUp();
 }
 
+bool AppRules::arePasswordFieldsRecognised() {
+    return collaborators_.accessibility.passwordFieldRecognition() == PasswordFieldRecognition::recognised;
+}
+
 bool AppRules::isSecureTextFieldFocused() {
     const std::optional<AccessibilityElement> focused = elementAttribute(systemWideElement(), "AXFocusedUIElement");
     if (!focused) {

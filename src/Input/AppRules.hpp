@@ -69,6 +69,8 @@ public:
 
     // Whether the focused field is still being asked for, so that "not a secure field" is no answer yet.
     bool isSecureFieldAnswerPending();
+    // Whether a password field can be told from a plain one at all; where it cannot, any field may be one.
+    bool arePasswordFieldsRecognised();
 
     // Forgets a cached "not a secure field" so that focusing a password field is noticed at the next key.
     // A cached "secure field" stays.

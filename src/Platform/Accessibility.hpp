@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Support/Date.hpp"
+#include "Support/Signal.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +33,11 @@ struct AccessibilityElement {
 using AccessibilityValue =
     std::variant<std::string, bool, AccessibilityElement, std::vector<AccessibilityElement>, TextRange>;
 
+// Whether a password field in another application can be told from a plain one, and where it cannot, why: the
+// session has no bus to ask, or its accessibility bus cannot be reached or tells nothing of the focus. While the
+// answer is still being sought, nothing can be told yet either.
+enum class PasswordFieldRecognition { recognised, starting, noSessionBus, noAccessibilityBus };
+
 // Requests to other applications' Accessibility trees, by the attribute and action names the system uses
 // ("AXFocusedUIElement", "AXValue", "AXSelectedTextRange", "AXMenuBar", "AXPress", ...). Every request goes
 // to another process and waits at most its element's messaging time-out, so a hung application never stalls
@@ -56,6 +63,11 @@ public:
     // above answered of it is not yet to be trusted; asking again a moment later may answer. A backend whose
     // requests wait for their answers never has one on its way.
     virtual bool isFocusBeingLookedUp() = 0;
+
+    // Where password fields cannot be recognised, every field may be one.
+    virtual PasswordFieldRecognition passwordFieldRecognition() = 0;
+    // Called on the main thread after that answer may have changed; lasts as long as the returned token.
+    [[nodiscard]] virtual Subscription observePasswordFieldRecognition(std::function<void()> changed) = 0;
 };
 
 }  // namespace orv

@@ -9,18 +9,18 @@ namespace {
 using Scope = DesktopWording::Scope;
 
 constexpr auto kX11Wordings = std::to_array<DesktopWording>({
-    // The layout-switch keys, named as the keys they watch on the X session.
-    {"Left Option", "Left Alt", Scope::session},
-    {"Right Option", "Right Alt", Scope::session},
-    {"Left Control", "Left Super", Scope::session},
-    {"Right Control", "Right Super", Scope::session},
-    {"Left Command", "Left Ctrl", Scope::session},
-    {"Right Command", "Right Ctrl", Scope::session},
+    // The layout-switch keys, named as the keys they watch on this keyboard.
+    {"Left Option", "Left Alt", Scope::keys},
+    {"Right Option", "Right Alt", Scope::keys},
+    {"Left Control", "Left Super", Scope::keys},
+    {"Right Control", "Right Super", Scope::keys},
+    {"Left Command", "Left Ctrl", Scope::keys},
+    {"Right Command", "Right Ctrl", Scope::keys},
     // The machine, when its firmware names no model.
     {"Mac", "Computer", Scope::computer},
     {"Data on this Mac", "Data on this computer", Scope::computer},
     {"Reveal in Finder", "Show in File Manager", Scope::session},
-    {"macOS 13.0+ · local-only", "Linux (X11) · local-only", Scope::session},
+    {"macOS 13.0+ · local-only", "Linux · local-only", Scope::computer},
     {"Local Mac toolkit", "Local Linux toolkit", Scope::computer},
     {"Correction, learning, and stats run on this Mac. No typing telemetry, no cloud sync, no analytics.",
      "Correction, learning, and stats run on this computer. No typing telemetry, no cloud sync, no analytics.",
@@ -97,7 +97,10 @@ constexpr auto kX11Wordings = std::to_array<DesktopWording>({
      "Option+Space.",
      "Your stats will appear after Orvelandis fixes text. Try typing 'ghbdtn' in any text field, then press "
      "Alt+Space.",
-     Scope::session},
+     Scope::keys},
+    // The X session's built-in modes are those of its code editors.
+    {"%d apps ship with a curated mode (Slack → Aggressive, Xcode → Manual, etc).",
+     "%d apps ship with a curated mode (code editors → Manual).", Scope::session},
     // What the X session does otherwise: it has no Dock, it leaves a word ended by Return as typed, and the panel's
     // brightness is its backlight.
     {"Control brightness, resolution, visual modes, and Dock on every display.",
@@ -124,7 +127,7 @@ std::string_view desktopTextKey(std::string_view key, DesktopVocabulary vocabula
         return key;
     }
     const auto found = std::ranges::find(kX11Wordings, key, &DesktopWording::macKey);
-    if (found == kX11Wordings.end() || (vocabulary == DesktopVocabulary::standIn && found->scope != Scope::computer)) {
+    if (found == kX11Wordings.end() || (vocabulary == DesktopVocabulary::standIn && found->scope == Scope::session)) {
         return key;
     }
     return found->x11Key;

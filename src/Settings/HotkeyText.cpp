@@ -30,7 +30,7 @@ constexpr std::uint32_t kForwardDeleteKey = 117;
 
 std::vector<std::string_view> modifierNames(std::uint32_t modifiers, DesktopVocabulary vocabulary) {
     std::vector<std::string_view> names;
-    for (const auto& [modifier, name] : vocabulary == DesktopVocabulary::x11 ? kX11Names : kGlyphs) {
+    for (const auto& [modifier, name] : namesLinuxKeys(vocabulary) ? kX11Names : kGlyphs) {
         if ((modifiers & modifier) != 0) {
             names.push_back(name);
         }
@@ -39,7 +39,7 @@ std::vector<std::string_view> modifierNames(std::uint32_t modifiers, DesktopVoca
 }
 
 std::string keyName(std::uint32_t keyCode, DesktopVocabulary vocabulary) {
-    if (vocabulary == DesktopVocabulary::x11) {
+    if (namesLinuxKeys(vocabulary)) {
         if (keyCode == kDeleteKey) {
             return "Backspace";
         }
@@ -51,7 +51,7 @@ std::string keyName(std::uint32_t keyCode, DesktopVocabulary vocabulary) {
 }
 
 std::string shortcutText(const Hotkey& hotkey, DesktopVocabulary vocabulary) {
-    const std::string_view separator = vocabulary == DesktopVocabulary::x11 ? "+" : " ";
+    const std::string_view separator = namesLinuxKeys(vocabulary) ? "+" : " ";
     std::string text;
     for (const std::string_view name : modifierNames(hotkey.modifiers, vocabulary)) {
         text.append(name).append(separator);

@@ -72,6 +72,46 @@ TEST(ControllerTyping, GuardedContextsAreLeftAlone) {
     }
 }
 
+// Where no password field can be told from a plain one, every field may be one: what is typed is neither corrected
+// nor judged where the status menu shows it, and nothing of it is counted or stored. The user's own fix and its undo
+// still go in, and they store nothing either. Once the fields can be told apart, correction comes back.
+TEST(ControllerTyping, WhereNoPasswordFieldCanBeRecognisedNothingTypedIsCorrectedOrKept) {
+    using enum PasswordFieldRecognition;
+    for (const PasswordFieldRecognition recognition : {starting, noSessionBus, noAccessibilityBus}) {
+        SCOPED_TRACE(static_cast<int>(recognition));
+        ControllerDesk desk;
+        desk.grantPermissions();
+        desk.settings.setLearnFromManualHotkey(true);
+        desk.simulated.accessibility().setPasswordFieldRecognition(recognition);
+        MenuBarController& controller = desk.launch();
+        EXPECT_EQ(controller.passwordFieldRecognition.get(), recognition);
+
+        desk.type("ghbdtn ");
+        EXPECT_EQ(desk.fieldText(), "ghbdtn ");
+        EXPECT_FALSE(controller.lastCorrectionDiagnostic.get());
+
+        desk.desktop.hotkeys.press({Hotkey::kSpaceKey, Hotkey::kOption});
+        desk.time.advance(2);
+        EXPECT_EQ(desk.fieldText(), "привет ");
+        desk.desktop.hotkeys.press({Hotkey::kZKey, Hotkey::kControl | Hotkey::kOption});
+        desk.time.advance(2);
+        EXPECT_EQ(desk.fieldText(), "ghbdtn ");
+
+        const CorrectionStatsState stored = desk.statistics.loadState();
+        EXPECT_EQ(stored.automaticCorrections + stored.manualCorrections, 0);
+        EXPECT_EQ(stored.typingCharacters, 0);
+        EXPECT_TRUE(stored.recentExamples.empty());
+        EXPECT_TRUE(stored.lifetimeMostCorrectedWords.empty());
+        EXPECT_TRUE(desk.learned.cachedState().entries.empty());
+        EXPECT_TRUE(desk.blocked.cachedKeys().entries.empty());
+
+        desk.simulated.accessibility().setPasswordFieldRecognition(recognised);
+        EXPECT_EQ(controller.passwordFieldRecognition.get(), recognised);
+        desk.type("vbh ");
+        EXPECT_EQ(desk.fieldText(), "ghbdtn мир ");
+    }
+}
+
 // Command-V belongs to the application unless the clipboard history was set to open on it; Escape clears the
 // history's search first and only a plain Escape counts.
 TEST(ControllerTyping, CommandVAndEscapeReachTheHistoryOnlyAsConfigured) {

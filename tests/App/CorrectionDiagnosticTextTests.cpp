@@ -19,6 +19,8 @@ TEST(CorrectionDiagnosticText, SummaryLines) {
         {{"ntcn", "тест", false, 0.624, 0.85, std::nullopt}, "ntcn -> тест · 62% < 85%"},
         {{"ntcn", "тест", false, 0.625, 0.85, std::nullopt}, "ntcn -> тест · 63% < 85%"},
         {{"hello", std::nullopt, false, 0.1, 0.85, std::nullopt}, "hello: no fix · 10% < 85%"},
+        // A word kept as it is, held against no threshold.
+        {{"понял", std::nullopt, false, 0, 0, std::nullopt}, "понял: no fix"},
         // Addresses and secrets are not repeated; other shapes are.
         {{"me@example.com", std::nullopt, false, 0, 0, SkipReason::emailLike}, "[email]: skipped (email)"},
         {{"http://x.y", std::nullopt, false, 0, 0, SkipReason::urlLike}, "[url]: skipped (URL)"},

@@ -27,8 +27,10 @@ struct PanelDesk : ControllerDesk {
     std::unique_ptr<ControllerStatusMenuCommands> controls;
     std::unique_ptr<MenuPanelView> panel;
 
-    explicit PanelDesk(int screens = 2, std::string_view dockMirrorUnavailable = {}) {
+    explicit PanelDesk(int screens = 2, std::string_view dockMirrorUnavailable = {},
+                       const std::string& interfaceLanguage = "") {
         ensureKitApplication();
+        defaults.set("uiLanguage", interfaceLanguage);
         desktop.displays.addUsualDesk();
         for (DisplayId id = 4; id > static_cast<DisplayId>(screens); --id) {
             desktop.displays.unplug(id);
@@ -173,6 +175,24 @@ TEST(MenuPanelScenario, WithoutADockToMirrorTheDockSectionSaysSo) {
     desk.settings.setDockMirrorEnabled(true);
     desk.settle();
     EXPECT_TRUE(desk.hostCalls.empty());
+}
+
+// In Russian every section of the panel is headed in Russian, the Dock's too, with or without a Dock to mirror.
+TEST(MenuPanelScenario, EverySectionIsHeadedInTheInterfaceLanguage) {
+    for (const std::string_view unavailable : {std::string_view(), kDockMirrorUnavailableMenuLine}) {
+        PanelDesk desk(2, unavailable, "ru");
+        int headers = 0;
+        // The kit's headers carry no meta-object of their own.
+        for (const QLabel* label : desk.panel->findChildren<QLabel*>()) {
+            if (dynamic_cast<const MPSectionHeader*>(label) != nullptr) {
+                ++headers;
+                const QString title = label->text();
+                EXPECT_FALSE(std::ranges::any_of(title, [](QChar c) { return c.isLetter() && c.unicode() < 0x80; }))
+                    << title.toStdString();
+            }
+        }
+        EXPECT_EQ(headers, 4);
+    }
 }
 
 TEST(MenuPanelScenario, CardsShowTheirDisplaysAndTheBatteryOnTheBuiltInPanel) {

@@ -138,33 +138,60 @@ TEST_F(DockSpaceReserverTest, AWindowThatWillNotMoveIsLoggedOnceAndLeftUntilItMo
         const bool moved = frameOf(11) != c.frame;
         EXPECT_EQ(defaults.changeCount() != changes, moved) << c.name;
 
-        // Moved by the user, it is tried again.
+        // Moved by the user, it is tried again once it stands still there.
         windows.find(11)->frame.y += 10;
+        time.advance(DockSpaceReserver::kPassInterval);
+        EXPECT_EQ(logged(), 1) << c.name;
         time.advance(DockSpaceReserver::kPassInterval);
         EXPECT_EQ(logged(), 2) << c.name;
         reserver.stop();
     }
 }
 
-// An application that puts its window back after every move: the same frames are stored once, and after a few
-// tries the window is left where it goes.
+// An application that puts its window back into the band after every move, at the same place, at two places in
+// turn or a little further each time: after a few tries the window is left where it goes, and neither the window
+// nor the stored frames are written at every pass.
 TEST_F(DockSpaceReserverTest, AWindowThatKeepsGoingBackIsLeftAloneAfterAFewTries) {
     const Rect itsOwn{200, 600, 800, 500};
+    const struct {
+        const char* name;
+        double step;
+        int places;
+    } cases[] = {
+        {"the same place each time", 0, 1},
+        {"two places 60 points apart in turn", 60, 2},
+        {"10 points further right each time", 10, 101},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows.windows.clear();
+        windows.writes.clear();
+        addWindow(11, itsOwn);
+        const LogCapture log;
+        const auto changes = defaults.changeCount();
+        reserver.setStrips({bottomStrip()});
+        for (int pass = 1; pass <= 100; ++pass) {
+            windows.find(11)->frame = {itsOwn.x + c.step * (pass % c.places), itsOwn.y, itsOwn.width, itsOwn.height};
+            time.advance(DockSpaceReserver::kPassInterval);
+        }
+        // The first move and one for each time it came back, up to the limit; two writes each, place and size.
+        EXPECT_EQ(windows.writes.size(), 2U * DockSpaceReserver::kReturnsBeforeLeavingAlone);
+        EXPECT_LE(*defaults.changeCount() - *changes, std::uint64_t{DockSpaceReserver::kReturnsBeforeLeavingAlone});
+        EXPECT_TRUE(log.contains("reserve-space: window 11 of pid 501 keeps going back; left until it moves"));
+        reserver.stop();
+    }
+
+    // Moved by the user into the band elsewhere, it is tried again once it stands still there.
+    windows.windows.clear();
     addWindow(11, itsOwn);
-    const LogCapture log;
     reserver.setStrips({bottomStrip()});
-    const auto changes = defaults.changeCount();
-    for (int pass = 0; pass < 20; ++pass) {
+    for (int pass = 0; pass < DockSpaceReserver::kReturnsBeforeLeavingAlone; ++pass) {
         windows.find(11)->frame = itsOwn;
         time.advance(DockSpaceReserver::kPassInterval);
     }
-    EXPECT_EQ(defaults.changeCount(), changes);
-    // The first move and one for each time it came back, up to the limit; two writes each, place and size.
-    EXPECT_EQ(windows.writes.size(), 2U * DockSpaceReserver::kReturnsBeforeLeavingAlone);
-    EXPECT_TRUE(log.contains("reserve-space: window 11 of pid 501 keeps going back; left until it moves"));
-
-    // Moved by the user into the band elsewhere, it is tried again.
     windows.find(11)->frame.x += 100;
+    time.advance(DockSpaceReserver::kPassInterval);
+    EXPECT_EQ(frameOf(11), (Rect{300, 600, 800, 500}));
     time.advance(DockSpaceReserver::kPassInterval);
     EXPECT_EQ(frameOf(11), (Rect{300, 497.64, 800, 500}));
 

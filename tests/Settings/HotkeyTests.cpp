@@ -103,7 +103,9 @@ TEST(Hotkey, OnTheXSessionAShortcutNamesTheKeysItIsGrabbedWith) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(shortcutText(c.hotkey, DesktopVocabulary::x11), c.expected) << c.hotkey.displayString();
-        // The simulated desktop keeps the original platform's glyphs.
+        // Standing in for a Linux session, the simulated desktop's window takes this keyboard's keys.
+        EXPECT_EQ(shortcutText(c.hotkey, DesktopVocabulary::standIn), c.expected) << c.hotkey.displayString();
+        // The simulated desktop on its own keeps the original platform's glyphs.
         EXPECT_EQ(shortcutText(c.hotkey, DesktopVocabulary::mac), c.hotkey.displayString());
     }
 }

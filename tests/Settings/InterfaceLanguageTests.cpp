@@ -288,10 +288,12 @@ TEST(ProgramStringTables, TextsNamingTheOriginalPlatformReadAsTheXSessionsOnIt) 
          "Данные на этом компьютере", "Data on this computer"},
         {"Local Mac toolkit", "Local Mac toolkit", "Локальный набор инструментов для Mac", "Local Linux toolkit",
          "Локальный набор инструментов для Linux", "Local Linux toolkit"},
-        {"macOS 13.0+ · local-only", "macOS 13.0+ · local-only", "macOS 13.0+ · только локально",
-         "Linux (X11) · local-only", "Linux (X11) · только локально", "macOS 13.0+ · local-only"},
-        {"Left Command", "Left Command", "Левый Command", "Left Ctrl", "Левый Ctrl", "Left Command"},
-        {"Right Control", "Right Control", "Правый Control", "Right Super", "Правый Super", "Right Control"},
+        {"macOS 13.0+ · local-only", "macOS 13.0+ · local-only", "macOS 13.0+ · только локально", "Linux · local-only",
+         "Linux · только локально", "Linux · local-only"},
+        // The keys are this keyboard's wherever the program runs on Linux: the simulated desktop's window takes Ctrl
+        // as Command.
+        {"Left Command", "Left Command", "Левый Command", "Left Ctrl", "Левый Ctrl", "Left Ctrl"},
+        {"Right Control", "Right Control", "Правый Control", "Right Super", "Правый Super", "Right Super"},
         // What the X session does otherwise: a word ended by Return is left as typed there.
         {fixesAfterSpace, fixesAfterSpace,
          "Исправляет текст после пробела или Enter, когда Orvelandis уверен, что раскладка была не та.",

@@ -46,6 +46,7 @@ public:
     Observable<PermissionStatus>& inputMonitoringStatus() override { return granted_; }
     Observable<bool>& permissionsNeeded() override { return no_; }
     Observable<bool>& isMonitorRunning() override { return running_; }
+    Observable<PasswordFieldRecognition>& passwordFieldRecognition() override { return recognised_; }
     void setEnabled(bool, bool) override {}
 
 private:
@@ -53,6 +54,7 @@ private:
     Observable<PermissionStatus> granted_{PermissionStatus::granted};
     Observable<bool> no_{false};
     Observable<bool> running_{true};
+    Observable<PasswordFieldRecognition> recognised_{PasswordFieldRecognition::recognised};
 };
 
 // Every view the tool draws in one interface language ("en" or "ru"), over samples of its own that live as

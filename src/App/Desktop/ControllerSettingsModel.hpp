@@ -22,6 +22,9 @@ public:
     Observable<PermissionStatus>& inputMonitoringStatus() override { return controller_.inputMonitoringStatus; }
     Observable<bool>& permissionsNeeded() override { return controller_.permissionsNeeded; }
     Observable<bool>& isMonitorRunning() override { return controller_.isMonitorRunning; }
+    Observable<PasswordFieldRecognition>& passwordFieldRecognition() override {
+        return controller_.passwordFieldRecognition;
+    }
     void setEnabled(bool enabled, bool announce) override { controller_.setEnabled(enabled, announce); }
 
 private:

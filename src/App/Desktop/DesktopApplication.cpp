@@ -2,6 +2,7 @@
 
 #include "App/Desktop/DockMirrorPageServices.hpp"
 #include "App/Desktop/QtSessionServices.hpp"
+#include "App/Simulated/SimulatedScreenPlacement.hpp"
 #include "App/X11/X11DisplayPlatform.hpp"
 #include "App/X11/X11Platform.hpp"
 #include "Clipboard/ClipboardHistoryLimits.hpp"
@@ -50,6 +51,8 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -264,6 +267,23 @@ std::unique_ptr<SimulatedDockMirror> DesktopApplication::simulatedDockMirror() {
                       .alerts = dockAlerts_,
                       .ownPID = static_cast<std::int32_t>(process_.processIdentifier()),
                   });
+}
+
+QRect DesktopApplication::onThisScreen(const QRect& frame) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return frame;
+    }
+    const auto rect = [](const QRect& qt) {
+        return Rect{static_cast<double>(qt.x()), static_cast<double>(qt.y()), static_cast<double>(qt.width()),
+                    static_cast<double>(qt.height())};
+    };
+    std::vector<Rect> simulatedScreens;
+    for (const DisplayScreen& simulated : dockScreens_.screens()) {
+        simulatedScreens.push_back(simulated.bounds);
+    }
+    const Rect shown = shownOnThisScreen(rect(frame), simulatedScreens, rect(screen->geometry()));
+    return QRectF(shown.x, shown.y, shown.width, shown.height).toAlignedRect();
 }
 
 PrivacyPermissions& DesktopApplication::privacy() {

@@ -84,6 +84,8 @@ private:
     std::optional<std::string> frontmostBundleIdentifier() const;
     void registerPages();
     std::unique_ptr<SimulatedDockMirror> simulatedDockMirror();
+    // Where a frame on the simulated screens shows on this computer's main screen.
+    QRect onThisScreen(const QRect& frame);
     void installLaunchAgent() const;
     MenuBarController::Platform controllerPlatform(UserFiles userFiles);
     ApplicationMenuCommands applicationMenuCommands();
@@ -121,9 +123,9 @@ private:
     PosixProcessLauncher launcher_;
     QtApplicationProcess process_;
     // The Dock only the simulated desktop has; an X session has none to mirror. Its copies stand on the
-    // simulated screens.
+    // simulated screens, and show where they stand there on this computer's.
     SimDisplayScreens dockScreens_{desktop_.displays};
-    DockMirrorCopies dockCopies_{dockScreens_, scheduler_};
+    DockMirrorCopies dockCopies_{dockScreens_, scheduler_, [this](const QRect& frame) { return onThisScreen(frame); }};
     DockAlertDialog dockAlerts_;
     std::unique_ptr<SimulatedDockMirror> dockMirror_;
     // This build ships no updater.

@@ -136,7 +136,10 @@ void QtShellSurfaces::removeStatusItem() {
 }
 
 bool QtShellSurfaces::statusItemVisible() const {
-    return tray_ && tray_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+    // A tray may give up its selection before its window goes, and Qt takes it for there until the window has gone,
+    // which tells nobody here: the owner the server told of last is the one to trust.
+    return tray_ && tray_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable() &&
+           trayWatcher_.ownedAtLastChange() != false;
 }
 
 void QtShellSurfaces::scheduleStatusItemCheck() {

@@ -14,6 +14,7 @@ X11Platform::X11Platform(X11Connection& connection, Services services)
       inputSources_(connection),
       activeApplication_(connection, services_.mainQueue),
       secureInput_(connection, services_.monotonicClock, services_.ownPopupShows),
+      accessibleFocus_(services_.mainQueue),
       accessibility_(connection, activeApplication_, accessibleFocus_),
       keyEvents_(connection, rawInputs_, keyCodes_, services_.scheduler, services_.observeClipboardTaken),
       hotkeys_(connection, keyCodes_, rawInputs_),

@@ -39,8 +39,9 @@ void logNoFocus(std::string_view why) {
 
 // What the owner and its thread share; the owner joins the thread before it goes.
 struct AtSpiFocus::Follower {
-    Follower()
-        : context(g_main_context_new()),
+    explicit Follower(std::function<void()> recognitionChanged)
+        : recognitionChanged(std::move(recognitionChanged)),
+          context(g_main_context_new()),
           loop(g_main_loop_new(context, FALSE)),
           stopping(g_cancellable_new()),
           record([this] { runOnThread(&Follower::lookUpWanted); }) {}
@@ -83,11 +84,14 @@ struct AtSpiFocus::Follower {
         }
         session = listening.get();
         record.startedFollowing();
+        recognitionChanged();
         g_main_loop_run(loop);
         session = nullptr;
         return {};
     }
 
+    // Hands the news to the main thread; it does not wait there.
+    const std::function<void()> recognitionChanged;
     GMainContext* const context;
     GMainLoop* const loop;
     // Cancelled by the owner: every wait of the thread on a bus ends then.
@@ -97,9 +101,16 @@ struct AtSpiFocus::Follower {
     AtSpiSession* session = nullptr;
 };
 
-AtSpiFocus::AtSpiFocus() : follower_(std::make_unique<Follower>()) {
+AtSpiFocus::AtSpiFocus(MainQueue& mainQueue)
+    : follower_(std::make_unique<Follower>([&mainQueue, changed = std::weak_ptr(recognitionChanged_)] {
+          mainQueue.async([changed] {
+              if (const auto signal = changed.lock()) {
+                  signal->send();
+              }
+          });
+      })) {
     if (!sessionHasBus()) {
-        follower_->record.stoppedFollowing();
+        follower_->record.stoppedFollowing(PasswordFieldRecognition::noSessionBus);
         logNoFocus("No session bus, so no accessibility bus");
         return;
     }
@@ -127,16 +138,25 @@ bool AtSpiFocus::isFollowing() const {
     return follower_->record.isFollowing();
 }
 
+PasswordFieldRecognition AtSpiFocus::recognition() const {
+    return follower_->record.recognition();
+}
+
+Subscription AtSpiFocus::observeRecognition(std::function<void()> changed) {
+    return recognitionChanged_->connect(std::move(changed));
+}
+
 void AtSpiFocus::follow(Follower& follower) {
     g_main_context_push_thread_default(follower.context);
     const std::string whyNot = follower.followBus();
-    follower.record.stoppedFollowing();
+    follower.record.stoppedFollowing(PasswordFieldRecognition::noAccessibilityBus);
     // The bus library lets go of an ended subscription on the context it was made on; nothing is queued after
     // the record stopped.
     while (g_main_context_iteration(follower.context, FALSE)) {
     }
     g_main_context_pop_thread_default(follower.context);
     if (!whyNot.empty() && !g_cancellable_is_cancelled(follower.stopping)) {
+        follower.recognitionChanged();
         logNoFocus(whyNot);
     }
 }

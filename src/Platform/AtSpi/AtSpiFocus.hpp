@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Platform/AtSpi/AtSpiFocusRecord.hpp"
+#include "Support/MainQueue.hpp"
+#include "Support/Signal.hpp"
 
 #include <memory>
 #include <thread>
@@ -16,8 +18,8 @@ class AtSpiFocus {
 public:
     // Follows the bus of this session, if it has one: the session bus named by DBUS_SESSION_BUS_ADDRESS, or the
     // one in $XDG_RUNTIME_DIR/bus. A session without either has none, and none is started for it; that is
-    // logged, as is a bus that cannot be reached.
-    AtSpiFocus();
+    // logged, as is a bus that cannot be reached. Whether it follows is told on the main queue, which outlives it.
+    explicit AtSpiFocus(MainQueue& mainQueue);
     // Stops the thread, whatever it waits on, and closes its connection.
     ~AtSpiFocus();
     AtSpiFocus(const AtSpiFocus&) = delete;
@@ -29,12 +31,17 @@ public:
     // only.
     AtSpiFocusAnswer focusIn(ProcessId process);
     bool isFollowing() const;
+    // Recognised while it follows the bus; otherwise still starting, or why it cannot.
+    PasswordFieldRecognition recognition() const;
+    // Called on the main queue after the recognition changed; lasts as long as the returned token.
+    [[nodiscard]] Subscription observeRecognition(std::function<void()> changed);
 
 private:
     struct Follower;
 
     static void follow(Follower& follower);
 
+    std::shared_ptr<Signal<>> recognitionChanged_ = std::make_shared<Signal<>>();
     std::unique_ptr<Follower> follower_;
     std::thread thread_;
 };

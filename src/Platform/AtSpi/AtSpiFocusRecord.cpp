@@ -4,11 +4,11 @@ namespace orv {
 
 AtSpiFocusAnswer AtSpiFocusRecord::focusIn(ProcessId process) {
     std::lock_guard lock(mutex_);
-    if (status_ == Status::following && known_ != process && wanted_ != process) {
+    if (status_ == PasswordFieldRecognition::recognised && known_ != process && wanted_ != process) {
         wanted_ = process;
         wantLookup_();
     }
-    if (status_ != Status::following) {
+    if (status_ != PasswordFieldRecognition::recognised) {
         return {};
     }
     if (known_ != process) {
@@ -19,17 +19,22 @@ AtSpiFocusAnswer AtSpiFocusRecord::focusIn(ProcessId process) {
 
 bool AtSpiFocusRecord::isFollowing() const {
     std::lock_guard lock(mutex_);
-    return status_ == Status::following;
+    return status_ == PasswordFieldRecognition::recognised;
+}
+
+PasswordFieldRecognition AtSpiFocusRecord::recognition() const {
+    std::lock_guard lock(mutex_);
+    return status_;
 }
 
 void AtSpiFocusRecord::startedFollowing() {
     std::lock_guard lock(mutex_);
-    status_ = Status::following;
+    status_ = PasswordFieldRecognition::recognised;
 }
 
-void AtSpiFocusRecord::stoppedFollowing() {
+void AtSpiFocusRecord::stoppedFollowing(PasswordFieldRecognition why) {
     std::lock_guard lock(mutex_);
-    status_ = Status::stopped;
+    status_ = why;
 }
 
 void AtSpiFocusRecord::focusMoved(ProcessId process, bool isPasswordText) {

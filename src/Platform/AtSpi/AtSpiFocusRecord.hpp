@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Accessibility.hpp"
 #include "Platform/ProcessLauncher.hpp"
 
 #include <cstdint>
@@ -40,10 +41,12 @@ public:
     // Until the follower follows, and after it stopped, every application is known to have nothing focused.
     AtSpiFocusAnswer focusIn(ProcessId process);
     bool isFollowing() const;
+    // Recognised only while the follower follows; before, starting; after, why it could not.
+    PasswordFieldRecognition recognition() const;
 
     // The follower's side.
     void startedFollowing();
-    void stoppedFollowing();
+    void stoppedFollowing(PasswordFieldRecognition why);
     void focusMoved(ProcessId process, bool isPasswordText);
     // The object last reported lost the focus; its application now has none focused.
     void focusLeft();
@@ -56,13 +59,11 @@ public:
     void lookupFailed(ProcessId process);
 
 private:
-    enum class Status { starting, following, stopped };
-
     void know(ProcessId process, std::optional<bool> focusedIsPasswordText);
 
     mutable std::mutex mutex_;
     const std::function<void()> wantLookup_;
-    Status status_ = Status::starting;
+    PasswordFieldRecognition status_ = PasswordFieldRecognition::starting;
     std::optional<ProcessId> known_;
     std::optional<AtSpiFocusedObject> focused_;
     std::optional<ProcessId> wanted_;

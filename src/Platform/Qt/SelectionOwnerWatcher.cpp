@@ -89,10 +89,11 @@ bool SelectionOwnerWatcher::nativeEventFilter(const QByteArray& eventType, void*
         return false;
     }
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & ~0x80) != selectionNotifyType_ ||
-        reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event)->selection != selection_) {
+    const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
+    if ((event->response_type & ~0x80) != selectionNotifyType_ || notify->selection != selection_) {
         return false;
     }
+    ownedAtLastChange_ = notify->owner != XCB_NONE;
     QTimer::singleShot(0, &context_, [this] { changed_(); });
     return false;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace orv {
@@ -23,6 +24,8 @@ public:
     SelectionOwnerWatcher& operator=(const SelectionOwnerWatcher&) = delete;
 
     bool isWatching() const { return selection_ != 0; }
+    // Whether the selection had an owner as the server told at its last change; none until a change was told.
+    std::optional<bool> ownedAtLastChange() const { return ownedAtLastChange_; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -32,6 +35,7 @@ private:
     QObject context_;
     int selectionNotifyType_ = -1;
     std::uint32_t selection_ = 0;
+    std::optional<bool> ownedAtLastChange_;
 };
 
 }  // namespace orv

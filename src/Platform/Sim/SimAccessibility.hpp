@@ -52,6 +52,15 @@ public:
     // Scripts a backend that learns of the focus after its requests answered: until it is set back, the focus is
     // on its way, and no field tells it is a password field.
     void setFocusBeingLookedUp(bool lookingUp) { focusBeingLookedUp_ = lookingUp; }
+    PasswordFieldRecognition passwordFieldRecognition() override { return recognition_; }
+    Subscription observePasswordFieldRecognition(std::function<void()> changed) override {
+        return recognitionChanged_.connect(std::move(changed));
+    }
+    // Scripts a desktop where password fields cannot be told from plain ones, or one where they can again.
+    void setPasswordFieldRecognition(PasswordFieldRecognition recognition) {
+        recognition_ = recognition;
+        recognitionChanged_.send();
+    }
 
 private:
     // What a handle stands for; the same thing always gets the same handle.
@@ -97,6 +106,8 @@ private:
     std::map<std::uint64_t, TimeInterval> timeouts_;
     std::vector<Request> requests_;
     bool focusBeingLookedUp_ = false;
+    PasswordFieldRecognition recognition_ = PasswordFieldRecognition::recognised;
+    Signal<> recognitionChanged_;
     // Held by late writes waiting on the scheduler, which may outlive this adapter.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

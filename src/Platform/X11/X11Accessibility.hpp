@@ -28,6 +28,10 @@ public:
     bool performAction(AccessibilityElement, std::string_view) override { return false; }
     // While the bus has not yet told of the front application's focus; asking starts a lookup of it.
     bool isFocusBeingLookedUp() override;
+    PasswordFieldRecognition passwordFieldRecognition() override { return focus_.recognition(); }
+    Subscription observePasswordFieldRecognition(std::function<void()> changed) override {
+        return focus_.observeRecognition(std::move(changed));
+    }
 
 private:
     static constexpr AccessibilityElement kSystemWide{1};

@@ -27,6 +27,14 @@ X11ActiveApplication::X11ActiveApplication(X11Connection& connection, MainQueue&
             checkForActivation();
         }
     });
+    // A window manager that exits hands its windows back to the root, where they are top-level windows of their own.
+    windowReparentings_ = connection_.onEvent(ReparentNotify, [this](XEvent& event) {
+        if (event.xreparent.parent == connection_.root()) {
+            const unsigned long handedBack[] = {event.xreparent.window};
+            watchFocusOf(handedBack);
+            checkForActivation();
+        }
+    });
     focusArrivals_ = connection_.onEvent(FocusIn, [this](XEvent&) { checkForActivation(); });
     // The focus moving to no window or into a child window brings no FocusIn to a watched window.
     focusDepartures_ = connection_.onEvent(FocusOut, [this](XEvent&) { checkForActivation(); });

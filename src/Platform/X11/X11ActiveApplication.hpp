@@ -15,8 +15,8 @@ namespace orv {
 
 // The application of the active window, named by its WM_CLASS class, which serves as both its identifier and
 // its name. Another application coming to the front is seen from the window manager's active window changing
-// or, without a window manager, from the focus moving between top-level windows; observers hear of it on
-// the main queue, once per change of application. Main thread only.
+// or from the focus moving between top-level windows; observers hear of it on the main queue, once per change of
+// application. Main thread only.
 class X11ActiveApplication final : public FrontmostApplication, public ApplicationActivations {
 public:
     X11ActiveApplication(X11Connection& connection, MainQueue& mainQueue);
@@ -48,6 +48,7 @@ private:
     std::shared_ptr<Signal<std::string>> activated_ = std::make_shared<Signal<std::string>>();
     Subscription propertyChanges_;
     Subscription windowCreations_;
+    Subscription windowReparentings_;
     Subscription focusArrivals_;
     Subscription focusDepartures_;
 };

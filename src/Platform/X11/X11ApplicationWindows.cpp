@@ -117,20 +117,17 @@ bool activateWindow(X11Connection& connection, X11Window window) {
 
 std::optional<X11ApplicationWindow> x11ActiveApplicationWindow(X11Connection& connection) {
     Display* display = connection.display();
-    const std::vector<unsigned long> active = x11NumbersProperty(display, connection.root(), kActiveWindow);
-    if (!active.empty()) {
-        const X11Window window = active.front();
-        std::optional<X11ApplicationWindow> found = owningApplicationWindow(connection, window);
-        // A window manager that has exited leaves the root naming the window it last activated, which may have
-        // gone since. Asked only when the walk found no application, so an answer found costs nothing more.
-        if (found || window == None || mapState(display, window)) {
-            return found;
-        }
-    }
     Window focus = None;
     int revertTo = 0;
     XGetInputFocus(display, &focus, &revertTo);
-    return owningApplicationWindow(connection, focus);
+    // Keys go to the focus, whatever the window manager's property says: one that has exited leaves it naming the
+    // window it last activated, which may still be there while another has the focus.
+    if (std::optional<X11ApplicationWindow> focused = owningApplicationWindow(connection, focus)) {
+        return focused;
+    }
+    // The focus on the root, on none, or on a window manager's frame, which names no application.
+    const std::vector<unsigned long> active = x11NumbersProperty(display, connection.root(), kActiveWindow);
+    return active.empty() ? std::nullopt : owningApplicationWindow(connection, active.front());
 }
 
 std::optional<X11ApplicationWindow> x11ApplicationWindowUnderPointer(X11Connection& connection) {

@@ -20,10 +20,10 @@ struct X11ApplicationWindow {
     bool operator==(const X11ApplicationWindow&) const = default;
 };
 
-// The window of the application the user types into: the window manager's active window where one sets
-// _NET_ACTIVE_WINDOW and that window still exists, otherwise the input focus; either way the nearest window up
-// from it with a WM_CLASS.
-// None when nothing has the focus or no window on the way names an application.
+// The window of the application the user types into: the nearest window up from the input focus with a WM_CLASS,
+// or where the focus names no application (on the root, on none, on a window manager's frame) the same from the
+// window manager's active window, where one sets _NET_ACTIVE_WINDOW.
+// None when neither names an application.
 std::optional<X11ApplicationWindow> x11ActiveApplicationWindow(X11Connection& connection);
 
 // The application of the window a click would go to now: the deepest window under the pointer, or the nearest

@@ -132,6 +132,15 @@ std::optional<QRectF> DockMirrorBarView::labelFrame() const {
     return frame.translated(drawingOrigin(DockBarDrawing::drawing(model_)));
 }
 
+QRegion DockMirrorBarView::opaqueRegion() const {
+    const DockBarDrawing::Drawing drawing = DockBarDrawing::drawing(model_);
+    QRegion region(qRect(drawing.background).translated(drawingOrigin(drawing)).toAlignedRect());
+    if (const std::optional<QRectF> label = labelFrame()) {
+        region += label->toAlignedRect();
+    }
+    return region;
+}
+
 void DockMirrorBarView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);

@@ -6,6 +6,7 @@
 #include "UI/DockMirror/DockTileIcons.hpp"
 
 #include <QRectF>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -33,6 +34,9 @@ public:
     QSize sizeHint() const override;
     // Where the hover label is drawn; none while no label shows.
     std::optional<QRectF> labelFrame() const;
+    // What it draws where nothing blends windows: the bar's glass, and the hover label while one shows. The room
+    // above the bar is left out, magnified icons reaching into it included.
+    QRegion opaqueRegion() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

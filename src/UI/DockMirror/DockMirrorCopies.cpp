@@ -66,12 +66,14 @@ struct DockMirrorCopies::Copy {
     std::unique_ptr<DockMirrorPanel> inputPanel;
     DockMirrorBarView* bar = nullptr;
     DockMirrorInputView* input = nullptr;
+    // What the bar draws changes with the model: the visual panel's opaque shape follows.
+    Subscription modelChanges;
     // Declared last, so it goes before the panels it moves.
     std::unique_ptr<QParallelAnimationGroup> slide;
 };
 
-DockMirrorCopies::DockMirrorCopies(DisplayScreens& screens, Scheduler& scheduler)
-    : screens_(screens), scheduler_(scheduler) {}
+DockMirrorCopies::DockMirrorCopies(DisplayScreens& screens, Scheduler& scheduler, Placement placement)
+    : screens_(screens), scheduler_(scheduler), placement_(std::move(placement)) {}
 
 // The model may be gone by now: the windows go without writing to it.
 DockMirrorCopies::~DockMirrorCopies() = default;
@@ -95,6 +97,12 @@ void DockMirrorCopies::makeCopies(const std::vector<DisplayScreen>& screens, Doc
         });
         copy->visualPanel = panelWith(kVisualTitle, copy->bar);
         copy->visualPanel->setTransparentForMouse();
+        copy->visualPanel->setOpaqueShape([bar = copy->bar] { return bar->opaqueRegion(); });
+        // The model speaks before it changes: the shape is read once the change is made.
+        copy->modelChanges = model.willChange().connect([panel = copy->visualPanel.get()] {
+            QMetaObject::invokeMethod(
+                panel, [panel] { panel->reshape(); }, Qt::QueuedConnection);
+        });
         copy->inputPanel = panelWith(kInputTitle, copy->input);
         showTranslucent(*copy->visualPanel, *copy->inputPanel, *copy->bar, *copy->input, translucent);
         copy->visualPanel->setWindowLevel(level);
@@ -131,8 +139,11 @@ void DockMirrorCopies::layOut(std::size_t index, const DockCopyPlacement& placem
     DockMirrorPanel& visual = *copy.visualPanel;
     DockMirrorPanel& input = *copy.inputPanel;
     if (placement.orderedOut) {
-        copy.bar->clearInteractionState();
-        copy.input->resetInteraction(false);
+        // The hover and the press are the shared model's: only a copy that showed may have them to take off.
+        if (input.isVisible()) {
+            copy.bar->clearInteractionState();
+            copy.input->resetInteraction(false);
+        }
         input.hide();
         visual.hide();
         return;
@@ -211,7 +222,8 @@ QRect DockMirrorCopies::qtFrame(const Rect& frame) {
     const DisplayId main = screens_.mainDisplay();
     const auto found = std::ranges::find(screens, main, &DisplayScreen::id);
     const double mainTop = found != screens.end() ? found->frame.maxY() : screens.empty() ? 0 : screens[0].frame.maxY();
-    return QRectF(frame.x, mainTop - frame.maxY(), frame.width, frame.height).toAlignedRect();
+    const QRect onScreens = QRectF(frame.x, mainTop - frame.maxY(), frame.width, frame.height).toAlignedRect();
+    return placement_ ? placement_(onScreens) : onScreens;
 }
 
 }  // namespace orv

@@ -6,6 +6,7 @@
 
 #include <QRect>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,9 +24,12 @@ class SelectionOwnerWatcher;
 // ends while they show. Main thread only.
 class DockMirrorCopies final : public DockMirrorViews {
 public:
+    // Where a frame on the copies' screens shows on this computer's, in Qt's coordinates both.
+    using Placement = std::function<QRect(const QRect&)>;
+
     // The screens name the main screen, whose height turns the frames over; they and the scheduler outlive
-    // the copies.
-    DockMirrorCopies(DisplayScreens& screens, Scheduler& scheduler);
+    // the copies. Screens that are not this computer's have their frames placed on it; others' stay as they are.
+    DockMirrorCopies(DisplayScreens& screens, Scheduler& scheduler, Placement placement = {});
     ~DockMirrorCopies() override;
     DockMirrorCopies(const DockMirrorCopies&) = delete;
     DockMirrorCopies& operator=(const DockMirrorCopies&) = delete;
@@ -53,6 +57,7 @@ private:
 
     DisplayScreens& screens_;
     Scheduler& scheduler_;
+    Placement placement_;
     std::vector<std::unique_ptr<Copy>> copies_;
     // Made with the first copies, once the Qt application exists.
     std::unique_ptr<SelectionOwnerWatcher> compositingWatcher_;

@@ -30,8 +30,11 @@ void DockMirrorInputView::resetInteraction(bool keepHover) {
 }
 
 Point DockMirrorInputView::pointOf(const QMouseEvent& event) const {
-    const QPointF at = event.position();
-    return {at.x(), height() - at.y()};
+    return pointAt(event.position());
+}
+
+Point DockMirrorInputView::pointAt(QPointF local) const {
+    return {local.x(), height() - local.y()};
 }
 
 void DockMirrorInputView::mousePressEvent(QMouseEvent* event) {
@@ -119,13 +122,17 @@ void DockMirrorInputView::showToolTip() {
 void DockMirrorInputView::popUpMenu(std::vector<DockMenuItem> items, Point at) {
     QMenu* menu = makeDockTileMenu(items, menuLifecycle_);
     menu_ = menu;
-    // Closed with the pointer elsewhere, the menu gives back no Leave: the tile lets go of it now.
+    // Closed, the menu gives back neither a Leave nor a move: with the pointer elsewhere the tile lets go of it now,
+    // and with the pointer still on the tiles the one under it is hovered again, its name shown.
     connect(menu, &QMenu::aboutToHide, this, [this] {
         menu_ = nullptr;
-        if (!rect().contains(mapFromGlobal(QCursor::pos()))) {
+        const QPoint pointer = mapFromGlobal(QCursor::pos());
+        if (rect().contains(pointer)) {
+            interaction_.mouseMoved(pointAt(pointer));
+        } else {
             interaction_.mouseExited();
-            showToolTip();
         }
+        showToolTip();
     });
     menu->popup(mapToGlobal(QPointF(at.x, height() - at.y)).toPoint());
 }

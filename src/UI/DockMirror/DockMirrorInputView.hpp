@@ -37,6 +37,8 @@ protected:
 private:
     // Qt's y grows downward from the top; the rules' upward from the bottom.
     Point pointOf(const QMouseEvent& event) const;
+    // A point of the view in the interaction's coordinates, which grow upward.
+    Point pointAt(QPointF local) const;
     void popUpMenu(std::vector<DockMenuItem> items, Point at);
     // Whether the pointer still stands on this view, with a window of the copies the topmost there.
     bool pointerStillOnTheTiles() const;

@@ -25,7 +25,26 @@ DockMirrorPanel::DockMirrorPanel() : QWidget(nullptr, kPanelFlags) {
 
 void DockMirrorPanel::setTranslucent(bool translucent) {
     translucent_ = translucent;
+    reshape();
     update();
+}
+
+void DockMirrorPanel::setOpaqueShape(std::function<QRegion()> shape) {
+    opaqueShape_ = std::move(shape);
+    reshape();
+}
+
+void DockMirrorPanel::reshape() {
+    // The window's own shape: what it leaves out neither shows in the window colour nor hides what lies beneath.
+    if (translucent_ || !opaqueShape_) {
+        clearMask();
+    } else {
+        setMask(opaqueShape_());
+    }
+}
+
+void DockMirrorPanel::resizeEvent(QResizeEvent*) {
+    reshape();
 }
 
 void DockMirrorPanel::paintEvent(QPaintEvent*) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
+
+#include <functional>
 
 namespace orv {
 
@@ -15,18 +18,26 @@ public:
     void setWindowLevel(int level) { level_ = level; }
     int windowLevel() const { return level_; }
     // Whether what it leaves undrawn shows what lies beneath; where nothing blends windows it is opaque instead,
-    // filled with the window colour. Its owner changes it as a compositing manager starts or ends.
+    // filled with the window colour within its opaque shape. Its owner changes it as a compositing manager starts
+    // or ends.
     bool isTranslucent() const { return translucent_; }
     void setTranslucent(bool translucent);
     // Clicks pass through to whatever lies beneath. Called before the panel is first shown.
     void setTransparentForMouse();
+    // Where nothing blends windows, the panel shows only the part its content draws, in the panel's coordinates;
+    // what lies beneath shows everywhere else, and takes the pointer there. Asked again at every reshape().
+    void setOpaqueShape(std::function<QRegion()> shape);
+    // Follows a change of what the content draws.
+    void reshape();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int level_ = 0;
     bool translucent_ = true;
+    std::function<QRegion()> opaqueShape_;
 };
 
 }  // namespace orv

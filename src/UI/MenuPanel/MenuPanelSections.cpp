@@ -105,7 +105,8 @@ std::vector<MenuPanelCommandRow> footerRows(const LocalizedBundle& texts) {
     return {
         {MenuPanelCommand::openSettings, "gearshape", text(texts, "Settings..."),
          shortcutText(Hotkey{Hotkey::kCommaKey, Hotkey::kCommand}, texts.vocabulary())},
-        {MenuPanelCommand::openAbout, "info.circle", text(texts, "About Orvelandis")},
+        // The onboarding's choice of tools, named by its window; there is no About box.
+        {MenuPanelCommand::openAbout, "info.circle", text(texts, "Welcome to Orvelandis")},
         {MenuPanelCommand::relaunch, "arrow.clockwise", text(texts, "Quit & Relaunch")},
         {MenuPanelCommand::quit, "xmark.circle", text(texts, "Quit Orvelandis"),
          shortcutText(Hotkey{Hotkey::kQKey, Hotkey::kCommand}, texts.vocabulary())},

@@ -129,18 +129,18 @@ std::vector<std::string> failureLines(const RegistrationErrors& errors, const Lo
 }
 
 std::string keyLabel(LayoutSwitchTrigger trigger, const LocalizedBundle& texts) {
-    const bool x11 = texts.vocabulary() == DesktopVocabulary::x11;
+    const bool linuxKeys = namesLinuxKeys(texts.vocabulary());
     switch (trigger) {
         case LayoutSwitchTrigger::off: return texts.localizedString("Off");
-        case LayoutSwitchTrigger::leftShift: return x11 ? "L Shift" : "L ⇧";
-        case LayoutSwitchTrigger::rightShift: return x11 ? "R Shift" : "R ⇧";
-        case LayoutSwitchTrigger::capsLock: return x11 ? "Caps Lock" : "⇪";
-        case LayoutSwitchTrigger::leftOption: return x11 ? "L Alt" : "L ⌥";
-        case LayoutSwitchTrigger::rightOption: return x11 ? "R Alt" : "R ⌥";
-        case LayoutSwitchTrigger::leftControl: return x11 ? "L Super" : "L ⌃";
-        case LayoutSwitchTrigger::rightControl: return x11 ? "R Super" : "R ⌃";
-        case LayoutSwitchTrigger::leftCommand: return x11 ? "L Ctrl" : "L ⌘";
-        case LayoutSwitchTrigger::rightCommand: return x11 ? "R Ctrl" : "R ⌘";
+        case LayoutSwitchTrigger::leftShift: return linuxKeys ? "L Shift" : "L ⇧";
+        case LayoutSwitchTrigger::rightShift: return linuxKeys ? "R Shift" : "R ⇧";
+        case LayoutSwitchTrigger::capsLock: return linuxKeys ? "Caps Lock" : "⇪";
+        case LayoutSwitchTrigger::leftOption: return linuxKeys ? "L Alt" : "L ⌥";
+        case LayoutSwitchTrigger::rightOption: return linuxKeys ? "R Alt" : "R ⌥";
+        case LayoutSwitchTrigger::leftControl: return linuxKeys ? "L Super" : "L ⌃";
+        case LayoutSwitchTrigger::rightControl: return linuxKeys ? "R Super" : "R ⌃";
+        case LayoutSwitchTrigger::leftCommand: return linuxKeys ? "L Ctrl" : "L ⌘";
+        case LayoutSwitchTrigger::rightCommand: return linuxKeys ? "R Ctrl" : "R ⌘";
     }
     return {};
 }

@@ -66,7 +66,7 @@ std::string title(OVScreen screen, const LocalizedBundle& texts) {
 
 std::string_view systemImage(OVScreen screen, DesktopVocabulary vocabulary) {
     const std::string_view image = traits(screen).systemImage;
-    // The Command sign names a key the X session's keyboards do not have.
+    // The Command sign names a key this Linux keyboard does not have.
     return image == shortcutsSymbol(DesktopVocabulary::mac) ? shortcutsSymbol(vocabulary) : image;
 }
 
@@ -75,7 +75,7 @@ char shortcutKey(OVScreen screen) { return traits(screen).shortcutKey; }
 std::string shortcutLabel(OVScreen screen, DesktopVocabulary vocabulary) {
     // The window takes its shortcuts with Ctrl, which is the Command key as the stored shortcuts name it.
     const std::string_view command = modifierNames(Hotkey::kCommand, vocabulary).front();
-    const std::string_view joiner = vocabulary == DesktopVocabulary::x11 ? "+" : "";
+    const std::string_view joiner = namesLinuxKeys(vocabulary) ? "+" : "";
     const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(shortcutKey(screen))));
     return std::string(command).append(joiner) + key;
 }

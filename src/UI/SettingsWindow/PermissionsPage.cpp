@@ -122,12 +122,13 @@ QString versionFooter(const PermissionsPageServices& services, const LocalizedBu
 }  // namespace
 
 PermissionRow::PermissionRow(const PermissionRowContent& content, PermissionsPageServices& services,
-                             const LocalizedBundle& texts, QWidget* parent)
+                             const LocalizedBundle& texts, bool withAction, QWidget* parent)
     : QWidget(parent),
       content_(content),
       services_(services),
       texts_(texts),
-      badge_(new OVBadge(texts, {"", OVBadgeTone::neutral, true})) {
+      badge_(new OVBadge(texts, {"", OVBadgeTone::neutral, true})),
+      withAction_(withAction) {
     QHBoxLayout* row = tiledTexts(this, content_.symbol, content_.name, content_.explanation, texts);
     row->addSpacing(12);
     row->addWidget(badge_, 0, Qt::AlignVCenter);
@@ -140,6 +141,9 @@ void PermissionRow::showStatus(PermissionStatus status) {
     shown_ = status;
     const PermissionStatusLook look = permissionStatusLook(status);
     badge_->setContent({std::string(look.badgeText), look.badgeTone, true});
+    if (!withAction_) {
+        return;
+    }
     // The button does the same in every state: a granted permission's request shows nothing, and its pane
     // still opens.
     auto* button =
@@ -246,7 +250,7 @@ void PermissionsTroubleshootingNote::paintEvent(QPaintEvent*) {
 
 PermissionsScreenView::PermissionsScreenView(SettingsWindowModel& model, PermissionsPageServices services,
                                              const LocalizedBundle& texts, QWidget* parent)
-    : QWidget(parent), model_(model), services_(std::move(services)) {
+    : QWidget(parent), model_(model), services_(std::move(services)), texts_(texts) {
     QVBoxLayout* page = column(this, 0);
     summary_ = new OVBadge(texts, {"", OVBadgeTone::green, true});
     page->addWidget(new OVPageHeader(texts, "Permissions", std::nullopt, summary_));
@@ -257,15 +261,22 @@ PermissionsScreenView::PermissionsScreenView(SettingsWindowModel& model, Permiss
         if (!rows_.empty()) {
             cardColumn->addWidget(new OVHairline(OVColor::line));
         }
-        rows_.push_back(new PermissionRow(content, services_, texts));
+        rows_.push_back(new PermissionRow(content, services_, texts, offersPermissionActions(texts.vocabulary())));
         cardColumn->addWidget(rows_.back());
     }
-    for (const PermissionsNoteContent& content : permissionsNotes(texts.vocabulary())) {
+    for (const PermissionsNoteContent& content :
+         permissionsNotes(texts.vocabulary(), model_.passwordFieldRecognition().get())) {
         if (cardColumn->count() > 0) {
             cardColumn->addWidget(new OVHairline(OVColor::line));
         }
-        cardColumn->addWidget(noteRow(content, texts));
+        QWidget* note = noteRow(content, texts);
+        cardColumn->addWidget(note);
+        // On the X session the last note is the one on password fields.
+        if (texts.vocabulary() == DesktopVocabulary::x11) {
+            passwordFieldsNote_ = note;
+        }
     }
+    shownRecognition_ = model_.passwordFieldRecognition().get();
     page->addWidget(cardStyle(card));
     page->addSpacing(18);
 
@@ -275,7 +286,7 @@ PermissionsScreenView::PermissionsScreenView(SettingsWindowModel& model, Permiss
                            privacyDetails(texts), 10));
 
     // Help with a stale privacy entry exists only where there are privacy entries.
-    if (!rows_.empty()) {
+    if (offersPermissionActions(texts.vocabulary())) {
         troubleshooting_ = new FoldOutSection(
             texts, "Still not working?",
             {[this] { return troubleshootingExpanded_; },
@@ -296,14 +307,28 @@ PermissionsScreenView::PermissionsScreenView(SettingsWindowModel& model, Permiss
     subscriptions_.push_back(model_.accessibilityStatus().subscribe(redraw));
     subscriptions_.push_back(model_.inputMonitoringStatus().subscribe(redraw));
     subscriptions_.push_back(model_.permissionsNeeded().subscribe(redraw));
+    subscriptions_.push_back(model_.passwordFieldRecognition().subscribe(redraw));
     refresh();
+}
+
+void PermissionsScreenView::showPasswordFieldsNote(PasswordFieldRecognition recognition) {
+    if (passwordFieldsNote_ == nullptr || shownRecognition_ == recognition) {
+        return;
+    }
+    shownRecognition_ = recognition;
+    QWidget* note = noteRow(permissionsNotes(texts_.vocabulary(), recognition).back(), texts_);
+    passwordFieldsNote_->parentWidget()->layout()->replaceWidget(passwordFieldsNote_, note);
+    passwordFieldsNote_->deleteLater();
+    passwordFieldsNote_ = note;
 }
 
 void PermissionsScreenView::refresh() {
     const PermissionStatus accessibility = model_.accessibilityStatus().get();
     const PermissionStatus inputMonitoring = model_.inputMonitoringStatus().get();
-    const PermissionsSummaryLook summary = permissionsSummaryLook(accessibility, inputMonitoring);
+    const PasswordFieldRecognition recognition = model_.passwordFieldRecognition().get();
+    const PermissionsSummaryLook summary = permissionsSummaryLook(accessibility, inputMonitoring, recognition);
     summary_->setContent({std::string(summary.text), summary.tone, true});
+    showPasswordFieldsNote(recognition);
     for (PermissionRow* row : rows_) {
         row->showStatus(row->permission() == Permission::accessibility ? accessibility : inputMonitoring);
     }

@@ -57,13 +57,15 @@ private:
 // and opens its settings pane.
 class PermissionRow : public QWidget {
 public:
+    // Without actions, the row shows its status only.
     PermissionRow(const PermissionRowContent& content, PermissionsPageServices& services, const LocalizedBundle& texts,
-                  QWidget* parent = nullptr);
+                  bool withAction, QWidget* parent = nullptr);
 
     Permission permission() const { return content_.permission; }
     void showStatus(PermissionStatus status);
 
     OVBadge* badge() const { return badge_; }
+    // None without actions.
     QWidget* button() const { return button_; }
 
 private:
@@ -72,6 +74,7 @@ private:
     const LocalizedBundle& texts_;
     std::optional<PermissionStatus> shown_;
     OVBadge* badge_;
+    bool withAction_;
     QWidget* button_ = nullptr;
 };
 
@@ -86,9 +89,12 @@ public:
     const std::vector<PermissionRow*>& rows() const { return rows_; }
     // Nothing on the X session.
     FoldOutSection* troubleshooting() const { return troubleshooting_; }
+    // The last of the notes, on password fields; none where there are none.
+    QWidget* passwordFieldsNote() const { return passwordFieldsNote_; }
 
 private:
     void refresh();
+    void showPasswordFieldsNote(PasswordFieldRecognition recognition);
 
     SettingsWindowModel& model_;
     PermissionsPageServices services_;
@@ -97,6 +103,9 @@ private:
     OVBadge* summary_ = nullptr;
     std::vector<PermissionRow*> rows_;
     FoldOutSection* troubleshooting_ = nullptr;
+    const LocalizedBundle& texts_;
+    QWidget* passwordFieldsNote_ = nullptr;
+    std::optional<PasswordFieldRecognition> shownRecognition_;
     // The troubleshooting section with the space above it; shown only while a permission is missing.
     QWidget* troubleshootingArea_ = nullptr;
     std::vector<Subscription> subscriptions_;

@@ -17,21 +17,65 @@ const std::vector<PermissionRowContent>& permissionRows(DesktopVocabulary vocabu
     return vocabulary == DesktopVocabulary::x11 ? none : rows;
 }
 
-const std::vector<PermissionsNoteContent>& permissionsNotes(DesktopVocabulary vocabulary) {
-    static const std::vector<PermissionsNoteContent> none;
-    static const std::vector<PermissionsNoteContent> x11Notes = {
+namespace {
+
+// Where the program can tell no password field from a plain one: what it cannot, why, and what it does meanwhile.
+PermissionsNoteContent unrecognisedPasswordFields(PasswordFieldRecognition recognition) {
+    switch (recognition) {
+        case PasswordFieldRecognition::starting:
+            return {"lock.shield", "Waiting for the accessibility bus (AT-SPI)",
+                    "Until it answers, password fields cannot be recognised, so Orvelandis corrects nothing typed "
+                    "and keeps nothing of it. Fix last word, Fix selection and Undo still work when you ask for them."};
+        case PasswordFieldRecognition::noSessionBus:
+            return {"exclamationmark.triangle.fill", "Password fields cannot be recognised",
+                    "This session has no session bus (D-Bus), so there is no accessibility bus (AT-SPI) to tell "
+                    "which field has the keyboard focus. Any field may be a password field: Orvelandis corrects "
+                    "nothing typed and keeps nothing of it. Fix last word, Fix selection and Undo still work when you "
+                    "ask for them. Start the desktop with a session bus and its accessibility bus, then restart "
+                    "Orvelandis."};
+        case PasswordFieldRecognition::noAccessibilityBus:
+        case PasswordFieldRecognition::recognised: break;
+    }
+    return {"exclamationmark.triangle.fill", "Password fields cannot be recognised",
+            "The session's accessibility bus (AT-SPI) cannot be reached or does not tell which field has the keyboard "
+            "focus. Any field may be a password field: Orvelandis corrects nothing typed and keeps nothing of it. Fix "
+            "last word, Fix selection and Undo still work when you ask for them. Install and start the desktop's "
+            "accessibility bus (at-spi2-core), then restart Orvelandis."};
+}
+
+}  // namespace
+
+bool offersPermissionActions(DesktopVocabulary vocabulary) {
+    return vocabulary == DesktopVocabulary::mac;
+}
+
+std::vector<PermissionsNoteContent> permissionsNotes(DesktopVocabulary vocabulary,
+                                                     PasswordFieldRecognition recognition) {
+    if (vocabulary == DesktopVocabulary::standIn) {
+        return {{"desktopcomputer", "Granted in the simulated desktop's window",
+                 "Orvelandis runs over its simulated desktop here, which asks for these two permissions as a Mac "
+                 "would. Tick “Accessibility allowed” and “Input Monitoring allowed” in that window to grant them."}};
+    }
+    if (vocabulary != DesktopVocabulary::x11) {
+        return {};
+    }
+    std::vector<PermissionsNoteContent> notes = {
         {"checkmark.shield", "No permissions to grant",
          "On this desktop Orvelandis needs no Accessibility or Input Monitoring permission: an X session lets a "
          "program read and type keys without one, so there is nothing to allow in the system settings."},
         {"keyboard", "X session with XInput 2, XTEST and XKB",
          "Orvelandis reads every key as an XInput 2 raw event, types its corrections with XTEST and switches "
          "layouts through XKB. On a display without them it runs its simulated desktop instead."},
-        {"lock.shield", "Accessibility bus (AT-SPI)",
-         "Tells which field has the keyboard focus, so that nothing typed in a password field is corrected or "
-         "counted. Without the bus, or in an application that does not report its focus, no field is recognised "
-         "as a password field."},
     };
-    return vocabulary == DesktopVocabulary::x11 ? x11Notes : none;
+    if (recognition == PasswordFieldRecognition::recognised) {
+        notes.push_back({"lock.shield", "Accessibility bus (AT-SPI)",
+                         "Tells which field has the keyboard focus, so that nothing typed in a password field is "
+                         "corrected or counted. In an application that does not report its focus, no field is "
+                         "recognised as a password field."});
+    } else {
+        notes.push_back(unrecognisedPasswordFields(recognition));
+    }
+    return notes;
 }
 
 PermissionStatusLook permissionStatusLook(PermissionStatus status) {
@@ -44,7 +88,12 @@ PermissionStatusLook permissionStatusLook(PermissionStatus status) {
     return {"Needs review", OVBadgeTone::red, "Grant access", OVButtonStyle::primary};
 }
 
-PermissionsSummaryLook permissionsSummaryLook(PermissionStatus accessibility, PermissionStatus inputMonitoring) {
+PermissionsSummaryLook permissionsSummaryLook(PermissionStatus accessibility, PermissionStatus inputMonitoring,
+                                              PasswordFieldRecognition recognition) {
+    if (recognition == PasswordFieldRecognition::noSessionBus ||
+        recognition == PasswordFieldRecognition::noAccessibilityBus) {
+        return {"Password fields not recognised", OVBadgeTone::amber};
+    }
     const int missing = (accessibility != PermissionStatus::granted ? 1 : 0) +
                         (inputMonitoring != PermissionStatus::granted ? 1 : 0);
     switch (missing) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Permissions/Permission.hpp"
+#include "Platform/Accessibility.hpp"
 #include "Settings/DesktopVocabulary.hpp"
 #include "UI/Kit/OVBadgeTone.hpp"
 #include "UI/Kit/OVButtonStyle.hpp"
@@ -24,6 +25,11 @@ struct PermissionRowContent {
 // without anyone's leave.
 const std::vector<PermissionRowContent>& permissionRows(DesktopVocabulary vocabulary);
 
+// Whether the rows offer to ask for their permission and open its settings pane, and the page helps with stale
+// privacy entries: only on the simulated desktop of its own. Where it stands in for a Linux session there is no
+// system to ask and no pane to open; its own window grants the permissions.
+bool offersPermissionActions(DesktopVocabulary vocabulary);
+
 // A row that only tells: its symbol, name and explanation. Texts are English, looked up when shown.
 struct PermissionsNoteContent {
     std::string_view symbol;
@@ -32,8 +38,11 @@ struct PermissionsNoteContent {
 };
 
 // What the page says in place of the permission rows on the X session: that there is nothing to grant, then
-// what the program relies on there instead. None where the permissions exist.
-const std::vector<PermissionsNoteContent>& permissionsNotes(DesktopVocabulary vocabulary);
+// what the program relies on there instead, the accessibility bus last: while password fields cannot be recognised,
+// that they cannot, why, and what the program does meanwhile. Where the simulated desktop stands in for a session,
+// where its permissions are granted. None on the simulated desktop of its own.
+std::vector<PermissionsNoteContent> permissionsNotes(DesktopVocabulary vocabulary,
+                                                     PasswordFieldRecognition recognition);
 
 // What a row shows for its permission's status.
 struct PermissionStatusLook {
@@ -47,7 +56,8 @@ struct PermissionStatusLook {
 
 PermissionStatusLook permissionStatusLook(PermissionStatus status);
 
-// The page header's summary badge, counting the permissions that are not granted.
+// The page header's summary badge, counting the permissions that are not granted; never "All set" while password
+// fields cannot be recognised.
 struct PermissionsSummaryLook {
     std::string_view text;  // English
     OVBadgeTone tone;
@@ -55,7 +65,8 @@ struct PermissionsSummaryLook {
     bool operator==(const PermissionsSummaryLook&) const = default;
 };
 
-PermissionsSummaryLook permissionsSummaryLook(PermissionStatus accessibility, PermissionStatus inputMonitoring);
+PermissionsSummaryLook permissionsSummaryLook(PermissionStatus accessibility, PermissionStatus inputMonitoring,
+                                              PasswordFieldRecognition recognition);
 
 // "v<short version> (<build number>)", with "0.0.0" and "0" standing in for what the bundle lacks.
 std::string bundleVersionText(const std::optional<std::string>& shortVersion,

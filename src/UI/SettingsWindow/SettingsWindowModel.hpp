@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Permissions/Permission.hpp"
+#include "Platform/Accessibility.hpp"
 #include "Support/Signal.hpp"
 
 #include <functional>
@@ -31,6 +32,8 @@ public:
     virtual Observable<bool>& permissionsNeeded() = 0;
     // True while the keyboard event tap is installed, which may be so with correction off.
     virtual Observable<bool>& isMonitorRunning() = 0;
+    // Whether password fields in other applications can be told from plain ones, and if not, why.
+    virtual Observable<PasswordFieldRecognition>& passwordFieldRecognition() = 0;
 
     // Stores the on/off setting and applies what it means for the event tap. With `announce`, switching on
     // while a permission is missing brings the Permissions page forward.

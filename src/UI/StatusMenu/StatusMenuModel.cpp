@@ -54,10 +54,10 @@ StatusMenuCommand commandFor(HotkeyAction action) {
 }
 
 // A hotkey shown as itself becomes the item's key equivalent; a tap gesture follows the title after a tab. So
-// does every shortcut on the X session, whose Super key Qt's menu would print as Meta.
+// does every shortcut named with this keyboard's keys, whose Super key Qt's menu would print as Meta.
 void showShortcut(StatusMenuItem& item, const Hotkey& hotkey, const std::string& displayShortcut,
                   DesktopVocabulary vocabulary) {
-    if (vocabulary != DesktopVocabulary::x11 && displayShortcut == hotkey.displayString()) {
+    if (!namesLinuxKeys(vocabulary) && displayShortcut == hotkey.displayString()) {
         item.keyEquivalent = keyEquivalent(hotkey);
     } else {
         item.title += "\t" + displayShortcut;
@@ -211,7 +211,8 @@ void appendApplicationItems(std::vector<StatusMenuItem>& items, const LocalizedB
                                      "arrow.triangle.2.circlepath");
     updates.enabled = state.canCheckForUpdates;
     items.push_back(std::move(updates));
-    items.push_back(command(texts.localizedString("About Orvelandis", "About Orvelandis"),
+    // Named by the window it opens, the onboarding's choice of tools; there is no About box.
+    items.push_back(command(texts.localizedString("Welcome to Orvelandis", "Welcome to Orvelandis"),
                             StatusMenuCommand::openOnboarding, "info.circle"));
     items.push_back(separator());
     items.push_back(command(texts.localizedString("Quit & Relaunch", "Quit & Relaunch"), StatusMenuCommand::relaunch,

@@ -11,7 +11,10 @@
 #include "UI/SettingsWindow/SettingsWindow.hpp"
 #include "UI/Screens/ScreenTesting.hpp"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -148,6 +151,24 @@ TEST(DockMirrorPage, EveryControlWritesItsSettingAndTheCopiesFollow) {
             EXPECT_TRUE(c.followed()) << c.control;
         }
     }
+}
+
+// The simulated desktop's screens are not this computer's, and larger than its screen: each copy shows where it
+// stands on its simulated screen, on this computer's screen, where a person sees it.
+TEST(DockMirrorPage, TheCopiesShowOnThisComputersScreen) {
+    ProgramOnDockPage program(4);
+    program.settings().setDockMirrorEnabled(true);
+    settle();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    int copies = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle().startsWith(QStringLiteral("Orvelandis Dock Mirror"))) {
+            ++copies;
+            EXPECT_TRUE(screen.contains(window->geometry())) << window->windowTitle().toStdString();
+        }
+    }
+    // A visual and an input panel for each of the three screens without the real Dock.
+    EXPECT_EQ(copies, 6);
 }
 
 TEST(DockMirrorPage, TheStatusSectionFollowsTheScreensAndTheMirrorSwitch) {

@@ -26,11 +26,13 @@ using test::ChildProcess;
 // "ghbdtn " on the US layout: "привет " typed in the wrong layout.
 const std::vector<KeySym> kGhbdtn{XK_g, XK_h, XK_b, XK_d, XK_t, XK_n, XK_space};
 
+// Each over the session's accessibility bus, without which the program corrects nothing on its own.
 using ProgramAmongApplications = test::ProgramOnX11Session;
 
 // A passphrase prompt holds the whole keyboard while the secret is typed: nothing typed there is corrected,
 // counted or learned.
 TEST_F(ProgramAmongApplications, LeavesAPromptThatHoldsTheKeyboardAlone) {
+    ASSERT_NO_FATAL_FAILURE(startAccessibilityBus());
     ASSERT_NO_FATAL_FAILURE(startTkEntry({"grab"}));
     ASSERT_NO_FATAL_FAILURE(startProgram());
 
@@ -48,6 +50,7 @@ TEST_F(ProgramAmongApplications, LeavesAPromptThatHoldsTheKeyboardAlone) {
 
 // A terminal does not paste on Ctrl+V; the program leaves terminals alone.
 TEST_F(ProgramAmongApplications, LeavesATerminalAlone) {
+    ASSERT_NO_FATAL_FAILURE(startAccessibilityBus());
     ASSERT_NO_FATAL_FAILURE(startTerminal());
     ASSERT_NO_FATAL_FAILURE(startProgram());
 
@@ -64,6 +67,7 @@ TEST_F(ProgramAmongApplications, LeavesATerminalAlone) {
 // A System Paste shortcut of the user's own (Option-V, which is Alt+V here) is a hotkey that pastes; corrections
 // still go in, and the program's posted keys never reach its own hotkey.
 TEST_F(ProgramAmongApplications, AnotherSystemPasteShortcutPastesOnceAndCorrectionsStillGoIn) {
+    ASSERT_NO_FATAL_FAILURE(startAccessibilityBus());
     ASSERT_NO_FATAL_FAILURE(startTkEntry({"clipboard:abc"}));
     ASSERT_NO_FATAL_FAILURE(startProgram(R"("systemPasteHotkey": "{\"keyCode\":9,\"modifiers\":2048}")"));
 
@@ -94,7 +98,7 @@ protected:
 
     std::optional<ChildProcess> startGtkEntry(test::EntryVisibility visibility) {
         auto environment = xEnvironment();
-        environment["DBUS_SESSION_BUS_ADDRESS"] = bus_->address();
+        environment["DBUS_SESSION_BUS_ADDRESS"] = bus_ ? std::optional(bus_->address()) : std::nullopt;
         std::string whyNot;
         std::optional<ChildProcess> entry = test::startGtkTextField(visibility, environment, whyNot);
         EXPECT_TRUE(entry) << whyNot;
@@ -116,19 +120,7 @@ protected:
         return text;
     }
 
-    // What the settings file holds once it holds the text, or when the time runs out: its own text, and that of
-    // its data values, where the statistics are.
-    std::string storedTextHolding(const std::string& text, Clock::duration within) const {
-        const auto deadline = Clock::now() + within;
-        std::string stored = storedText();
-        while (stored.find(text) == std::string::npos && Clock::now() < deadline) {
-            std::this_thread::sleep_for(20ms);
-            stored = storedText();
-        }
-        return stored;
-    }
-
-private:
+    // What the settings file holds now: its own text, and that of its data values, where the statistics are.
     std::string storedText() const {
         std::string stored = settingsText();
         const auto decoded = decodeDefaultsFile(stored);
@@ -142,6 +134,19 @@ private:
         return stored;
     }
 
+    // What the settings file holds once it holds the text, or when the time runs out: its own text, and that of
+    // its data values, where the statistics are.
+    std::string storedTextHolding(const std::string& text, Clock::duration within) const {
+        const auto deadline = Clock::now() + within;
+        std::string stored = storedText();
+        while (stored.find(text) == std::string::npos && Clock::now() < deadline) {
+            std::this_thread::sleep_for(20ms);
+            stored = storedText();
+        }
+        return stored;
+    }
+
+private:
     std::optional<test::SessionBus> bus_;
 };
 
@@ -173,6 +178,29 @@ TEST_F(ProgramOnX11PasswordField, LeavesWordsTypedIntoAGtkPasswordEntryAloneAndK
     for (const char* word : {"ghbdtn", "привет", "ntktajy", "телефон"}) {
         EXPECT_EQ(stored.find(word), std::string::npos) << word << " is in the settings file";
     }
+}
+
+// Without an accessibility bus no password field can be told from a plain one: a word typed in one is left as
+// typed and nothing of it is stored, while the user's own fix still goes in when asked for.
+TEST_F(ProgramOnX11PasswordField, WithoutAnAccessibilityBusLeavesEveryWordAsTypedAndKeepsNothingButFixesOnRequest) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    std::optional<ChildProcess> password = startGtkEntry(test::EntryVisibility::hidden);
+    ASSERT_TRUE(password);
+
+    typeKeys({XK_n, XK_t, XK_k, XK_t, XK_a, XK_j, XK_y, XK_space});
+    EXPECT_EQ(entryTextBecoming(*password, "телефон ", 2s), "ntktajy ");
+    EXPECT_EQ(lockedGroup(), kEnglishGroup);
+
+    typeChord(XK_Alt_L, XK_space);
+    EXPECT_EQ(entryTextBecoming(*password, "телефон ", 5s), "телефон ");
+
+    stopProgram();
+    const std::string stored = storedText();
+    for (const char* word : {"ntktajy", "телефон"}) {
+        EXPECT_EQ(stored.find(word), std::string::npos) << word << " is in the settings file";
+    }
+    const auto statistics = nlohmann::json::parse(storedStatistics(), nullptr, false);
+    EXPECT_EQ(statistics.value("typingCharacters", -1), 0) << statistics;
 }
 
 }  // namespace

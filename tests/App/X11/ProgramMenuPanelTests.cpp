@@ -102,6 +102,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startTextField());
         ASSERT_NO_FATAL_FAILURE(startProgram(
             settings(), {{"DBUS_SESSION_BUS_ADDRESS", bus_->address()}, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}));
+        // Until then it can tell no password field and corrects nothing on its own.
+        ASSERT_TRUE(bus_->focusListenedToBy(Clock::now() + 15s)) << "the program never followed the focus";
     }
 
     virtual std::string settings() const { return ""; }

@@ -57,7 +57,15 @@ std::optional<Window> titledWindow(Display* display, const std::string& title) {
     });
 }
 
-// A top-level window shown on the screen whose WM_CLASS has this class.
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
 std::optional<Window> windowOfClass(Display* display, const std::string& applicationClass) {
     return shownWindow(display, [&](Window window) {
         XClassHint hint{};
@@ -70,15 +78,6 @@ std::optional<Window> windowOfClass(Display* display, const std::string& applica
         return matches;
     });
 }
-
-std::string contentsOf(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 void ProgramOnX11Session::SetUp() {
     std::string whyNot;
@@ -113,9 +112,20 @@ void ProgramOnX11Session::startDesktop() {
         std::this_thread::sleep_for(10ms);
     }
     ASSERT_TRUE(windowManagerFramesANewWindow(display_, deadline)) << "the window manager manages no window";
+    ASSERT_NO_FATAL_FAILURE(startAccessibilityBus());
+}
+
+void ProgramOnX11Session::startAccessibilityBus() {
+    std::string whyNot;
     auto bus = SessionBus::start(xEnvironment(), whyNot);
     ASSERT_TRUE(bus) << whyNot;
     bus_.emplace(std::move(*bus));
+}
+
+void ProgramOnX11Session::stopWindowManager() {
+    // Waits until it has ended.
+    windowManager_.reset();
+    XSync(display_, False);
 }
 
 void ProgramOnX11Session::startApplication(const std::vector<std::string>& arguments) {
@@ -157,6 +167,12 @@ void ProgramOnX11Session::startField(Toolkit toolkit) {
             break;
         }
     }
+}
+
+ChildProcess ProgramOnX11Session::takeApplication() {
+    ChildProcess taken = std::move(*application_);
+    application_.reset();
+    return taken;
 }
 
 void ProgramOnX11Session::startTerminal() {

@@ -47,6 +47,12 @@ protected:
     // A desktop around the program and the applications started from now on: a window manager (openbox) that
     // manages the windows and gives the focus, and a private session bus with the accessibility bus on it.
     void startDesktop();
+    // Only the private session bus with the accessibility bus on it, for the program and the applications started
+    // from now on: without one the program can tell no password field and corrects nothing on its own.
+    void startAccessibilityBus();
+    // Ends the window manager as a session may end it, and waits until it has: its windows go back to the root,
+    // which keeps naming the window it made active last.
+    void stopWindowManager();
 
     // Starts an application that prints "ready" once its field has the keyboard focus, then "text:" and the
     // field's whole text after every change, and waits for "ready".
@@ -57,6 +63,8 @@ protected:
     // as a passphrase prompt does).
     void startTkEntry(const std::vector<std::string>& options = {});
     void startField(Toolkit toolkit);
+    // The application started last, which goes on running with its window, so that another starts beside it.
+    ChildProcess takeApplication();
     // An xterm with the keyboard focus, whose shell reads one line; terminalLine() tells what it read.
     void startTerminal();
     std::optional<std::string> terminalLine(Clock::duration within);
@@ -147,6 +155,8 @@ private:
 bool comesTrueWithin(std::chrono::steady_clock::duration within, const std::function<bool()>& holds);
 // The window that has the keyboard's focus.
 Window focusedWindow(Display* display);
+// A top-level window shown on the screen whose WM_CLASS has this class; none when there is none.
+std::optional<Window> windowOfClass(Display* display, const std::string& applicationClass);
 // A click of the first button at that place on the screen, held as a person holds it.
 void clickAt(Display* display, int x, int y);
 

@@ -30,11 +30,13 @@ constexpr std::chrono::milliseconds kHolds[] = {0ms, 10ms, 60ms, 150ms, 300ms};
 // with the fix, may still be finishing that when the word shows.
 constexpr auto kSeeingTheWord = 200ms;
 
+// Over the session's accessibility bus, without which the program corrects nothing on its own.
 class ProgramOnX11 : public test::ProgramOnX11Session {
 protected:
     void SetUp() override {
         ProgramOnX11Session::SetUp();
         if (!IsSkipped() && !HasFatalFailure()) {
+            ASSERT_NO_FATAL_FAILURE(startAccessibilityBus());
             ASSERT_NO_FATAL_FAILURE(startTextField());
         }
     }

@@ -16,11 +16,16 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 // A system tray as far as the selection goes: it owns _NET_SYSTEM_TRAY_S0 and says so to every client, as a tray
-// does when it starts; it embeds no icon. It ends when destroyed, as a tray that quits.
+// does when it starts; it embeds no icon. It ends when destroyed, as a tray that quits: at once, or as one that
+// first gives up its selection and takes a moment more before its window goes.
 class SelectionOnlyTray {
 public:
-    explicit SelectionOnlyTray(Display* display)
-        : display_(display), window_(XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0)) {
+    enum class Ending { windowGoes, selectionFirst };
+
+    SelectionOnlyTray(Display* display, Ending ending)
+        : display_(display),
+          ending_(ending),
+          window_(XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0)) {
         const Atom selection = XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False);
         XSetSelectionOwner(display, selection, window_, CurrentTime);
         XEvent manager{};
@@ -35,6 +40,11 @@ public:
         XFlush(display);
     }
     ~SelectionOnlyTray() {
+        if (ending_ == Ending::selectionFirst) {
+            XSetSelectionOwner(display_, XInternAtom(display_, "_NET_SYSTEM_TRAY_S0", False), None, CurrentTime);
+            XFlush(display_);
+            std::this_thread::sleep_for(200ms);
+        }
         XDestroyWindow(display_, window_);
         XFlush(display_);
     }
@@ -43,6 +53,7 @@ public:
 
 private:
     Display* display_;
+    Ending ending_;
     Window window_;
 };
 
@@ -99,11 +110,16 @@ using ProgramTray = test::ProgramOnX11Session;
 TEST_F(ProgramTray, AStandInShowsExactlyWhileNoTrayDoes) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(standInBecomes(display(), true, 5s)) << "no stand-in without a tray";
-    for (int round = 0; round < 2; ++round) {
-        std::optional<SelectionOnlyTray> tray(std::in_place, display());
-        EXPECT_TRUE(standInBecomes(display(), false, 3s)) << "a tray that starts later covers it, round " << round;
-        tray.reset();
-        EXPECT_TRUE(standInBecomes(display(), true, 3s)) << "the tray gone, it comes back, round " << round;
+    for (const SelectionOnlyTray::Ending ending :
+         {SelectionOnlyTray::Ending::windowGoes, SelectionOnlyTray::Ending::selectionFirst}) {
+        for (int round = 0; round < 2; ++round) {
+            std::optional<SelectionOnlyTray> tray(std::in_place, display(), ending);
+            EXPECT_TRUE(standInBecomes(display(), false, 3s)) << "a tray that starts later covers it, round " << round;
+            tray.reset();
+            EXPECT_TRUE(standInBecomes(display(), true, 3s))
+                << "the tray gone, it comes back, round " << round
+                << (ending == SelectionOnlyTray::Ending::selectionFirst ? ", its selection given up first" : "");
+        }
     }
 }
 

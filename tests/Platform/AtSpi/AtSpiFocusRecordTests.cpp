@@ -84,7 +84,9 @@ TEST(AtSpiFocusRecord, AQuestionNeverWaitsForTheLookupItStarts) {
     const Case cases[] = {
         {"found", [](AtSpiFocusRecord& r) { r.lookedUp(kEditor, true); }, passwordField(1), 1},
         {"failed, so asked again", [](AtSpiFocusRecord& r) { r.lookupFailed(kEditor); }, kUnknown, 2},
-        {"stopped following", [](AtSpiFocusRecord& r) { r.stoppedFollowing(); }, kNothingFocused, 1},
+        {"stopped following",
+         [](AtSpiFocusRecord& r) { r.stoppedFollowing(PasswordFieldRecognition::noAccessibilityBus); }, kNothingFocused,
+         1},
     };
     for (const Case& example : cases) {
         FollowedRecord followed;
@@ -97,6 +99,7 @@ TEST(AtSpiFocusRecord, AQuestionNeverWaitsForTheLookupItStarts) {
     }
 }
 
+// Nothing focused is no password field told apart: the record says password fields cannot be recognised then.
 TEST(AtSpiFocusRecord, WithoutFollowingNothingIsFocusedAndNothingIsLookedUp) {
     for (const bool stopped : {false, true}) {
         int lookupsWanted = 0;
@@ -104,10 +107,13 @@ TEST(AtSpiFocusRecord, WithoutFollowingNothingIsFocusedAndNothingIsLookedUp) {
         if (stopped) {
             record.startedFollowing();
             record.focusMoved(kEditor, true);
-            record.stoppedFollowing();
+            EXPECT_EQ(record.recognition(), PasswordFieldRecognition::recognised);
+            record.stoppedFollowing(PasswordFieldRecognition::noAccessibilityBus);
         }
         EXPECT_EQ(record.focusIn(kEditor), kNothingFocused);
         EXPECT_EQ(lookupsWanted, 0);
+        EXPECT_EQ(record.recognition(),
+                  stopped ? PasswordFieldRecognition::noAccessibilityBus : PasswordFieldRecognition::starting);
     }
 }
 

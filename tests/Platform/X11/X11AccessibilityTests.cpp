@@ -98,7 +98,7 @@ protected:
 
     // The program's side, as it builds it; with a bus, once it follows the focus there.
     void startProgramSide() {
-        focus_.emplace();
+        focus_.emplace(mainQueue);
         front_.emplace(*connection, mainQueue);
         accessibility_.emplace(*connection, *front_, *focus_);
         rules_.emplace(AppRules::Collaborators{

@@ -41,18 +41,35 @@ TEST_F(X11ActiveApplicationTest, NamesTheApplicationOfTheFocusedWindowOrOfItsNea
     }
 }
 
-TEST_F(X11ActiveApplicationTest, TheWindowManagersActiveWindowWinsOverTheFocus) {
+// Keys go to the window with the focus: the window manager's active window names the application only where the
+// focus names none, as when it rests on the root or on a frame of the window manager's own.
+TEST_F(X11ActiveApplicationTest, TheFocusNamesTheApplicationWhereverItNamesOne) {
     const Window editor = makeWindow("Editor");
-    const Window browser = makeWindow("Browser");
+    const Window browserFrame = makeWindow(std::nullopt);
+    const Window browser = makeWindow("Browser", std::nullopt, browserFrame);
     X11ActiveApplication application(*connection, mainQueue);
-    focus(editor);
-    setRootWindowProperty("_NET_ACTIVE_WINDOW", browser);
-    settle();
-    EXPECT_EQ(application.bundleIdentifier(), "Browser");
 
-    setRootWindowProperty("_NET_ACTIVE_WINDOW", None);
-    settle();
-    EXPECT_EQ(application.bundleIdentifier(), std::nullopt) << "the window manager says nothing is active";
+    struct Case {
+        const char* what;
+        std::optional<Window> active;
+        Window focus;
+        std::optional<std::string> identifier;
+    };
+    const Case cases[] = {
+        {"both name the browser", browser, browser, "Browser"},
+        {"a window manager that exited still names the browser", browser, editor, "Editor"},
+        {"no window manager says anything", std::nullopt, editor, "Editor"},
+        {"the window manager says nothing is active", None, editor, "Editor"},
+        {"the focus on the browser's frame", browser, browserFrame, "Browser"},
+        {"the focus on the root", browser, PointerRoot, "Browser"},
+        {"no focus and nothing active", None, None, std::nullopt},
+    };
+    for (const Case& testCase : cases) {
+        setRootWindowProperty("_NET_ACTIVE_WINDOW", testCase.active);
+        focus(testCase.focus);
+        settle();
+        EXPECT_EQ(application.bundleIdentifier(), testCase.identifier) << testCase.what;
+    }
 }
 
 TEST_F(X11ActiveApplicationTest, ReportsEachChangeOfApplicationOnTheMainQueue) {
@@ -90,13 +107,28 @@ TEST_F(X11ActiveApplicationTest, ReportsEachChangeOfApplicationOnTheMainQueue) {
     settle();
     EXPECT_EQ(activations, (std::vector<std::string>{"Browser", "Editor", "Terminal"}));
 
+    // Handed back to the root by a window manager that exited, then focused one after the other.
+    std::vector<Window> handedBack;
+    for (const char* applicationClass : {"Viewer", "Player"}) {
+        handedBack.push_back(makeWindow(applicationClass, std::nullopt, makeWindow(std::nullopt)));
+        XReparentWindow(other, handedBack.back(), DefaultRootWindow(other), 0, 0);
+    }
+    settle();
+    for (const Window window : handedBack) {
+        focus(window);
+        settle();
+    }
+    EXPECT_EQ(activations, (std::vector<std::string>{"Browser", "Editor", "Terminal", "Viewer", "Player"}));
+
+    // The focus on the root: the window manager's active window names the application.
+    focus(PointerRoot);
     setRootWindowProperty("_NET_ACTIVE_WINDOW", browser);
     XSync(other, False);
     XSync(connection->display(), False);
     connection->dispatchPending();
-    EXPECT_EQ(activations.size(), 3U) << "reported before the main queue ran";
+    EXPECT_EQ(activations.size(), 5U) << "reported before the main queue ran";
     mainQueue.drain();
-    EXPECT_EQ(activations, (std::vector<std::string>{"Browser", "Editor", "Terminal", "Browser"}));
+    EXPECT_EQ(activations, (std::vector<std::string>{"Browser", "Editor", "Terminal", "Viewer", "Player", "Browser"}));
 }
 
 }  // namespace

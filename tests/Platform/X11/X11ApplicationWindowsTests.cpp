@@ -33,26 +33,32 @@ TEST_F(X11ApplicationWindowsTest, AnApplicationIsItsClassAndProcessUntilItsLastW
 }
 
 // A window manager that exits leaves its last active window named on the root, and that window may go later.
-TEST_F(X11ApplicationWindowsTest, TheActiveWindowNamesTheApplicationWhileItExistsAndTheFocusOnceItHasGone) {
+// Keys go to the focus: it names the application wherever it names one, whatever the window manager's property
+// says; the active window does only where the focus is on the root or on none.
+TEST_F(X11ApplicationWindowsTest, TheFocusNamesTheApplicationAndTheActiveWindowWhereTheFocusNamesNone) {
     const Window editor = makeWindow("Editor", 4242);
     const Window browser = makeWindow("Browser", 7);
     const Window gone = makeWindow("Gone", 9);
     XDestroyWindow(other, gone);
-    focus(editor);
 
     struct Case {
         const char* what;
         std::optional<Window> active;
+        Window focus;
         std::optional<X11ApplicationWindow> expected;
     };
     const Case cases[] = {
-        {"no window manager", std::nullopt, X11ApplicationWindow{editor, "Editor", 4242}},
-        {"the window manager's active window, not the focus", browser, X11ApplicationWindow{browser, "Browser", 7}},
-        {"a window manager with no window active", None, std::nullopt},
-        {"a window that has gone, left named", gone, X11ApplicationWindow{editor, "Editor", 4242}},
+        {"no window manager", std::nullopt, editor, X11ApplicationWindow{editor, "Editor", 4242}},
+        {"the window manager's active window elsewhere", browser, editor, X11ApplicationWindow{editor, "Editor", 4242}},
+        {"a window manager with no window active", None, editor, X11ApplicationWindow{editor, "Editor", 4242}},
+        {"a window that has gone, left named", gone, editor, X11ApplicationWindow{editor, "Editor", 4242}},
+        {"the focus on the root", browser, PointerRoot, X11ApplicationWindow{browser, "Browser", 7}},
+        {"the focus on the root and the active window gone", gone, PointerRoot, std::nullopt},
+        {"no focus and no window active", None, None, std::nullopt},
     };
     for (const Case& c : cases) {
         setRootWindowProperty("_NET_ACTIVE_WINDOW", c.active);
+        focus(c.focus);
         settle();
         EXPECT_EQ(x11ActiveApplicationWindow(*connection), c.expected) << c.what;
     }

@@ -23,20 +23,26 @@ constexpr const char* kUserMaster = "orv test user";
 
 }  // namespace
 
-bool windowManagerRuns(_XDisplay* display) {
+std::optional<unsigned long> rootWindowNamed(_XDisplay* display, const char* property) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                          &format, &count, &remaining, &data) == Success &&
-                       count == 1;
+    std::optional<unsigned long> named;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, property, False), 0, 1, False,
+                           XA_WINDOW, &type, &format, &count, &remaining, &data) == Success &&
+        count == 1) {
+        named = *reinterpret_cast<const Window*>(data);
+    }
     if (data != nullptr) {
         XFree(data);
     }
-    return found;
+    return named;
+}
+
+bool windowManagerRuns(_XDisplay* display) {
+    return rootWindowNamed(display, "_NET_SUPPORTING_WM_CHECK").has_value();
 }
 
 // A probe mapped too early stays unframed for good, so each is given a moment and then replaced by a new one.

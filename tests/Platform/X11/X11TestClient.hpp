@@ -1,12 +1,15 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 struct _XDisplay;
 
 namespace orv::test {
 
+// The window a property of the root names, as a window manager's do; none when it names none.
+std::optional<unsigned long> rootWindowNamed(_XDisplay* display, const char* property);
 // Whether a window manager has said on the root window that it manages the screen.
 bool windowManagerRuns(_XDisplay* display);
 // Whether the window manager takes a new window into a frame of its own by then. It announces itself on the root

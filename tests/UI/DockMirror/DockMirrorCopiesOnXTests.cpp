@@ -19,6 +19,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -118,6 +119,12 @@ protected:
         XTestFakeButtonEvent(user_, button, down ? True : False, CurrentTime);
         settle();
     }
+    void typeEscape() {
+        const KeyCode escape = XKeysymToKeycode(user_, XK_Escape);
+        XTestFakeKeyEvent(user_, escape, True, CurrentTime);
+        XTestFakeKeyEvent(user_, escape, False, CurrentTime);
+        settle();
+    }
     std::string hovered() const {
         const std::optional<std::string> id = desk->model().hoveredTileID();
         return id ? *id : "";
@@ -143,10 +150,11 @@ protected:
         EXPECT_TRUE(waitFor([&] { return opened("com.apple.Notes"); }));
     }
 
-    // A plain window of another client over the whole screen, made before the copies so that they stand over it;
-    // it hears the pointer's moves and presses.
+    // A plain window of another client over the whole screen, in the colour kBeneath, made before the copies so
+    // that they stand over it; it hears the pointer's moves and presses.
+    static constexpr QRgb kBeneath = 0x2A6E3F;
     Window openWindowBeneath() {
-        const Window window = XCreateSimpleWindow(user_, DefaultRootWindow(user_), 0, 0, 1280, 800, 0, 0, 0);
+        const Window window = XCreateSimpleWindow(user_, DefaultRootWindow(user_), 0, 0, 1280, 800, 0, 0, kBeneath);
         XSelectInput(user_, window, PointerMotionMask | ButtonPressMask);
         XMapWindow(user_, window);
         XSync(user_, False);
@@ -258,32 +266,60 @@ TEST_F(DockCopiesOnX, ATileKeepsItsHoverWhileItsMenuIsOpen) {
     EXPECT_TRUE(waitFor([&] { return hovered().empty(); }));
 }
 
-// Without a compositing manager nothing blends a window over what lies beneath: the panels are opaque, in the
-// window colour rather than black, and the input panel shows the tiles it lies over.
+// A menu closed with Escape gives back no move of the pointer still on its tile: the tile shows its name again at
+// once, and the hover ends as the pointer leaves.
+TEST_F(DockCopiesOnX, ATileShowsItsNameAgainOnceItsMenuIsClosedWithEscape) {
+    makeDesk(DockMirrorBehavior::onTop);
+    pointAt("Mail");
+    ASSERT_TRUE(waitFor([&] { return desk->model().visibleHoverLabel().has_value(); }));
+    press(Button3, true);
+    press(Button3, false);
+    ASSERT_TRUE(waitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+    EXPECT_FALSE(desk->model().visibleHoverLabel());
+
+    typeEscape();
+    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return desk->model().visibleHoverLabel() == "Mail"; }));
+    EXPECT_EQ(hovered(), tileID("Mail"));
+
+    pointAway();
+    EXPECT_TRUE(waitFor([&] { return hovered().empty() && !desk->model().visibleHoverLabel(); }));
+}
+
+// Without a compositing manager nothing blends a window over what lies beneath: the panels are opaque where they
+// draw, in the window colour rather than black, and the input panel shows the tiles it lies over. The room above
+// the bar, which lets the pointer through, shows the window beneath it, but for a hovered tile's name.
 TEST_F(DockCopiesOnX, WithoutACompositorTheCopiesAreOpaqueAndShowTheirTiles) {
+    openWindowBeneath();
     makeDesk(DockMirrorBehavior::onTop);
     const DockMirrorPanel& visual = desk->copies.visualPanel(0);
     const DockMirrorPanel& input = desk->copies.inputPanel(0);
     EXPECT_FALSE(visual.isTranslucent());
     EXPECT_FALSE(input.isTranslucent());
     const QColor background = visual.palette().color(QPalette::Window);
-    // The label room above the bar is empty until a tile is hovered.
-    EXPECT_EQ(shownAt(visual, {2, 2}), background);
+    EXPECT_EQ(shownAt(visual, {2, 2}), QColor(kBeneath));
     const QColor onTile = shownAt(input, desk->onTile(0, "Mail").toPoint());
     EXPECT_NE(onTile, background);
+    EXPECT_NE(onTile, QColor(kBeneath));
     EXPECT_NE(onTile, QColor(Qt::black));
+
+    pointAt("Mail");
+    ASSERT_TRUE(waitFor([&] { return desk->copies.bar(0).labelFrame().has_value(); }));
+    const QPoint onLabel = desk->copies.bar(0).labelFrame()->center().toPoint();
+    EXPECT_TRUE(waitFor([&] { return shownAt(visual, onLabel) != QColor(kBeneath); }));
 }
 
 // A compositing manager that starts or ends while the copies show is followed at once: on this server, which
 // blends nothing, what a translucent panel leaves clear shows black, and an opaque one shows its colour again.
 TEST_F(DockCopiesOnX, TheCopiesFollowACompositorThatStartsAndEnds) {
+    openWindowBeneath();
     makeDesk(DockMirrorBehavior::onTop);
     const DockMirrorPanel& visual = desk->copies.visualPanel(0);
     const DockMirrorPanel& input = desk->copies.inputPanel(0);
     const QColor background = visual.palette().color(QPalette::Window);
     const QPoint inLabelRoom(2, 2);
     const QPoint onMail = desk->onTile(0, "Mail").toPoint();
-    ASSERT_EQ(shownAt(visual, inLabelRoom), background);
+    ASSERT_EQ(shownAt(visual, inLabelRoom), QColor(kBeneath));
     for (int round = 0; round < 2; ++round) {
         const Window compositor = startCompositing();
         EXPECT_TRUE(waitFor([&] { return visual.isTranslucent() && input.isTranslucent(); })) << "round " << round;
@@ -291,7 +327,7 @@ TEST_F(DockCopiesOnX, TheCopiesFollowACompositorThatStartsAndEnds) {
 
         stopCompositing(compositor);
         EXPECT_TRUE(waitFor([&] { return !visual.isTranslucent() && !input.isTranslucent(); })) << "round " << round;
-        EXPECT_TRUE(waitFor([&] { return shownAt(visual, inLabelRoom) == background; })) << "round " << round;
+        EXPECT_TRUE(waitFor([&] { return shownAt(visual, inLabelRoom) == QColor(kBeneath); })) << "round " << round;
         const QColor onTile = shownAt(input, onMail);
         EXPECT_NE(onTile, background) << "round " << round;
         EXPECT_NE(onTile, QColor(Qt::black)) << "round " << round;

@@ -196,13 +196,16 @@ TEST(MenuPanelSections, TheFooterAndHotkeysRowNameEachDesktopsKeys) {
         std::string hotkeysIcon;
     };
     for (const Case& c : {Case{DesktopVocabulary::mac, "⌘ ,", "⌘ Q", "command"},
-                          Case{DesktopVocabulary::x11, "Ctrl+,", "Ctrl+Q", "ctrl.keycap"}}) {
+                          Case{DesktopVocabulary::x11, "Ctrl+,", "Ctrl+Q", "ctrl.keycap"},
+                          Case{DesktopVocabulary::standIn, "Ctrl+,", "Ctrl+Q", "ctrl.keycap"}}) {
         MenuPanelDesk desk;
         const LocalizedBundle texts(Bundle::main(), desk.defaults, [] { return SystemLanguages{{"en"}, "en_US"}; },
                                     c.vocabulary);
         const std::vector<MenuPanelCommandRow> footer = MenuPanelSections::footerRows(texts);
         EXPECT_EQ(row(footer, MenuPanelCommand::openSettings).hint, c.settingsHint);
         EXPECT_EQ(row(footer, MenuPanelCommand::quit).hint, c.quitHint);
+        // Named by the window it opens: there is no About box.
+        EXPECT_EQ(row(footer, MenuPanelCommand::openAbout).title, "Welcome to Orvelandis");
         const std::vector<MenuPanelCommandRow> actions = MenuPanelSections::actionRows(desk.settings, false, texts);
         EXPECT_EQ(row(actions, MenuPanelCommand::customizeHotkeys).icon, c.hotkeysIcon);
     }

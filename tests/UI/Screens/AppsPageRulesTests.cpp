@@ -106,8 +106,8 @@ TEST_F(AppsPageRulesTest, OnTheXSessionTheBuiltInRowsAreItsOwnApplications) {
             return SystemLanguages{{"en"}, "en_US"};
         },
         DesktopVocabulary::x11);
-    EXPECT_EQ(bundledProfileDetail(x11Texts),
-              "19 apps ship with a curated mode (Slack → Aggressive, Xcode → Manual, etc).");
+    // Its built-in modes are those of the code editors, every one Manual: no Slack nor Xcode among them.
+    EXPECT_EQ(bundledProfileDetail(x11Texts), "19 apps ship with a curated mode (code editors → Manual).");
 }
 
 TEST_F(AppsPageRulesTest, ProfileSourcesFollowEditsRemovalsAndRestores) {

@@ -23,23 +23,32 @@ TEST(PermissionRowTest, StatusChoosesBadgeAndButton) {
 struct SummaryCase {
     PermissionStatus accessibility;
     PermissionStatus inputMonitoring;
+    PasswordFieldRecognition recognition;
     PermissionsSummaryLook expected;
 };
 
-TEST(PermissionsSummaryTest, HeaderCountsThePermissionsThatNeedAction) {
+// Nothing is all set while any field may be a password field nobody recognises.
+TEST(PermissionsSummaryTest, HeaderCountsThePermissionsThatNeedActionAndTellsOfUnrecognisedPasswordFields) {
     using enum PermissionStatus;
+    using enum PasswordFieldRecognition;
+    const PermissionsSummaryLook unrecognised{"Password fields not recognised", OVBadgeTone::amber};
     const std::vector<SummaryCase> cases = {
-        {granted, granted, {"All set", OVBadgeTone::green}},
-        {granted, notDetermined, {"1 needs action", OVBadgeTone::amber}},
-        {denied, granted, {"1 needs action", OVBadgeTone::amber}},
-        {granted, denied, {"1 needs action", OVBadgeTone::amber}},
+        {granted, granted, recognised, {"All set", OVBadgeTone::green}},
+        {granted, notDetermined, recognised, {"1 needs action", OVBadgeTone::amber}},
+        {denied, granted, recognised, {"1 needs action", OVBadgeTone::amber}},
+        {granted, denied, recognised, {"1 needs action", OVBadgeTone::amber}},
         // Both missing is two, not one.
-        {denied, denied, {"2 need action", OVBadgeTone::amber}},
-        {denied, notDetermined, {"2 need action", OVBadgeTone::amber}},
+        {denied, denied, recognised, {"2 need action", OVBadgeTone::amber}},
+        {denied, notDetermined, recognised, {"2 need action", OVBadgeTone::amber}},
+        // A moment's wait for the bus at the start is no fault to announce.
+        {granted, granted, starting, {"All set", OVBadgeTone::green}},
+        {granted, granted, noSessionBus, unrecognised},
+        {granted, granted, noAccessibilityBus, unrecognised},
     };
     for (const SummaryCase& c : cases) {
-        SCOPED_TRACE(std::string(toString(c.accessibility)) + " " + std::string(toString(c.inputMonitoring)));
-        EXPECT_EQ(permissionsSummaryLook(c.accessibility, c.inputMonitoring), c.expected);
+        SCOPED_TRACE(std::string(toString(c.accessibility)) + " " + std::string(toString(c.inputMonitoring)) + " " +
+                     std::to_string(static_cast<int>(c.recognition)));
+        EXPECT_EQ(permissionsSummaryLook(c.accessibility, c.inputMonitoring, c.recognition), c.expected);
     }
 }
 
@@ -50,10 +59,11 @@ TEST(PermissionsPageContentTest, OnlyTheSimulatedDesktopHasPermissionsToGrant) {
     ASSERT_EQ(simulated.size(), 2U);
     EXPECT_EQ(simulated[0].permission, Permission::accessibility);
     EXPECT_EQ(simulated[1].permission, Permission::inputMonitoring);
-    EXPECT_TRUE(permissionsNotes(DesktopVocabulary::mac).empty());
+    EXPECT_TRUE(permissionsNotes(DesktopVocabulary::mac, PasswordFieldRecognition::recognised).empty());
 
     EXPECT_TRUE(permissionRows(DesktopVocabulary::x11).empty());
-    const std::vector<PermissionsNoteContent>& notes = permissionsNotes(DesktopVocabulary::x11);
+    const std::vector<PermissionsNoteContent> notes =
+        permissionsNotes(DesktopVocabulary::x11, PasswordFieldRecognition::recognised);
     ASSERT_FALSE(notes.empty());
     EXPECT_EQ(notes.front().name, "No permissions to grant");
     std::string told;
@@ -65,6 +75,30 @@ TEST(PermissionsPageContentTest, OnlyTheSimulatedDesktopHasPermissionsToGrant) {
     }
     for (const char* macOnly : {"System Settings", "macOS", "Mac ", "Finder", "Privacy pane"}) {
         EXPECT_EQ(told.find(macOnly), std::string::npos) << macOnly;
+    }
+}
+
+// The last note says plainly that password fields cannot be recognised, why, and what the program does meanwhile.
+TEST(PermissionsPageContentTest, TheAccessibilityBusNoteSaysWhyPasswordFieldsCannotBeRecognised) {
+    const struct {
+        PasswordFieldRecognition recognition;
+        const char* name;
+        const char* why;
+    } cases[] = {
+        {PasswordFieldRecognition::noSessionBus, "Password fields cannot be recognised", "no session bus"},
+        {PasswordFieldRecognition::noAccessibilityBus, "Password fields cannot be recognised", "cannot be reached"},
+        {PasswordFieldRecognition::starting, "Waiting for the accessibility bus (AT-SPI)", "Until it answers"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<PermissionsNoteContent> notes = permissionsNotes(DesktopVocabulary::x11, c.recognition);
+        ASSERT_EQ(notes.size(), 3U);
+        const PermissionsNoteContent& note = notes.back();
+        EXPECT_EQ(note.name, c.name);
+        const std::string_view text = note.explanation;
+        for (const char* told : {c.why, "corrects nothing typed and keeps nothing of it", "Fix last word"}) {
+            EXPECT_NE(text.find(told), std::string_view::npos) << told;
+        }
     }
 }
 

@@ -38,8 +38,10 @@ TEST(OVScreenTest, ShortcutsAreDistinctAndTheirLabelsPrintTheKey) {
         EXPECT_EQ(screenForShortcut(key), screen);
         const std::string printed(1, key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key);
         EXPECT_EQ(shortcutLabel(screen, DesktopVocabulary::mac), "\u2318" + printed);
-        // The X session's Ctrl, which the window's shortcuts take there.
+        // This keyboard's Ctrl, which the window's shortcuts take on the X session and where the simulated desktop
+        // stands in for one.
         EXPECT_EQ(shortcutLabel(screen, DesktopVocabulary::x11), "Ctrl+" + printed);
+        EXPECT_EQ(shortcutLabel(screen, DesktopVocabulary::standIn), "Ctrl+" + printed);
     }
     EXPECT_EQ(screenForShortcut('0'), OVScreen::battery);
     EXPECT_EQ(screenForShortcut('b'), OVScreen::brightness);

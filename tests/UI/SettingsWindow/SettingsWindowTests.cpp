@@ -48,6 +48,7 @@ public:
     Observable<PermissionStatus>& inputMonitoringStatus() override { return inputMonitoring_; }
     Observable<bool>& permissionsNeeded() override { return permissionMissing; }
     Observable<bool>& isMonitorRunning() override { return monitorRunning_; }
+    Observable<PasswordFieldRecognition>& passwordFieldRecognition() override { return recognition_; }
     void setEnabled(bool, bool) override {}
 
     bool tapRequired = false;
@@ -57,6 +58,7 @@ private:
     Observable<PermissionStatus> accessibility_{PermissionStatus::denied};
     Observable<PermissionStatus> inputMonitoring_{PermissionStatus::denied};
     Observable<bool> monitorRunning_{false};
+    Observable<PasswordFieldRecognition> recognition_{PasswordFieldRecognition::recognised};
     InMemoryUserDefaults& defaults_;
     Signal<> changed_;
 };
@@ -235,7 +237,7 @@ TEST_F(SettingsWindowTest, ChangingTheLanguageRelabelsEverythingAndKeepsThePageB
     for (const QLabel* label : window.view()->pageView()->findChildren<QLabel*>()) {
         texts.push_back(label->text().toStdString());
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"Dock", "Эта страница недоступна в этой сборке."}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Док", "Эта страница недоступна в этой сборке."}));
 }
 
 TEST(EmptyCardTest, ALongMessageWrapsWithin360PointsAndAShortOneStaysOnOneLine) {

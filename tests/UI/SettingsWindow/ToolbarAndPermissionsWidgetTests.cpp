@@ -53,6 +53,7 @@ public:
     Observable<PermissionStatus>& inputMonitoringStatus() override { return inputMonitoring_; }
     Observable<bool>& permissionsNeeded() override { return permissionsNeeded_; }
     Observable<bool>& isMonitorRunning() override { return monitorRunning_; }
+    Observable<PasswordFieldRecognition>& passwordFieldRecognition() override { return passwordFieldRecognition_; }
 
     void setEnabled(bool enabled, bool announce) override {
         calls.emplace_back(enabled, announce);
@@ -70,6 +71,7 @@ public:
 
     std::vector<std::pair<bool, bool>> calls;
     bool pasteShortcutNeedsTap = false;
+    Observable<PasswordFieldRecognition> passwordFieldRecognition_{PasswordFieldRecognition::recognised};
 
 private:
     bool permissionsGranted() const {
@@ -228,7 +230,7 @@ TEST_F(PermissionsPageTest, OnTheXSessionThePageSaysNoPermissionIsNeededAndOffer
     for (const QLabel* label : page.findChildren<QLabel*>()) {
         shown += label->text().toStdString() + "\n";
     }
-    for (const char* told : {"No permissions to grant", "XInput 2", "AT-SPI", "Linux (X11) · local-only"}) {
+    for (const char* told : {"No permissions to grant", "XInput 2", "AT-SPI", "Linux · local-only"}) {
         EXPECT_NE(shown.find(told), std::string::npos) << told;
     }
     for (const char* macOnly : {"System Settings", "macOS", "Finder", "Secure Input"}) {
@@ -236,6 +238,56 @@ TEST_F(PermissionsPageTest, OnTheXSessionThePageSaysNoPermissionIsNeededAndOffer
     }
     EXPECT_TRUE(privacy.prompts().empty());
     EXPECT_TRUE(workspace.openedUrls().empty());
+}
+
+// Standing in for a Linux session, the simulated desktop grants its permissions in its own window: the rows show
+// their status, and nothing offers to ask a system or open its settings.
+TEST_F(PermissionsPageTest, StandingInForASessionThePageSaysWhereThePermissionsAreGrantedAndOffersNoButton) {
+    controller.publish(PermissionStatus::denied, PermissionStatus::granted);
+    const LocalizedBundle standIn{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; },
+                                  DesktopVocabulary::standIn};
+    PermissionsScreenView page(controller, services(), standIn);
+    ASSERT_EQ(page.rows().size(), 2U);
+    EXPECT_EQ(page.rows()[0]->badge()->content().text, "Needs review");
+    EXPECT_EQ(page.rows()[0]->button(), nullptr);
+    EXPECT_EQ(page.troubleshooting(), nullptr);
+    std::string shown;
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+        shown += label->text().toStdString() + "\n";
+    }
+    for (const char* told : {"Accessibility allowed", "Input Monitoring allowed", "Linux · local-only"}) {
+        EXPECT_NE(shown.find(told), std::string::npos) << told;
+    }
+    EXPECT_EQ(shown.find("macOS"), std::string::npos);
+}
+
+// The page follows whether password fields can be recognised: the header stops saying all is set, and the note
+// on the accessibility bus turns into the reason they cannot be, for as long as that holds.
+TEST_F(PermissionsPageTest, OnTheXSessionThePageSaysWhenPasswordFieldsCannotBeRecognised) {
+    controller.publish(PermissionStatus::granted, PermissionStatus::granted);
+    const LocalizedBundle x11{Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; },
+                              DesktopVocabulary::x11};
+    PermissionsScreenView page(controller, services(), x11);
+    const auto noteSays = [&page](const char* text) {
+        for (const QLabel* label : page.passwordFieldsNote()->findChildren<QLabel*>()) {
+            if (label->text().contains(QString::fromUtf8(text))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_EQ(page.summaryBadge()->content().text, "All set");
+    EXPECT_TRUE(noteSays("Accessibility bus (AT-SPI)"));
+
+    controller.passwordFieldRecognition().set(PasswordFieldRecognition::noSessionBus);
+    EXPECT_EQ(page.summaryBadge()->content().text, "Password fields not recognised");
+    EXPECT_TRUE(noteSays("Password fields cannot be recognised"));
+    EXPECT_TRUE(noteSays("no session bus"));
+    EXPECT_FALSE(noteSays("Accessibility bus (AT-SPI)"));
+
+    controller.passwordFieldRecognition().set(PasswordFieldRecognition::recognised);
+    EXPECT_EQ(page.summaryBadge()->content().text, "All set");
+    EXPECT_TRUE(noteSays("Accessibility bus (AT-SPI)"));
 }
 
 // The window as the program opens it: the toolbar over the Permissions page, every text from the bundle the

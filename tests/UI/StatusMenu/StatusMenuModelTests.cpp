@@ -267,7 +267,7 @@ TEST(StatusMenuModel, WithoutADockToMirrorALineSaysSoInPlaceOfTheDockItems) {
     desk.defaults.set("uiLanguage", "ru");
     const std::vector<StatusMenuItem> items = statusMenuItems(
         {desk.settings, desk.profiles, desk.texts, nullptr, "Dock mirror: not available on the X session"}, desk.state);
-    const auto line = std::ranges::find(items, std::string("Копия Dock: недоступна в сеансе X"), &StatusMenuItem::title);
+    const auto line = std::ranges::find(items, std::string("Копия Дока: недоступна в сеансе X"), &StatusMenuItem::title);
     ASSERT_NE(line, items.end());
     EXPECT_EQ(line->kind, Kind::label);
     EXPECT_FALSE(line->enabled);

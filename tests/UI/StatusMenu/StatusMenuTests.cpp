@@ -82,7 +82,7 @@ TEST(StatusMenu, ChosenItemsReachTheControllerAndTheApplication) {
         {"Clipboard History", "toggleClipboardHistory"},
         {"Customize Hotkeys...", "openHotkeys"},
         {"Settings...", "openSettings"},
-        {"About Orvelandis", "openOnboarding"},
+        {"Welcome to Orvelandis", "openOnboarding"},
         {"Quit & Relaunch", "relaunch"},
         {"Quit Orvelandis", "quit"},
     };
