@@ -34,14 +34,16 @@ bool isBusy(const AppCorrectionStat& app) {
     return saturatingAdd(app.enToRuFixes, app.ruToEnFixes) >= 100;
 }
 
-// Slack's own identifier, its other builds under the same prefix, and the Electron build; looked up rather than
-// walked, since every evaluation asks.
+// Slack's own identifier, its other builds under the same prefix, the Electron build and, on an X session, the class
+// of its windows; looked up rather than walked, since every evaluation asks.
 bool hasBusySlack(const Input& input) {
-    static const std::string kElectronSlack = "com.electron.slack";
+    static const std::string kSlackIdentifiers[] = {"com.electron.slack", "Slack"};
     static const std::string kSlackPrefix = "com.tinyspeck";
     const std::map<std::string, AppCorrectionStat>& apps = input.appCorrectionStats;
-    if (const auto electron = apps.find(kElectronSlack); electron != apps.end() && isBusy(electron->second)) {
-        return true;
+    for (const std::string& identifier : kSlackIdentifiers) {
+        if (const auto app = apps.find(identifier); app != apps.end() && isBusy(app->second)) {
+            return true;
+        }
     }
     for (auto app = apps.lower_bound(kSlackPrefix); app != apps.end() && app->first.starts_with(kSlackPrefix); ++app) {
         if (isBusy(app->second)) {

@@ -132,6 +132,9 @@ const ThresholdCase kThresholdCases[] = {
                                   {"com.tinyspeck.chat", fixes(60, 40)},
                                   {"com.zzz", fixes(500, 0)}};
      }},
+    // On an X session an application is named by its windows' class.
+    {"slack_tamer", [](Input& in) { in.appCorrectionStats = {{"Slack", fixes(50, 49)}, {"slack", fixes(60, 40)}}; },
+     [](Input& in) { in.appCorrectionStats = {{"Slack", fixes(50, 50)}}; }},
     {"editor_immune", [](Input& in) { in.hasEditorBlacklistEntry = false; },
      [](Input& in) { in.hasEditorBlacklistEntry = true; }},
     {"weekend_warrior", [](Input& in) { in.weekendCorrections = 999; },
