@@ -110,7 +110,8 @@ FullClipboardHistoryFiles::FullClipboardHistoryFiles()
         if (isScreenshot) {
             if (std::optional<PasteboardData> preview =
                     images.prepareImage(item->pasteboardItems, {.preview = true}).preview) {
-                item = withPreview(std::move(*item), std::move(*preview), capture);
+                const std::vector<ClipboardHistoryStoredPasteboardItem> payload = item->pasteboardItems;
+                item = withPreview(std::move(*item), std::move(*preview), payload, capture);
             }
             if (!text.empty()) {
                 item->ocrText = text;

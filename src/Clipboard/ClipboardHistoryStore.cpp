@@ -256,7 +256,7 @@ Uuid ClipboardHistoryStore::insertCapturedItem(ClipboardHistoryItem captured) {
             entry.fingerprint = std::move(merged.fingerprint);
             // Equal content makes an equal preview: the one at hand spares decoding the image again.
             if (!entry.imagePreviewData && merged.imagePreviewData) {
-                entry = withPreview(std::move(entry), std::move(*merged.imagePreviewData), deps_.capture);
+                entry = withPreview(std::move(entry), std::move(*merged.imagePreviewData), *payload, deps_.capture);
             }
         }
         id = entry.id;
@@ -283,7 +283,7 @@ void ClipboardHistoryStore::applyPreview(const Uuid& payloadID, std::optional<Pa
     if (entry == list.end()) {
         return;
     }
-    ClipboardHistoryItem changed = preview ? withPreview(*entry, std::move(*preview), deps_.capture)
+    ClipboardHistoryItem changed = preview ? withPreview(*entry, std::move(*preview), payload, deps_.capture)
                                            : withoutReadableImage(*entry, payload, deps_.capture);
     if (changed == *entry) {
         return;

@@ -227,9 +227,13 @@ std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& captur
     return describeCopy(std::move(*copy), capture.texts, sourceBundleID, createdAt);
 }
 
-ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview, const HistoryCapture& capture) {
+ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview,
+                                 const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
+                                 const HistoryCapture& capture) {
     if (item.kind == ClipboardHistoryKind::image) {
-        item.subtitle = makeImageSubtitle(preview, item.byteCount, capture.images, capture.texts.russianUI);
+        const PasteboardData* image = readableImage(payload, capture.images);
+        item.subtitle = makeImageSubtitle(image != nullptr ? *image : preview, item.byteCount, capture.images,
+                                          capture.texts.russianUI);
     }
     item.imagePreviewData = std::move(preview);
     return item;

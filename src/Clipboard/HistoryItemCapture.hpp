@@ -61,8 +61,11 @@ std::optional<ClipboardHistoryItem> makeHistoryItem(const HistoryCapture& captur
                                                     const std::optional<std::string>& sourceBundleID, Date createdAt,
                                                     std::int64_t sizeLimit);
 
-// The entry with the preview made of its payload; an image's subtitle then gives the preview's size.
-ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview, const HistoryCapture& capture);
+// The entry with the preview made of its payload; an image's subtitle then gives the size of the image copied, not of
+// its preview, which is scaled down.
+ClipboardHistoryItem withPreview(ClipboardHistoryItem item, PasteboardData preview,
+                                 const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
+                                 const HistoryCapture& capture);
 
 // The entry of a copy whose image header read but whose image did not decode, described as the copy is
 // without it: a file when it names one, else by its types. Its payload, and so what pasting it puts back, is

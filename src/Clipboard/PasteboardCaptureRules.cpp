@@ -176,13 +176,21 @@ std::string formatByteCount(std::int64_t byteCount, bool russianUI) {
     return number + " " + (russianUI ? units[index].russian : units[index].english);
 }
 
+const PasteboardData* readableImage(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
+                                    const ClipboardImages& images) {
+    for (const ClipboardHistoryStoredPasteboardItem& item : payload) {
+        for (const ClipboardHistoryTypeData& representation : item.types) {
+            if (conformsToImageType(representation.rawType) && images.imageSize(representation.data)) {
+                return &representation.data;
+            }
+        }
+    }
+    return nullptr;
+}
+
 bool holdsReadableImage(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
                         const ClipboardImages& images) {
-    return std::ranges::any_of(payload, [&images](const ClipboardHistoryStoredPasteboardItem& item) {
-        return std::ranges::any_of(item.types, [&images](const ClipboardHistoryTypeData& representation) {
-            return conformsToImageType(representation.rawType) && images.imageSize(representation.data);
-        });
-    });
+    return readableImage(payload, images) != nullptr;
 }
 
 std::string makeImageSubtitle(const PasteboardData& imageData, std::int64_t byteCount, const ClipboardImages& images,

@@ -44,12 +44,14 @@ std::string makeTitle(std::string_view text);
 // "2.3 MB"; "512 байт", "18 КБ", "2,3 МБ".
 std::string formatByteCount(std::int64_t byteCount, bool russianUI);
 
-// Whether the payload has a representation of an image type whose header reads: what makes a copy without text
-// an image, before its preview is made.
+// The payload's first representation of an image type whose header reads; none when it has none.
+const PasteboardData* readableImage(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
+                                    const ClipboardImages& images);
+// Whether the payload has such an image: what makes a copy without text an image, before its preview is made.
 bool holdsReadableImage(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload,
                         const ClipboardImages& images);
 
-// "128×96 · 2.3 MB": the preview's size and the whole copy's; the size alone when the preview is no image.
+// "600×120 · 2.3 MB": the image's size and the whole copy's; the copy's size alone when the image does not read.
 std::string makeImageSubtitle(const PasteboardData& imageData, std::int64_t byteCount, const ClipboardImages& images,
                               bool russianUI);
 

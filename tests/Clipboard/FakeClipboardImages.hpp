@@ -3,7 +3,10 @@
 #include "Clipboard/ClipboardImages.hpp"
 #include "Clipboard/PasteboardCaptureRules.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -13,8 +16,8 @@
 namespace orv {
 
 // Reads "img:<width>x<height>" as an image; the preview is the first such representation of an image type, as
-// given, and its grey copy has every pixel white. Notes the thread each image is decoded on, and each thread that
-// read a header.
+// given or, with a preview bound, scaled down to fit it, and its grey copy has every pixel white. Notes the thread each
+// image is decoded on, and each thread that read a header.
 class FakeClipboardImages final : public ClipboardImages {
 public:
     Prepared prepareImage(const std::vector<ClipboardHistoryStoredPasteboardItem>& payload, Uses uses) const override {
@@ -31,7 +34,7 @@ public:
                 }
                 Prepared prepared;
                 if (uses.preview) {
-                    prepared.preview = representation.data;
+                    prepared.preview = previewOf(representation.data, *size);
                 }
                 if (uses.recognition) {
                     const auto width = static_cast<std::int32_t>(size->width);
@@ -59,6 +62,8 @@ public:
 
     // Images whose header reads but whose body does not.
     std::set<PasteboardData> unreadableBodies;
+    // The longest side of a preview; none leaves previews as large as their images.
+    std::optional<double> previewBound;
 
     std::vector<std::thread::id> decodeThreads() const {
         std::lock_guard lock(mutex_);
@@ -71,6 +76,17 @@ public:
     }
 
 private:
+    PasteboardData previewOf(const PasteboardData& data, Size size) const {
+        const double longest = std::max(size.width, size.height);
+        if (!previewBound || longest <= *previewBound) {
+            return data;
+        }
+        const double scale = *previewBound / longest;
+        const std::string scaled = "img:" + std::to_string(std::lround(size.width * scale)) + "x" +
+                                   std::to_string(std::lround(size.height * scale));
+        return PasteboardData(scaled.begin(), scaled.end());
+    }
+
     mutable std::mutex mutex_;
     mutable std::vector<std::thread::id> decodeThreads_;
     mutable std::set<std::thread::id> headerThreads_;

@@ -35,8 +35,10 @@ protected:
     }
     // The entry as the history shows it once its preview is made.
     ClipboardHistoryItem previewed(ClipboardHistoryItem item) const {
-        std::optional<PasteboardData> preview = images.prepareImage(item.pasteboardItems, {.preview = true}).preview;
-        return preview ? withPreview(std::move(item), std::move(*preview), {pasteboard, images, {texts, russianUI}})
+        const std::vector<ClipboardHistoryStoredPasteboardItem> payload = item.pasteboardItems;
+        std::optional<PasteboardData> preview = images.prepareImage(payload, {.preview = true}).preview;
+        return preview ? withPreview(std::move(item), std::move(*preview), payload,
+                                     {pasteboard, images, {texts, russianUI}})
                        : item;
     }
 
@@ -120,6 +122,13 @@ TEST_F(HistoryItemCaptureTest, KindTitleAndSubtitle) {
          "Image",
          "128\u00D796 \u00B7 10 bytes",
          "10 bytes"},
+        {"image larger than its preview",
+         {{entry("public.png", "img:600x120")}},
+         false,
+         ClipboardHistoryKind::image,
+         "Image",
+         "600\u00D7120 \u00B7 11 bytes",
+         "11 bytes"},
         {"image in Russian",
          {{entry("public.png", "img:64x64")}},
          true,
@@ -176,6 +185,7 @@ TEST_F(HistoryItemCaptureTest, KindTitleAndSubtitle) {
          "Элемент буфера обмена",
          "public.html"},
     };
+    images.previewBound = 128;
     for (const Case& c : cases) {
         defaults.set("uiLanguage", c.russian ? "ru" : "en");
         russianUI = c.russian;
