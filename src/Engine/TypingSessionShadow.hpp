@@ -9,7 +9,7 @@
 namespace orv {
 
 // A second typing session held beside the orchestrator's, with room for its outputs and for where its word
-// and the text buffer's disagree. Nothing feeds it yet, so it stays idle and its lists stay empty.
+// and the text buffer's disagree. Nothing feeds it, so it stays idle and its lists stay empty.
 class TypingSessionShadow {
 public:
     struct Divergence {
