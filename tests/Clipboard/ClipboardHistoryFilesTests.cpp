@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -22,6 +24,14 @@ const Uuid kOrphan = *Uuid::parse("11111111-1111-4111-8111-111111111111");
 // 2026-12-13 01:02:03 UTC
 std::chrono::system_clock::time_point fixedNow() {
     return std::chrono::system_clock::time_point(std::chrono::seconds(1797123723));
+}
+
+// A file's time is kept only to the file system's tick: a payload written just after the history file may carry
+// the same time, and so count as one the history might have named. A history written a minute earlier leaves
+// no doubt which payloads came after it.
+void writeHistoryAMinuteAgo(const std::filesystem::path& file, const std::string& contents) {
+    writeBytes(file, contents);
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) - std::chrono::minutes(1));
 }
 
 class ClipboardHistoryFilesTest : public ::testing::Test {
@@ -108,7 +118,7 @@ TEST_F(ClipboardHistoryFilesTest, UnreadableHistoryIsMovedAsideAndThePayloadsItN
     for (const std::string& contents : unreadable) {
         TemporaryFolder folder;
         const ClipboardHistoryPersistence where = *resolveHistoryLocations(folder.path() / "clipboard-history.json");
-        writeBytes(where.metadataFile, contents);
+        writeHistoryAMinuteAgo(where.metadataFile, contents);
         std::filesystem::create_directories(where.payloadsDirectory);
         writeBytes(payloadFile(where, kOrphan), "payload of a kept-aside item");
         writeBytes(payloadFile(where, unnamed), "payload no file names");
@@ -145,7 +155,7 @@ TEST_F(ClipboardHistoryFilesTest, AnItemThatDoesNotDecodeIsLeftOutAndOnlyItsPayl
                     {"items", {encodeClipboardHistoryItem(good), bad, encodeClipboardHistoryItem(removedLater)}}}
             .dump();
     std::filesystem::create_directories(persistence().payloadsDirectory);
-    writeBytes(persistence().metadataFile, contents);
+    writeHistoryAMinuteAgo(persistence().metadataFile, contents);
     for (const Uuid& id : {good.payloadID, fullHistoryItem().payloadID, removedLater.payloadID}) {
         writeBytes(payloadPath(id), "payload");
     }
