@@ -177,13 +177,21 @@ TEST(XcbSelectionSource, AnOwnerOfferingNoTargetsHasAnEmptyList) {
 TEST(XcbSelectionSource, AnOwnerThatDoesNotAnswerLeavesNoWindowsBehind) {
     ORV_START_XVFB(server);
     ScriptedClipboardOwner owner(server->displayName(), true);
+    const std::size_t ownersWindows = owner.windowsOnTheScreen();
     auto source = XcbSelectionSource::open(server->displayName());
     ASSERT_TRUE(source);
-    const std::size_t before = owner.windowsOnTheScreen();
     for (int request = 0; request < 3; ++request) {
         EXPECT_EQ(source->targets(), std::nullopt);
     }
-    EXPECT_EQ(owner.windowsOnTheScreen(), before);
+    // The reader keeps one window of its own, made and given up on its own connection: on a busy server this one
+    // may count before that is done, so the count is given the time to settle.
+    const std::size_t expected = ownersWindows + 1;
+    std::size_t after = owner.windowsOnTheScreen();
+    for (const auto deadline = Clock::now() + std::chrono::seconds(5); Clock::now() < deadline && after != expected;
+         after = owner.windowsOnTheScreen()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(after, expected);
 }
 
 }  // namespace
