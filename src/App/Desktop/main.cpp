@@ -9,6 +9,7 @@
 #include "App/Desktop/DesktopChoice.hpp"
 #include "App/Desktop/HeldPlatformMessages.hpp"
 #include "App/Desktop/ProgramArguments.hpp"
+#include "App/Desktop/QtKeymapReloads.hpp"
 #include "App/Desktop/SimulatedDesktopWindow.hpp"
 #include "App/Desktop/SingleInstance.hpp"
 #include "App/Desktop/X11EventPump.hpp"
@@ -69,10 +70,12 @@ int runTrayProgram(const DesktopChoice& choice, X11Connection* x11, LaunchReques
                                desktopVocabulary(choice));
     const auto laterCopies = instance.listen([&program](LaunchRequest later) { program.carryOut(later); });
     std::optional<X11EventPump> pump;
+    std::optional<QtKeymapReloads> keymapReloads;
     std::optional<SimulatedDesktopWindow> desktopWindow;
     program.launch();
     if (x11 != nullptr) {
         pump.emplace(*x11);
+        keymapReloads.emplace(*x11);
         std::cout << "Running on the X display " << qgetenv("DISPLAY").toStdString() << '.' << std::endl;
     } else {
         desktopWindow.emplace(program.desktop(), program.scene(), program.permissions(), program.texts());

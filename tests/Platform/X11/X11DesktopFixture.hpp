@@ -74,6 +74,7 @@ protected:
         return window;
     }
 
+    std::string displayName() const { return server_->displayName(); }
     bool setLayouts(const std::string& layouts) { return server_->setLayouts(layouts); }
     bool loadKeymap(const std::string& file) { return server_->loadKeymap(file); }
 
