@@ -155,10 +155,12 @@ TEST_P(ProgramClipboardKeeps, EachCopyAsOneItemOfItsBestType) {
     const KeptCase& example = GetParam();
     ASSERT_NO_FATAL_FAILURE(startProgram(R"("clipboardHistoryEnabled": true)"));
     ASSERT_NO_FATAL_FAILURE(example.copy(*this));
+    ASSERT_TRUE(historyHolds(1, 20s));
+    // Read once the program has read it: the owner answers one reader at a time, and a photo it encodes for the
+    // program on a busy machine would keep this reader waiting past its time.
     const auto copied = clipboardContent(displayName());
     ASSERT_TRUE(copied.contains(example.keptTarget));
 
-    ASSERT_TRUE(historyHolds(1, 20s));
     const auto history = storedHistory(dataFolder());
     ASSERT_TRUE(history && history->values.size() == 1);
     const ClipboardHistoryItem& item = history->values.front();
