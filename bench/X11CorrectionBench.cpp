@@ -28,7 +28,8 @@ struct CorrectingProgram : test::X11ProgramSide {
         : X11ProgramSide(displayName),
           tap(*connection, *inputs, *keyCodes),
           // It types the replacement, so no paste waits for the clipboard.
-          poster(*connection, *inputs, *keyCodes, scheduler, [](std::function<void()>) { return Subscription(); }) {
+          poster(*connection, *inputs, *keyCodes, *newKeymaps, scheduler,
+                 [](std::function<void()>) { return Subscription(); }) {
         tap.create([this](const TapEvent& event) {
             if (event.type() == TapEventType::keyDown && event.keyCode() == kSpace &&
                 event.sourceUserData() != kOwnEventTag) {

@@ -14,6 +14,7 @@
 #include "Platform/X11/X11InputSources.hpp"
 #include "Platform/X11/X11KeyCodes.hpp"
 #include "Platform/X11/X11KeyPoster.hpp"
+#include "Platform/X11/X11NewKeymaps.hpp"
 #include "Platform/X11/X11PrivacyPermissions.hpp"
 #include "Platform/X11/X11RawInputs.hpp"
 #include "Platform/X11/X11SecureEventInput.hpp"
@@ -62,6 +63,8 @@ private:
     Services services_;
     X11KeyCodes keyCodes_;
     X11RawInputs rawInputs_;
+    // Before the adapters that read the keymap, so that a change after their first reading is told to them.
+    X11NewKeymaps newKeymaps_;
     X11EventTap eventTap_;
     X11InputSources inputSources_;
     X11ActiveApplication activeApplication_;

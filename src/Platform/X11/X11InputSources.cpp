@@ -20,10 +20,9 @@ std::optional<KeyboardInputSource> sourceOfGroup(const std::vector<KeyboardInput
 
 }  // namespace
 
-X11InputSources::X11InputSources(X11Connection& connection) : connection_(connection) {
+X11InputSources::X11InputSources(X11Connection& connection, X11NewKeymaps& newKeymaps) : connection_(connection) {
     Display* display = connection_.display();
     XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbGroupLockMask, XkbGroupLockMask);
-    XkbSelectEvents(display, XkbUseCoreKbd, XkbNewKeyboardNotifyMask, XkbNewKeyboardNotifyMask);
     XkbSelectEventDetails(display, XkbUseCoreKbd, XkbNamesNotify, XkbSymbolsNameMask, XkbSymbolsNameMask);
     groupChanges_ = connection_.onKeyboardEvent(XkbStateNotify, [this](XEvent& event) {
         const auto& state = reinterpret_cast<XkbStateNotifyEvent&>(event);
@@ -33,7 +32,7 @@ X11InputSources::X11InputSources(X11Connection& connection) : connection_(connec
         // Straight away, in the server's order: keys typed after the switch are to be judged after it.
         selectionChanged_.send(connection_.serverClock().delaySince(state.time));
     });
-    newKeyboards_ = connection_.onKeyboardEvent(XkbNewKeyboardNotify, [this](XEvent&) { keyboardChanged(); });
+    newKeymaps_ = newKeymaps.observe([this] { keyboardChanged(); });
     nameChanges_ = connection_.onKeyboardEvent(XkbNamesNotify, [this](XEvent&) { keyboardChanged(); });
     sources_ = readSources();
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/InputSources.hpp"
 #include "Platform/X11/X11Connection.hpp"
+#include "Platform/X11/X11NewKeymaps.hpp"
 
 #include <optional>
 #include <vector>
@@ -15,7 +16,7 @@ namespace orv {
 // thread only.
 class X11InputSources final : public InputSources {
 public:
-    explicit X11InputSources(X11Connection& connection);
+    X11InputSources(X11Connection& connection, X11NewKeymaps& newKeymaps);
 
     std::vector<KeyboardInputSource> enabledKeyboardSources() const override { return sources_; }
     std::optional<KeyboardInputSource> selectedKeyboardSource() const override;
@@ -33,7 +34,7 @@ private:
     std::vector<KeyboardInputSource> sources_;
     Signal<TimeInterval> selectionChanged_;
     Subscription groupChanges_;
-    Subscription newKeyboards_;
+    Subscription newKeymaps_;
     Subscription nameChanges_;
 };
 

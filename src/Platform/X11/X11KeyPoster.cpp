@@ -46,14 +46,14 @@ private:
 }  // namespace
 
 X11KeyPoster::X11KeyPoster(X11Connection& connection, X11RawInputs& inputs, const X11KeyCodes& keyCodes,
-                           Scheduler& scheduler, ObserveClipboardTaken observeClipboardTaken)
+                           X11NewKeymaps& newKeymaps, Scheduler& scheduler, ObserveClipboardTaken observeClipboardTaken)
     : connection_(connection),
       inputs_(inputs),
       keyCodes_(keyCodes),
       scheduler_(scheduler),
       observeClipboardTaken_(std::move(observeClipboardTaken)),
       hold_(connection, inputs),
-      typing_(connection, scheduler, [this](unsigned keyCode, bool press) { postKey(keyCode, press); }) {}
+      typing_(connection, newKeymaps, scheduler, [this](unsigned keyCode, bool press) { postKey(keyCode, press); }) {}
 
 X11KeyPoster::~X11KeyPoster() {
     for (const auto& pending : {waitLimit_, holdEnd_, pasteWaitLimit_, pasteInsertion_}) {

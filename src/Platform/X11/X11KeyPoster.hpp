@@ -4,6 +4,7 @@
 #include "Platform/X11/X11Connection.hpp"
 #include "Platform/X11/X11KeyCodes.hpp"
 #include "Platform/X11/X11KeyboardHold.hpp"
+#include "Platform/X11/X11NewKeymaps.hpp"
 #include "Platform/X11/X11RawInputs.hpp"
 #include "Platform/X11/X11TextTyping.hpp"
 #include "Support/Scheduler.hpp"
@@ -50,8 +51,8 @@ public:
     // server, and the application reads it before it handles the keys that come after.
     static constexpr TimeInterval kTimeToInsertPaste = 0.01;
 
-    X11KeyPoster(X11Connection& connection, X11RawInputs& inputs, const X11KeyCodes& keyCodes, Scheduler& scheduler,
-                 ObserveClipboardTaken observeClipboardTaken);
+    X11KeyPoster(X11Connection& connection, X11RawInputs& inputs, const X11KeyCodes& keyCodes,
+                 X11NewKeymaps& newKeymaps, Scheduler& scheduler, ObserveClipboardTaken observeClipboardTaken);
     ~X11KeyPoster() override;
 
     std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) override;

@@ -30,8 +30,13 @@ struct FreeKeyboard {
 
 bool X11KeymapChanges::isNewKeymap(int device) {
     const std::optional<Keymap> now = read();
-    if (!now || now->device != device) {
+    if (!now) {
         last_.reset();
+        return true;
+    }
+    if (now->device != device) {
+        // A keymap set on one of the keyboards behind it: the core keyboard takes it on once that one types, and
+        // its report of that is checked then.
         return true;
     }
     const bool changed = now != last_;

@@ -18,7 +18,8 @@ public:
     explicit X11KeymapChanges(X11Connection& connection) : connection_(connection) {}
 
     // For a report of a new keyboard for this master keyboard: whether its keymap is another than at the last report
-    // that was answered so. True for the first report, and whenever the keymap cannot be read.
+    // that was answered so. True for the first report, for a report of another keyboard, and whenever the keymap
+    // cannot be read.
     bool isNewKeymap(int device);
 
 private:

@@ -25,17 +25,17 @@ int levelOf(const XkbKeyTypeRec& type, unsigned modifiers) {
 
 }  // namespace
 
-X11TextTyping::X11TextTyping(X11Connection& connection, Scheduler& scheduler, KeyPoster postKey)
+X11TextTyping::X11TextTyping(X11Connection& connection, X11NewKeymaps& newKeymaps, Scheduler& scheduler,
+                             KeyPoster postKey)
     : connection_(connection), scheduler_(scheduler), postKey_(std::move(postKey)) {
-    const unsigned changes = XkbMapNotifyMask | XkbNewKeyboardNotifyMask;
-    XkbSelectEvents(connection.display(), XkbUseCoreKbd, changes, changes);
+    XkbSelectEvents(connection.display(), XkbUseCoreKbd, XkbMapNotifyMask, XkbMapNotifyMask);
     mapChanges_ = connection.onKeyboardEvent(XkbMapNotify, [this](XEvent& event) {
         // Lending a key out and taking it back changes only keys the map as read leaves empty anyway.
         if (!changesOnlySpareKeys(reinterpret_cast<const XkbMapNotifyEvent&>(event))) {
             mapChanged_ = true;
         }
     });
-    newKeyboards_ = connection.onKeyboardEvent(XkbNewKeyboardNotify, [this](XEvent&) { mapChanged_ = true; });
+    newKeymaps_ = newKeymaps.observe([this] { mapChanged_ = true; });
 }
 
 X11TextTyping::~X11TextTyping() {

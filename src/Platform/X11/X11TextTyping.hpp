@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/X11/X11Connection.hpp"
+#include "Platform/X11/X11NewKeymaps.hpp"
 #include "Support/Scheduler.hpp"
 
 #include <functional>
@@ -26,7 +27,7 @@ public:
     // Posts one key press or release; the caller tags it as the program's own.
     using KeyPoster = std::function<void(unsigned keyCode, bool press)>;
 
-    X11TextTyping(X11Connection& connection, Scheduler& scheduler, KeyPoster postKey);
+    X11TextTyping(X11Connection& connection, X11NewKeymaps& newKeymaps, Scheduler& scheduler, KeyPoster postKey);
     ~X11TextTyping();
     X11TextTyping(const X11TextTyping&) = delete;
     X11TextTyping& operator=(const X11TextTyping&) = delete;
@@ -94,7 +95,7 @@ private:
     _XkbDesc* map_ = nullptr;
     bool mapChanged_ = true;
     Subscription mapChanges_;
-    Subscription newKeyboards_;
+    Subscription newKeymaps_;
     unsigned shiftKey_ = 0;
     // The most groups any key has.
     int groupCount_ = 1;

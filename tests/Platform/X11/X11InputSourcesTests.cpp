@@ -7,13 +7,24 @@
 #include <X11/XKBlib.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
 namespace orv {
 namespace {
 
-using X11InputSourcesTest = test::X11Desktop;
+class X11InputSourcesTest : public test::X11Desktop {
+protected:
+    void SetUp() override {
+        X11Desktop::SetUp();
+        if (connection) {
+            newKeymaps.emplace(*connection);
+        }
+    }
+
+    std::optional<X11NewKeymaps> newKeymaps;
+};
 
 const KeyboardInputSource kEnglish{"xkb:us", {"en"}};
 const KeyboardInputSource kRussian{"xkb:ru", {"ru"}};
@@ -25,7 +36,7 @@ unsigned lockedGroup(Display* display) {
 }
 
 TEST_F(X11InputSourcesTest, ListsTheLayoutsAndSelectsByLockingTheirGroup) {
-    X11InputSources sources(*connection);
+    X11InputSources sources(*connection, *newKeymaps);
     EXPECT_EQ(sources.enabledKeyboardSources(), (std::vector{kEnglish, kRussian}));
     EXPECT_EQ(sources.selectedKeyboardSource(), kEnglish);
 
@@ -40,7 +51,7 @@ TEST_F(X11InputSourcesTest, ListsTheLayoutsAndSelectsByLockingTheirGroup) {
 }
 
 TEST_F(X11InputSourcesTest, ReportsEveryChangeOfTheLockedGroupAsTheServerReportsIt) {
-    X11InputSources sources(*connection);
+    X11InputSources sources(*connection, *newKeymaps);
     int changes = 0;
     auto subscription = sources.observeSelectedSourceChanged([&](TimeInterval) { ++changes; });
 
@@ -67,7 +78,7 @@ TEST_F(X11InputSourcesTest, ReportsEveryChangeOfTheLockedGroupAsTheServerReports
 
 // A busy program reads of a change late; the change is dated by when the server made it.
 TEST_F(X11InputSourcesTest, SaysHowLongAgoAChangeReadLateWasMade) {
-    X11InputSources sources(*connection);
+    X11InputSources sources(*connection, *newKeymaps);
     std::vector<TimeInterval> sinceChanges;
     auto subscription = sources.observeSelectedSourceChanged([&](TimeInterval since) { sinceChanges.push_back(since); });
     constexpr TimeInterval kBusy = 0.2;
@@ -90,7 +101,7 @@ TEST_F(X11InputSourcesTest, SaysHowLongAgoAChangeReadLateWasMade) {
 // Another keyboard arriving has the server publish its default layout on the root window, though the core
 // keyboard keeps its groups.
 TEST_F(X11InputSourcesTest, KeepsTheKeyboardsGroupsWhenAnotherKeyboardArrives) {
-    X11InputSources sources(*connection);
+    X11InputSources sources(*connection, *newKeymaps);
     test::addMasterDevice(other, "another keyboard");
     settle();
     const std::vector<std::string> rulesNames = x11StringsProperty(other, DefaultRootWindow(other), "_XKB_RULES_NAMES");
@@ -99,7 +110,7 @@ TEST_F(X11InputSourcesTest, KeepsTheKeyboardsGroupsWhenAnotherKeyboardArrives) {
     ASSERT_EQ(rulesNames[2], "us") << "the server kept the published layouts, so this shows nothing";
 
     EXPECT_EQ(sources.enabledKeyboardSources(), (std::vector{kEnglish, kRussian}));
-    EXPECT_EQ(X11InputSources(*connection).enabledKeyboardSources(), (std::vector{kEnglish, kRussian}))
+    EXPECT_EQ(X11InputSources(*connection, *newKeymaps).enabledKeyboardSources(), (std::vector{kEnglish, kRussian}))
         << "started after the arrival";
     EXPECT_TRUE(sources.select("xkb:ru"));
     settle();
@@ -107,7 +118,7 @@ TEST_F(X11InputSourcesTest, KeepsTheKeyboardsGroupsWhenAnotherKeyboardArrives) {
 }
 
 TEST_F(X11InputSourcesTest, FollowsTheLayoutsSetWhileItRuns) {
-    X11InputSources sources(*connection);
+    X11InputSources sources(*connection, *newKeymaps);
     int changes = 0;
     auto subscription = sources.observeSelectedSourceChanged([&](TimeInterval) { ++changes; });
 

@@ -29,7 +29,7 @@ class PosterFixture : public test::X11ProgramSide {
 public:
     explicit PosterFixture(const std::string& displayName)
         : X11ProgramSide(displayName),
-          poster(*connection, *inputs, *keyCodes, scheduler,
+          poster(*connection, *inputs, *keyCodes, *newKeymaps, scheduler,
                  [this](std::function<void()> observer) { return clipboardTaken.connect(std::move(observer)); }) {}
 
     void press(std::uint16_t macKeyCode, std::uint64_t flags = 0) {
@@ -181,6 +181,27 @@ TEST(X11KeyPoster, TypesOnKeysWhatSomeGroupOfTheMapHas) {
     for (const Case& each : cases) {
         EXPECT_EQ(program.poster.typesOnKeys(each.text), each.onKeys) << unicode::fromUtf16Units(each.text);
     }
+}
+
+// Which key and group type a character is read again once the layouts change: with the old map, "ф" would go
+// out on the key of the group that types "a" now.
+TEST(X11KeyPoster, TypesTextOnTheKeysOfTheLayoutsSetWhileItRuns) {
+    ORV_START_XVFB(xvfb);
+    PosterFixture program(xvfb->displayName());
+    test::X11TestClient application(xvfb->displayName());
+    application.openFocusedWindow();
+    program.dispatch();
+    program.type(u"ф");
+    program.dispatch();
+    // Before the change: the application reads a key's character off the map it has when it reads the key.
+    ASSERT_EQ(application.typedText(), U"ф");
+
+    ASSERT_TRUE(xvfb->setLayouts("ru,us"));
+    program.dispatch();
+    program.type(u"ф");
+    program.dispatch();
+    EXPECT_EQ(application.typedText(), U"фф");
+    EXPECT_EQ(lockedGroup(application.display()), 0) << "the group stays";
 }
 
 TEST(X11KeyPoster, PressesTheModifiersOfTheFlagsAroundTheKey) {

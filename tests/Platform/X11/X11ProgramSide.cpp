@@ -14,6 +14,7 @@ X11ProgramSide::X11ProgramSide(const std::string& displayName) {
     }
     keyCodes = std::make_unique<X11KeyCodes>(connection->display());
     inputs = std::make_unique<X11RawInputs>(*connection);
+    newKeymaps = std::make_unique<X11NewKeymaps>(*connection);
 }
 
 void X11ProgramSide::dispatch() {

@@ -2,6 +2,7 @@
 
 #include "Platform/X11/X11Connection.hpp"
 #include "Platform/X11/X11KeyCodes.hpp"
+#include "Platform/X11/X11NewKeymaps.hpp"
 #include "Platform/X11/X11RawInputs.hpp"
 #include "Support/Clock.hpp"
 #include "Support/ScriptedScheduler.hpp"
@@ -11,7 +12,7 @@
 
 namespace orv::test {
 
-// The program's side of a test's X server: its connection, the key map and raw inputs on it, and a
+// The program's side of a test's X server: its connection, the key map, raw inputs and keymap reports on it, and a
 // scheduler the test runs by hand.
 struct X11ProgramSide {
     explicit X11ProgramSide(const std::string& displayName);
@@ -26,6 +27,7 @@ struct X11ProgramSide {
     std::unique_ptr<X11Connection> connection;
     std::unique_ptr<X11KeyCodes> keyCodes;
     std::unique_ptr<X11RawInputs> inputs;
+    std::unique_ptr<X11NewKeymaps> newKeymaps;
     FakeClock clock{Date{}};
     ScriptedScheduler scheduler{clock};
 };
