@@ -184,8 +184,8 @@ protected:
         // The first correction after the start reads the keyboard map; the sentence comes after it.
         const std::string first = "привет ";
         typeAsAPerson(usKeys("ghbdtn "), 100ms, 50ms);
-        if (fieldTextBecoming(first, 5s) != first) {
-            ADD_FAILURE() << "the first word was not corrected";
+        if (const std::string firstText = fieldTextBecoming(first, 5s); firstText != first) {
+            ADD_FAILURE() << "the first word was not corrected: \"" << firstText << "\"";
             return outcome;
         }
         const ProcessorUse use;
