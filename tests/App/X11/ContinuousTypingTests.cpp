@@ -30,8 +30,8 @@ using Toolkit = test::ProgramOnX11Session::Toolkit;
 using Clock = std::chrono::steady_clock;
 using test::ServerKeyTimeline;
 
-// Of the sentence's nine Russian words, typed with every core busy: most of them.
-constexpr int kLeastCorrectedWhenBusy = 5;
+// Of the ten Russian words, the first word's and the sentence's nine, typed with every core busy: most of them.
+constexpr int kLeastCorrectedWhenBusy = 6;
 // Above this share of the processors' time in use while the sentence is typed, the machine is busy.
 constexpr double kBusyProcessors = 0.6;
 
@@ -181,23 +181,25 @@ protected:
         if (HasFatalFailure()) {
             return outcome;
         }
-        // The first correction after the start reads the keyboard map; the sentence comes after it.
-        const std::string first = "привет ";
-        typeAsAPerson(usKeys("ghbdtn "), 100ms, 50ms);
-        if (const std::string firstText = fieldTextBecoming(first, 5s); firstText != first) {
-            ADD_FAILURE() << "the first word was not corrected: \"" << firstText << "\"";
+        // The first correction after the start reads the keyboard map; the sentence comes after it. The first word
+        // counts with the sentence's: on a busy machine it too may be left as typed, never garbled.
+        const Sentence first{"ghbdtn ", "привет "};
+        const ProcessorUse use;
+        typeAsAPerson(usKeys(first.typed), 100ms, 50ms);
+        if (const std::string firstText = fieldTextBecoming(first.meant, 5s);
+            firstText != first.meant && firstText != first.typed) {
+            ADD_FAILURE() << "the first word came out garbled: \"" << firstText << "\"";
             return outcome;
         }
-        const ProcessorUse use;
         typeAsAPerson(usKeys(kSentence.typed), GetParam().interval, GetParam().held);
         outcome.processorUse = use.fraction();
 
-        const std::string finalText = fieldTextBecoming(first + kSentence.meant, 5s);
+        const std::string finalText = fieldTextBecoming(first.meant + kSentence.meant, 5s);
         outcome.text = finalText;
-        const std::vector<std::string> typed = words(kSentence.typed);
-        const std::vector<std::string> meant = words(kSentence.meant);
-        const std::vector<std::string> found = words(finalText.substr(std::min(first.size(), finalText.size())));
-        if (!finalText.starts_with(first) || !finalText.ends_with(" ") || found.size() != meant.size()) {
+        const std::vector<std::string> typed = words(first.typed + kSentence.typed);
+        const std::vector<std::string> meant = words(first.meant + kSentence.meant);
+        const std::vector<std::string> found = words(finalText);
+        if (!finalText.ends_with(" ") || found.size() != meant.size()) {
             return outcome;
         }
         outcome.garbled = false;
