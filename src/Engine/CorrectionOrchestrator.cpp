@@ -65,9 +65,15 @@ bool CorrectionOrchestrator::sessionIsWaiting() const {
 
 void CorrectionOrchestrator::handleCharacterTyped(std::string_view character) {
     if (!admitKey()) {
+        wordPartlyRefused_ = true;
         return;
     }
     recordTypingActivity(1, false);
+    // What is left of a word whose first keys went by unseen is no word of its own: corrected, it would be
+    // written over the wrong letters and leave the others as they were.
+    if (wordPartlyRefused_) {
+        return;
+    }
     std::string typed(character);
     if (std::optional<std::string> fixed = applyWrongLayoutPunctuationFix(typed, true)) {
         typed = std::move(*fixed);
@@ -81,6 +87,10 @@ void CorrectionOrchestrator::handleCharacterTyped(std::string_view character) {
 void CorrectionOrchestrator::handleBackspace() {
     cancelEarlyFix();
     if (!admitKey()) {
+        wordPartlyRefused_ = true;
+        return;
+    }
+    if (wordPartlyRefused_) {
         return;
     }
     feedSession(keyInput(TypingSession::KeyKind::deletion()));
@@ -88,6 +98,7 @@ void CorrectionOrchestrator::handleBackspace() {
 
 void CorrectionOrchestrator::handleWordBoundary(std::string_view character) {
     cancelEarlyFix();
+    wordPartlyRefused_ = false;
     if (!admitKey()) {
         return;
     }
@@ -210,6 +221,7 @@ void CorrectionOrchestrator::cancelEarlyFix() {
 
 void CorrectionOrchestrator::resetContext(TypingSession::ContextResetReason reason) {
     cancelEarlyFix();
+    wordPartlyRefused_ = false;
     flushTypingActivity(true);
     handleSessionOutputs(session_.transition(Input::contextReset(reason)));
     pendingInputs_.clear();

@@ -191,6 +191,9 @@ private:
     // While a key held back is replayed that the user typed more keys after: those keys are in the text already,
     // past the word this key may end, so a correction of that word would erase them.
     bool replayingBeforeLaterKeys_ = false;
+    // A key of the word being typed was refused (a secure field, say, or one not yet known to be plain): the rest
+    // of that word is not taken for a word, up to its boundary or a new context.
+    bool wordPartlyRefused_ = false;
     std::optional<PendingLayoutSwitch> pendingLayoutSwitch_;
     std::optional<SameWordCorrectionGuard> sameWordCorrectionGuard_;
     std::optional<MonotonicInstant> lastPrefixCompletionSessionStart_;

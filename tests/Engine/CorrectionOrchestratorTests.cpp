@@ -261,6 +261,29 @@ TEST_F(CorrectionOrchestratorTest, ExcludedApplicationsAndModeCaps) {
     }
 }
 
+// Every key is refused while password fields cannot yet be told from plain ones, as just after the start. Letters
+// admitted after that are the rest of a word, not a word: corrected, "ghbdtn" would become "gривет". The next word
+// is corrected again.
+TEST_F(CorrectionOrchestratorTest, TheRestOfAWordWhoseFirstKeysWereRefusedIsLeftAsTyped) {
+    for (const char* refused : {"g", "ghb"}) {
+        SCOPED_TRACE(refused);
+        const std::size_t before = replacer.plans.size();
+        appRules.skip = true;
+        type(refused);
+        appRules.skip = false;
+        type(std::string("ghbdtn ").substr(std::string(refused).size()));
+        settle();
+        EXPECT_EQ(replacer.plans.size(), before);
+
+        type("ghbdtn ");
+        settle();
+        ASSERT_EQ(replacer.plans.size(), before + 1);
+        EXPECT_EQ(replacer.plans.back().originalWord, "ghbdtn");
+        replacer.acknowledge(AckOutcome::applied);
+        settle();
+    }
+}
+
 TEST_F(CorrectionOrchestratorTest, TypingActivityIsReportedInBatches) {
     type("abcdefghijkl");  // twelve letters: one report at the twelfth
     EXPECT_EQ(delegate.typedCharacters, 12);
