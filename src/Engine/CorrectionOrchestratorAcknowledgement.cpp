@@ -36,6 +36,13 @@ bool isTyping(const TypingSession::Input& input) {
     return key != nullptr && std::holds_alternative<TypingSession::KeyKind::Printable>(key->kind.value);
 }
 
+// Typing, or ending the word with a boundary: what the user does going on from a word without looking back at it.
+bool isTypingOn(const TypingSession::Input& input) {
+    const auto* key = std::get_if<TypingSession::Input::Key>(&input.value);
+    return isTyping(input) ||
+           (key != nullptr && std::holds_alternative<TypingSession::KeyKind::Boundary>(key->kind.value));
+}
+
 bool isKey(const TypingSession::Input& input) {
     return std::holds_alternative<TypingSession::Input::Key>(input.value);
 }
@@ -69,9 +76,11 @@ void CorrectionOrchestrator::handleReplaceAck(const ReplaceAck& ack) {
 
     const bool heldOnlyTyping = std::all_of(pendingInputs_.begin(), pendingInputs_.end(), isTyping);
     const bool idle = std::holds_alternative<TypingSession::State::Idle>(session_.state.value);
-    if (completed && ack.outcome == AckOutcome::refused && isMadeBeforeBoundary(completed->trigger) && heldOnlyTyping &&
-        idle && !completed->originalWord.empty()) {
-        // The early fix did not happen: the user's word goes on growing from what was typed.
+    if (completed && ack.outcome == AckOutcome::refused && isMadeBeforeBoundary(completed->trigger) &&
+        std::all_of(pendingInputs_.begin(), pendingInputs_.end(), isTypingOn) && idle &&
+        !completed->originalWord.empty()) {
+        // The early fix did not happen: the user's word goes on growing from what was typed, and is judged whole at
+        // the boundary held after it, as a word typed on so quickly that it was never fixed early.
         const MonotonicInstant now = collaborators_.monotonicClock.now();
         session_ = TypingSession{session_.config, TypingSession::State::building(completed->originalWord, now)};
         lastPrefixCompletionSessionStart_ = now;

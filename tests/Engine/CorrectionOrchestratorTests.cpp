@@ -165,6 +165,21 @@ TEST_F(CorrectionOrchestratorTest, RefusedEarlyFixGivesTheWordBack) {
     EXPECT_EQ(sessionToken(), "ghbdtnab");
 }
 
+// The user typed the rest of the word and its Space before the early fix could go out, which made it stale: the word
+// is judged whole at that Space, as if no fix had been tried.
+TEST_F(CorrectionOrchestratorTest, RefusedEarlyFixWithTheWordsBoundaryHeldIsCorrectedAtTheBoundary) {
+    type("ghbdt");
+    advance(0.15);
+    ASSERT_EQ(replacer.plans.size(), 1u);
+    type("n ");
+    replacer.acknowledge(AckOutcome::refused);
+    settle();
+    ASSERT_EQ(replacer.plans.size(), 2u);
+    EXPECT_EQ(replacer.plans[1].originalWord, "ghbdtn");
+    EXPECT_EQ(replacer.plans[1].insertText, "привет");
+    EXPECT_EQ(replacer.plans[1].preservedSuffix, " ");
+}
+
 TEST_F(CorrectionOrchestratorTest, SameWordGuardVetoesFlippingAnEarlyFixBack) {
     type("ghbdtn");
     advance(0.15);
