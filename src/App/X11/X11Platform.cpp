@@ -18,7 +18,8 @@ X11Platform::X11Platform(X11Connection& connection, Services services)
       accessibleFocus_(services_.mainQueue),
       accessibility_(connection, activeApplication_, accessibleFocus_),
       keyEvents_(connection, rawInputs_, keyCodes_, newKeymaps_, services_.scheduler, services_.observeClipboardTaken),
-      hotkeys_(connection, keyCodes_, rawInputs_),
+      // Keys typed before a hotkey and read only once its grab held the keyboard met that grab, the program's own.
+      hotkeys_(connection, keyCodes_, rawInputs_, [this] { secureInput_.forgetAnswer(); }),
       pasteTargets_(connection),
       copyChords_(rawInputs_, keyCodes_, [this] {
           if (services_.copyChordTyped) {
