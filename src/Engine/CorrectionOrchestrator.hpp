@@ -176,7 +176,6 @@ private:
     void drainPendingInputs();
     void performPendingLayoutSwitchIfDue();
     std::optional<std::string> applyWrongLayoutPunctuationFix(std::string_view character, bool isLast);
-    void switchLayout(LayoutDirection direction);
     bool sessionIsWaiting() const;
 
     Collaborators collaborators_;

@@ -4,8 +4,10 @@
 #include <algorithm>
 
 // The acknowledgement of a replacement: the correction in flight ends, the keys typed meanwhile are replayed,
-// the guards that follow a correction are armed, the controller is told, and the input source switches at
-// once or when the user pauses; also the one wrong-layout punctuation fix.
+// the guards that follow a correction are armed, the controller is told, and the input source switches, unless the
+// replacer switched it right behind its keys, at once or when the user pauses; also the one wrong-layout punctuation
+// fix. A switch is made only while the user has typed nothing the program has not seen: a key it has not read may
+// begin a word, which the switch would split between two layouts.
 
 namespace orv {
 namespace {
@@ -131,22 +133,17 @@ void CorrectionOrchestrator::handleReplaceAck(const ReplaceAck& ack) {
                 completed->appendedBoundary, completed->bundleID, switching, collaborators_.clock.now()});
         }
     }
-    if (!switching) {
+    if (!switching || ack.layoutSwitched) {
         return;
     }
     const bool stillTypingFixedWord = isMadeBeforeBoundary(completed->trigger) &&
                                       std::holds_alternative<TypingSession::State::Building>(session_.state.value);
-    if (std::holds_alternative<TypingSession::State::Idle>(session_.state.value) || stillTypingFixedWord) {
-        switchLayout(completed->conversionDirection);
-    } else {
+    const bool mayNow =
+        std::holds_alternative<TypingSession::State::Idle>(session_.state.value) || stillTypingFixedWord;
+    if (!mayNow || !collaborators_.inputSources.selectUnlessTypedOn(completed->conversionDirection)) {
         pendingLayoutSwitch_ =
             PendingLayoutSwitch{completed->conversionDirection, collaborators_.clock.now() + kGuardLifetime};
     }
-}
-
-void CorrectionOrchestrator::switchLayout(LayoutDirection direction) {
-    pendingLayoutSwitch_.reset();
-    collaborators_.inputSources.select(direction);
 }
 
 void CorrectionOrchestrator::drainPendingInputs() {
@@ -181,7 +178,7 @@ void CorrectionOrchestrator::performPendingLayoutSwitchIfDue() {
     const std::optional<PendingLayoutSwitch> pending = std::exchange(pendingLayoutSwitch_, std::nullopt);
     if (pending && collaborators_.clock.now() <= pending->deadline &&
         std::holds_alternative<TypingSession::State::Idle>(session_.state.value)) {
-        collaborators_.inputSources.select(pending->direction);
+        collaborators_.inputSources.selectUnlessTypedOn(pending->direction);
     }
 }
 

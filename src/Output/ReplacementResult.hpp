@@ -16,6 +16,8 @@ struct ReplacementResult {
     // Without the boundary.
     std::optional<std::string> replacementText;
     std::optional<std::string> appendedBoundary;
+    // The layout was switched right behind the replacement's keys.
+    bool layoutSwitched = false;
 
     bool operator==(const ReplacementResult&) const = default;
 };

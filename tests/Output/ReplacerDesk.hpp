@@ -14,7 +14,8 @@
 
 namespace orv {
 
-// Keys as the replacer sends them: "<BS>", "<L>", "<R>", or the typed text.
+// Keys as the replacer sends them: "<BS>", "<L>", "<R>", or the typed text; "<after>" where what goes behind a run
+// ran.
 class RecordingKeys final : public KeyEmitting {
 public:
     bool bypasses = false;
@@ -39,10 +40,15 @@ public:
             onCatchUp();
         }
     }
-    void sendAsOneRun(const std::function<void()>& send) override {
+    using KeyEmitting::sendAsOneRun;
+    void sendAsOneRun(const std::function<void()>& send, std::function<void()> afterKeys) override {
         ++runs;
         send();
         lost += droppingRuns ? 1 : 0;
+        if (afterKeys && !droppingRuns) {
+            sent.push_back("<after>");
+            afterKeys();
+        }
     }
     std::uint64_t runsLost() const override { return lost; }
     Task<void> runsSettled() override { co_return; }

@@ -12,7 +12,7 @@ X11Platform::X11Platform(X11Connection& connection, Services services)
       rawInputs_(connection),
       newKeymaps_(connection),
       eventTap_(connection, rawInputs_, keyCodes_),
-      inputSources_(connection, newKeymaps_),
+      inputSources_(connection, newKeymaps_, rawInputs_),
       activeApplication_(connection, services_.mainQueue),
       secureInput_(connection, services_.monotonicClock, services_.ownPopupShows),
       accessibleFocus_(services_.mainQueue),

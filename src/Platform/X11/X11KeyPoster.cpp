@@ -73,8 +73,8 @@ std::optional<PostedKeyEvent> X11KeyPoster::makeKeyEvent(std::uint16_t keyCode, 
     return event;
 }
 
-void X11KeyPoster::post(std::span<const PostedKeyEvent> events, DeliveryObserver delivered) {
-    post(Run{{events.begin(), events.end()}, std::move(delivered)});
+void X11KeyPoster::post(std::span<const PostedKeyEvent> events, DeliveryObserver delivered, AfterKeys afterKeys) {
+    post(Run{{events.begin(), events.end()}, std::move(delivered), std::move(afterKeys)});
 }
 
 void X11KeyPoster::post(Run run) {
@@ -364,10 +364,16 @@ void X11KeyPoster::releaseHold() {
 }
 
 bool X11KeyPoster::send(const Run& run) {
-    const X11TextTyping::Run typingRun(typing_);
     bool whole = true;
-    for (const PostedKeyEvent& event : run.events) {
-        whole = send(event) && whole;
+    {
+        const X11TextTyping::Run typingRun(typing_);
+        for (const PostedKeyEvent& event : run.events) {
+            whole = send(event) && whole;
+        }
+    }
+    // Still while no other client is served and the user's keyboards are held.
+    if (whole && run.afterKeys) {
+        run.afterKeys();
     }
     return whole;
 }

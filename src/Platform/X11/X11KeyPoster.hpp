@@ -57,7 +57,7 @@ public:
 
     std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) override;
     using KeyEventPosting::post;
-    void post(std::span<const PostedKeyEvent> events, DeliveryObserver delivered) override;
+    void post(std::span<const PostedKeyEvent> events, DeliveryObserver delivered, AfterKeys afterKeys) override;
     // Every character the keyboard map has in one of its groups.
     bool typesOnKeys(std::u16string_view text) override;
     // A key the user typed reaches the application and the program's raw watch at once, and the program may
@@ -74,6 +74,7 @@ private:
     struct Run {
         std::vector<PostedKeyEvent> events;
         DeliveryObserver delivered;
+        AfterKeys afterKeys;
     };
 
     void post(Run run);
@@ -102,7 +103,7 @@ private:
     void watchForPasteTaken();
     void pasteSettled();
     void releaseHold();
-    // Sends the run; false when a key of it could not be typed.
+    // Sends the run, and what goes right behind its keys; false when a key of it could not be typed.
     bool send(const Run& run);
     bool send(const PostedKeyEvent& event);
     void sendKey(std::uint16_t macKeyCode, bool press);
