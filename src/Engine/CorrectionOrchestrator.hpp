@@ -91,6 +91,8 @@ public:
     void flushTypingActivity();
 
     const TypingSession& session() const { return session_; }
+    // A replacement has been asked for and not answered yet.
+    bool isReplacementPending() const { return inFlight_.has_value(); }
 
 private:
     struct InFlight {
