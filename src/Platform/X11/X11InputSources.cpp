@@ -30,6 +30,7 @@ X11InputSources::X11InputSources(X11Connection& connection, X11NewKeymaps& newKe
         if ((state.changed & XkbGroupLockMask) == 0) {
             return;
         }
+        groupRead_.reset();
         if (switchTakenBack_ && state.serial >= switchTakenBack_->first) {
             const unsigned long takingBack = switchTakenBack_->second;
             if (state.serial >= takingBack) {
@@ -67,10 +68,17 @@ std::vector<KeyboardInputSource> X11InputSources::readSources() const {
 }
 
 std::optional<unsigned> X11InputSources::lockedGroup() const {
+    Display* display = connection_.display();
+    // Asked again before any other request, as a switch asks right after the check whether it is needed, the
+    // server's answer stands: a switch made inside the program's keys asks the server no more than it must.
+    if (groupRead_ && groupRead_->first == NextRequest(display)) {
+        return groupRead_->second;
+    }
     XkbStateRec state{};
-    if (XkbGetState(connection_.display(), XkbUseCoreKbd, &state) != Success) {
+    if (XkbGetState(display, XkbUseCoreKbd, &state) != Success) {
         return std::nullopt;
     }
+    groupRead_ = {NextRequest(display), state.locked_group};
     return state.locked_group;
 }
 
@@ -111,7 +119,8 @@ bool X11InputSources::select(const std::string& identifier) {
 
 bool X11InputSources::selectUnlessTypedOn(const std::string& identifier) {
     const std::optional<unsigned> group = groupOf(identifier);
-    if (!group || inputs_.othersPressedUnread()) {
+    // A key already here is seen without asking the server; one on its way is met after the switch.
+    if (!group || inputs_.othersPressedUnreadArrived()) {
         return false;
     }
     const std::optional<unsigned> before = lockedGroup();

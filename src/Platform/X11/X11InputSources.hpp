@@ -42,6 +42,8 @@ private:
     // The reports of a switch taken back, and of taking it back, by the serials of the two requests: the selection
     // never changed for the program.
     std::optional<std::pair<unsigned long, unsigned long>> switchTakenBack_;
+    // The locked group as read last, and the serial of the request that came next.
+    mutable std::optional<std::pair<unsigned long, unsigned>> groupRead_;
     // Not the layouts the server publishes on the root window: it puts its defaults there whenever another
     // keyboard arrives, while the core keyboard keeps its groups.
     std::vector<KeyboardInputSource> sources_;

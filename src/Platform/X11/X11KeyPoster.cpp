@@ -86,10 +86,13 @@ void X11KeyPoster::post(Run run) {
         waitForRelease(std::move(run));
         return;
     }
+    // Taking the keyboards asks the server several things; other clients need not wait for those answers.
+    const bool heldBefore = holdEnd_ != nullptr;
+    const bool held = heldBefore || holdKeyboards();
     bool sent = false;
     {
         const OtherClientsWait othersWait(connection_);
-        if (turnSent_ || mayStartTurn()) {
+        if (turnSent_ || mayStartTurn(heldBefore, held)) {
             sent = send(run);
             turnSent_ = true;
         } else {
@@ -103,11 +106,11 @@ void X11KeyPoster::post(Run run) {
     report(run, sent);
 }
 
-bool X11KeyPoster::mayStartTurn() {
-    if (!holdEnd_) {
+bool X11KeyPoster::mayStartTurn(bool heldBefore, bool held) {
+    if (!heldBefore) {
         // The user may have typed on right before the hold: that key is at the application, and the keys of this
         // turn were meant for the text as it was.
-        return holdKeyboards() && !inputs_.othersPressedUnread();
+        return held && !inputs_.othersPressedUnread();
     }
     if (usersKeysHolds_ > 0) {
         // Held for work the user saw finish: what they type meanwhile is meant to follow it.
@@ -238,11 +241,12 @@ void X11KeyPoster::dropWaiting() {
 void X11KeyPoster::sendWaiting() {
     stopWaitingForRelease();
     std::vector<bool> sent;
+    const bool held = holdKeyboards();
     {
         const OtherClientsWait othersWait(connection_);
         // The user may have typed on right after the release, before the hold: that key is at the application, and
         // so is every key this turn may still post.
-        if (!holdKeyboards() || inputs_.othersPressedUnread()) {
+        if (!held || inputs_.othersPressedUnread()) {
             droppingTurn_ = true;
         } else {
             for (const Run& run : waiting_) {

@@ -89,9 +89,10 @@ private:
     void dropWaiting();
     void sendWaiting();
     static void report(const Run& run, bool delivered);
-    // Before the first run of a turn goes out, while no other client is served: holds the keyboards, and tells whether
-    // the text the run is meant for is still as it was, the user's last key read and none typed since.
-    bool mayStartTurn();
+    // Before the first run of a turn goes out, while no other client is served: whether the text the run is meant for
+    // is still as it was, the user's last key read and none typed since. `heldBefore` when the keyboards were held
+    // before this run came, `held` whether they are held now.
+    bool mayStartTurn(bool heldBefore, bool held);
     // Holds the keyboards until the end of this turn. False when the user pressed a key right before that may still
     // be down: nothing is held then.
     bool holdKeyboards();

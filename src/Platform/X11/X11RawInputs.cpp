@@ -46,11 +46,10 @@ Bool noteOthersKey(Display*, XEvent* event, XPointer search) {
     return False;
 }
 
-// Once the server has handled every request so far; reads nothing out of order.
-UnreadKeySearch searchUnreadKeys(X11Connection& connection, std::function<bool(unsigned long serial)> isExpected,
-                                 std::optional<unsigned long> before = std::nullopt) {
+// What has reached the connection so far; reads nothing out of order.
+UnreadKeySearch searchArrivedKeys(X11Connection& connection, std::function<bool(unsigned long serial)> isExpected,
+                                  std::optional<unsigned long> before = std::nullopt) {
     Display* display = connection.display();
-    XSync(display, False);
     UnreadKeySearch search;
     search.xiOpcode = connection.xiOpcode();
     search.isExpected = std::move(isExpected);
@@ -58,6 +57,13 @@ UnreadKeySearch searchUnreadKeys(X11Connection& connection, std::function<bool(u
     XEvent event;
     XCheckIfEvent(display, &event, noteOthersKey, reinterpret_cast<XPointer>(&search));
     return search;
+}
+
+// Once the server has handled every request so far.
+UnreadKeySearch searchUnreadKeys(X11Connection& connection, std::function<bool(unsigned long serial)> isExpected,
+                                 std::optional<unsigned long> before = std::nullopt) {
+    XSync(connection.display(), False);
+    return searchArrivedKeys(connection, std::move(isExpected), before);
 }
 
 // Wheel steps come as buttons 4 to 7; they are no clicks.
@@ -97,6 +103,10 @@ bool X11RawInputs::othersPressedUnread(const std::function<bool(int device)>& co
 
 bool X11RawInputs::othersPressedUnreadBefore(unsigned long serial) {
     return !searchUnreadKeys(connection_, isExpectedSerial(), serial).pressed.empty();
+}
+
+bool X11RawInputs::othersPressedUnreadArrived() {
+    return !searchArrivedKeys(connection_, isExpectedSerial()).pressed.empty();
 }
 
 bool X11RawInputs::othersHoldUnreadKeys() {
