@@ -55,6 +55,7 @@ LanguageGallery::LanguageGallery(const std::string& language)
     : russian_(chooseLanguage(defaults_, language)),
       texts_(Bundle::main(), defaults_, [] { return systemLanguages(); }),
       x11Texts_(Bundle::main(), defaults_, [] { return systemLanguages(); }, DesktopVocabulary::x11),
+      standInTexts_(Bundle::main(), defaults_, [] { return systemLanguages(); }, DesktopVocabulary::standIn),
       freshInstall_(false, russian_),
       inUse_(true, russian_),
       statistics_(language) {
@@ -99,7 +100,7 @@ std::vector<GalleryEntry> LanguageGallery::entries() {
     append(entries, statusMenuGallery(texts_, statusMenu_));
     append(entries, x11DisplaysGallery(x11Texts_, xvfbDisplays_, laptopDisplays_));
     append(entries, appGallery(defaults_, app_));
-    append(entries, onboardingGallery(texts_, onboarding_));
+    append(entries, onboardingGallery(texts_, standInTexts_, onboarding_));
     append(entries, clipboardPanelGallery(texts_, clipboardPanel_));
     // What the X session shows in place of the original platform's permissions and names.
     entries.push_back(settingsWindowEntry("settings-permissions-x11", OVScreen::permissions, x11Texts_));
