@@ -104,11 +104,6 @@ constexpr auto kX11Wordings = std::to_array<DesktopWording>({
      "Press it to have the focused app paste: Orvelandis sends it Ctrl+V.", Scope::session},
     // A failed key grab's status is the X server's answer, not a number.
     {"hotkeys.registration.status_format", "hotkeys.registration.x11.status_format", Scope::session},
-    {"Your stats will appear after Orvelandis fixes text. Try typing 'ghbdtn' in any text field, then press "
-     "Option+Space.",
-     "Your stats will appear after Orvelandis fixes text. Try typing 'ghbdtn' in any text field, then press "
-     "Alt+Space.",
-     Scope::keys},
     // The X session's built-in modes are those of its code editors.
     {"%d apps ship with a curated mode (Slack → Aggressive, Xcode → Manual, etc).",
      "%d apps ship with a curated mode (code editors → Manual).", Scope::session},

@@ -106,7 +106,7 @@ std::vector<GalleryEntry> LanguageGallery::entries() {
     entries.push_back(settingsWindowEntry("settings-permissions-x11", OVScreen::permissions, x11Texts_));
     entries.push_back(settingsWindowEntry("settings-hotkeys-x11", OVScreen::hotkeys, x11Texts_));
     entries.push_back(hotkeysPageEntry("hotkeys-page-filled-x11", x11Texts_, inUse_));
-    append(entries, statisticsGallery(texts_, statistics_));
+    append(entries, statisticsGallery(texts_, x11Texts_, statistics_));
     append(entries, menuPanelGallery(texts_, power_));
     append(entries, dockMirrorGallery(dockMirror_));
     return entries;

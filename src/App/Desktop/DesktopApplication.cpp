@@ -403,6 +403,8 @@ void DesktopApplication::registerPages() {
                                            controller_.appLayoutDefaults().dismissSuggestion(suggestion.bundleID);
                                        },
                                    .clearStatistics = [this] { controller_.clearStatistics(); },
+                                   .settings = settings_,
+                                   .hotkeyRegistrationErrors = controller_.hotkeyRegistrationErrors,
                                });
     const StatisticsPageServices statistics{controller_.impactSnapshot, clock_,
                                             [this] { return UILocale::current(defaults_, systemLanguages()); }};
