@@ -5,11 +5,13 @@
 #include "Platform/Foundation/Bundle.hpp"
 #include "Settings/UILocale.hpp"
 #include "UI/Kit/KitStyle.hpp"
+#include "UI/Screens/FileLocationDialog.hpp"
 #include "UI/SettingsWindow/PermissionsPage.hpp"
 #include "UI/SettingsWindow/SettingsToolbar.hpp"
 #include "UI/SettingsWindow/SettingsWindow.hpp"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPalette>
 #include <QVBoxLayout>
 
@@ -106,6 +108,11 @@ std::vector<GalleryEntry> LanguageGallery::entries() {
     entries.push_back(settingsWindowEntry("settings-permissions-x11", OVScreen::permissions, x11Texts_));
     entries.push_back(settingsWindowEntry("settings-hotkeys-x11", OVScreen::hotkeys, x11Texts_));
     entries.push_back(hotkeysPageEntry("hotkeys-page-filled-x11", x11Texts_, inUse_));
+    // What the General page's Show in File Manager says where no file manager could show the settings file.
+    entries.push_back({"file-location-dialog-x11", QSize(), [this] {
+                           return static_cast<QWidget*>(tellWhereFileIs(
+                               x11Texts_, "/home/ann/.config/orvelandis/com.orvelandis.menubar.json"));
+                       }});
     append(entries, statisticsGallery(texts_, x11Texts_, statistics_));
     append(entries, menuPanelGallery(texts_, power_));
     append(entries, dockMirrorGallery(dockMirror_));
