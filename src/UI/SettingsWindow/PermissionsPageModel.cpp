@@ -45,6 +45,12 @@ PermissionsNoteContent unrecognisedPasswordFields(PasswordFieldRecognition recog
 
 }  // namespace
 
+PermissionsNoteContent simulatedDesktopGrantsNote() {
+    return {"desktopcomputer", "Granted in the simulated desktop's window",
+            "Orvelandis runs over its simulated desktop here, which asks for these two permissions as a Mac would. "
+            "Tick “Accessibility allowed” and “Input Monitoring allowed” in that window to grant them."};
+}
+
 bool offersPermissionActions(DesktopVocabulary vocabulary) {
     return vocabulary == DesktopVocabulary::mac;
 }
@@ -52,9 +58,7 @@ bool offersPermissionActions(DesktopVocabulary vocabulary) {
 std::vector<PermissionsNoteContent> permissionsNotes(DesktopVocabulary vocabulary,
                                                      PasswordFieldRecognition recognition) {
     if (vocabulary == DesktopVocabulary::standIn) {
-        return {{"desktopcomputer", "Granted in the simulated desktop's window",
-                 "Orvelandis runs over its simulated desktop here, which asks for these two permissions as a Mac "
-                 "would. Tick “Accessibility allowed” and “Input Monitoring allowed” in that window to grant them."}};
+        return {simulatedDesktopGrantsNote()};
     }
     if (vocabulary != DesktopVocabulary::x11) {
         return {};
