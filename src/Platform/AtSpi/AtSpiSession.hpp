@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orv {
 
@@ -49,17 +50,29 @@ private:
 
         bool operator==(const ObjectReference&) const = default;
     };
+    // What a lookup of an application's focus found.
+    struct FocusLookup {
+        enum class Answer { unanswered, notOnTheBus, nothingFocused, focused };
+        Answer answer = Answer::unanswered;
+        ObjectReference object{};
+    };
+    struct FocusedObject {
+        ObjectReference object{};
+        ProcessId process = 0;
+    };
 
     AtSpiSession(AtSpiFocusRecord& record, GObjectRef<GDBusConnection> bus, GCancellable* cancellable);
 
     static void onFocusEvent(GDBusConnection* bus, const gchar* sender, const gchar* path, const gchar* interface,
                              const gchar* signal, GVariant* parameters, gpointer session);
     void focusChanged(ObjectReference source, bool gained);
-    // The application's focused object, or the first focused one below an application's root: an empty one
-    // when it has none or no accessibility, none when that cannot be told (a request failed or went
-    // unanswered).
-    std::optional<std::optional<ObjectReference>> focusedObjectOf(ProcessId process);
-    std::optional<std::optional<ObjectReference>> firstFocusedBelow(const ObjectReference& application);
+    // The application's focused object, the first focused one below its root.
+    FocusLookup focusedObjectOf(ProcessId process);
+    FocusLookup firstFocusedBelow(const ObjectReference& application);
+    // The same, for an application that cannot search itself: its objects are looked at one by one.
+    FocusLookup searchFocusedBelow(const ObjectReference& application);
+    // The object's children; none, with `unanswered` set, when the application did not answer in time.
+    std::optional<std::vector<ObjectReference>> childrenOf(const ObjectReference& object, bool& unanswered);
     // The process that owns the connection; none when that cannot be told, with the reason in `error`.
     std::optional<ProcessId> processOf(const std::string& busName, GError** error = nullptr);
     // Whether the object is a password field; none when its role cannot be read.

@@ -417,5 +417,19 @@ TEST_F(ProgramOnX11, CorrectsAndSwitchesAfterADeviceIsAdded) {
     EXPECT_TRUE(groupBecomes(kRussianGroup, 2s)) << "locked group: " << lockedGroup();
 }
 
+class ProgramOnX11Desktop : public test::ProgramOnX11Session {};
+
+// An application on the accessibility bus tells nobody where its focus was before the program started; the program
+// looks it up, and in a Qt application, which cannot search for it itself, looks at its objects one by one.
+TEST_F(ProgramOnX11Desktop, CorrectsAnAccessibleQtFieldFocusedBeforeItStarted) {
+    ASSERT_NO_FATAL_FAILURE(startDesktop());
+    ASSERT_NO_FATAL_FAILURE(startField(Toolkit::accessibleQt));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+
+    typeKeys({XK_g, XK_h, XK_b, XK_d, XK_t, XK_n, XK_space});
+
+    EXPECT_EQ(fieldTextBecoming("привет ", 5s), "привет ");
+}
+
 }  // namespace
 }  // namespace orv
