@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@ constexpr const char* kRegistryPath = "/org/a11y/atspi/registry";
 constexpr const char* kDesktopPath = "/org/a11y/atspi/accessible/root";
 constexpr const char* kAccessibleInterface = "org.a11y.atspi.Accessible";
 constexpr const char* kCollectionInterface = "org.a11y.atspi.Collection";
+constexpr const char* kTextInterface = "org.a11y.atspi.Text";
 constexpr const char* kBusDaemonName = "org.freedesktop.DBus";
 constexpr const char* kBusDaemonPath = "/org/freedesktop/DBus";
 
@@ -160,9 +163,23 @@ void AtSpiSession::lookUpWanted() {
             record_.lookupFailed(*process);
             continue;
         }
-        focused_ = found.object;
+        focused_ = FocusedObject{found.object, *process};
         record_.lookedUp(*process, passwordText);
     }
+}
+
+SelectionReading AtSpiSession::selectionIn(ProcessId process, std::size_t longestText) {
+    if (focused_ && focused_->process == process) {
+        return selectionOf(focused_->object, longestText);
+    }
+    const FocusLookup found = focusedObjectOf(process);
+    switch (found.answer) {
+        case FocusLookup::Answer::focused: return selectionOf(found.object, longestText);
+        case FocusLookup::Answer::nothingFocused: return {.state = SelectionReading::State::nothingSelected};
+        case FocusLookup::Answer::unanswered:
+        case FocusLookup::Answer::notOnTheBus: break;
+    }
+    return {};
 }
 
 void AtSpiSession::onFocusEvent(GDBusConnection*, const gchar* sender, const gchar* path, const gchar*,
@@ -182,7 +199,7 @@ void AtSpiSession::onFocusEvent(GDBusConnection*, const gchar* sender, const gch
 void AtSpiSession::focusChanged(ObjectReference source, bool gained) {
     if (!gained) {
         // Another application may tell of its loss after the next one told of its gain.
-        if (source == focused_) {
+        if (focused_ && focused_->object == source) {
             focused_.reset();
             record_.focusLeft();
         }
@@ -200,7 +217,7 @@ void AtSpiSession::focusChanged(ObjectReference source, bool gained) {
         record_.focusUnknown();
         return;
     }
-    focused_ = std::move(source);
+    focused_ = FocusedObject{std::move(source), *process};
     record_.focusMoved(*process, *passwordText);
 }
 
@@ -324,6 +341,48 @@ std::optional<std::vector<AtSpiSession::ObjectReference>> AtSpiSession::children
     }
     g_variant_iter_free(listed);
     return children;
+}
+
+SelectionReading AtSpiSession::selectionOf(const ObjectReference& object, std::size_t longestText) {
+    using State = SelectionReading::State;
+    // An object that does not answer, or tells no text, may still show a selection that it does not tell of.
+    const GVariantRef count(ask(object, kTextInterface, "GetNSelections", nullptr, G_VARIANT_TYPE("(i)")));
+    if (!count) {
+        return {};
+    }
+    gint32 selections = 0;
+    g_variant_get(count.get(), "(i)", &selections);
+    if (selections < 1) {
+        return {.state = State::nothingSelected};
+    }
+    const GVariantRef range(
+        ask(object, kTextInterface, "GetSelection", g_variant_new("(i)", gint32{0}), G_VARIANT_TYPE("(ii)")));
+    if (!range) {
+        return {};
+    }
+    gint32 start = 0;
+    gint32 end = 0;
+    g_variant_get(range.get(), "(ii)", &start, &end);
+    if (start == end) {
+        return {.state = State::nothingSelected};
+    }
+    // Each character takes a byte at least: a longer range is too long without its text coming here.
+    if (static_cast<std::size_t>(std::abs(static_cast<gint64>(end) - start)) > longestText) {
+        return {.state = State::tooLong};
+    }
+    const GVariantRef text(ask(object, kTextInterface, "GetText",
+                               g_variant_new("(ii)", std::min(start, end), std::max(start, end)),
+                               G_VARIANT_TYPE("(s)")));
+    if (!text) {
+        return {};
+    }
+    const gchar* selected = nullptr;
+    g_variant_get(text.get(), "(&s)", &selected);
+    std::string selectedText(selected);
+    if (selectedText.size() > longestText) {
+        return {.state = State::tooLong};
+    }
+    return {.state = State::selected, .text = std::move(selectedText)};
 }
 
 std::optional<ProcessId> AtSpiSession::processOf(const std::string& busName, GError** error) {

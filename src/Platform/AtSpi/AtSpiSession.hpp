@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/AtSpi/AtSpiFocusRecord.hpp"
+#include "Platform/SelectedTextReading.hpp"
 
 #include <gio/gio.h>
 
@@ -22,7 +23,8 @@ using GObjectRef = std::unique_ptr<T, GObjectUnref<T>>;
 
 // The follower's own connection to the session's accessibility bus (AT-SPI), spoken to directly: it hears every
 // object that takes or loses the keyboard focus, and looks up the focused object of the applications the record
-// wants, since one that starts with its focus already set tells nobody. The connection is private to this
+// wants, since one that starts with its focus already set tells nobody; it reads a focused object's selection when
+// asked. The connection is private to this
 // session and to the follower's thread: its events are dispatched on the context that is the thread's default
 // while it listens, no other thread ever reads it, and it is closed when the session goes. The accessibility
 // library is not used for this: it reads each application's direct connection from the process's default
@@ -41,6 +43,9 @@ public:
 
     // Looks up each application the record wants, until it wants none.
     void lookUpWanted();
+    // What the focused object of the application has selected, read afresh. Unknown where that cannot be told: an
+    // application off the bus or one that does not answer.
+    SelectionReading selectionIn(ProcessId process, std::size_t longestText);
 
 private:
     // An object on the bus: the connection that serves it and its path there.
@@ -73,6 +78,7 @@ private:
     FocusLookup searchFocusedBelow(const ObjectReference& application);
     // The object's children; none, with `unanswered` set, when the application did not answer in time.
     std::optional<std::vector<ObjectReference>> childrenOf(const ObjectReference& object, bool& unanswered);
+    SelectionReading selectionOf(const ObjectReference& object, std::size_t longestText);
     // The process that owns the connection; none when that cannot be told, with the reason in `error`.
     std::optional<ProcessId> processOf(const std::string& busName, GError** error = nullptr);
     // Whether the object is a password field; none when its role cannot be read.
@@ -86,8 +92,8 @@ private:
     GCancellable* const cancellable_;
     guint subscription_ = 0;
     bool registered_ = false;
-    // The object the record tells of, kept to know whether a lost focus was its.
-    std::optional<ObjectReference> focused_;
+    // The object the record tells of, kept to know whether a lost focus was its, and to read its selection.
+    std::optional<FocusedObject> focused_;
 };
 
 }  // namespace orv
