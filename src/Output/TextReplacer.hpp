@@ -45,7 +45,7 @@ public:
         MainQueue& mainQueue;
         Scheduler& scheduler;
         // Where the system keeps the selected text apart from the clipboard; none: the selection is copied to
-        // be learned.
+        // be learned. A selection it cannot confirm is left alone.
         SelectedTextReading* selectedText = nullptr;
     };
 

@@ -209,37 +209,65 @@ TEST(TextReplacerSelection, TheUsersClipboardSurvivesATypedWordPasteDuringTheSet
     }
 }
 
-// The selected text as the system keeps it apart from the clipboard.
+// The focused field's own selection, and the text the system keeps apart from the clipboard.
 class ScriptedSelectedText final : public SelectedTextReading {
 public:
-    explicit ScriptedSelectedText(std::optional<std::string> text) : text_(std::move(text)) {}
-    Task<std::optional<std::string>> selectedText() override { co_return text_; }
+    ScriptedSelectedText(SelectionReading field, SelectionReading kept)
+        : field_(std::move(field)), kept_(std::move(kept)) {}
+    Task<SelectionReading> focusedFieldSelection() override { co_return field_; }
+    Task<SelectionReading> keptSelection() override { co_return kept_; }
 
 private:
-    std::optional<std::string> text_;
+    SelectionReading field_;
+    SelectionReading kept_;
 };
 
+SelectionReading selected(std::string text) {
+    return {.state = SelectionReading::State::selected, .text = std::move(text)};
+}
+
+const SelectionReading kNothingSelected{.state = SelectionReading::State::nothingSelected};
+const SelectionReading kTooLong{.state = SelectionReading::State::tooLong};
+const SelectionReading kUnknown{};
+
+ReplacementResult refused(SelectionRefusal refusal) {
+    ReplacementResult result = kNothing;
+    result.refusal = refusal;
+    return result;
+}
+
 // Where the selection is kept apart, as X keeps it in PRIMARY, the user's clipboard is never taken: it could not
-// be given back whole, however large or rich the copy.
-TEST(TextReplacerSelection, ReadsASelectionKeptApartAndLeavesTheClipboardAlone) {
+// be given back whole, however large or rich the copy. The kept text is a toolkit's last selection, which it may
+// keep after the selection has gone or hold for another of its fields: only the field's own selection says what is
+// selected now.
+TEST(TextReplacerSelection, ReplacesOnlyASelectionTheFieldConfirmsAndLeavesTheClipboardAlone) {
     struct Case {
         const char* name;
-        std::optional<std::string> selection;
+        SelectionReading field;
+        SelectionReading kept;
         ReplacementResult result;
         std::vector<std::string> typed;
         // The typed conversion is dropped unsent, as when the user typed on over the selection.
         bool dropped = false;
     };
     const Case cases[] = {
-        {"a word", "ghbdtn", {Outcome::unverified, LayoutDirection::enToRu, "ghbdtn", "привет", {}}, {"привет"}},
-        {"a word whose keys were dropped", "ghbdtn", {Outcome::failed, {}, {}, {}, {}}, {"привет"}, true},
-        {"nothing selected", std::nullopt, kNothing, {}},
-        {"digits", "12345", kNothing, {}},
+        {"a word", selected("ghbdtn"), selected("ghbdtn"),
+         {Outcome::unverified, LayoutDirection::enToRu, "ghbdtn", "привет", {}}, {"привет"}},
+        {"a word whose keys were dropped", selected("ghbdtn"), selected("ghbdtn"), {Outcome::failed, {}, {}, {}, {}},
+         {"привет"}, true},
+        {"nothing selected", kNothingSelected, kUnknown, kNothing, {}},
+        {"a selection gone, its text still kept", kNothingSelected, selected("ghbdtn"), kNothing, {}},
+        {"another field's text kept", selected("ghbdtn vbh"), selected("ntrcn lheujq"),
+         refused(SelectionRefusal::unreadable), {}},
+        {"no text kept", selected("ghbdtn"), kUnknown, refused(SelectionRefusal::unreadable), {}},
+        {"a field that does not tell", kUnknown, selected("ghbdtn"), refused(SelectionRefusal::unreadable), {}},
+        {"a selection too long", kTooLong, kTooLong, refused(SelectionRefusal::tooLong), {}},
+        {"digits", selected("12345"), selected("12345"), kNothing, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ReplacerDesk desk;
-        ScriptedSelectedText selection(c.selection);
+        ScriptedSelectedText selection(c.field, c.kept);
         TextReplacer replacer{{desk.clipboard, desk.rules, desk.keys, desk.mutator, nullptr, desk.poster,
                                desk.time.mainQueue(), desk.time.scheduler(), &selection}};
         desk.mutator.script = {{Confirmation::unavailable, Fallback::pasteOverSelection}};

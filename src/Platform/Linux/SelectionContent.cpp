@@ -198,7 +198,12 @@ std::optional<std::string> readSelectionText(SelectionSource& source, std::size_
     }
     for (const std::string& target : textTargets) {
         SelectionTransfer fetched = source.transfer(target, byteLimit);
-        if (fetched.outcome != SelectionTransfer::Outcome::received || fetched.bytes.size() > byteLimit) {
+        // The same text in another encoding is no shorter, or is shorter only for what that encoding lost.
+        if (fetched.outcome == SelectionTransfer::Outcome::overLimit ||
+            (fetched.outcome == SelectionTransfer::Outcome::received && fetched.bytes.size() > byteLimit)) {
+            return std::nullopt;
+        }
+        if (fetched.outcome != SelectionTransfer::Outcome::received) {
             continue;
         }
         if (fetched.type.empty()) {

@@ -4,7 +4,8 @@
 It prints "ready" once its entry has the keyboard focus, as its accessibility tells it too, then the entry's
 whole text after every change, one line each, so that a test can wait for what another program did to the
 entry. With --hidden the entry's
-visibility is off, as in a password field. Its windows' WM_CLASS is "orv-gtk-text-field".
+visibility is off, as in a password field; with --selected TEXT it holds TEXT, selected. Its windows' WM_CLASS is
+"orv-gtk-text-field".
 """
 
 import argparse
@@ -28,13 +29,14 @@ def say(line):
 def main():
     parser = argparse.ArgumentParser(description="A one-entry GTK 3 application for the end-to-end tests.")
     parser.add_argument("--hidden", action="store_true", help="turn the entry's visibility off")
+    parser.add_argument("--selected", default="", help="text the entry holds selected whole")
     options = parser.parse_args()
 
     GLib.set_prgname("orv-gtk-text-field")
     Gdk.set_program_class("orv-gtk-text-field")
     window = Gtk.Window(title="orv-gtk-text-field")
     window.connect("destroy", Gtk.main_quit)
-    entry = Gtk.Entry(visibility=not options.hidden)
+    entry = Gtk.Entry(visibility=not options.hidden, text=options.selected)
     entry.connect("changed", lambda field: say("text:" + field.get_text()))
     window.add(entry)
     window.set_default_size(400, 40)
@@ -49,6 +51,9 @@ def main():
         focused = entry.get_accessible().ref_state_set().contains_state(Atk.StateType.FOCUSED)
         if not (entry.has_focus() and window.is_active() and focused):
             return GLib.SOURCE_CONTINUE
+        # Taking the focus may have selected the text, or not.
+        if options.selected:
+            entry.select_region(0, -1)
         say("ready")
         return GLib.SOURCE_REMOVE
 

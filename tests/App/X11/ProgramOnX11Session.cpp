@@ -128,9 +128,14 @@ void ProgramOnX11Session::stopWindowManager() {
     XSync(display_, False);
 }
 
-void ProgramOnX11Session::startApplication(const std::vector<std::string>& arguments) {
+void ProgramOnX11Session::startApplication(const std::vector<std::string>& arguments,
+                                           const std::map<std::string, std::optional<std::string>>& environment) {
+    auto applicationEnvironment = xEnvironment();
+    for (const auto& [name, value] : environment) {
+        applicationEnvironment[name] = value;
+    }
     std::string whyNot;
-    auto application = ChildProcess::start(arguments, xEnvironment(), whyNot);
+    auto application = ChildProcess::start(arguments, applicationEnvironment, whyNot);
     ASSERT_TRUE(application) << whyNot;
     application_.emplace(std::move(*application));
     ASSERT_TRUE(waitForLine(*application_, "ready", 10s)) << arguments[0] << " never took the keyboard focus";
@@ -141,12 +146,13 @@ const char* ProgramOnX11Session::toolkitName(Toolkit toolkit) {
         case Toolkit::qt: return "Qt";
         case Toolkit::tk: return "Tk";
         case Toolkit::gtk: return "Gtk";
+        case Toolkit::accessibleQt: return "AccessibleQt";
     }
     return "";
 }
 
-void ProgramOnX11Session::startTextField() {
-    ASSERT_NO_FATAL_FAILURE(startApplication({ORV_TEXT_FIELD_APPLICATION}));
+void ProgramOnX11Session::startTextField(const std::map<std::string, std::optional<std::string>>& environment) {
+    ASSERT_NO_FATAL_FAILURE(startApplication({ORV_TEXT_FIELD_APPLICATION}, environment));
 }
 
 void ProgramOnX11Session::startTkEntry(const std::vector<std::string>& options) {
@@ -158,6 +164,7 @@ void ProgramOnX11Session::startTkEntry(const std::vector<std::string>& options) 
 void ProgramOnX11Session::startField(Toolkit toolkit) {
     switch (toolkit) {
         case Toolkit::qt: startTextField(); break;
+        case Toolkit::accessibleQt: startTextField({{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}); break;
         case Toolkit::tk: startTkEntry(); break;
         case Toolkit::gtk: {
             std::string whyNot;

@@ -1,7 +1,8 @@
 # A Tk entry for the end-to-end tests on X11: it prints "ready" once it has the keyboard focus, then "text:" and
 # its whole text after every change, one line each. The option "password" shows stars for what is typed, as a
 # password entry does; "grab" takes the whole keyboard, as a passphrase prompt does; "clipboard:TEXT" copies
-# TEXT, as the user would have before.
+# TEXT, as the user would have before; "beside:TEXT" puts another entry above it with TEXT selected there, which
+# keeps the PRIMARY selection, since this entry does not export its own.
 package require Tk
 
 fconfigure stdout -encoding utf-8
@@ -20,10 +21,18 @@ foreach option $argv {
     if {[string match clipboard:* $option]} {
         clipboard clear
         clipboard append [string range $option 10 end]
+    } elseif {[string match beside:* $option]} {
+        entry .beside -width 40
+        .beside insert 0 [string range $option 7 end]
+        pack .beside -before .field
+        .field configure -exportselection 0
     }
 }
 
 tkwait visibility .field
+if {[winfo exists .beside]} {
+    .beside selection range 0 end
+}
 focus -force .field
 if {"grab" in $argv} {
     grab -global .

@@ -184,6 +184,13 @@ TEST(SelectionContent, OldTextOverTheLimitDropsTheCopyAsUtf8TextDoes) {
     EXPECT_EQ(readSelectionText(owner, 10), std::nullopt);
 }
 
+// An owner that puts "?" in STRING for what Latin-1 lacks offers a short, lossy text for a long one.
+TEST(SelectionContent, ATextOverTheLimitIsNotReadFromAnOlderEncoding) {
+    ScriptedOwner owner({{"UTF8_STRING", "привет, мир"}, {"STRING", "??????, ???"}});
+    EXPECT_EQ(readSelectionText(owner, 12), std::nullopt);
+    EXPECT_EQ(owner.transfers, (std::vector<ScriptedOwner::Transfer>{{"UTF8_STRING", 12}}));
+}
+
 TEST(SelectionContent, ACopyOverTheLimitIsMarkedAndNothingMoreIsFetched) {
     struct Case {
         const char* name;
