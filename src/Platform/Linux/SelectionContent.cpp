@@ -115,6 +115,32 @@ std::size_t imageRank(const SelectionReadRules& rules, const std::string& type) 
     return static_cast<std::size_t>(std::ranges::find(rules.imagesBestFirst, type) - rules.imagesBestFirst.begin());
 }
 
+// Plain text from the old encodings, the best the owner offers, when it offers none in UTF-8.
+void fetchOldTextUnlessPlain(ContentReading& reading, std::vector<std::string> oldText, const SelectionReadRules& rules,
+                             PasteboardItem& item) {
+    const bool hasText = std::ranges::any_of(
+        item, [](const PasteboardEntry& entry) { return entry.type == Pasteboard::kPlainTextType && entry.data; });
+    if (hasText || reading.overLimit() || !rules.fetches(Pasteboard::kPlainTextType)) {
+        return;
+    }
+    std::ranges::sort(oldText, {}, [](const std::string& target) {
+        return std::ranges::find(kOldTextTargets, target) - kOldTextTargets.begin();
+    });
+    for (const std::string& target : oldText) {
+        std::optional<std::string> text = reading.fetchOldText(target);
+        if (!text && !reading.overLimit()) {
+            continue;
+        }
+        std::erase_if(item, [](const PasteboardEntry& entry) { return entry.type == Pasteboard::kPlainTextType; });
+        PasteboardEntry& plain = item.emplace_back(PasteboardEntry{std::string(Pasteboard::kPlainTextType), {}});
+        if (text) {
+            plain.data = PasteboardData(text->begin(), text->end());
+        }
+        plain.overSizeLimit = !text;
+        return;
+    }
+}
+
 }  // namespace
 
 PasteboardItem readSelectionContent(SelectionSource& source, const SelectionReadRules& rules) {
@@ -155,29 +181,12 @@ PasteboardItem readSelectionContent(SelectionSource& source, const SelectionRead
         }
         reading.fetch(offer.target, item[offer.entry], true);
     }
+    // Before the image, as text in UTF-8 is: an image too large for what the text leaves is passed over, where text
+    // that found no room would drop the whole copy.
+    fetchOldTextUnlessPlain(reading, oldText, rules, item);
     std::ranges::stable_sort(images, {}, [&](const Offer& offer) { return imageRank(rules, item[offer.entry].type); });
     for (const Offer& offer : images) {
         if (reading.overLimit() || reading.fetch(offer.target, item[offer.entry], false)) {
-            break;
-        }
-    }
-    const bool hasText = std::ranges::any_of(
-        item, [](const PasteboardEntry& entry) { return entry.type == Pasteboard::kPlainTextType && entry.data; });
-    if (!hasText && !reading.overLimit() && rules.fetches(Pasteboard::kPlainTextType)) {
-        std::ranges::sort(oldText, {}, [](const std::string& target) {
-            return std::ranges::find(kOldTextTargets, target) - kOldTextTargets.begin();
-        });
-        for (const std::string& target : oldText) {
-            std::optional<std::string> text = reading.fetchOldText(target);
-            if (!text && !reading.overLimit()) {
-                continue;
-            }
-            std::erase_if(item, [](const PasteboardEntry& entry) { return entry.type == Pasteboard::kPlainTextType; });
-            PasteboardEntry& plain = item.emplace_back(PasteboardEntry{std::string(Pasteboard::kPlainTextType), {}});
-            if (text) {
-                plain.data = PasteboardData(text->begin(), text->end());
-            }
-            plain.overSizeLimit = !text;
             break;
         }
     }

@@ -176,12 +176,28 @@ TEST(SelectionContent, TextOfferedOnlyInTheOldEncodingsIsDecoded) {
     }
 }
 
-TEST(SelectionContent, OldTextOverTheLimitDropsTheCopyAsUtf8TextDoes) {
-    ScriptedOwner owner(std::vector<std::pair<std::string, std::string>>{{"STRING", "far more than ten bytes"}});
+// Text in an old encoding is fetched before the image, as text in UTF-8 is: an image that fits may leave it no room,
+// but the text leaves the image none only to have it passed over.
+TEST(SelectionContent, OldTextTakesItsRoomBeforeTheImageAndOverTheLimitDropsTheCopy) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> offered;
+        PasteboardItem expected;
+    };
     PasteboardEntry tooLarge = listedOnly("public.utf8-plain-text");
     tooLarge.overSizeLimit = true;
-    EXPECT_THAT(readSelectionContent(owner, kImagesAndText), ElementsAre(tooLarge));
-    EXPECT_EQ(readSelectionText(owner, 10), std::nullopt);
+    const Case cases[] = {
+        {"over the limit", {{"STRING", "far more than ten bytes"}}, {tooLarge}},
+        {"beside an image that would leave it no room",
+         {{"image/jpeg", "an image"}, {"STRING", "caf\xe9"}},
+         {listedOnly("public.jpeg"), received("public.utf8-plain-text", "café")}},
+    };
+    for (const Case& c : cases) {
+        ScriptedOwner owner(c.offered);
+        EXPECT_EQ(readSelectionContent(owner, kImagesAndText), c.expected) << c.name;
+    }
+    ScriptedOwner tooLong(std::vector<std::pair<std::string, std::string>>{{"STRING", "far more than ten bytes"}});
+    EXPECT_EQ(readSelectionText(tooLong, 10), std::nullopt);
 }
 
 TEST(SelectionContent, ACopyOverTheLimitIsMarkedAndNothingMoreIsFetched) {
