@@ -75,6 +75,19 @@ public:
         return true;
     }
 
+    // The bytes of a better type than the one `replaced` holds, in its place: the room counts without its bytes,
+    // which go when these fit.
+    bool fetchInPlaceOf(const std::string& target, PasteboardEntry& entry, PasteboardEntry& replaced) {
+        const auto freed = static_cast<std::int64_t>(replaced.data ? replaced.data->size() : 0);
+        total_ -= freed;
+        if (!fetch(target, entry, false)) {
+            total_ += freed;
+            return false;
+        }
+        replaced.data.reset();
+        return true;
+    }
+
     std::optional<std::string> fetchOldText(const std::string& target) {
         const auto room = static_cast<std::size_t>(std::max<std::int64_t>(0, rules_.byteLimit - total_));
         const SelectionTransfer fetched = source_.transfer(target, room);
@@ -141,6 +154,23 @@ void fetchOldTextUnlessPlain(ContentReading& reading, std::vector<std::string> o
     }
 }
 
+// Of one image offered in several types, the best that fits. The owner makes each type as it is asked, one at a
+// time, and a photo's lossless types take it seconds each, many more on a busy machine: the last type, the smallest,
+// is asked for first, so that the copy is kept however long the others take. They are then asked for best first,
+// and the first that fits takes its place.
+void fetchBestImage(ContentReading& reading, const std::vector<Offer>& imagesBestFirst, PasteboardItem& item) {
+    if (imagesBestFirst.empty() || reading.overLimit()) {
+        return;
+    }
+    PasteboardEntry& smallest = item[imagesBestFirst.back().entry];
+    reading.fetch(imagesBestFirst.back().target, smallest, false);
+    for (auto better = imagesBestFirst.begin(); better != std::prev(imagesBestFirst.end()); ++better) {
+        if (reading.fetchInPlaceOf(better->target, item[better->entry], smallest)) {
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 PasteboardItem readSelectionContent(SelectionSource& source, const SelectionReadRules& rules) {
@@ -185,11 +215,7 @@ PasteboardItem readSelectionContent(SelectionSource& source, const SelectionRead
     // that found no room would drop the whole copy.
     fetchOldTextUnlessPlain(reading, oldText, rules, item);
     std::ranges::stable_sort(images, {}, [&](const Offer& offer) { return imageRank(rules, item[offer.entry].type); });
-    for (const Offer& offer : images) {
-        if (reading.overLimit() || reading.fetch(offer.target, item[offer.entry], false)) {
-            break;
-        }
-    }
+    fetchBestImage(reading, images, item);
     return item;
 }
 

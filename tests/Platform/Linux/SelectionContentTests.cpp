@@ -87,8 +87,9 @@ TEST(SelectionContent, OnlyTheKeptTypesAreFetchedAndEveryOfferedTypeIsListed) {
 }
 
 // GTK and Qt offer one image in many types, converted from the one they hold: the best type that fits is the
-// image, and a type too large for the history is passed over rather than the copy.
-TEST(SelectionContent, OfAnImageOfferedInManyTypesOnlyTheBestThatFitsIsFetched) {
+// image, and a type too large for the history is passed over rather than the copy. The smallest is fetched first
+// and kept unless a better one fits, in its place.
+TEST(SelectionContent, OfAnImageOfferedInManyTypesOnlyTheBestThatFitsIsKept) {
     const SelectionReadRules rules{[](std::string_view type) { return type != "image/x-ico"; },
                                    100,
                                    {"public.png", "public.tiff", "com.microsoft.bmp", "public.jpeg"}};
@@ -101,19 +102,21 @@ TEST(SelectionContent, OfAnImageOfferedInManyTypesOnlyTheBestThatFitsIsFetched) 
         std::vector<std::string> kept;
     };
     const std::string overLimit(101, 'x');
+    // Fits only in the room the smaller type fetched before it leaves.
+    const std::string allButTheRoom(95, 't');
     const Case cases[] = {
-        {"a screenshot: PNG", gtkPhoto, {"image/png"}, {"public.png"}},
-        {"PNG too large: the next best",
-         {{"image/jpeg", "a jpeg"}, {"image/png", overLimit}, {"image/tiff", "a tiff"}},
-         {"image/png", "image/tiff"},
+        {"a screenshot: PNG", gtkPhoto, {"image/jpeg", "image/png"}, {"public.png"}},
+        {"PNG too large: the next best, in place of the smallest",
+         {{"image/jpeg", "a jpeg"}, {"image/png", overLimit}, {"image/tiff", allButTheRoom}},
+         {"image/jpeg", "image/png", "image/tiff"},
          {"public.tiff"}},
         {"only JPEG fits",
-         {{"image/jpeg", "a jpeg"}, {"image/png", overLimit}, {"image/bmp", overLimit}},
-         {"image/png", "image/bmp", "image/jpeg"},
+         {{"image/jpeg", "a jpeg"}, {"image/png", overLimit}, {"image/tiff", overLimit}, {"image/bmp", overLimit}},
+         {"image/jpeg", "image/png", "image/tiff", "image/bmp"},
          {"public.jpeg"}},
         {"an image type the rules do not rank comes last",
          {{"image/webp", "a webp"}, {"image/jpeg", "a jpeg"}},
-         {"image/jpeg"},
+         {"image/webp", "image/jpeg"},
          {"public.jpeg"}},
         {"nothing fits: nothing kept, nothing marked", {{"image/png", overLimit}}, {"image/png"}, {}},
     };
