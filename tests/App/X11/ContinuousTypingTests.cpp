@@ -2,6 +2,7 @@
 // sentence in one go, the program's corrections going in while the next keys are already coming, and words
 // with a pause after each, whose corrections are timed.
 
+#include "App/X11/BusyLoops.hpp"
 #include "App/X11/ProgramOnX11Session.hpp"
 #include "App/X11/ServerKeyTimeline.hpp"
 #include "Platform/X11/X11TestClient.hpp"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -28,6 +28,7 @@ namespace {
 using namespace std::chrono_literals;
 using Toolkit = test::ProgramOnX11Session::Toolkit;
 using Clock = std::chrono::steady_clock;
+using test::BusyLoops;
 using test::ServerKeyTimeline;
 
 // Of the ten Russian words, the first word's and the sentence's nine, typed with every core busy: most of them.
@@ -255,34 +256,6 @@ std::vector<Typist> typists() {
 
 INSTANTIATE_TEST_SUITE_P(Typists, ContinuousTyping, ::testing::ValuesIn(typists()),
                          [](const ::testing::TestParamInfo<Typist>& info) { return typistName(info.param); });
-
-// One busy loop on each core this process may run on, for as long as it lives.
-class BusyLoops {
-public:
-    BusyLoops() {
-        cpu_set_t cores;
-        CPU_ZERO(&cores);
-        const int count = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
-        for (int i = 0; i < std::max(1, count); ++i) {
-            loops_.emplace_back([this] {
-                while (!stop_.load(std::memory_order_relaxed)) {
-                }
-            });
-        }
-    }
-    ~BusyLoops() {
-        stop_ = true;
-        for (std::thread& loop : loops_) {
-            loop.join();
-        }
-    }
-    BusyLoops(const BusyLoops&) = delete;
-    BusyLoops& operator=(const BusyLoops&) = delete;
-
-private:
-    std::atomic<bool> stop_ = false;
-    std::vector<std::thread> loops_;
-};
 
 class ContinuousTypingOnABusyMachine : public ContinuousTyping {};
 
