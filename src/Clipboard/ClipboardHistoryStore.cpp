@@ -24,8 +24,14 @@ ClipboardHistoryStore::ClipboardHistoryStore(Dependencies dependencies)
     }
     LoadedClipboardHistory loaded = files ? files->loadHistory() : LoadedClipboardHistory{};
     // The writer takes the files only after loading: what loading found decides what a write may replace.
+    std::unique_ptr<ClipboardHistoryArchives> archives;
+    if (files && deps_.archives) {
+        archives = deps_.archives(std::move(files));
+    } else {
+        archives = std::move(files);
+    }
     writer_ = std::make_unique<ClipboardHistoryPersistenceWriter>(
-        std::move(files), [this, alive = std::weak_ptr(liveness_), &mainQueue = deps_.mainQueue] {
+        std::move(archives), [this, alive = std::weak_ptr(liveness_), &mainQueue = deps_.mainQueue] {
             mainQueue.async([this, alive] {
                 if (alive.lock()) {
                     saveWhatWaited();
@@ -61,6 +67,11 @@ ClipboardHistoryStore::ClipboardHistoryStore(Dependencies dependencies)
 
 ClipboardHistoryStore::~ClipboardHistoryStore() {
     stop();
+    // The changes made while the last save was being written would wait for the main queue, which runs no more once
+    // the program ends. The writer finishes its saves before it goes.
+    if (saveWanted_) {
+        submitSave();
+    }
     for (const auto& [id, task] : ocrTasks_) {
         task.cancel();
     }
