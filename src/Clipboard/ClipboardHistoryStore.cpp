@@ -289,9 +289,8 @@ Uuid ClipboardHistoryStore::insertCapturedItem(ClipboardHistoryItem captured) {
 // image that shows nothing and pastes nothing but that image.
 void ClipboardHistoryStore::applyPreview(const Uuid& payloadID, std::optional<PasteboardData> preview,
                                          const Payload& payload) {
-    std::vector<ClipboardHistoryItem> list = items();
-    const auto entry = std::ranges::find(list, payloadID, &ClipboardHistoryItem::payloadID);
-    if (entry == list.end()) {
+    const auto entry = std::ranges::find(items(), payloadID, &ClipboardHistoryItem::payloadID);
+    if (entry == items().end()) {
         return;
     }
     ClipboardHistoryItem changed = preview ? withPreview(*entry, std::move(*preview), payload, deps_.capture)
@@ -299,8 +298,9 @@ void ClipboardHistoryStore::applyPreview(const Uuid& payloadID, std::optional<Pa
     if (changed == *entry) {
         return;
     }
-    *entry = std::move(changed);
-    items_.set(std::move(list));
+    // Only the entry is changed: a copy of the list would duplicate the whole history's text on the main thread.
+    const auto index = static_cast<std::size_t>(entry - items().begin());
+    items_.modify([index, &changed](std::vector<ClipboardHistoryItem>& list) { list[index] = std::move(changed); });
     scheduleSave();
 }
 
