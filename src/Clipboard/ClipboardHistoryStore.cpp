@@ -313,11 +313,23 @@ std::vector<ClipboardHistoryItem> ClipboardHistoryStore::prunedAndSorted(
 }
 
 void ClipboardHistoryStore::enforceLimits() {
-    std::vector<ClipboardHistoryItem> list = prunedAndSorted(items());
-    if (list == items()) {
+    // The limits drop entries and the order moves them, but neither changes one: the limits are tried on what they
+    // read of each entry, so that a full history's text is not copied to find that nothing changes.
+    std::vector<ClipboardHistoryItem> keys;
+    keys.reserve(items().size());
+    for (const ClipboardHistoryItem& item : items()) {
+        ClipboardHistoryItem& key = keys.emplace_back();
+        key.id = item.id;
+        key.createdAt = item.createdAt;
+        key.lastUsedAt = item.lastUsedAt;
+        key.isPinned = item.isPinned;
+        key.byteCount = item.byteCount;
+    }
+    if (std::ranges::equal(prunedAndSorted(std::move(keys)), items(), {}, &ClipboardHistoryItem::id,
+                           &ClipboardHistoryItem::id)) {
         return;
     }
-    items_.set(std::move(list));
+    items_.modify([this](std::vector<ClipboardHistoryItem>& list) { list = prunedAndSorted(std::move(list)); });
     discardOrphanedState();
     scheduleSave();
 }

@@ -44,8 +44,9 @@ TEST_F(ClipboardHistorySaveCost, ACopyIntoAFullHistoryCopiesNoEntryButItsOwn) {
     }
 }
 
-// Pasting an entry of a full history, pinning or removing one, and the preview and the text of a new picture each
-// copied the whole list on the main thread, which held the main loop up for as long as that took.
+// Pasting an entry of a full history, pinning or removing one, the preview and the text of a new picture, and the
+// limits applied again after a change of settings each copied the whole list on the main thread, which held the main
+// loop up for as long as that took.
 TEST_F(ClipboardHistorySaveCost, AnOperationOnAFullHistoryCopiesNoEntryButItsOwn) {
     settings.maxItems = kEntries;
     makeStore();
@@ -85,6 +86,11 @@ TEST_F(ClipboardHistorySaveCost, AnOperationOnAFullHistoryCopiesNoEntryButItsOwn
              const ClipboardHistoryItem& picture = test.store->items()[1];
              return picture.imagePreviewData && picture.ocrText == "recognised";
          }},
+        {"limits that keep every entry", nullptr, [](auto& test) { test.store->enforceLimits(); },
+         [](auto& test) { return test.store->items().size() == kEntries; }},
+        {"a lower item limit", [](auto& test) { test.settings.maxItems = kEntries / 2; },
+         [](auto& test) { test.store->enforceLimits(); },
+         [](auto& test) { return test.store->recentItems().size() == kEntries / 2; }},
     };
     for (const Operation& operation : operations) {
         if (operation.prepare) {
