@@ -10,9 +10,9 @@ namespace orv::ManualFixNotices {
 using Tone = MicroFeedbackPayload::Tone;
 using Gate = MicroFeedbackPayload::NotificationGate;
 
-MicroFeedbackPayload nothingToFix(ReplacementOutcome outcome) {
+MicroFeedbackPayload nothingToFix(const ReplacementResult& result) {
     return {.title = "Nothing to fix",
-            .detail = std::string(toString(outcome)),
+            .detail = result.refusal.value_or(std::string(toString(result.outcome))),
             .symbol = "minus.circle",
             .tone = Tone::warning,
             .notificationGate = Gate::always};

@@ -16,6 +16,9 @@ struct ReplacementResult {
     // Without the boundary.
     std::optional<std::string> replacementText;
     std::optional<std::string> appendedBoundary;
+    // Why the text was left as it was, where the user can do something about it: English, and the key of its
+    // translation.
+    std::optional<std::string> refusal = std::nullopt;
 
     bool operator==(const ReplacementResult&) const = default;
 };

@@ -52,5 +52,13 @@ TEST(ManualFixNotices, FixNoticeTellsHowSureALearnedPairIs) {
     }
 }
 
+// A fix the replacer would not begin says why, where it tells; otherwise how it ended.
+TEST(ManualFixNotices, NothingToFixSaysWhyWhereTheReplacerTells) {
+    ReplacementResult refused{ReplacementOutcome::failed, {}, {}, {}, {}, "Line breaks and tabs cannot be typed here"};
+    EXPECT_EQ(ManualFixNotices::nothingToFix(refused).detail, "Line breaks and tabs cannot be typed here");
+    refused.refusal.reset();
+    EXPECT_EQ(ManualFixNotices::nothingToFix(refused).detail, "failed");
+}
+
 }  // namespace
 }  // namespace orv
