@@ -6,12 +6,13 @@ namespace orv::test {
 
 std::optional<ChildProcess> startGtkTextField(EntryVisibility visibility,
                                               const std::map<std::string, std::optional<std::string>>& environment,
-                                              std::string& whyNot) {
+                                              std::string& whyNot, const std::string& text) {
     // The system's Python, which has the GTK bindings, whatever comes first on the PATH.
     std::vector<std::string> arguments{"/usr/bin/python3", ORV_GTK_TEXT_FIELD_APPLICATION};
     if (visibility == EntryVisibility::hidden) {
         arguments.emplace_back("--hidden");
     }
+    arguments.insert(arguments.end(), {"--text", text});
     auto gtkEnvironment = environment;
     gtkEnvironment["GDK_BACKEND"] = "x11";
     std::optional<ChildProcess> entry = ChildProcess::start(arguments, gtkEnvironment, whyNot);
