@@ -16,6 +16,8 @@ std::string_view reasonFor(SelectionRefusal refusal) {
     switch (refusal) {
         case SelectionRefusal::tooLong: return "selection too long";
         case SelectionRefusal::unreadable: return "selection not readable in this app";
+        case SelectionRefusal::lineBreaksOrTabs: return "line breaks and tabs cannot be typed here";
+        case SelectionRefusal::untypeableCharacters: return "some characters cannot be typed here";
     }
     return {};
 }

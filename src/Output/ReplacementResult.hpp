@@ -9,7 +9,7 @@
 namespace orv {
 
 // Why a selection the user may have was left alone, where nothing else would tell them.
-enum class SelectionRefusal { tooLong, unreadable };
+enum class SelectionRefusal { tooLong, unreadable, lineBreaksOrTabs, untypeableCharacters };
 
 // How one replacement ended. Skips, refusals and nothing-to-replace carry no direction and no texts.
 struct ReplacementResult {

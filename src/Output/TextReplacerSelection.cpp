@@ -101,14 +101,16 @@ Task<ReplacementResult> TextReplacer::replaceSelectedText(std::string selected, 
     const bool mayPaste = clipboardTaken.has_value();
     KeyEmitting& keys = collaborators_.keyEmitter;
     const std::uint64_t runsLostBefore = keys.runsLost();
+    const MutationStamp started = stamp();
+    TypingInParts typing;
     Task<ReplacementConfirmation> mutating = collaborators_.mutator.replaceSelectionTextAsync({
         selected,
         converted,
-        [this, converted, mayPaste] {
+        [this, converted, mayPaste, &typing] {
             // Typed keys replace a selection in every toolkit; some paste beside it instead, as X11 toolkits may.
             KeyEmitting& keys = collaborators_.keyEmitter;
             if (!mayPaste || !keys.pastes(converted)) {
-                keys.sendAsOneRun([&keys, &converted] { keys.type(converted); });
+                typeFirstPart(typing, converted);
                 return;
             }
             collaborators_.clipboard.writeMarkedString(converted);
@@ -116,8 +118,13 @@ Task<ReplacementResult> TextReplacer::replaceSelectedText(std::string selected, 
         },
     });
     const ReplacementConfirmation answer = co_await std::move(mutating);
+    Task<bool> typingTheRest = typeRemainingParts(typing, started, runsLostBefore);
+    const bool typedWhole = co_await std::move(typingTheRest);
     if (clipboardTaken) {
         scheduleSelectionRestore(std::move(clipboardTaken->snapshot), std::nullopt);
+    }
+    if (typing.refusal) {
+        co_return ReplacementResult{ReplacementOutcome::failed, {}, {}, {}, {}, typing.refusal};
     }
 
     ReplacementResult result{ReplacementOutcome::unverified, resolved, selected, converted, std::nullopt};
@@ -126,9 +133,9 @@ Task<ReplacementResult> TextReplacer::replaceSelectedText(std::string selected, 
         case ReplacementConfirmation::notConfirmed: result.outcome = ReplacementOutcome::failed; break;
         case ReplacementConfirmation::unavailable: result.outcome = ReplacementOutcome::unverified; break;
     }
-    // Keys dropped unsent left the selection as it was.
+    // Keys dropped unsent left the selection as it was, or the text cut short: no fix was made.
     co_await keys.runsSettled();
-    if (keys.runsLost() != runsLostBefore) {
+    if (!typedWhole || keys.runsLost() != runsLostBefore) {
         co_return ReplacementResult{ReplacementOutcome::failed, {}, {}, {}, {}};
     }
     co_return result;

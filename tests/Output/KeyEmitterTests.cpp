@@ -69,6 +69,9 @@ public:
         observers.push_back(std::move(delivered));
     }
     bool typesOnKeys(std::u16string_view) override { return true; }
+    std::optional<std::vector<std::u16string>> typingParts(std::u16string_view text) override {
+        return std::vector{std::u16string(text)};
+    }
     void catchUpWithUser() override {}
     Subscription holdUsersKeys() override { return {}; }
 };

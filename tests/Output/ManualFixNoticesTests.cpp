@@ -64,6 +64,11 @@ TEST(ManualFixNotices, NothingToFixSaysWhyASelectionWasLeftAlone) {
         {"too long", ReplacementOutcome::nothingToReplace, SelectionRefusal::tooLong, "selection too long"},
         {"not confirmed", ReplacementOutcome::nothingToReplace, SelectionRefusal::unreadable,
          "selection not readable in this app"},
+        {"line breaks the keys cannot type", ReplacementOutcome::failed, SelectionRefusal::lineBreaksOrTabs,
+         "line breaks and tabs cannot be typed here"},
+        {"characters the keys cannot type", ReplacementOutcome::failed, SelectionRefusal::untypeableCharacters,
+         "some characters cannot be typed here"},
+        {"a fix that failed unrefused", ReplacementOutcome::failed, std::nullopt, "failed"},
         {"an application where correction is off", ReplacementOutcome::skippedBlacklisted, std::nullopt,
          "skippedBlacklisted"},
     };

@@ -59,12 +59,14 @@ protected:
     // field's whole text after every change, and waits for "ready".
     void startApplication(const std::vector<std::string>& arguments,
                           const std::map<std::string, std::optional<std::string>>& environment = {});
-    // The one-field Qt application.
-    void startTextField(const std::map<std::string, std::optional<std::string>>& environment = {});
+    // The one-field Qt application; `arguments` are its own ("--text TEXT").
+    void startTextField(const std::vector<std::string>& arguments = {},
+                        const std::map<std::string, std::optional<std::string>>& environment = {});
     // A Tk entry; `options` are the entry script's ("-show *" hides what is typed, "grab" takes the keyboard
     // as a passphrase prompt does).
     void startTkEntry(const std::vector<std::string>& options = {});
-    void startField(Toolkit toolkit);
+    // The field of the toolkit, holding `text` with the cursor at its end.
+    void startField(Toolkit toolkit, const std::string& text = {});
     // The application started last, which goes on running with its window, so that another starts beside it.
     ChildProcess takeApplication();
     // An xterm with the keyboard focus, whose shell reads one line; terminalLine() tells what it read.
@@ -125,6 +127,8 @@ protected:
     bool groupBecomes(unsigned group, Clock::duration within);
     // The field's text once it reads `expected`, or the last text it had when the time ran out.
     std::string fieldTextBecoming(const std::string& expected, Clock::duration within);
+    // Sets the keyboard's layouts, as setxkbmap -layout does ("us", "us,ru").
+    void setLayouts(const std::string& layouts);
 
     Display* display() const { return display_; }
     const std::string& displayName() const { return xvfb_->displayName(); }

@@ -92,7 +92,7 @@ protected:
 
     std::optional<ChildProcess> startEntry(test::EntryVisibility visibility, const std::string& selected = "") {
         std::string whyNot;
-        std::optional<ChildProcess> entry = test::startGtkTextField(visibility, environment_, whyNot, selected);
+        std::optional<ChildProcess> entry = test::startGtkTextField(visibility, environment_, whyNot, selected, true);
         EXPECT_TRUE(entry) << whyNot;
         return entry;
     }
