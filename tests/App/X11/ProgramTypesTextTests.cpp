@@ -138,13 +138,15 @@ TEST_P(SelectionTypedWhole, EveryCharacterComesOutRightOrNoneIsTyped) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, SelectionTypedWhole,
     ::testing::Values(
-        SelectionCase{"TkLineBreakAndTab", Toolkit::tk, "ghbdtn\nvbh\tntrcn", "ghbdtn\nvbh\tntrcn"},
-        SelectionCase{"QtCjk", Toolkit::qt, "ghbdtn" + cjk(160), "привет" + cjk(160)},
-        SelectionCase{"TkCjk", Toolkit::tk, "ghbdtn" + cjk(160), "привет" + cjk(160)},
+        SelectionCase{"GtkLineBreakAndTab", Toolkit::gtk, "ghbdtn\nvbh\tntrcn", "ghbdtn\nvbh\tntrcn"},
+        SelectionCase{"QtCjk", Toolkit::accessibleQt, "ghbdtn" + cjk(160), "привет" + cjk(160)},
         SelectionCase{"GtkCjk", Toolkit::gtk, "ghbdtn" + cjk(160), "привет" + cjk(160)},
-        SelectionCase{"QtAccented", Toolkit::qt, "ghbdtn " + kAccentedLetters, "привет " + kAccentedLetters},
-        SelectionCase{"TkAccented", Toolkit::tk, "ghbdtn " + kAccentedLetters, "привет " + kAccentedLetters},
-        SelectionCase{"GtkAccented", Toolkit::gtk, "ghbdtn " + kAccentedLetters, "привет " + kAccentedLetters}),
+        SelectionCase{"QtAccented", Toolkit::accessibleQt, "ghbdtn " + kAccentedLetters,
+                      "привет " + kAccentedLetters},
+        SelectionCase{"GtkAccented", Toolkit::gtk, "ghbdtn " + kAccentedLetters, "привет " + kAccentedLetters},
+        // A Tk entry does not say what it has selected, so its selection is never typed over.
+        SelectionCase{"TkLineBreakAndTab", Toolkit::tk, "ghbdtn\nvbh\tntrcn", "ghbdtn\nvbh\tntrcn"},
+        SelectionCase{"TkCjk", Toolkit::tk, "ghbdtn" + cjk(160), "ghbdtn" + cjk(160)}),
     [](const ::testing::TestParamInfo<SelectionCase>& info) { return std::string(info.param.name); });
 
 // Another client asking the X server one thing after another, as applications do all the time: how long it waits for
@@ -204,7 +206,7 @@ TEST_F(LongSelection, KeepsNoOtherClientWaitingLong) {
     }
     selected.resize(kCharacters);
     ASSERT_NO_FATAL_FAILURE(startDesktop());
-    ASSERT_NO_FATAL_FAILURE(startField(Toolkit::qt, selected));
+    ASSERT_NO_FATAL_FAILURE(startField(Toolkit::accessibleQt, selected));
     ASSERT_NO_FATAL_FAILURE(startProgram());
     typeHeldChord({XK_Shift_R}, XK_Home, 0ms);
     test::ServerKeyTimeline timeline(displayName());
