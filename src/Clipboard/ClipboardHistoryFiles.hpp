@@ -48,9 +48,21 @@ struct LoadedClipboardHistory {
     bool droppedItems = false;
 };
 
+// Where the saves of the history are written: its files, or what stands in for them.
+class ClipboardHistoryArchives {
+public:
+    virtual ~ClipboardHistoryArchives() = default;
+
+    // Whether the item's payload has been written already.
+    virtual bool hasPayloadFile(const Uuid& payloadID) const = 0;
+    // Writes the payloads given and the list of items, and lets go of the payloads no item names; false when a
+    // write failed.
+    virtual bool writeArchives(const ClipboardHistorySnapshot& items, const ClipboardHistoryPayloads& payloads) = 0;
+};
+
 // Reads and writes the history files. Folders are private (0700), files private (0600) and replaced
 // atomically. One instance is used from one thread at a time.
-class ClipboardHistoryFiles {
+class ClipboardHistoryFiles final : public ClipboardHistoryArchives {
 public:
     using WallClock = std::function<std::chrono::system_clock::time_point()>;
 
@@ -72,13 +84,13 @@ public:
 
     // Whether the item's payload has its file. Files are only ever replaced whole, so one that is there holds
     // all of it.
-    bool hasPayloadFile(const Uuid& payloadID) const;
+    bool hasPayloadFile(const Uuid& payloadID) const override;
 
     // Writes every non-empty payload, then the history file with the items' payloads left out, then deletes
     // payload files that neither an item nor the unreadable part of a kept-aside history file names (of one cut
     // short, no payload file older than it is deleted), and temporary files a crash left behind. Stops at the first
     // failure, before the history file when a payload failed; false then.
-    bool writeArchives(const ClipboardHistorySnapshot& items, const ClipboardHistoryPayloads& payloads);
+    bool writeArchives(const ClipboardHistorySnapshot& items, const ClipboardHistoryPayloads& payloads) override;
 
 private:
     // What the items and the kept-aside history files name: payload files that are not to be deleted.

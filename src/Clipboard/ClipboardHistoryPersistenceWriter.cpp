@@ -4,9 +4,9 @@
 
 namespace orv {
 
-ClipboardHistoryPersistenceWriter::ClipboardHistoryPersistenceWriter(std::unique_ptr<ClipboardHistoryFiles> files,
+ClipboardHistoryPersistenceWriter::ClipboardHistoryPersistenceWriter(std::unique_ptr<ClipboardHistoryArchives> archives,
                                                                      std::function<void()> saved)
-    : files_(std::move(files)), saved_(std::move(saved)) {}
+    : archives_(std::move(archives)), saved_(std::move(saved)) {}
 
 void ClipboardHistoryPersistenceWriter::save(std::int64_t generation, ClipboardHistorySnapshot items,
                                              SharedClipboardHistoryPayloads payloads) {
@@ -34,18 +34,18 @@ void ClipboardHistoryPersistenceWriter::write(std::int64_t generation, const Cli
     }
     latestGeneration_ = generation;
     // A failed write leaves the previous files in place; the next save tries again with a newer snapshot.
-    if (!files_) {
+    if (!archives_) {
         return;
     }
     // A payload never changes under its identifier: one with its file is not written again. Otherwise every save
     // would rewrite the payload of every copy made in this run, up to the whole history's.
     ClipboardHistoryPayloads unwritten;
     for (const auto& [payloadID, payload] : payloads) {
-        if (!files_->hasPayloadFile(payloadID)) {
+        if (!archives_->hasPayloadFile(payloadID)) {
             unwritten.emplace(payloadID, *payload);
         }
     }
-    files_->writeArchives(items, unwritten);
+    archives_->writeArchives(items, unwritten);
 }
 
 }  // namespace orv

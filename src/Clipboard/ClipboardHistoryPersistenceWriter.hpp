@@ -21,9 +21,9 @@ using SharedClipboardHistoryPayloads =
 // one already written loses nothing; only the payloads without their file are written.
 class ClipboardHistoryPersistenceWriter {
 public:
-    // Without files the history is kept in memory only and saves do nothing. `saved`, when given, is called on
+    // Without archives the history is kept in memory only and saves do nothing. `saved`, when given, is called on
     // the writer's thread after each save has run.
-    explicit ClipboardHistoryPersistenceWriter(std::unique_ptr<ClipboardHistoryFiles> files,
+    explicit ClipboardHistoryPersistenceWriter(std::unique_ptr<ClipboardHistoryArchives> archives,
                                                std::function<void()> saved = nullptr);
 
     // Whether a save is queued or being written.
@@ -39,12 +39,12 @@ private:
     void write(std::int64_t generation, const ClipboardHistorySnapshot& items,
                const SharedClipboardHistoryPayloads& payloads);
 
-    std::unique_ptr<ClipboardHistoryFiles> files_;
+    std::unique_ptr<ClipboardHistoryArchives> archives_;
     std::function<void()> saved_;
     std::atomic<int> queuedSaves_{0};
     // Only touched on the queue.
     std::int64_t latestGeneration_ = 0;
-    // Last, so that its destruction finishes the queued saves while the files are still there.
+    // Last, so that its destruction finishes the queued saves while the archives are still there.
     SerialQueue queue_{"clipboard-history-writer", SerialQueue::Priority::utility};
 };
 

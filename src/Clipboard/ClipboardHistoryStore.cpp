@@ -24,8 +24,14 @@ ClipboardHistoryStore::ClipboardHistoryStore(Dependencies dependencies)
     }
     LoadedClipboardHistory loaded = files ? files->loadHistory() : LoadedClipboardHistory{};
     // The writer takes the files only after loading: what loading found decides what a write may replace.
+    std::unique_ptr<ClipboardHistoryArchives> archives;
+    if (files && deps_.archives) {
+        archives = deps_.archives(std::move(files));
+    } else {
+        archives = std::move(files);
+    }
     writer_ = std::make_unique<ClipboardHistoryPersistenceWriter>(
-        std::move(files), [this, alive = std::weak_ptr(liveness_), &mainQueue = deps_.mainQueue] {
+        std::move(archives), [this, alive = std::weak_ptr(liveness_), &mainQueue = deps_.mainQueue] {
             mainQueue.async([this, alive] {
                 if (alive.lock()) {
                     saveWhatWaited();
@@ -61,6 +67,11 @@ ClipboardHistoryStore::ClipboardHistoryStore(Dependencies dependencies)
 
 ClipboardHistoryStore::~ClipboardHistoryStore() {
     stop();
+    // The changes made while the last save was being written would wait for the main queue, which runs no more once
+    // the program ends. The writer finishes its saves before it goes.
+    if (saveWanted_) {
+        submitSave();
+    }
     for (const auto& [id, task] : ocrTasks_) {
         task.cancel();
     }
@@ -278,9 +289,8 @@ Uuid ClipboardHistoryStore::insertCapturedItem(ClipboardHistoryItem captured) {
 // image that shows nothing and pastes nothing but that image.
 void ClipboardHistoryStore::applyPreview(const Uuid& payloadID, std::optional<PasteboardData> preview,
                                          const Payload& payload) {
-    std::vector<ClipboardHistoryItem> list = items();
-    const auto entry = std::ranges::find(list, payloadID, &ClipboardHistoryItem::payloadID);
-    if (entry == list.end()) {
+    const auto entry = std::ranges::find(items(), payloadID, &ClipboardHistoryItem::payloadID);
+    if (entry == items().end()) {
         return;
     }
     ClipboardHistoryItem changed = preview ? withPreview(*entry, std::move(*preview), payload, deps_.capture)
@@ -288,8 +298,9 @@ void ClipboardHistoryStore::applyPreview(const Uuid& payloadID, std::optional<Pa
     if (changed == *entry) {
         return;
     }
-    *entry = std::move(changed);
-    items_.set(std::move(list));
+    // Only the entry is changed: a copy of the list would duplicate the whole history's text on the main thread.
+    const auto index = static_cast<std::size_t>(entry - items().begin());
+    items_.modify([index, &changed](std::vector<ClipboardHistoryItem>& list) { list[index] = std::move(changed); });
     scheduleSave();
 }
 
@@ -302,11 +313,23 @@ std::vector<ClipboardHistoryItem> ClipboardHistoryStore::prunedAndSorted(
 }
 
 void ClipboardHistoryStore::enforceLimits() {
-    std::vector<ClipboardHistoryItem> list = prunedAndSorted(items());
-    if (list == items()) {
+    // The limits drop entries and the order moves them, but neither changes one: the limits are tried on what they
+    // read of each entry, so that a full history's text is not copied to find that nothing changes.
+    std::vector<ClipboardHistoryItem> keys;
+    keys.reserve(items().size());
+    for (const ClipboardHistoryItem& item : items()) {
+        ClipboardHistoryItem& key = keys.emplace_back();
+        key.id = item.id;
+        key.createdAt = item.createdAt;
+        key.lastUsedAt = item.lastUsedAt;
+        key.isPinned = item.isPinned;
+        key.byteCount = item.byteCount;
+    }
+    if (std::ranges::equal(prunedAndSorted(std::move(keys)), items(), {}, &ClipboardHistoryItem::id,
+                           &ClipboardHistoryItem::id)) {
         return;
     }
-    items_.set(std::move(list));
+    items_.modify([this](std::vector<ClipboardHistoryItem>& list) { list = prunedAndSorted(std::move(list)); });
     discardOrphanedState();
     scheduleSave();
 }

@@ -51,6 +51,9 @@ public:
         std::function<void(const Payload& payload, const std::optional<std::string>& fallbackText,
                            const RunningApplication& target, const Hotkey& shortcut, std::function<void()> onWrite)>;
 
+    using ArchivesOverFiles =
+        std::function<std::unique_ptr<ClipboardHistoryArchives>(std::unique_ptr<ClipboardHistoryFiles>)>;
+
     struct Dependencies {
         const ClipboardHistorySettingsProviding& settings;
         std::function<std::set<std::string>()> excludedBundleIDs;
@@ -68,10 +71,14 @@ public:
         Scheduler& scheduler;
         MainQueue& mainQueue;
         ApplicationActivations& activations;
+        // What the saves are written through, made of the history files as read at the start; those files
+        // themselves when not given.
+        ArchivesOverFiles archives = nullptr;
     };
 
     // Reads the history file; its inline payloads move into the cache and are saved to their own files.
     explicit ClipboardHistoryStore(Dependencies dependencies);
+    // Returns once every change made so far has been written, as the program ends.
     ~ClipboardHistoryStore();
     ClipboardHistoryStore(const ClipboardHistoryStore&) = delete;
     ClipboardHistoryStore& operator=(const ClipboardHistoryStore&) = delete;

@@ -7,6 +7,9 @@
 
 namespace orv {
 
+// Each operation changes the list where it stands: a full history holds tens of megabytes of text, which a copy of
+// the list would duplicate on the main thread. The item or identifier given may be one of the list's own entries,
+// which the change moves, so what is needed of it is taken first.
 void ClipboardHistoryStore::pasteItem(const ClipboardHistoryItem& item,
                                       const std::optional<RunningApplication>& target) {
     // A list shown earlier may name an entry since removed whose content was captured again under a new id.
@@ -21,19 +24,24 @@ void ClipboardHistoryStore::pasteItem(const ClipboardHistoryItem& item,
         deps_.beep();
         return;
     }
-    const ClipboardHistoryItem current = *entry;
-    const Payload payload = imageOnlyPastePayload(current, payloadItems(current), deps_.capture.images);
+    const std::shared_ptr<const Payload> stored = sharedPayload(*entry);
+    const bool image = entry->kind == ClipboardHistoryKind::image;
+    // Only an image's is cut down to what is pasted; any other goes whole, as it is kept.
+    const std::optional<Payload> imagesOnly =
+        image ? std::optional(imageOnlyPastePayload(*entry, *stored, deps_.capture.images)) : std::nullopt;
+    const Payload& payload = imagesOnly ? *imagesOnly : *stored;
     if (payload.empty()) {
         return;
     }
-    std::vector<ClipboardHistoryItem> list = items();
-    std::ranges::find(list, current.id, &ClipboardHistoryItem::id)->lastUsedAt = deps_.clock.now();
-    clipboardHistoryLimits::sortForDisplay(list);
-    items_.set(std::move(list));
+    const std::optional<std::string> fallbackText = image ? std::nullopt : entry->plainText;
+    const auto index = static_cast<std::size_t>(entry - items().begin());
+    const Date now = deps_.clock.now();
+    items_.modify([index, now](std::vector<ClipboardHistoryItem>& list) {
+        list[index].lastUsedAt = now;
+        clipboardHistoryLimits::sortForDisplay(list);
+    });
     scheduleSave();
 
-    const std::optional<std::string> fallbackText =
-        current.kind == ClipboardHistoryKind::image ? std::nullopt : current.plainText;
     deps_.deliverPaste(payload, fallbackText, *target, deps_.settings.systemPasteHotkey(),
                        [this, alive = std::weak_ptr(liveness_)] {
                            if (alive.lock()) {
@@ -43,45 +51,48 @@ void ClipboardHistoryStore::pasteItem(const ClipboardHistoryItem& item,
 }
 
 PinChange ClipboardHistoryStore::togglePin(const Uuid& id) {
-    std::vector<ClipboardHistoryItem> list = items();
-    const auto entry = std::ranges::find(list, id, &ClipboardHistoryItem::id);
-    if (entry == list.end()) {
+    const auto entry = std::ranges::find(items(), id, &ClipboardHistoryItem::id);
+    if (entry == items().end()) {
         return PinChange::notFound;
     }
     // A pin beyond the limit would make the pruning drop the entry just pinned; refusing loses nothing.
-    if (!entry->isPinned && std::ranges::count_if(list, &ClipboardHistoryItem::isPinned) >=
+    if (!entry->isPinned && std::ranges::count_if(items(), &ClipboardHistoryItem::isPinned) >=
                                 static_cast<std::ptrdiff_t>(clipboardHistoryLimits::kMaxPinnedItems)) {
         return PinChange::refusedAtPinLimit;
     }
-    entry->isPinned = !entry->isPinned;
-    const PinChange change = entry->isPinned ? PinChange::pinned : PinChange::unpinned;
-    items_.set(prunedAndSorted(std::move(list)));
+    const bool pinning = !entry->isPinned;
+    const auto index = static_cast<std::size_t>(entry - items().begin());
+    items_.modify([this, index, pinning](std::vector<ClipboardHistoryItem>& list) {
+        list[index].isPinned = pinning;
+        list = prunedAndSorted(std::move(list));
+    });
     discardOrphanedState();
     scheduleSave();
-    return change;
+    return pinning ? PinChange::pinned : PinChange::unpinned;
 }
 
 void ClipboardHistoryStore::removeItem(const ClipboardHistoryItem& item) {
-    std::vector<ClipboardHistoryItem> list = items();
-    std::erase_if(list, [&item](const ClipboardHistoryItem& entry) { return entry.id == item.id; });
-    items_.set(std::move(list));
-    payloadCache_.erase(item.payloadID);
-    cancelRecognition(item.id);
+    const Uuid id = item.id;
+    const Uuid payloadID = item.payloadID;
+    items_.modify([&id](std::vector<ClipboardHistoryItem>& list) {
+        std::erase_if(list, [&id](const ClipboardHistoryItem& entry) { return entry.id == id; });
+    });
+    payloadCache_.erase(payloadID);
+    cancelRecognition(id);
     scheduleSave();
 }
 
 void ClipboardHistoryStore::clearRecentItems() {
     ++clearings_;
-    std::vector<ClipboardHistoryItem> pinned;
     for (const ClipboardHistoryItem& entry : items()) {
-        if (entry.isPinned) {
-            pinned.push_back(entry);
-        } else {
+        if (!entry.isPinned) {
             payloadCache_.erase(entry.payloadID);
             cancelRecognition(entry.id);
         }
     }
-    items_.set(std::move(pinned));
+    items_.modify([](std::vector<ClipboardHistoryItem>& list) {
+        std::erase_if(list, [](const ClipboardHistoryItem& entry) { return !entry.isPinned; });
+    });
     scheduleSave();
 }
 

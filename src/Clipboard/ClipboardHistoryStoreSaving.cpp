@@ -192,11 +192,10 @@ void ClipboardHistoryStore::applyRecognizedText(const Uuid& id, const std::optio
     }
     const std::string trimmed = text ? unicode::trimmed(*text) : std::string();
     const auto entry = std::ranges::find(items(), id, &ClipboardHistoryItem::id);
-    // The list is copied only to change it: most pictures hold no text.
     if (!trimmed.empty() && entry != items().end() && entry->kind == ClipboardHistoryKind::image) {
-        std::vector<ClipboardHistoryItem> list = items();
-        list[static_cast<std::size_t>(entry - items().begin())].ocrText = trimmed;
-        items_.set(std::move(list));
+        // Only the entry is changed: a copy of the list would duplicate the whole history's text on the main thread.
+        const auto index = static_cast<std::size_t>(entry - items().begin());
+        items_.modify([index, &trimmed](std::vector<ClipboardHistoryItem>& list) { list[index].ocrText = trimmed; });
         scheduleSave();
     } else if (trimmed.empty() && entry != items().end()) {
         readWithoutText_.insert(id);

@@ -5,6 +5,7 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -135,6 +136,35 @@ Pix* shownAsOriented(Pix* stored, std::uint16_t orientation) {
     return shown;
 }
 
+// Any other colour TIFF (an alpha channel, 16-bit samples, tiles, ...) as the TIFF library gives it in red, green,
+// blue and alpha, straight into the image. Its rows are asked for as they are stored and turned here, as the rows
+// read one at a time are: the library only mirrors, and leaves a quarter turn undone.
+Pix* readTiffAsRgba(TIFF* tiff, std::uint32_t width, std::uint32_t height, std::uint16_t orientation) {
+    std::array<char, 1024> message{};
+    TIFFRGBAImage image{};
+    if (TIFFRGBAImageOK(tiff, message.data()) == 0 || TIFFRGBAImageBegin(&image, tiff, 1, message.data()) == 0) {
+        return nullptr;
+    }
+    image.req_orientation = orientation;
+    Pix* pix = pixCreateNoInit(static_cast<l_int32>(width), static_cast<l_int32>(height), 32);
+    // The rows of a 32-bit image follow one another without padding, as the library writes them.
+    const bool read = pix != nullptr && TIFFRGBAImageGet(&image, pixGetData(pix), width, height) == 1;
+    const bool alpha = image.alpha != 0;
+    TIFFRGBAImageEnd(&image);
+    if (!read) {
+        pixDestroy(&pix);
+        return nullptr;
+    }
+    l_uint32* pixel = pixGetData(pix);
+    for (std::size_t i = 0, count = std::size_t(width) * height; i < count; ++i, ++pixel) {
+        const std::uint32_t packed = *pixel;
+        composeRGBAPixel(l_int32(TIFFGetR(packed)), l_int32(TIFFGetG(packed)), l_int32(TIFFGetB(packed)),
+                         l_int32(TIFFGetA(packed)), pixel);
+    }
+    pixSetSpp(pix, alpha ? 4 : 3);
+    return shownAsOriented(pix, orientation);
+}
+
 }  // namespace
 
 bool tiffTurnsAQuarter(std::span<const std::uint8_t> data) {
@@ -192,7 +222,7 @@ Pix* readColourTiff(std::span<const std::uint8_t> data, ImageDimensions claimed)
         return nullptr;
     }
     if (!holdsPlainRgbRows(tiff.get())) {
-        return pixReadMem(data.data(), data.size());
+        return readTiffAsRgba(tiff.get(), width, height, orientation);
     }
     Pix* pix = pixCreateNoInit(claimed.width, claimed.height, 32);
     if (pix == nullptr) {

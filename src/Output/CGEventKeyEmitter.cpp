@@ -10,6 +10,18 @@ bool CGEventKeyEmitter::pastes(std::string_view text) const {
     return !keyEvents_.typesOnKeys(unicode::utf16Units(text));
 }
 
+std::optional<std::vector<std::string>> CGEventKeyEmitter::typingParts(std::string_view text) {
+    const auto parts = keyEvents_.typingParts(unicode::utf16Units(text));
+    if (!parts) {
+        return std::nullopt;
+    }
+    std::vector<std::string> texts;
+    for (const std::u16string& part : *parts) {
+        texts.push_back(unicode::fromUtf16Units(part));
+    }
+    return texts;
+}
+
 void CGEventKeyEmitter::type(std::string_view text) {
     std::u16string units = unicode::utf16Units(text);
     if (units.empty()) {

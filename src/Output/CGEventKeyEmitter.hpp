@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace orv {
@@ -24,6 +25,7 @@ public:
 
     bool bypassesAccessibility() const override { return false; }
     bool pastes(std::string_view text) const override;
+    std::optional<std::vector<std::string>> typingParts(std::string_view text) override;
     void pressBackspace() override { press(kBackspaceKeyCode); }
     // The whole text rides on one key down of key code 0; the key up carries no text.
     void type(std::string_view text) override;

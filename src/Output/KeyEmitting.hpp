@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace orv {
 
@@ -19,6 +22,9 @@ public:
     // Whether the text goes in by a paste rather than typed key by key: a paste is one chord however long the
     // text, but keys typed in order cannot be overtaken by the user's next ones.
     virtual bool pastes(std::string_view text) const = 0;
+    // The text cut where the keys type it as runs of their own, each sent once the one before has been delivered; a
+    // short text is one part. None when the keys cannot type it as text.
+    virtual std::optional<std::vector<std::string>> typingParts(std::string_view text) = 0;
     virtual void pressBackspace() = 0;
     virtual void type(std::string_view text) = 0;
     virtual void pressLeftArrow() = 0;

@@ -10,9 +10,23 @@ namespace orv::ManualFixNotices {
 using Tone = MicroFeedbackPayload::Tone;
 using Gate = MicroFeedbackPayload::NotificationGate;
 
-MicroFeedbackPayload nothingToFix(ReplacementOutcome outcome) {
+namespace {
+
+std::string_view reasonFor(SelectionRefusal refusal) {
+    switch (refusal) {
+        case SelectionRefusal::tooLong: return "selection too long";
+        case SelectionRefusal::unreadable: return "selection not readable in this app";
+        case SelectionRefusal::lineBreaksOrTabs: return "line breaks and tabs cannot be typed here";
+        case SelectionRefusal::untypeableCharacters: return "some characters cannot be typed here";
+    }
+    return {};
+}
+
+}  // namespace
+
+MicroFeedbackPayload nothingToFix(const ReplacementResult& result) {
     return {.title = "Nothing to fix",
-            .detail = std::string(toString(outcome)),
+            .detail = std::string(result.refusal ? reasonFor(*result.refusal) : toString(result.outcome)),
             .symbol = "minus.circle",
             .tone = Tone::warning,
             .notificationGate = Gate::always};

@@ -11,8 +11,9 @@
 // The notices only the manual fix commands show.
 namespace orv::ManualFixNotices {
 
-// A fix the replacer refused or could not make; the detail names how it ended.
-MicroFeedbackPayload nothingToFix(ReplacementOutcome outcome);
+// A fix the replacer refused or could not make; the detail says why a selection was left alone, or else names
+// how it ended.
+MicroFeedbackPayload nothingToFix(const ReplacementResult& result);
 MicroFeedbackPayload undoFailed(ReplacementOutcome outcome);
 
 struct FixTitles {

@@ -92,7 +92,7 @@ Task<void> ManualFixService::fixLastWordSteps(bool backup) {
     }
     publish(result.outcome);
     if (!isAppliedOutcome(result.outcome)) {
-        showNotice(ManualFixNotices::nothingToFix(result.outcome));
+        showNotice(ManualFixNotices::nothingToFix(result));
         co_return;
     }
     const bool learn = ManualFixRules::shouldLearnFromLastWordFix({
@@ -142,7 +142,7 @@ Task<void> ManualFixService::fixSelectionSteps() {
         co_return;
     }
     if (!replaced) {
-        showNotice(ManualFixNotices::nothingToFix(result.outcome));
+        showNotice(ManualFixNotices::nothingToFix(result));
         co_return;
     }
     if (delegate_) {

@@ -287,7 +287,10 @@ void TextReplacer::typeByKeys(std::size_t backspaces, const TypedWord& typed, co
 
 void TextReplacer::eraseAndPaste(const TypedWord& typed, const std::function<void()>& keystrokeFallback) {
     const std::string boundary = typed.boundary.value_or("");
-    if (!collaborators_.keyEmitter.pastes(typed.replacement + boundary)) {
+    // Text that goes in on keys goes in one run with the Backspaces: a run that cannot go whole goes not at all, and
+    // the word stays as typed rather than erased with nothing in its place.
+    if (!collaborators_.keyEmitter.pastes(typed.replacement + boundary) ||
+        !collaborators_.clipboard.pasteboard().givesBackWhole()) {
         keystrokeFallback();
         return;
     }

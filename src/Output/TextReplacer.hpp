@@ -14,12 +14,14 @@
 #include "Support/Scheduler.hpp"
 #include "Support/Task.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orv {
 
@@ -45,7 +47,7 @@ public:
         MainQueue& mainQueue;
         Scheduler& scheduler;
         // Where the system keeps the selected text apart from the clipboard; none: the selection is copied to
-        // be learned.
+        // be learned. A selection it cannot confirm is left alone.
         SelectedTextReading* selectedText = nullptr;
     };
 
@@ -98,6 +100,15 @@ private:
     struct MutationStamp {
         std::optional<std::string> bundleID;
         std::uint64_t generation = 0;
+
+        bool operator==(const MutationStamp&) const = default;
+    };
+    // A text going in on keys over the selection, part after part.
+    struct TypingInParts {
+        std::vector<std::string> parts;
+        std::size_t sent = 0;
+        // Why the keys cannot type it, for the user; nothing was sent then.
+        std::optional<SelectionRefusal> refusal;
     };
     // The user's clipboard from before the copy of the selection, and the change count a copy that came late
     // leaves.
@@ -124,6 +135,11 @@ private:
     // None taken: the conversion goes in on keys, and nothing is given back.
     Task<ReplacementResult> replaceSelectedText(std::string selected, LayoutDirection direction,
                                                 std::optional<ClipboardToGiveBack> clipboardTaken);
+
+    // The first part goes when the mutator asks for the text; the others follow, each once the one before has gone
+    // out, while the user leaves the text as it is. False when a part did not go out, or the user moved on first.
+    void typeFirstPart(TypingInParts& typing, const std::string& text);
+    Task<bool> typeRemainingParts(TypingInParts& typing, MutationStamp started, std::uint64_t runsLostBefore);
 
     void replaceKeyByKey(const TypedWord& typed, const std::function<void()>& afterKeys);
     void typeByKeys(std::size_t backspaces, const TypedWord& typed, const std::function<void()>& afterKeys);

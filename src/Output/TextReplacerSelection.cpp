@@ -5,14 +5,42 @@
 #include <cmath>
 #include <utility>
 
-// Replacing the selection: it is read where the system keeps it apart from the clipboard, or else learned by
-// posting the copy shortcut into the application, and the user's clipboard comes back afterwards.
+// Replacing the selection: it is read where the system keeps it apart from the clipboard, once the focused field
+// confirms it, or else learned by posting the copy shortcut into the application, and the user's clipboard comes
+// back afterwards.
 
 namespace orv {
 namespace {
 
 constexpr int kCopyChecks = 12;
 constexpr TimeInterval kCopyCheckInterval = 0.005;
+
+// What the user has selected now. The field's own selection says what is selected; the text kept apart from the
+// clipboard is what the application itself gives as that text, and is taken only when the two agree. Otherwise
+// nothing selected, too long, or unknown.
+Task<SelectionReading> confirmedSelection(SelectedTextReading& reading) {
+    Task<SelectionReading> readingField = reading.focusedFieldSelection();
+    SelectionReading field = co_await std::move(readingField);
+    if (field.state != SelectionReading::State::selected) {
+        co_return field;
+    }
+    Task<SelectionReading> readingKept = reading.keptSelection();
+    const SelectionReading kept = co_await std::move(readingKept);
+    if (kept != field) {
+        co_return SelectionReading{};
+    }
+    co_return field;
+}
+
+std::optional<SelectionRefusal> refusalOf(SelectionReading::State state) {
+    switch (state) {
+        case SelectionReading::State::tooLong: return SelectionRefusal::tooLong;
+        case SelectionReading::State::unknown: return SelectionRefusal::unreadable;
+        case SelectionReading::State::selected:
+        case SelectionReading::State::nothingSelected: break;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -24,9 +52,17 @@ Task<ReplacementResult> TextReplacer::selectionOperation(LayoutDirection directi
         co_return selectionOverride_(direction);
     }
     if (collaborators_.selectedText != nullptr) {
-        Task<std::optional<std::string>> reading = collaborators_.selectedText->selectedText();
-        const std::string selected = (co_await std::move(reading)).value_or("");
-        Task<ReplacementResult> replacing = replaceSelectedText(selected, direction, std::nullopt);
+        Task<SelectionReading> reading = confirmedSelection(*collaborators_.selectedText);
+        const SelectionReading selection = co_await std::move(reading);
+        if (selection.state != SelectionReading::State::selected) {
+            co_return ReplacementResult{.outcome = ReplacementOutcome::nothingToReplace,
+                                        .conversionDirection = {},
+                                        .originalText = {},
+                                        .replacementText = {},
+                                        .appendedBoundary = {},
+                                        .refusal = refusalOf(selection.state)};
+        }
+        Task<ReplacementResult> replacing = replaceSelectedText(selection.text, direction, std::nullopt);
         co_return co_await std::move(replacing);
     }
     ClipboardManager& clipboard = collaborators_.clipboard;
@@ -65,14 +101,16 @@ Task<ReplacementResult> TextReplacer::replaceSelectedText(std::string selected, 
     const bool mayPaste = clipboardTaken.has_value();
     KeyEmitting& keys = collaborators_.keyEmitter;
     const std::uint64_t runsLostBefore = keys.runsLost();
+    const MutationStamp started = stamp();
+    TypingInParts typing;
     Task<ReplacementConfirmation> mutating = collaborators_.mutator.replaceSelectionTextAsync({
         selected,
         converted,
-        [this, converted, mayPaste] {
+        [this, converted, mayPaste, &typing] {
             // Typed keys replace a selection in every toolkit; some paste beside it instead, as X11 toolkits may.
             KeyEmitting& keys = collaborators_.keyEmitter;
             if (!mayPaste || !keys.pastes(converted)) {
-                keys.sendAsOneRun([&keys, &converted] { keys.type(converted); });
+                typeFirstPart(typing, converted);
                 return;
             }
             collaborators_.clipboard.writeMarkedString(converted);
@@ -80,8 +118,13 @@ Task<ReplacementResult> TextReplacer::replaceSelectedText(std::string selected, 
         },
     });
     const ReplacementConfirmation answer = co_await std::move(mutating);
+    Task<bool> typingTheRest = typeRemainingParts(typing, started, runsLostBefore);
+    const bool typedWhole = co_await std::move(typingTheRest);
     if (clipboardTaken) {
         scheduleSelectionRestore(std::move(clipboardTaken->snapshot), std::nullopt);
+    }
+    if (typing.refusal) {
+        co_return ReplacementResult{ReplacementOutcome::failed, {}, {}, {}, {}, typing.refusal};
     }
 
     ReplacementResult result{ReplacementOutcome::unverified, resolved, selected, converted, std::nullopt};
@@ -90,9 +133,9 @@ Task<ReplacementResult> TextReplacer::replaceSelectedText(std::string selected, 
         case ReplacementConfirmation::notConfirmed: result.outcome = ReplacementOutcome::failed; break;
         case ReplacementConfirmation::unavailable: result.outcome = ReplacementOutcome::unverified; break;
     }
-    // Keys dropped unsent left the selection as it was.
+    // Keys dropped unsent left the selection as it was, or the text cut short: no fix was made.
     co_await keys.runsSettled();
-    if (keys.runsLost() != runsLostBefore) {
+    if (!typedWhole || keys.runsLost() != runsLostBefore) {
         co_return ReplacementResult{ReplacementOutcome::failed, {}, {}, {}, {}};
     }
     co_return result;

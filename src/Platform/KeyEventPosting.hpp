@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orv {
 
@@ -43,9 +44,11 @@ public:
     virtual std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) = 0;
     // Posts the events at the head of the session, where hardware events enter, as one run: no key of anyone else
     // comes between them, and they go out or are dropped together. A run may wait for the user (see holdUsersKeys());
-    // `delivered`, when given, hears what became of it once that is known, which may be at once. `afterKeys`, when
-    // given, runs right behind the run's keys when they go out whole, before any key of anyone else's: the user's keys
-    // typed after the run meet what it changes. It does not run for a run dropped or short of a key.
+    // `delivered`, when given, hears what became of it once that is known, which may be at once: a run whose text the
+    // application reads off keys lent to it for the moment is delivered once the application has read them.
+    // `afterKeys`, when given, runs right behind the run's keys when they go out whole, before any key of anyone
+    // else's: the user's keys typed after the run meet what it changes. It does not run for a run dropped or short of
+    // a key.
     virtual void post(std::span<const PostedKeyEvent> run, DeliveryObserver delivered, AfterKeys afterKeys) = 0;
     void post(std::span<const PostedKeyEvent> run, DeliveryObserver delivered) { post(run, std::move(delivered), {}); }
     // One event as a run of its own, whose fate nobody asks about.
@@ -54,6 +57,11 @@ public:
     // typed. A paste is fetched by the application some time after its keys, and what is typed meanwhile may
     // land first; a text typed in order cannot be overtaken.
     virtual bool typesOnKeys(std::u16string_view text) = 0;
+    // The text cut into the parts that key downs carrying text type as runs of their own, each posted once the run
+    // before it has been delivered: a run holds up the rest of the session while it goes out, and the keys of one
+    // part may have to be read before the next can be typed. None when some character cannot be typed as text (a
+    // line break or a tab would be a key that acts).
+    virtual std::optional<std::vector<std::u16string>> typingParts(std::u16string_view text) = 0;
     // Before the program decides what to post: every key that has reached the frontmost application reaches the
     // program's tap first, and the user's keys from now on reach the application after what the program posts
     // in this main-queue turn. A system whose tap sees each key before any application has nothing to do.

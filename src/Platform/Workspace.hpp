@@ -6,7 +6,7 @@
 namespace orv {
 
 // The desktop's shell: opens URLs in the application that handles them and shows files in the file
-// manager. Both are requests; the program never acts on whether the desktop honoured them.
+// manager. Both are requests; callers never act on whether the desktop honoured them.
 class Workspace {
 public:
     virtual ~Workspace() = default;

@@ -91,13 +91,19 @@ constexpr auto kX11Wordings = std::to_array<DesktopWording>({
      "While a passphrase prompt or a screen locker holds the keyboard, Orvelandis pauses everywhere until it's "
      "released, and it leaves what is typed in password fields alone.",
      Scope::session},
+    // The program's own copies and pastes on the X session are always Ctrl+C and Ctrl+V, and Fix selection reads
+    // the selection without copying it: a System Copy or System Paste shortcut only has the focused application copy
+    // or paste.
+    {"Used when Orvelandis asks focused apps to copy or paste during replacement.",
+     "Keys of your own that make the focused app copy or paste. Orvelandis itself always copies and pastes with "
+     "Ctrl+C and Ctrl+V, whatever is set here, and Fix selection reads the selected text without copying it.",
+     Scope::session},
+    {"Read selected text through the focused app's copy command.",
+     "Press it to have the focused app copy: Orvelandis sends it Ctrl+C.", Scope::session},
+    {"Insert replacement text through the focused app's paste command.",
+     "Press it to have the focused app paste: Orvelandis sends it Ctrl+V.", Scope::session},
     // A failed key grab's status is the X server's answer, not a number.
     {"hotkeys.registration.status_format", "hotkeys.registration.x11.status_format", Scope::session},
-    {"Your stats will appear after Orvelandis fixes text. Try typing 'ghbdtn' in any text field, then press "
-     "Option+Space.",
-     "Your stats will appear after Orvelandis fixes text. Try typing 'ghbdtn' in any text field, then press "
-     "Alt+Space.",
-     Scope::keys},
     // The X session's built-in modes are those of its code editors.
     {"%d apps ship with a curated mode (Slack → Aggressive, Xcode → Manual, etc).",
      "%d apps ship with a curated mode (code editors → Manual).", Scope::session},

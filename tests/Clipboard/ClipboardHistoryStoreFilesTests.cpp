@@ -7,7 +7,9 @@
 
 #include <sys/stat.h>
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace orv {
@@ -42,6 +44,38 @@ ClipboardHistoryItem legacyItem(const std::string& title, Date createdAt, const 
     item.fingerprint = computeFingerprint(item.pasteboardItems);
     return item;
 }
+
+// A disk that takes its time: each write waits until the test lets it through, then goes to the files.
+class SlowDisk final : public ClipboardHistoryArchives {
+public:
+    explicit SlowDisk(std::unique_ptr<ClipboardHistoryFiles> files) : files_(std::move(files)) {}
+
+    bool hasPayloadFile(const Uuid& payloadID) const override { return files_->hasPayloadFile(payloadID); }
+    bool writeArchives(const ClipboardHistorySnapshot& items, const ClipboardHistoryPayloads& payloads) override {
+        std::unique_lock lock(mutex_);
+        writing_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return open_; });
+        return files_->writeArchives(items, payloads);
+    }
+
+    void waitUntilWriting() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return writing_; });
+    }
+    void letWritesThrough() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::unique_ptr<ClipboardHistoryFiles> files_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool writing_ = false;
+    bool open_ = false;
+};
 
 nlohmann::json withInlinePayload(const ClipboardHistoryItem& item) {
     nlohmann::json json = nlohmann::json::parse(encodeClipboardHistoryItem(item).dump());
@@ -131,6 +165,54 @@ TEST_F(ClipboardHistoryStoreFilesTest, TheSavedHistoryComesBackWithItsPayloads) 
 
     EXPECT_EQ(store->items(), saved);
     EXPECT_EQ(store->payloadItems(alpha), std::vector{storedItem({{std::string(kPlainText), "alpha"}})});
+}
+
+// The program ends while a save of the history is still being written, the user's last change made meanwhile: that
+// change is in the files the next start reads.
+TEST_F(ClipboardHistoryStoreFilesTest, WhatChangedWhileASaveWasWrittenIsSavedWhenTheStoreEnds) {
+    struct Case {
+        const char* change;
+        std::function<void(ClipboardHistoryStoreFilesTest&, const Uuid& first)> make;
+        // The titles the next start finds, and whether each is pinned.
+        std::vector<std::pair<std::string, bool>> kept;
+    };
+    const std::vector<Case> cases{
+        {"a copy",
+         [](auto& test, const Uuid&) {
+             test.copyText("second");
+             test.capture();
+         },
+         {{"second", false}, {"first", false}}},
+        {"a pin", [](auto& test, const Uuid& first) { test.store->togglePin(first); }, {{"first", true}}},
+        {"a removal", [](auto& test, const Uuid& first) { test.store->removeItem(test.entry(first)); }, {}},
+        {"a clearing", [](auto& test, const Uuid&) { test.store->clearAllItems(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        std::filesystem::remove_all(persistence->metadataFile.parent_path());
+        SlowDisk* disk = nullptr;
+        archives = [&disk](std::unique_ptr<ClipboardHistoryFiles> files) {
+            auto slow = std::make_unique<SlowDisk>(std::move(files));
+            disk = slow.get();
+            return slow;
+        };
+        makeStore();
+        copyText("first");
+        const Uuid first = *capture();
+        disk->waitUntilWriting();
+
+        c.make(*this, first);
+        disk->letWritesThrough();
+        store.reset();
+
+        archives = nullptr;
+        makeStore();
+        std::vector<std::pair<std::string, bool>> kept;
+        for (const ClipboardHistoryItem& item : store->items()) {
+            kept.emplace_back(item.title, item.isPinned);
+        }
+        EXPECT_EQ(kept, c.kept);
+    }
 }
 
 TEST_F(ClipboardHistoryStoreFilesTest, AnApplicationNameThatIsNotUtf8StopsNoSave) {

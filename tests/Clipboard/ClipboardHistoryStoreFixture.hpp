@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -90,6 +91,7 @@ public:
             .scheduler = time.scheduler(),
             .mainQueue = time.mainQueue(),
             .activations = activations,
+            .archives = archives,
         });
         return *store;
     }
@@ -128,6 +130,8 @@ public:
     };
     TemporaryFolder folder;
     std::optional<ClipboardHistoryPersistence> persistence;
+    // What the saves go through, when not the files themselves.
+    ClipboardHistoryStore::ArchivesOverFiles archives;
     ScriptedRecognizer recognizer{time.scheduler()};
     std::vector<PasteDelivery> deliveries;
     int beeps = 0;

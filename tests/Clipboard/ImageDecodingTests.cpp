@@ -8,6 +8,7 @@
 
 #include <tiffio.h>
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -102,23 +103,66 @@ TEST(ImageDecoding, GreyCopiesHoldTheBrightnessTheEyeSeesOverWhitePaper) {
     }
 }
 
-// A TIFF of 8-bit RGB rows whose pixel at column c of row r is (10c, 10r, 200), stored with the orientation tag.
-PasteboardData orientedTiff(std::uint32_t width, std::uint32_t height, std::uint16_t orientation) {
+// How a TIFF stores its pixels: which reader reads it. Every sample of the pixel at column c of row r is written so
+// that it reads as (10c, 10r, 200) in colour, or as 20 + 10c + 60r in grey, opaque.
+struct TiffLayout {
+    const char* name;
+    std::uint16_t samples;
+    std::uint16_t bits;
+    bool alpha;
+};
+
+bool isGrey(const TiffLayout& layout) {
+    return layout.samples - (layout.alpha ? 1 : 0) == 1;
+}
+
+std::array<std::uint8_t, 3> tiffColourAt(const TiffLayout& layout, std::int32_t c, std::int32_t r) {
+    if (isGrey(layout)) {
+        const auto grey = std::uint8_t(20 + 10 * c + 60 * r);
+        return {grey, grey, grey};
+    }
+    return {std::uint8_t(10 * c), std::uint8_t(10 * r), 200};
+}
+
+PasteboardData orientedTiff(const TiffLayout& layout, std::uint32_t width, std::uint32_t height,
+                            std::uint16_t orientation) {
     const TemporaryFolder folder;
     const std::string file = (folder.path() / "oriented.tif").string();
     TIFF* tiff = TIFFOpen(file.c_str(), "w");
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, layout.bits);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, layout.samples);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, isGrey(layout) ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_RGB);
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, height);
     TIFFSetField(tiff, TIFFTAG_ORIENTATION, orientation);
+    if (layout.alpha) {
+        const std::uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
+        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, extra);
+    }
+    const std::uint32_t opaque = (1U << layout.bits) - 1;
     for (std::uint32_t r = 0; r < height; ++r) {
-        std::vector<std::uint8_t> row;
+        std::vector<std::uint32_t> samples;
         for (std::uint32_t c = 0; c < width; ++c) {
-            row.insert(row.end(), {std::uint8_t(10 * c), std::uint8_t(10 * r), 200});
+            const std::array<std::uint8_t, 3> colour = tiffColourAt(layout, std::int32_t(c), std::int32_t(r));
+            // A 16-bit sample of the same brightness: the byte repeated.
+            for (std::size_t i = 0; i < (isGrey(layout) ? 1U : 3U); ++i) {
+                samples.push_back(layout.bits == 16 ? colour[i] * 257U : colour[i]);
+            }
+            if (layout.alpha) {
+                samples.push_back(opaque);
+            }
+        }
+        std::vector<std::uint8_t> row;
+        for (const std::uint32_t sample : samples) {
+            if (layout.bits == 16) {
+                const auto wide = std::uint16_t(sample);
+                const auto* bytes = reinterpret_cast<const std::uint8_t*>(&wide);
+                row.insert(row.end(), bytes, bytes + 2);
+            } else {
+                row.push_back(std::uint8_t(sample));
+            }
         }
         TIFFWriteScanline(tiff, row.data(), r, 0);
     }
@@ -127,7 +171,8 @@ PasteboardData orientedTiff(std::uint32_t width, std::uint32_t height, std::uint
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The image shows as its orientation tag says: the stored rows turned or mirrored, a quarter turn swapping the sides.
+// The image shows as its orientation tag says, whichever reader reads it: the stored rows turned or mirrored, a
+// quarter turn swapping the sides.
 TEST(ImageDecoding, ATiffShowsAsItsOrientationSays) {
     constexpr std::int32_t kWidth = 3;
     constexpr std::int32_t kHeight = 2;
@@ -142,25 +187,40 @@ TEST(ImageDecoding, ATiffShowsAsItsOrientationSays) {
         [](std::int32_t c, std::int32_t r) { return std::pair(kHeight - 1 - r, kWidth - 1 - c); },
         [](std::int32_t c, std::int32_t r) { return std::pair(r, kWidth - 1 - c); },
     };
-    for (std::uint16_t orientation = 1; orientation <= 8; ++orientation) {
-        SCOPED_TRACE("orientation " + std::to_string(orientation));
-        const PasteboardData tiff = orientedTiff(kWidth, kHeight, orientation);
-        const bool quarterTurn = orientation >= 5;
-        const ImageDimensions shown = quarterTurn ? ImageDimensions{kHeight, kWidth} : ImageDimensions{kWidth, kHeight};
-        EXPECT_EQ(readImageDimensions(tiff), shown);
-        const std::optional<DecodedImage> image = decodeImage(tiff);
-        ASSERT_TRUE(image);
-        ASSERT_EQ(image->dimensions(), shown);
-        for (std::int32_t r = 0; r < kHeight; ++r) {
-            for (std::int32_t c = 0; c < kWidth; ++c) {
-                const auto [x, y] = shownAt[orientation - 1](c, r);
-                l_int32 red = 0;
-                l_int32 green = 0;
-                l_int32 blue = 0;
-                pixGetRGBPixel(image->pix(), x, y, &red, &green, &blue);
-                EXPECT_EQ(std::tuple(red, green, blue), std::tuple(10 * c, 10 * r, 200))
-                    << "stored at " << c << ", " << r;
+    const TiffLayout layouts[] = {
+        {"8-bit RGB", 3, 8, false},
+        {"8-bit RGBA", 4, 8, true},
+        {"16-bit RGB", 3, 16, false},
+        {"8-bit grey", 1, 8, false},
+        {"8-bit grey with alpha", 2, 8, true},
+    };
+    for (const TiffLayout& layout : layouts) {
+        for (std::uint16_t orientation = 1; orientation <= 8; ++orientation) {
+            SCOPED_TRACE(std::string(layout.name) + ", orientation " + std::to_string(orientation));
+            const PasteboardData tiff = orientedTiff(layout, kWidth, kHeight, orientation);
+            const bool quarterTurn = orientation >= 5;
+            const ImageDimensions shown =
+                quarterTurn ? ImageDimensions{kHeight, kWidth} : ImageDimensions{kWidth, kHeight};
+            EXPECT_EQ(readImageDimensions(tiff), shown);
+            const std::optional<DecodedImage> image = decodeImage(tiff);
+            ASSERT_TRUE(image);
+            ASSERT_EQ(image->dimensions(), shown);
+            Pix* colour = pixConvertTo32(image->pix());
+            ASSERT_TRUE(colour);
+            for (std::int32_t r = 0; r < kHeight; ++r) {
+                for (std::int32_t c = 0; c < kWidth; ++c) {
+                    const auto [x, y] = shownAt[orientation - 1](c, r);
+                    l_int32 red = 0;
+                    l_int32 green = 0;
+                    l_int32 blue = 0;
+                    pixGetRGBPixel(colour, x, y, &red, &green, &blue);
+                    const std::array<std::uint8_t, 3> stored = tiffColourAt(layout, c, r);
+                    EXPECT_EQ(std::tuple(red, green, blue), std::tuple(l_int32{stored[0]}, l_int32{stored[1]},
+                                                                       l_int32{stored[2]}))
+                        << "stored at " << c << ", " << r;
+                }
             }
+            pixDestroy(&colour);
         }
     }
 }

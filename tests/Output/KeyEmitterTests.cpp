@@ -72,6 +72,9 @@ public:
         afterKeys.push_back(std::move(behind));
     }
     bool typesOnKeys(std::u16string_view) override { return true; }
+    std::optional<std::vector<std::u16string>> typingParts(std::u16string_view text) override {
+        return std::vector{std::u16string(text)};
+    }
     void catchUpWithUser() override {}
     Subscription holdUsersKeys() override { return {}; }
 };

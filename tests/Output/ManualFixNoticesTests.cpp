@@ -52,5 +52,37 @@ TEST(ManualFixNotices, FixNoticeTellsHowSureALearnedPairIs) {
     }
 }
 
+// A selection left alone although the user may have one says why: nothing else would tell them.
+TEST(ManualFixNotices, NothingToFixSaysWhyASelectionWasLeftAlone) {
+    const struct {
+        const char* name;
+        ReplacementOutcome outcome;
+        std::optional<SelectionRefusal> refusal;
+        std::string detail;
+    } cases[] = {
+        {"nothing selected", ReplacementOutcome::nothingToReplace, std::nullopt, "nothingToReplace"},
+        {"too long", ReplacementOutcome::nothingToReplace, SelectionRefusal::tooLong, "selection too long"},
+        {"not confirmed", ReplacementOutcome::nothingToReplace, SelectionRefusal::unreadable,
+         "selection not readable in this app"},
+        {"line breaks the keys cannot type", ReplacementOutcome::failed, SelectionRefusal::lineBreaksOrTabs,
+         "line breaks and tabs cannot be typed here"},
+        {"characters the keys cannot type", ReplacementOutcome::failed, SelectionRefusal::untypeableCharacters,
+         "some characters cannot be typed here"},
+        {"a fix that failed unrefused", ReplacementOutcome::failed, std::nullopt, "failed"},
+        {"an application where correction is off", ReplacementOutcome::skippedBlacklisted, std::nullopt,
+         "skippedBlacklisted"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplacementResult result;
+        result.outcome = c.outcome;
+        result.refusal = c.refusal;
+        const MicroFeedbackPayload notice = ManualFixNotices::nothingToFix(result);
+        EXPECT_EQ(notice.title, "Nothing to fix");
+        EXPECT_EQ(notice.detail, c.detail);
+        EXPECT_EQ(notice.notificationGate, MicroFeedbackPayload::NotificationGate::always);
+    }
+}
+
 }  // namespace
 }  // namespace orv

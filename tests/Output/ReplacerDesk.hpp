@@ -5,10 +5,13 @@
 #include "Output/ScriptedMutator.hpp"
 #include "Output/TextReplacer.hpp"
 #include "Platform/Sim/SimPasteboard.hpp"
+#include "Support/Unicode.hpp"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -22,19 +25,38 @@ public:
     // Whether text goes in by a paste; none of it is typed then.
     bool pasting = true;
     std::vector<std::string> sent;
+    // The same keys run by run: a key sent outside sendAsOneRun() goes as a run of its own.
+    std::vector<std::vector<std::string>> runKeys;
     // What the user typed that the replacer learns of only when it catches up.
     std::function<void()> onCatchUp;
+    // What the user does once a run has been sent.
+    std::function<void()> afterRun;
     // How many runs were sent; while dropping, each is lost unsent, as when the user typed on over its text.
     int runs = 0;
     bool droppingRuns = false;
     std::uint64_t lost = 0;
+    // The text in parts of this many characters, as the keys would have it; none when they cannot type it.
+    std::optional<std::size_t> partLength = std::numeric_limits<std::size_t>::max();
 
     bool bypassesAccessibility() const override { return bypasses; }
     bool pastes(std::string_view) const override { return pasting; }
-    void pressBackspace() override { sent.push_back("<BS>"); }
-    void type(std::string_view text) override { sent.emplace_back(text); }
-    void pressLeftArrow() override { sent.push_back("<L>"); }
-    void pressRightArrow() override { sent.push_back("<R>"); }
+    std::optional<std::vector<std::string>> typingParts(std::string_view text) override {
+        if (!partLength) {
+            return std::nullopt;
+        }
+        std::vector<std::string> parts;
+        for (const std::string& character : unicode::graphemes(text)) {
+            if (parts.empty() || unicode::graphemeCount(parts.back()) == *partLength) {
+                parts.emplace_back();
+            }
+            parts.back() += character;
+        }
+        return parts;
+    }
+    void pressBackspace() override { record("<BS>"); }
+    void type(std::string_view text) override { record(std::string(text)); }
+    void pressLeftArrow() override { record("<L>"); }
+    void pressRightArrow() override { record("<R>"); }
     void catchUpWithTyping() override {
         if (onCatchUp) {
             onCatchUp();
@@ -42,16 +64,48 @@ public:
     }
     using KeyEmitting::sendAsOneRun;
     void sendAsOneRun(const std::function<void()>& send, std::function<void()> afterKeys) override {
-        ++runs;
-        send();
-        lost += droppingRuns ? 1 : 0;
-        if (afterKeys && !droppingRuns) {
-            sent.push_back("<after>");
-            afterKeys();
+        if (afterKeys) {
+            afterKeys_.push_back(std::move(afterKeys));
         }
+        if (gathering_) {
+            send();
+            return;
+        }
+        gathering_ = true;
+        runKeys.emplace_back();
+        send();
+        gathering_ = false;
+        for (const auto& behind : std::exchange(afterKeys_, {})) {
+            if (!droppingRuns) {
+                sent.push_back("<after>");
+                behind();
+            }
+        }
+        runSent();
     }
     std::uint64_t runsLost() const override { return lost; }
     Task<void> runsSettled() override { co_return; }
+
+private:
+    void record(std::string key) {
+        sent.push_back(key);
+        if (gathering_) {
+            runKeys.back().push_back(std::move(key));
+            return;
+        }
+        runKeys.push_back({std::move(key)});
+        runSent();
+    }
+    void runSent() {
+        ++runs;
+        lost += droppingRuns ? 1 : 0;
+        if (afterRun) {
+            afterRun();
+        }
+    }
+
+    bool gathering_ = false;
+    std::vector<std::function<void()>> afterKeys_;
 };
 
 // The shortcuts posted; what the frontmost application does with one is up to the test.

@@ -58,18 +58,19 @@ TEST(TextReplacerPaste, TypesWhereTheKeysCannotPaste) {
 }
 
 // Where another application's copy is kept only in part, writing it back would lose the rest: the text goes in
-// on keys, and the clipboard is never taken.
+// on keys, and the clipboard is never taken. The Backspaces go in one run with the text, so that a text the keys
+// cannot type keeps them back too.
 TEST(TextReplacerPaste, TypesRatherThanTakeAClipboardThatCouldNotBeGivenBackWhole) {
     struct Case {
         const char* name;
         Fallback fallback;
-        std::vector<std::string> keys;
+        std::vector<std::vector<std::string>> runs;
     };
     std::vector<std::string> erasedAndTyped = kSevenBackspaces;
-    erasedAndTyped.push_back("привет ");
+    erasedAndTyped.insert(erasedAndTyped.end(), {"п", "р", "и", "в", "е", "т", " "});
     const Case cases[] = {
-        {"erase and paste", Fallback::eraseAndPaste, erasedAndTyped},
-        {"paste over the selection", Fallback::pasteOverSelection, {"привет "}},
+        {"erase and paste", Fallback::eraseAndPaste, {erasedAndTyped}},
+        {"paste over the selection", Fallback::pasteOverSelection, {{"привет "}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,7 +80,7 @@ TEST(TextReplacerPaste, TypesRatherThanTakeAClipboardThatCouldNotBeGivenBackWhol
         EXPECT_EQ(desk.typed("ghbdtn", "привет", " ").outcome, ReplacementOutcome::replaced);
         desk.time.advance(2);
 
-        EXPECT_EQ(desk.keys.sent, c.keys);
+        EXPECT_EQ(desk.keys.runKeys, c.runs);
         EXPECT_TRUE(desk.poster.posted.empty());
         EXPECT_TRUE(desk.pasteboard.calls().empty());
         EXPECT_EQ(desk.clipboardText(), "mine");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 namespace orv {
 namespace {
 
@@ -209,49 +212,153 @@ TEST(TextReplacerSelection, TheUsersClipboardSurvivesATypedWordPasteDuringTheSet
     }
 }
 
-// The selected text as the system keeps it apart from the clipboard.
+// The focused field's own selection, and the text the system keeps apart from the clipboard.
 class ScriptedSelectedText final : public SelectedTextReading {
 public:
-    explicit ScriptedSelectedText(std::optional<std::string> text) : text_(std::move(text)) {}
-    Task<std::optional<std::string>> selectedText() override { co_return text_; }
+    ScriptedSelectedText(SelectionReading field, SelectionReading kept)
+        : field_(std::move(field)), kept_(std::move(kept)) {}
+    Task<SelectionReading> focusedFieldSelection() override { co_return field_; }
+    Task<SelectionReading> keptSelection() override { co_return kept_; }
 
 private:
-    std::optional<std::string> text_;
+    SelectionReading field_;
+    SelectionReading kept_;
+};
+
+SelectionReading selected(std::string text) {
+    return {.state = SelectionReading::State::selected, .text = std::move(text)};
+}
+
+const SelectionReading kNothingSelected{.state = SelectionReading::State::nothingSelected};
+const SelectionReading kTooLong{.state = SelectionReading::State::tooLong};
+const SelectionReading kUnknown{};
+
+ReplacementResult refused(SelectionRefusal refusal) {
+    ReplacementResult result = kNothing;
+    result.refusal = refusal;
+    return result;
+}
+
+// A replacer that reads the selection where it is kept apart, in an editor that lets the keys type over it.
+struct KeptApartDesk {
+    KeptApartDesk(SelectionReading field, SelectionReading kept) : selection(std::move(field), std::move(kept)) {
+        desk.mutator.script = {{Confirmation::unavailable, Fallback::pasteOverSelection}};
+    }
+    // The field tells the selection, and the same text is kept apart.
+    explicit KeptApartDesk(const std::string& selectedText) : KeptApartDesk(selected(selectedText), selected(selectedText)) {}
+    ReplacementResult fix() { return desk.run(replacer.replaceSelection(LayoutDirection::automatic)); }
+
+    ReplacerDesk desk;
+    ScriptedSelectedText selection;
+    TextReplacer replacer{{desk.clipboard, desk.rules, desk.keys, desk.mutator, nullptr, desk.poster,
+                           desk.time.mainQueue(), desk.time.scheduler(), &selection}};
 };
 
 // Where the selection is kept apart, as X keeps it in PRIMARY, the user's clipboard is never taken: it could not
-// be given back whole, however large or rich the copy.
-TEST(TextReplacerSelection, ReadsASelectionKeptApartAndLeavesTheClipboardAlone) {
+// be given back whole, however large or rich the copy. The kept text is a toolkit's last selection, which it may
+// keep after the selection has gone or hold for another of its fields: only the field's own selection says what is
+// selected now.
+TEST(TextReplacerSelection, ReplacesOnlyASelectionTheFieldConfirmsAndLeavesTheClipboardAlone) {
     struct Case {
         const char* name;
-        std::optional<std::string> selection;
+        SelectionReading field;
+        SelectionReading kept;
         ReplacementResult result;
         std::vector<std::string> typed;
         // The typed conversion is dropped unsent, as when the user typed on over the selection.
         bool dropped = false;
     };
     const Case cases[] = {
-        {"a word", "ghbdtn", {Outcome::unverified, LayoutDirection::enToRu, "ghbdtn", "привет", {}}, {"привет"}},
-        {"a word whose keys were dropped", "ghbdtn", {Outcome::failed, {}, {}, {}, {}}, {"привет"}, true},
-        {"nothing selected", std::nullopt, kNothing, {}},
-        {"digits", "12345", kNothing, {}},
+        {"a word", selected("ghbdtn"), selected("ghbdtn"),
+         {Outcome::unverified, LayoutDirection::enToRu, "ghbdtn", "привет", {}}, {"привет"}},
+        {"a word whose keys were dropped", selected("ghbdtn"), selected("ghbdtn"), {Outcome::failed, {}, {}, {}, {}},
+         {"привет"}, true},
+        {"nothing selected", kNothingSelected, kUnknown, kNothing, {}},
+        {"a selection gone, its text still kept", kNothingSelected, selected("ghbdtn"), kNothing, {}},
+        {"another field's text kept", selected("ghbdtn vbh"), selected("ntrcn lheujq"),
+         refused(SelectionRefusal::unreadable), {}},
+        {"no text kept", selected("ghbdtn"), kUnknown, refused(SelectionRefusal::unreadable), {}},
+        {"a field that does not tell", kUnknown, selected("ghbdtn"), refused(SelectionRefusal::unreadable), {}},
+        {"a selection too long", kTooLong, kTooLong, refused(SelectionRefusal::tooLong), {}},
+        {"digits", selected("12345"), selected("12345"), kNothing, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ReplacerDesk desk;
-        ScriptedSelectedText selection(c.selection);
-        TextReplacer replacer{{desk.clipboard, desk.rules, desk.keys, desk.mutator, nullptr, desk.poster,
-                               desk.time.mainQueue(), desk.time.scheduler(), &selection}};
-        desk.mutator.script = {{Confirmation::unavailable, Fallback::pasteOverSelection}};
+        KeptApartDesk keptApart(c.field, c.kept);
+        ReplacerDesk& desk = keptApart.desk;
         desk.keys.droppingRuns = c.dropped;
 
-        EXPECT_EQ(desk.run(replacer.replaceSelection(LayoutDirection::automatic)), c.result);
+        EXPECT_EQ(keptApart.fix(), c.result);
         desk.time.advance(2);
 
         EXPECT_EQ(desk.keys.sent, c.typed);
         EXPECT_TRUE(desk.poster.posted.empty());
         EXPECT_TRUE(desk.pasteboard.calls().empty());
         EXPECT_EQ(desk.clipboardText(), "mine");
+    }
+}
+
+// A conversion the keys take in several runs goes part after part, each once the one before has gone out, for as long
+// as the user leaves the text alone; one they cannot type (a line break would be Return) is not begun, and the user
+// hears why.
+TEST(TextReplacerSelection, TypesTheConversionInPartsOrNotAtAll) {
+    struct Case {
+        const char* name;
+        std::string selection;
+        std::optional<std::size_t> partLength;
+        // After which run the user types a key.
+        std::optional<int> userTypesAfterRun;
+        ReplacementResult result;
+        std::vector<std::vector<std::string>> runs;
+    };
+    const ReplacementResult failed{Outcome::failed, {}, {}, {}, {}};
+    const Case cases[] = {
+        {"in one part",
+         "ghbdtn",
+         std::numeric_limits<std::size_t>::max(),
+         std::nullopt,
+         {Outcome::unverified, LayoutDirection::enToRu, "ghbdtn", "привет", {}},
+         {{"привет"}}},
+        {"in parts",
+         "ghbdtn vbh",
+         4,
+         std::nullopt,
+         {Outcome::unverified, LayoutDirection::enToRu, "ghbdtn vbh", "привет мир", {}},
+         {{"прив"}, {"ет м"}, {"ир"}}},
+        {"the user types on between two parts", "ghbdtn vbh", 4, 1, failed, {{"прив"}}},
+        {"the user types on after the last part",
+         "ghbdtn",
+         4,
+         2,
+         {Outcome::unverified, LayoutDirection::enToRu, "ghbdtn", "привет", {}},
+         {{"прив"}, {"ет"}}},
+        {"a line break and a tab",
+         "ghbdtn\nvbh\tntrcn",
+         std::nullopt,
+         std::nullopt,
+         {Outcome::failed, {}, {}, {}, {}, SelectionRefusal::lineBreaksOrTabs},
+         {}},
+        {"a character the keys cannot type",
+         "ghbdtn\u0007",
+         std::nullopt,
+         std::nullopt,
+         {Outcome::failed, {}, {}, {}, {}, SelectionRefusal::untypeableCharacters},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeptApartDesk keptApart(c.selection);
+        RecordingKeys& keys = keptApart.desk.keys;
+        TextReplacer& replacer = keptApart.replacer;
+        keys.partLength = c.partLength;
+        keys.afterRun = [&] {
+            if (keys.runs == c.userTypesAfterRun) {
+                replacer.setMutationContextGeneration(replacer.mutationContextGeneration() + 1);
+            }
+        };
+
+        EXPECT_EQ(keptApart.fix(), c.result);
+        EXPECT_EQ(keys.runKeys, c.runs);
     }
 }
 

@@ -5,11 +5,13 @@
 #include "Platform/Foundation/Bundle.hpp"
 #include "Settings/UILocale.hpp"
 #include "UI/Kit/KitStyle.hpp"
+#include "UI/Screens/FileLocationDialog.hpp"
 #include "UI/SettingsWindow/PermissionsPage.hpp"
 #include "UI/SettingsWindow/SettingsToolbar.hpp"
 #include "UI/SettingsWindow/SettingsWindow.hpp"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPalette>
 #include <QVBoxLayout>
 
@@ -55,6 +57,7 @@ LanguageGallery::LanguageGallery(const std::string& language)
     : russian_(chooseLanguage(defaults_, language)),
       texts_(Bundle::main(), defaults_, [] { return systemLanguages(); }),
       x11Texts_(Bundle::main(), defaults_, [] { return systemLanguages(); }, DesktopVocabulary::x11),
+      standInTexts_(Bundle::main(), defaults_, [] { return systemLanguages(); }, DesktopVocabulary::standIn),
       freshInstall_(false, russian_),
       inUse_(true, russian_),
       statistics_(language) {
@@ -99,13 +102,18 @@ std::vector<GalleryEntry> LanguageGallery::entries() {
     append(entries, statusMenuGallery(texts_, statusMenu_));
     append(entries, x11DisplaysGallery(x11Texts_, xvfbDisplays_, laptopDisplays_));
     append(entries, appGallery(defaults_, app_));
-    append(entries, onboardingGallery(texts_, onboarding_));
+    append(entries, onboardingGallery(texts_, standInTexts_, onboarding_));
     append(entries, clipboardPanelGallery(texts_, clipboardPanel_));
     // What the X session shows in place of the original platform's permissions and names.
     entries.push_back(settingsWindowEntry("settings-permissions-x11", OVScreen::permissions, x11Texts_));
     entries.push_back(settingsWindowEntry("settings-hotkeys-x11", OVScreen::hotkeys, x11Texts_));
     entries.push_back(hotkeysPageEntry("hotkeys-page-filled-x11", x11Texts_, inUse_));
-    append(entries, statisticsGallery(texts_, statistics_));
+    // What the General page's Show in File Manager says where no file manager could show the settings file.
+    entries.push_back({"file-location-dialog-x11", QSize(), [this] {
+                           return static_cast<QWidget*>(tellWhereFileIs(
+                               x11Texts_, "/home/ann/.config/orvelandis/com.orvelandis.menubar.json"));
+                       }});
+    append(entries, statisticsGallery(texts_, x11Texts_, statistics_));
     append(entries, menuPanelGallery(texts_, power_));
     append(entries, dockMirrorGallery(dockMirror_));
     return entries;

@@ -76,8 +76,10 @@ private:
     // Set with the language in the defaults, before any sample is made and describes itself.
     bool russian_;
     LocalizedBundle texts_;
-    // The same texts as the program words them on the X session.
+    // The same texts as the program words them on the X session, and where the simulated desktop stands in for a
+    // session it cannot work on.
     LocalizedBundle x11Texts_;
+    LocalizedBundle standInTexts_;
     StillModel model_{defaults_};
     SettingsStore settings_{defaults_};
     SimPrivacyPermissions permissions_;

@@ -18,7 +18,8 @@ OnboardingServices OnboardingSamples::services(PermissionStatus accessibility, P
             time_.mainQueue(), time_.scheduler(), time_.monotonicClock()};
 }
 
-std::vector<GalleryEntry> onboardingGallery(const LocalizedBundle& texts, OnboardingSamples& samples) {
+std::vector<GalleryEntry> onboardingGallery(const LocalizedBundle& texts, const LocalizedBundle& standInTexts,
+                                            OnboardingSamples& samples) {
     using Status = PermissionStatus;
     // A window on the chooser, a card picked or not.
     const auto chooser = [&texts, &samples](bool firstRun, std::optional<OnboardingModule> pick) {
@@ -32,11 +33,12 @@ std::vector<GalleryEntry> onboardingGallery(const LocalizedBundle& texts, Onboar
         };
     };
     // A new user's window on the typing step; `stuck` lets the tap wait run out.
-    const auto typing = [&texts, &samples](Status accessibility, Status inputMonitoring, bool stuck) {
-        return [&texts, &samples, accessibility, inputMonitoring, stuck] {
+    const auto typing = [&samples](const LocalizedBundle& stepTexts, Status accessibility, Status inputMonitoring,
+                                   bool stuck) {
+        return [&stepTexts, &samples, accessibility, inputMonitoring, stuck] {
             OnboardingServices services = samples.services(accessibility, inputMonitoring);
             auto* view = new OnboardingView(
-                services, true, [](OVScreen) {}, texts);
+                services, true, [](OVScreen) {}, stepTexts);
             view->flow().select(OnboardingModule::typing);
             view->flow().continueWithSelection();
             if (stuck) {
@@ -52,9 +54,10 @@ std::vector<GalleryEntry> onboardingGallery(const LocalizedBundle& texts, Onboar
         {"onboarding-choose", size, chooser(true, std::nullopt)},
         {"onboarding-choose-typing", size, chooser(true, OnboardingModule::typing)},
         {"onboarding-open-module", size, chooser(false, OnboardingModule::displays)},
-        {"onboarding-typing-missing", size, typing(Status::denied, Status::notDetermined, false)},
-        {"onboarding-typing-one-granted", size, typing(Status::granted, Status::denied, false)},
-        {"onboarding-typing-relaunch", size, typing(Status::denied, Status::denied, true)},
+        {"onboarding-typing-missing", size, typing(texts, Status::denied, Status::notDetermined, false)},
+        {"onboarding-typing-one-granted", size, typing(texts, Status::granted, Status::denied, false)},
+        {"onboarding-typing-relaunch", size, typing(texts, Status::denied, Status::denied, true)},
+        {"onboarding-typing-stand-in", size, typing(standInTexts, Status::denied, Status::denied, false)},
     };
 }
 

@@ -57,8 +57,9 @@ private:
 };
 
 // The onboarding window at each step: the chooser on a first run and later, with and without a pick, and
-// the typing step with permissions missing, granted and with the relaunch offer. `texts` and `samples`
-// must outlive the entries.
-std::vector<GalleryEntry> onboardingGallery(const LocalizedBundle& texts, OnboardingSamples& samples);
+// the typing step with permissions missing, granted and with the relaunch offer, and with them missing where the
+// simulated desktop stands in for a session, in `standInTexts`. The texts and `samples` must outlive the entries.
+std::vector<GalleryEntry> onboardingGallery(const LocalizedBundle& texts, const LocalizedBundle& standInTexts,
+                                            OnboardingSamples& samples);
 
 }  // namespace orv

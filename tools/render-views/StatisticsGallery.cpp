@@ -1,5 +1,6 @@
 #include "StatisticsGallery.hpp"
 
+#include "Platform/HotkeyRegistrar.hpp"
 #include "Stats/AchievementCatalog.hpp"
 #include "Stats/CorrectionStats.hpp"
 #include "Stats/StatsCalendar.hpp"
@@ -137,7 +138,8 @@ StatisticsPageServices pageServices(StatisticsSamples& samples, LazyObservable<C
     return {snapshot, samples.clock, [&samples] { return samples.language; }};
 }
 
-ImpactPageServices sampleServices(StatisticsSamples& samples, LazyObservable<CorrectionImpactSnapshot>& snapshot) {
+ImpactPageServices sampleServices(StatisticsSamples& samples, LazyObservable<CorrectionImpactSnapshot>& snapshot,
+                                  Observable<std::map<HotkeyAction, std::int32_t>>& registrationErrors) {
     // A render answers nothing.
     return {.snapshot = snapshot,
             .clock = samples.clock,
@@ -146,7 +148,13 @@ ImpactPageServices sampleServices(StatisticsSamples& samples, LazyObservable<Cor
             .applySuggestion = [](const AppLayoutSuggestion&) {},
             .snoozeSuggestion = [](const AppLayoutSuggestion&) {},
             .dismissSuggestion = [](const AppLayoutSuggestion&) {},
-            .clearStatistics = [] {}};
+            .clearStatistics = [] {},
+            .settings = samples.settings,
+            .hotkeyRegistrationErrors = registrationErrors};
+}
+
+ImpactPageServices sampleServices(StatisticsSamples& samples, LazyObservable<CorrectionImpactSnapshot>& snapshot) {
+    return sampleServices(samples, snapshot, samples.allRegistered);
 }
 
 }  // namespace
@@ -158,7 +166,9 @@ StatisticsSamples::StatisticsSamples(std::string language)
       someUnlocked([] { return withUnlocks(weekOfUse(), someUnlocks()); }),
       allUnlocked([] { return withUnlocks(yearOfUse(), allUnlocks()); }),
       clock(Date::fromTimeIntervalSince1970(kSampleNoon)),
-      language(std::move(language)) {}
+      language(std::move(language)),
+      fixLastWordTaken(
+          std::map<HotkeyAction, std::int32_t>{{HotkeyAction::fixLastWord, HotkeyRegistrar::kHotkeyExists}}) {}
 
 void registerImpactSamplePage(SettingsPageRegistry& pages, StatisticsSamples& samples) {
     registerImpactPage(pages, sampleServices(samples, samples.week));
@@ -169,7 +179,8 @@ void registerTypingSpeedAndAchievementsSamplePages(SettingsPageRegistry& pages, 
     registerAchievementsPage(pages, pageServices(samples, samples.someUnlocked));
 }
 
-std::vector<GalleryEntry> statisticsGallery(const LocalizedBundle& texts, StatisticsSamples& samples) {
+std::vector<GalleryEntry> statisticsGallery(const LocalizedBundle& texts, const LocalizedBundle& x11Texts,
+                                            StatisticsSamples& samples) {
     std::vector<GalleryEntry> entries;
     for (auto [snapshot, name] : {std::pair{&samples.firstRun, "impact-page-first-run"},
                                   std::pair{&samples.week, "impact-page-week"},
@@ -179,6 +190,10 @@ std::vector<GalleryEntry> statisticsGallery(const LocalizedBundle& texts, Statis
                                return static_cast<QWidget*>(new ImpactScreenView(texts, sampleServices(samples, chosen)));
                            }});
     }
+    entries.push_back({"impact-page-first-run-x11-shortcut-taken", QSize(760, 1180), [&x11Texts, &samples] {
+                           return static_cast<QWidget*>(new ImpactScreenView(
+                               x11Texts, sampleServices(samples, samples.firstRun, samples.fixLastWordTaken)));
+                       }});
     entries.push_back({"impact-page-narrow", QSize(560, 1300), [&texts, &samples] {
                            return static_cast<QWidget*>(
                                new ImpactScreenView(texts, sampleServices(samples, samples.year)));

@@ -9,9 +9,9 @@
 #include "Clipboard/PasteboardCaptureRules.hpp"
 #include "Platform/Foundation/FileUserDefaults.hpp"
 #include "Platform/Linux/DesktopWorkspace.hpp"
-#include "Platform/Qt/DetachedProgram.hpp"
 #include "Platform/Qt/QtPasteboard.hpp"
 #include "Platform/Qt/SessionBusFileManager.hpp"
+#include "Platform/Qt/WatchedProgram.hpp"
 #include "Platform/X11/X11Randr.hpp"
 #include "Platform/X11/XcbClipboardReader.hpp"
 
@@ -39,6 +39,7 @@
 #include "UI/Screens/ApplicationPicker.hpp"
 #include "UI/Screens/AppsPage.hpp"
 #include "UI/Screens/ClipboardPage.hpp"
+#include "UI/Screens/FileLocationDialog.hpp"
 #include "UI/Screens/GeneralPage.hpp"
 #include "UI/Screens/HotkeysPage.hpp"
 #include "UI/Screens/InstalledApplications.hpp"
@@ -102,6 +103,21 @@ public:
                                 },
                                 pointer, alert, [] { return QApplication::activePopupWidget() != nullptr; },
                                 [this] { clipboard.copyChordTyped(); }}),
+          workspace({
+              .showItems =
+                  [this](const std::vector<std::string>& uris, std::function<void()> unanswered) {
+                      fileManager.showItems(uris, std::move(unanswered));
+                  },
+              .open =
+                  [](const std::string& uri, std::function<void()> failed) {
+                      startWatchedProgram("xdg-open", {uri}, [failed = std::move(failed)](std::optional<int> status) {
+                          if (status != 0) {
+                              failed();
+                          }
+                      });
+                  },
+              .cannotShow = [&program](const std::filesystem::path& item) { tellWhereFileIs(program.texts_, item); },
+          }),
           randr(connection),
           displays(randr, {.notifications = NotificationCenter::defaultCenter(), .savedRamps = savedRamps}) {}
 
@@ -115,11 +131,7 @@ public:
     QtSystemAlert alert;
     X11Platform platform;
     SessionBusFileManager fileManager{QDBusConnection::sessionBus()};
-    DesktopWorkspace workspace{{
-        .showItems = [this](const std::vector<std::string>& uris,
-                            std::function<void()> unanswered) { fileManager.showItems(uris, std::move(unanswered)); },
-        .open = [](const std::string& uri) { return startDetachedProgram("xdg-open", {uri}); },
-    }};
+    DesktopWorkspace workspace;
     // Written at once, so that a run that ends without quitting leaves the ramps it changed for the next.
     FileUserDefaults savedRamps{std::string(kBundleIdentifier) + ".gamma"};
     X11Randr randr;
@@ -403,6 +415,8 @@ void DesktopApplication::registerPages() {
                                            controller_.appLayoutDefaults().dismissSuggestion(suggestion.bundleID);
                                        },
                                    .clearStatistics = [this] { controller_.clearStatistics(); },
+                                   .settings = settings_,
+                                   .hotkeyRegistrationErrors = controller_.hotkeyRegistrationErrors,
                                });
     const StatisticsPageServices statistics{controller_.impactSnapshot, clock_,
                                             [this] { return UILocale::current(defaults_, systemLanguages()); }};

@@ -12,9 +12,9 @@ bool isSet(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
-constexpr std::string_view kWaylandNotice =
-    "Wayland sessions are not supported (they give no program the keys typed in others): running the simulated "
-    "desktop.";
+constexpr std::string_view kWaylandUnsupported =
+    "Wayland sessions are not supported (they give no program the keys typed in others)";
+constexpr const char* kRunningSimulated = ": running the simulated desktop.";
 constexpr std::string_view kHeadlessDemonstration = "running the headless demonstration on the simulated desktop.";
 
 // Whether a list in Qt's form names the platform; an entry may carry the platform's arguments after a colon.
@@ -32,6 +32,12 @@ bool names(std::string_view platforms, std::string_view platform) {
     }
 }
 
+// Whether the simulated desktop is chosen for a Wayland session, which the program does not support, rather than
+// asked for or run for an X display it cannot use.
+bool standsInForWayland(const DesktopRequest& request) {
+    return !request.simulatedAsked && (request.waylandSession || request.waylandDisplaySet);
+}
+
 }  // namespace
 
 DesktopChoice chooseDesktop(const DesktopRequest& request, const X11Attempt& tryX11) {
@@ -42,14 +48,14 @@ DesktopChoice chooseDesktop(const DesktopRequest& request, const X11Attempt& try
         return {DesktopKind::simulated, ""};
     }
     if (request.waylandSession) {
-        return {DesktopKind::simulated, std::string(kWaylandNotice)};
+        return {DesktopKind::simulated, std::string(kWaylandUnsupported) + kRunningSimulated};
     }
     std::string whyNot;
     if (request.xDisplaySet && tryX11(whyNot)) {
         return {DesktopKind::x11, ""};
     }
     if (request.waylandDisplaySet) {
-        return {DesktopKind::simulated, std::string(kWaylandNotice)};
+        return {DesktopKind::simulated, std::string(kWaylandUnsupported) + kRunningSimulated};
     }
     if (request.xDisplaySet) {
         return {DesktopKind::simulated,
@@ -83,6 +89,12 @@ DesktopChoice afterOpeningQt(DesktopChoice choice, const DesktopRequest& request
     if (choice.kind == DesktopKind::headless || openedPlatform != kOffscreenPlatform ||
         names(request.qtPlatform, kOffscreenPlatform)) {
         return choice;
+    }
+    // The simulated desktop stood in for a Wayland session: that is what the user needs to hear, not that this build
+    // brings no Wayland plugin for Qt, which would run only the simulated desktop too.
+    if (choice.kind == DesktopKind::simulated && standsInForWayland(request)) {
+        return {DesktopKind::headless,
+                std::string(kWaylandUnsupported) + ", and no display can be opened: " + std::string(kHeadlessDemonstration)};
     }
     std::string notice = "No display can be opened";
     if (!qtSaid.empty()) {

@@ -26,7 +26,7 @@ X11Platform::X11Platform(X11Connection& connection, Services services)
               services_.copyChordTyped();
           }
       }),
-      primarySelection_(DisplayString(connection.display()), services_.mainQueue) {}
+      selectedText_(activeApplication_, accessibleFocus_, DisplayString(connection.display()), services_.mainQueue) {}
 
 MenuBarController::Platform X11Platform::platform() {
     return {
@@ -51,7 +51,7 @@ MenuBarController::Platform X11Platform::platform() {
         .pasteTargets = pasteTargets_,
         .activateApplication = [this](const RunningApplication& target) { return pasteTargets_.activate(target); },
         .clipboardImages = clipboardImages_,
-        .selectedText = &primarySelection_,
+        .selectedText = &selectedText_,
     };
 }
 

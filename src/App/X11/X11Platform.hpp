@@ -18,7 +18,7 @@
 #include "Platform/X11/X11PrivacyPermissions.hpp"
 #include "Platform/X11/X11RawInputs.hpp"
 #include "Platform/X11/X11SecureEventInput.hpp"
-#include "Platform/X11/XcbPrimarySelection.hpp"
+#include "Platform/X11/X11SelectedText.hpp"
 
 namespace orv {
 
@@ -78,7 +78,7 @@ private:
     X11PasteTargets pasteTargets_;
     X11CopyChordWatch copyChords_;
     DecodedClipboardImages clipboardImages_;
-    XcbPrimarySelection primarySelection_;
+    X11SelectedText selectedText_;
 };
 
 }  // namespace orv

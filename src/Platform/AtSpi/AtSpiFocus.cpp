@@ -70,6 +70,29 @@ struct AtSpiFocus::Follower {
         return G_SOURCE_REMOVE;
     }
 
+    struct SelectionRequest {
+        Follower& follower;
+        ProcessId process;
+        std::size_t longestText;
+        std::function<void(SelectionReading)> answer;
+    };
+
+    static gboolean readSelection(gpointer request) {
+        auto& asked = *static_cast<SelectionRequest*>(request);
+        // Queued before the session started, or after it ended, it has no bus to ask.
+        asked.answer(asked.follower.session ? asked.follower.session->selectionIn(asked.process, asked.longestText)
+                                            : SelectionReading{});
+        return G_SOURCE_REMOVE;
+    }
+
+    void queueSelectionRead(std::unique_ptr<SelectionRequest> request) {
+        GSource* source = g_idle_source_new();
+        g_source_set_callback(source, &Follower::readSelection, request.release(),
+                              [](gpointer asked) { delete static_cast<SelectionRequest*>(asked); });
+        g_source_attach(source, context);
+        g_source_unref(source);
+    }
+
     static gboolean quit(gpointer follower) {
         g_main_loop_quit(static_cast<Follower*>(follower)->loop);
         return G_SOURCE_REMOVE;
@@ -102,7 +125,8 @@ struct AtSpiFocus::Follower {
 };
 
 AtSpiFocus::AtSpiFocus(MainQueue& mainQueue)
-    : follower_(std::make_unique<Follower>([&mainQueue, changed = std::weak_ptr(recognitionChanged_)] {
+    : mainQueue_(mainQueue),
+      follower_(std::make_unique<Follower>([&mainQueue, changed = std::weak_ptr(recognitionChanged_)] {
           mainQueue.async([changed] {
               if (const auto signal = changed.lock()) {
                   signal->send();
@@ -132,6 +156,21 @@ AtSpiFocusAnswer AtSpiFocus::focusIn(ProcessId process) {
         return {};
     }
     return follower_->record.focusIn(process);
+}
+
+void AtSpiFocus::readSelection(ProcessId process, std::size_t longestText,
+                               std::function<void(SelectionReading)> answer) {
+    // Called once; the answer moves on to the main queue, so that nothing of the waiting task stays on the thread.
+    auto onMainQueue = [&mainQueue = mainQueue_, answer = std::move(answer)](SelectionReading reading) mutable {
+        mainQueue.async([answer = std::move(answer), reading = std::move(reading)] { answer(reading); });
+    };
+    // A thread that does not follow the bus never will: nothing would answer what is queued for it.
+    if (!follower_->record.isFollowing() || process == getpid()) {
+        onMainQueue(SelectionReading{});
+        return;
+    }
+    follower_->queueSelectionRead(std::make_unique<Follower::SelectionRequest>(
+        Follower::SelectionRequest{*follower_, process, longestText, std::move(onMainQueue)}));
 }
 
 bool AtSpiFocus::isFollowing() const {

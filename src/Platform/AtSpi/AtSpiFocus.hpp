@@ -1,16 +1,19 @@
 #pragma once
 
 #include "Platform/AtSpi/AtSpiFocusRecord.hpp"
+#include "Platform/SelectedTextReading.hpp"
 #include "Support/MainQueue.hpp"
 #include "Support/Signal.hpp"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <thread>
 
 namespace orv {
 
 // The keyboard focus in the user's applications, as their accessibility reports it over the session's
-// accessibility bus (AT-SPI). A thread of its own follows the bus: every request there goes to another
+// accessibility bus (AT-SPI), and what the focused object has selected. A thread of its own follows the bus: every request there goes to another
 // process, and neither a bus nor an application that does not answer may stall the main thread, which only
 // reads what that thread has learnt. Applications tell of their focus only while their accessibility is on:
 // GTK's always is, some toolkits' only for a screen reader, and Tk has none.
@@ -31,6 +34,9 @@ public:
     // only.
     AtSpiFocusAnswer focusIn(ProcessId process);
     bool isFollowing() const;
+    // What the focused object of the process has selected now, read on the thread; `answer` is called on the main
+    // queue with it, unless the owner goes first. Unknown while the bus is not followed, and in this process.
+    void readSelection(ProcessId process, std::size_t longestText, std::function<void(SelectionReading)> answer);
     // Recognised while it follows the bus; otherwise still starting, or why it cannot.
     PasswordFieldRecognition recognition() const;
     // Called on the main queue after the recognition changed; lasts as long as the returned token.
@@ -41,6 +47,7 @@ private:
 
     static void follow(Follower& follower);
 
+    MainQueue& mainQueue_;
     std::shared_ptr<Signal<>> recognitionChanged_ = std::make_shared<Signal<>>();
     std::unique_ptr<Follower> follower_;
     std::thread thread_;

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@ constexpr const char* kRegistryPath = "/org/a11y/atspi/registry";
 constexpr const char* kDesktopPath = "/org/a11y/atspi/accessible/root";
 constexpr const char* kAccessibleInterface = "org.a11y.atspi.Accessible";
 constexpr const char* kCollectionInterface = "org.a11y.atspi.Collection";
+constexpr const char* kTextInterface = "org.a11y.atspi.Text";
 constexpr const char* kBusDaemonName = "org.freedesktop.DBus";
 constexpr const char* kBusDaemonPath = "/org/freedesktop/DBus";
 
@@ -26,14 +29,21 @@ constexpr const char* kBusDaemonPath = "/org/freedesktop/DBus";
 constexpr gint kRequestTimeoutMilliseconds = 50;
 constexpr gint kNoTimeout = G_MAXINT;
 
-// The protocol's numbers: the role of an object that cannot tell its own and a password field's role, the focused state's bit in the first word of a state set,
-// and a collection's match kinds and sort order.
+// The protocol's numbers: the role of an object that cannot tell its own and a password field's role, the bits of
+// the states looked at in the first word of a state set, and a collection's match kinds and sort order.
 constexpr guint32 kInvalidRole = 0;
 constexpr guint32 kPasswordTextRole = 40;
-constexpr gint32 kFocusedStateBit = gint32{1} << 12;
+constexpr guint32 kActiveBit = guint32{1} << 1;
+constexpr guint32 kFocusedBit = guint32{1} << 12;
+constexpr guint32 kShowingBit = guint32{1} << 25;
+constexpr guint32 kManagesDescendantsBit = guint32{1} << 31;
 constexpr gint32 kMatchAll = 1;
 constexpr gint32 kMatchNone = 3;
 constexpr guint32 kCanonicalOrder = 1;
+
+// The most objects looked at in an application that cannot search for its focus itself: enough for the windows
+// of a large application, as a list's items, which are many, are not looked at.
+constexpr int kSearchedObjects = 500;
 
 struct GVariantUnref {
     void operator()(GVariant* value) const { g_variant_unref(value); }
@@ -77,13 +87,18 @@ std::optional<std::string> accessibilityBusAddress(GCancellable* cancellable) {
 
 // Every object with the focused state, whatever else it is; as libraries of the protocol write it.
 GVariant* focusedObjectsRule() {
-    const gint32 states[] = {kFocusedStateBit, 0};
+    const gint32 states[] = {static_cast<gint32>(kFocusedBit), 0};
     const gint32 roles[] = {0, 0, 0, 0};
     return g_variant_new("(@aii@a{ss}i@aii@asib)",
                          g_variant_new_fixed_array(G_VARIANT_TYPE_INT32, states, std::size(states), sizeof(gint32)),
                          kMatchAll, g_variant_new_array(G_VARIANT_TYPE("{ss}"), nullptr, 0), kMatchNone,
                          g_variant_new_fixed_array(G_VARIANT_TYPE_INT32, roles, std::size(roles), sizeof(gint32)),
                          kMatchNone, g_variant_new_array(G_VARIANT_TYPE_STRING, nullptr, 0), kMatchNone, FALSE);
+}
+
+// Whether the application answered the request with an error of its own, rather than not answering at all.
+bool answeredWithError(const GError* error) {
+    return error != nullptr && g_dbus_error_is_remote_error(error);
 }
 
 }  // namespace
@@ -134,15 +149,37 @@ AtSpiSession::~AtSpiSession() {
 
 void AtSpiSession::lookUpWanted() {
     while (const std::optional<ProcessId> process = record_.wantedLookup()) {
-        const std::optional<std::optional<ObjectReference>> found = focusedObjectOf(*process);
-        const std::optional<bool> passwordText = found && *found ? isPasswordText(**found) : std::nullopt;
-        if (!found || (*found && !passwordText)) {
+        const FocusLookup found = focusedObjectOf(*process);
+        if (found.answer == FocusLookup::Answer::unanswered) {
             record_.lookupFailed(*process);
             continue;
         }
-        focused_ = *found;
+        if (found.answer != FocusLookup::Answer::focused) {
+            record_.lookedUp(*process, std::nullopt);
+            continue;
+        }
+        const std::optional<bool> passwordText = isPasswordText(found.object);
+        if (!passwordText) {
+            record_.lookupFailed(*process);
+            continue;
+        }
+        focused_ = FocusedObject{found.object, *process};
         record_.lookedUp(*process, passwordText);
     }
+}
+
+SelectionReading AtSpiSession::selectionIn(ProcessId process, std::size_t longestText) {
+    if (focused_ && focused_->process == process) {
+        return selectionOf(focused_->object, longestText);
+    }
+    const FocusLookup found = focusedObjectOf(process);
+    switch (found.answer) {
+        case FocusLookup::Answer::focused: return selectionOf(found.object, longestText);
+        case FocusLookup::Answer::nothingFocused: return {.state = SelectionReading::State::nothingSelected};
+        case FocusLookup::Answer::unanswered:
+        case FocusLookup::Answer::notOnTheBus: break;
+    }
+    return {};
 }
 
 void AtSpiSession::onFocusEvent(GDBusConnection*, const gchar* sender, const gchar* path, const gchar*,
@@ -162,7 +199,7 @@ void AtSpiSession::onFocusEvent(GDBusConnection*, const gchar* sender, const gch
 void AtSpiSession::focusChanged(ObjectReference source, bool gained) {
     if (!gained) {
         // Another application may tell of its loss after the next one told of its gain.
-        if (source == focused_) {
+        if (focused_ && focused_->object == source) {
             focused_.reset();
             record_.focusLeft();
         }
@@ -180,60 +217,172 @@ void AtSpiSession::focusChanged(ObjectReference source, bool gained) {
         record_.focusUnknown();
         return;
     }
-    focused_ = std::move(source);
+    focused_ = FocusedObject{std::move(source), *process};
     record_.focusMoved(*process, *passwordText);
 }
 
-std::optional<std::optional<AtSpiSession::ObjectReference>> AtSpiSession::focusedObjectOf(ProcessId process) {
-    const GVariantRef children(ask(ObjectReference{kRegistryName, kDesktopPath}, kAccessibleInterface,
-                                   "GetChildren", nullptr, G_VARIANT_TYPE("(a(so))")));
-    if (!children) {
-        return std::nullopt;
+AtSpiSession::FocusLookup AtSpiSession::focusedObjectOf(ProcessId process) {
+    bool unanswered = false;
+    const std::optional<std::vector<ObjectReference>> applications =
+        childrenOf(ObjectReference{kRegistryName, kDesktopPath}, unanswered);
+    if (!applications) {
+        return {};
     }
-    std::vector<ObjectReference> applications;
-    GVariantIter* listed = nullptr;
-    g_variant_get(children.get(), "(a(so))", &listed);
-    const gchar* busName = nullptr;
-    const gchar* path = nullptr;
-    while (g_variant_iter_loop(listed, "(&s&o)", &busName, &path)) {
-        applications.push_back(ObjectReference{busName, path});
-    }
-    g_variant_iter_free(listed);
-    for (const ObjectReference& application : applications) {
+    for (const ObjectReference& application : *applications) {
         GError* error = nullptr;
         const std::optional<ProcessId> owner = processOf(application.busName, &error);
         // One that left the bus is still listed until the registry hears of it; it is none of the others.
         const bool left = g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NAME_HAS_NO_OWNER);
         g_clear_error(&error);
         if (!owner && !left) {
-            return std::nullopt;
+            return {};
         }
         if (owner == process) {
             return firstFocusedBelow(application);
         }
     }
     // Not on the bus: an application without accessibility.
-    return std::optional<ObjectReference>();
+    return {.answer = FocusLookup::Answer::notOnTheBus};
 }
 
-std::optional<std::optional<AtSpiSession::ObjectReference>> AtSpiSession::firstFocusedBelow(
-    const ObjectReference& application) {
-    // Found by the application itself, in one request.
+AtSpiSession::FocusLookup AtSpiSession::firstFocusedBelow(const ObjectReference& application) {
+    // Found by the application itself, in one request, where it can search its objects.
+    GError* error = nullptr;
     const GVariantRef matches(ask(application, kCollectionInterface, "GetMatches",
                                   g_variant_new("(@(aiia{ss}iaiiasib)uib)", focusedObjectsRule(), kCanonicalOrder,
                                                 gint32{1}, TRUE),
-                                  G_VARIANT_TYPE("(a(so))")));
+                                  G_VARIANT_TYPE("(a(so))"), &error));
     if (!matches) {
-        return std::nullopt;
+        // An error it answered with is one of not searching, as Qt's bridge answers.
+        const bool cannotSearch = answeredWithError(error);
+        g_clear_error(&error);
+        return cannotSearch ? searchFocusedBelow(application) : FocusLookup{};
     }
     const GVariantRef found(g_variant_get_child_value(matches.get(), 0));
     if (g_variant_n_children(found.get()) == 0) {
-        return std::optional<ObjectReference>();
+        return {.answer = FocusLookup::Answer::nothingFocused};
     }
     const gchar* busName = nullptr;
     const gchar* path = nullptr;
     g_variant_get_child(found.get(), 0, "(&s&o)", &busName, &path);
-    return std::optional(ObjectReference{busName, path});
+    return {.answer = FocusLookup::Answer::focused, .object = ObjectReference{busName, path}};
+}
+
+AtSpiSession::FocusLookup AtSpiSession::searchFocusedBelow(const ObjectReference& application) {
+    std::vector<ObjectReference> containers{application};
+    int lookedAt = 0;
+    bool passedOver = false;
+    while (!containers.empty()) {
+        const ObjectReference container = std::move(containers.back());
+        containers.pop_back();
+        bool unanswered = false;
+        const std::optional<std::vector<ObjectReference>> children = childrenOf(container, unanswered);
+        if (unanswered) {
+            return {};
+        }
+        std::vector<ObjectReference> active;
+        std::vector<ObjectReference> others;
+        for (const ObjectReference& child : children.value_or(std::vector<ObjectReference>())) {
+            if (++lookedAt > kSearchedObjects) {
+                return {};
+            }
+            GError* error = nullptr;
+            const GVariantRef reply(
+                ask(child, kAccessibleInterface, "GetState", nullptr, G_VARIANT_TYPE("(au)"), &error));
+            const bool answered = reply || answeredWithError(error);
+            g_clear_error(&error);
+            if (!answered) {
+                return {};
+            }
+            const GVariantRef states(reply ? g_variant_get_child_value(reply.get(), 0) : nullptr);
+            if (!states || g_variant_n_children(states.get()) == 0) {
+                // Gone since its container listed it.
+                continue;
+            }
+            guint32 state = 0;
+            g_variant_get_child(states.get(), 0, "u", &state);
+            if ((state & kFocusedBit) != 0) {
+                return {.answer = FocusLookup::Answer::focused, .object = child};
+            }
+            // Nothing hidden holds the focus, and an object that manages its descendants tells of their focus
+            // itself; its items may be countless.
+            if ((state & kShowingBit) == 0 || (state & kManagesDescendantsBit) != 0) {
+                passedOver = true;
+                continue;
+            }
+            ((state & kActiveBit) != 0 ? active : others).push_back(child);
+        }
+        // Taken from the back: the active window first, since the application's focus is in it, then each in the
+        // order listed.
+        containers.insert(containers.end(), others.rbegin(), others.rend());
+        containers.insert(containers.end(), active.rbegin(), active.rend());
+    }
+    // A focus not found where it was looked for may still be in what was passed over: not known.
+    return passedOver ? FocusLookup{} : FocusLookup{.answer = FocusLookup::Answer::nothingFocused};
+}
+
+std::optional<std::vector<AtSpiSession::ObjectReference>> AtSpiSession::childrenOf(const ObjectReference& object,
+                                                                                   bool& unanswered) {
+    GError* error = nullptr;
+    const GVariantRef reply(
+        ask(object, kAccessibleInterface, "GetChildren", nullptr, G_VARIANT_TYPE("(a(so))"), &error));
+    unanswered = !reply && !answeredWithError(error);
+    g_clear_error(&error);
+    if (!reply) {
+        return std::nullopt;
+    }
+    std::vector<ObjectReference> children;
+    GVariantIter* listed = nullptr;
+    g_variant_get(reply.get(), "(a(so))", &listed);
+    const gchar* busName = nullptr;
+    const gchar* path = nullptr;
+    while (g_variant_iter_loop(listed, "(&s&o)", &busName, &path)) {
+        children.push_back(ObjectReference{busName, path});
+    }
+    g_variant_iter_free(listed);
+    return children;
+}
+
+SelectionReading AtSpiSession::selectionOf(const ObjectReference& object, std::size_t longestText) {
+    using State = SelectionReading::State;
+    // An object that does not answer, or tells no text, may still show a selection that it does not tell of.
+    const GVariantRef count(ask(object, kTextInterface, "GetNSelections", nullptr, G_VARIANT_TYPE("(i)")));
+    if (!count) {
+        return {};
+    }
+    gint32 selections = 0;
+    g_variant_get(count.get(), "(i)", &selections);
+    if (selections < 1) {
+        return {.state = State::nothingSelected};
+    }
+    const GVariantRef range(
+        ask(object, kTextInterface, "GetSelection", g_variant_new("(i)", gint32{0}), G_VARIANT_TYPE("(ii)")));
+    if (!range) {
+        return {};
+    }
+    gint32 start = 0;
+    gint32 end = 0;
+    g_variant_get(range.get(), "(ii)", &start, &end);
+    if (start == end) {
+        return {.state = State::nothingSelected};
+    }
+    // Each character takes a byte at least: a longer range is too long without its text coming here.
+    if (static_cast<std::size_t>(std::abs(static_cast<gint64>(end) - start)) > longestText) {
+        return {.state = State::tooLong};
+    }
+    const GVariantRef text(ask(object, kTextInterface, "GetText",
+                               g_variant_new("(ii)", std::min(start, end), std::max(start, end)),
+                               G_VARIANT_TYPE("(s)")));
+    if (!text) {
+        return {};
+    }
+    const gchar* selected = nullptr;
+    g_variant_get(text.get(), "(&s)", &selected);
+    std::string selectedText(selected);
+    if (selectedText.size() > longestText) {
+        return {.state = State::tooLong};
+    }
+    return {.state = State::selected, .text = std::move(selectedText)};
 }
 
 std::optional<ProcessId> AtSpiSession::processOf(const std::string& busName, GError** error) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Platform/AtSpi/AtSpiFocusRecord.hpp"
+#include "Platform/SelectedTextReading.hpp"
 
 #include <gio/gio.h>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orv {
 
@@ -21,7 +23,8 @@ using GObjectRef = std::unique_ptr<T, GObjectUnref<T>>;
 
 // The follower's own connection to the session's accessibility bus (AT-SPI), spoken to directly: it hears every
 // object that takes or loses the keyboard focus, and looks up the focused object of the applications the record
-// wants, since one that starts with its focus already set tells nobody. The connection is private to this
+// wants, since one that starts with its focus already set tells nobody; it reads a focused object's selection when
+// asked. The connection is private to this
 // session and to the follower's thread: its events are dispatched on the context that is the thread's default
 // while it listens, no other thread ever reads it, and it is closed when the session goes. The accessibility
 // library is not used for this: it reads each application's direct connection from the process's default
@@ -40,6 +43,9 @@ public:
 
     // Looks up each application the record wants, until it wants none.
     void lookUpWanted();
+    // What the focused object of the application has selected, read afresh. Unknown where that cannot be told: an
+    // application off the bus or one that does not answer.
+    SelectionReading selectionIn(ProcessId process, std::size_t longestText);
 
 private:
     // An object on the bus: the connection that serves it and its path there.
@@ -49,17 +55,30 @@ private:
 
         bool operator==(const ObjectReference&) const = default;
     };
+    // What a lookup of an application's focus found.
+    struct FocusLookup {
+        enum class Answer { unanswered, notOnTheBus, nothingFocused, focused };
+        Answer answer = Answer::unanswered;
+        ObjectReference object{};
+    };
+    struct FocusedObject {
+        ObjectReference object{};
+        ProcessId process = 0;
+    };
 
     AtSpiSession(AtSpiFocusRecord& record, GObjectRef<GDBusConnection> bus, GCancellable* cancellable);
 
     static void onFocusEvent(GDBusConnection* bus, const gchar* sender, const gchar* path, const gchar* interface,
                              const gchar* signal, GVariant* parameters, gpointer session);
     void focusChanged(ObjectReference source, bool gained);
-    // The application's focused object, or the first focused one below an application's root: an empty one
-    // when it has none or no accessibility, none when that cannot be told (a request failed or went
-    // unanswered).
-    std::optional<std::optional<ObjectReference>> focusedObjectOf(ProcessId process);
-    std::optional<std::optional<ObjectReference>> firstFocusedBelow(const ObjectReference& application);
+    // The application's focused object, the first focused one below its root.
+    FocusLookup focusedObjectOf(ProcessId process);
+    FocusLookup firstFocusedBelow(const ObjectReference& application);
+    // The same, for an application that cannot search itself: its objects are looked at one by one.
+    FocusLookup searchFocusedBelow(const ObjectReference& application);
+    // The object's children; none, with `unanswered` set, when the application did not answer in time.
+    std::optional<std::vector<ObjectReference>> childrenOf(const ObjectReference& object, bool& unanswered);
+    SelectionReading selectionOf(const ObjectReference& object, std::size_t longestText);
     // The process that owns the connection; none when that cannot be told, with the reason in `error`.
     std::optional<ProcessId> processOf(const std::string& busName, GError** error = nullptr);
     // Whether the object is a password field; none when its role cannot be read.
@@ -73,8 +92,8 @@ private:
     GCancellable* const cancellable_;
     guint subscription_ = 0;
     bool registered_ = false;
-    // The object the record tells of, kept to know whether a lost focus was its.
-    std::optional<ObjectReference> focused_;
+    // The object the record tells of, kept to know whether a lost focus was its, and to read its selection.
+    std::optional<FocusedObject> focused_;
 };
 
 }  // namespace orv

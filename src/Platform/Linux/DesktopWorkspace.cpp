@@ -5,6 +5,7 @@
 #include "Support/Log.hpp"
 
 #include <system_error>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -24,16 +25,21 @@ std::filesystem::path absolutePath(const std::filesystem::path& path) {
 }  // namespace
 
 void DesktopWorkspace::openUrl(std::string_view url) {
-    openWithDesktop(std::string(url));
+    openWithDesktop(std::string(url), nullptr);
 }
 
 void DesktopWorkspace::revealInFileViewer(const std::filesystem::path& item) {
     const std::filesystem::path shown = absolutePath(item);
-    auto openFolder = [this, alive = std::weak_ptr(liveness_), folder = fileUri(shown.parent_path())] {
-        if (alive.lock()) {
-            workspaceLog().info("No file manager answered on the session bus; opening the folder instead");
-            openWithDesktop(folder);
+    auto openFolder = [this, alive = std::weak_ptr(liveness_), shown] {
+        if (!alive.lock()) {
+            return;
         }
+        workspaceLog().info("No file manager answered on the session bus; opening the folder instead");
+        openWithDesktop(fileUri(shown.parent_path()), [this, alive, shown] {
+            if (alive.lock()) {
+                collaborators_.cannotShow(shown);
+            }
+        });
     };
     collaborators_.showItems({fileUri(shown)}, std::move(openFolder));
 }
@@ -42,10 +48,13 @@ std::string DesktopWorkspace::fileUri(const std::filesystem::path& path) {
     return fileUrlString(absolutePath(path));
 }
 
-void DesktopWorkspace::openWithDesktop(const std::string& uri) const {
-    if (!collaborators_.open(uri)) {
-        workspaceLog().error("The desktop's opener could not be started for {}", logPrivate(uri));
-    }
+void DesktopWorkspace::openWithDesktop(const std::string& uri, std::function<void()> failed) const {
+    collaborators_.open(uri, [uri, failed = std::move(failed)] {
+        workspaceLog().error("The desktop's opener could not be started, or could not open {}", logPrivate(uri));
+        if (failed) {
+            failed();
+        }
+    });
 }
 
 }  // namespace orv

@@ -75,6 +75,19 @@ public:
         return true;
     }
 
+    // The bytes of a better type than the one `replaced` holds, in its place: the room counts without its bytes,
+    // which go when these fit.
+    bool fetchInPlaceOf(const std::string& target, PasteboardEntry& entry, PasteboardEntry& replaced) {
+        const auto freed = static_cast<std::int64_t>(replaced.data ? replaced.data->size() : 0);
+        total_ -= freed;
+        if (!fetch(target, entry, false)) {
+            total_ += freed;
+            return false;
+        }
+        replaced.data.reset();
+        return true;
+    }
+
     std::optional<std::string> fetchOldText(const std::string& target) {
         const auto room = static_cast<std::size_t>(std::max<std::int64_t>(0, rules_.byteLimit - total_));
         const SelectionTransfer fetched = source_.transfer(target, room);
@@ -113,6 +126,49 @@ bool isImage(const std::string& target) {
 
 std::size_t imageRank(const SelectionReadRules& rules, const std::string& type) {
     return static_cast<std::size_t>(std::ranges::find(rules.imagesBestFirst, type) - rules.imagesBestFirst.begin());
+}
+
+// Plain text from the old encodings, the best the owner offers, when it offers none in UTF-8.
+void fetchOldTextUnlessPlain(ContentReading& reading, std::vector<std::string> oldText, const SelectionReadRules& rules,
+                             PasteboardItem& item) {
+    const bool hasText = std::ranges::any_of(
+        item, [](const PasteboardEntry& entry) { return entry.type == Pasteboard::kPlainTextType && entry.data; });
+    if (hasText || reading.overLimit() || !rules.fetches(Pasteboard::kPlainTextType)) {
+        return;
+    }
+    std::ranges::sort(oldText, {}, [](const std::string& target) {
+        return std::ranges::find(kOldTextTargets, target) - kOldTextTargets.begin();
+    });
+    for (const std::string& target : oldText) {
+        std::optional<std::string> text = reading.fetchOldText(target);
+        if (!text && !reading.overLimit()) {
+            continue;
+        }
+        std::erase_if(item, [](const PasteboardEntry& entry) { return entry.type == Pasteboard::kPlainTextType; });
+        PasteboardEntry& plain = item.emplace_back(PasteboardEntry{std::string(Pasteboard::kPlainTextType), {}});
+        if (text) {
+            plain.data = PasteboardData(text->begin(), text->end());
+        }
+        plain.overSizeLimit = !text;
+        return;
+    }
+}
+
+// Of one image offered in several types, the best that fits. The owner makes each type as it is asked, one at a
+// time, and a photo's lossless types take it seconds each, many more on a busy machine: the last type, the smallest,
+// is asked for first, so that the copy is kept however long the others take. They are then asked for best first,
+// and the first that fits takes its place.
+void fetchBestImage(ContentReading& reading, const std::vector<Offer>& imagesBestFirst, PasteboardItem& item) {
+    if (imagesBestFirst.empty() || reading.overLimit()) {
+        return;
+    }
+    PasteboardEntry& smallest = item[imagesBestFirst.back().entry];
+    reading.fetch(imagesBestFirst.back().target, smallest, false);
+    for (auto better = imagesBestFirst.begin(); better != std::prev(imagesBestFirst.end()); ++better) {
+        if (reading.fetchInPlaceOf(better->target, item[better->entry], smallest)) {
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -155,32 +211,11 @@ PasteboardItem readSelectionContent(SelectionSource& source, const SelectionRead
         }
         reading.fetch(offer.target, item[offer.entry], true);
     }
+    // Before the image, as text in UTF-8 is: an image too large for what the text leaves is passed over, where text
+    // that found no room would drop the whole copy.
+    fetchOldTextUnlessPlain(reading, oldText, rules, item);
     std::ranges::stable_sort(images, {}, [&](const Offer& offer) { return imageRank(rules, item[offer.entry].type); });
-    for (const Offer& offer : images) {
-        if (reading.overLimit() || reading.fetch(offer.target, item[offer.entry], false)) {
-            break;
-        }
-    }
-    const bool hasText = std::ranges::any_of(
-        item, [](const PasteboardEntry& entry) { return entry.type == Pasteboard::kPlainTextType && entry.data; });
-    if (!hasText && !reading.overLimit() && rules.fetches(Pasteboard::kPlainTextType)) {
-        std::ranges::sort(oldText, {}, [](const std::string& target) {
-            return std::ranges::find(kOldTextTargets, target) - kOldTextTargets.begin();
-        });
-        for (const std::string& target : oldText) {
-            std::optional<std::string> text = reading.fetchOldText(target);
-            if (!text && !reading.overLimit()) {
-                continue;
-            }
-            std::erase_if(item, [](const PasteboardEntry& entry) { return entry.type == Pasteboard::kPlainTextType; });
-            PasteboardEntry& plain = item.emplace_back(PasteboardEntry{std::string(Pasteboard::kPlainTextType), {}});
-            if (text) {
-                plain.data = PasteboardData(text->begin(), text->end());
-            }
-            plain.overSizeLimit = !text;
-            break;
-        }
-    }
+    fetchBestImage(reading, images, item);
     return item;
 }
 
@@ -198,7 +233,12 @@ std::optional<std::string> readSelectionText(SelectionSource& source, std::size_
     }
     for (const std::string& target : textTargets) {
         SelectionTransfer fetched = source.transfer(target, byteLimit);
-        if (fetched.outcome != SelectionTransfer::Outcome::received || fetched.bytes.size() > byteLimit) {
+        // The same text in another encoding is no shorter, or is shorter only for what that encoding lost.
+        if (fetched.outcome == SelectionTransfer::Outcome::overLimit ||
+            (fetched.outcome == SelectionTransfer::Outcome::received && fetched.bytes.size() > byteLimit)) {
+            return std::nullopt;
+        }
+        if (fetched.outcome != SelectionTransfer::Outcome::received) {
             continue;
         }
         if (fetched.type.empty()) {

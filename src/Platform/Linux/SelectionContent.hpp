@@ -38,15 +38,16 @@ struct SelectionReadRules {
     // The most the fetched types may come to together. Past it the type that crossed it is marked over the
     // limit and nothing more is fetched.
     std::int64_t byteLimit = 0;
-    // Image types, best first. An owner offers one image in several types: only the best of them that fits is
-    // fetched, the others listed with no data. Image types not named here come after these.
+    // Image types, best first, the smallest last. An owner offers one image in several types: only the best of
+    // them that fits is kept, the others listed with no data. Image types not named here come after these.
     std::vector<std::string> imagesBestFirst;
 };
 
 // The selection as one pasteboard item: every target the owner offers as its pasteboard type, in the owner's
 // order, the bytes only of those the rules fetch, and of an image only the best type that fits. The owner's list
-// is read first, so that no bytes are taken that would not be kept. Text offered only in the old encodings
-// (STRING, TEXT, COMPOUND_TEXT) is decoded into plain text. Empty when nobody owns the selection.
+// is read first, so that no type is asked for that would not be kept; of an image, the smallest type is kept until
+// a better one fits. Text offered only in the old encodings (STRING, TEXT, COMPOUND_TEXT) is decoded into plain
+// text. Empty when nobody owns the selection.
 PasteboardItem readSelectionContent(SelectionSource& source, const SelectionReadRules& rules);
 
 // The selection's text, decoded from whichever encoding its owner offers it in, at most `byteLimit` bytes as

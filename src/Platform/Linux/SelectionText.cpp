@@ -1,5 +1,7 @@
 #include "Platform/Linux/SelectionText.hpp"
 
+#include "Support/Unicode.hpp"
+
 #include <iconv.h>
 
 #include <array>
@@ -121,7 +123,11 @@ std::optional<std::string> compoundTextToUtf8(std::string_view bytes) {
             // An extended segment in UTF-8, up to ESC % @.
             const std::size_t end = bytes.find("\x1b%@", at + 3);
             const std::size_t stop = end == std::string_view::npos ? bytes.size() : end;
-            text += bytes.substr(at + 3, stop - at - 3);
+            const std::string_view segment = bytes.substr(at + 3, stop - at - 3);
+            if (!unicode::isValidUtf8(segment)) {
+                return std::nullopt;
+            }
+            text += segment;
             at = end == std::string_view::npos ? bytes.size() : end + 3;
         } else if (sequence.size() >= 3 && sequence[1] == '(') {
             // ASCII, or the Japanese Roman set, in the left half: read as ASCII either way.

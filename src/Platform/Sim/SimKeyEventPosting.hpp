@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace orv {
@@ -33,6 +34,10 @@ public:
     void post(std::span<const PostedKeyEvent> run, DeliveryObserver delivered, AfterKeys afterKeys) override;
     // As the system's own posting: the text rides on the event, and the program pastes anything longer.
     bool typesOnKeys(std::u16string_view) override { return false; }
+    // Any text rides on one event.
+    std::optional<std::vector<std::u16string>> typingParts(std::u16string_view text) override {
+        return std::vector{std::u16string(text)};
+    }
     // The session's tap sees every typed key before the application does.
     void catchUpWithUser() override {}
     Subscription holdUsersKeys() override { return {}; }

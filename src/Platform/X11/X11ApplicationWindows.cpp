@@ -70,22 +70,6 @@ std::optional<X11Window> childUnderPointer(Display* display, X11Window window) {
     return child;
 }
 
-// The window itself or its nearest ancestor below the root that names an application.
-std::optional<X11ApplicationWindow> owningApplicationWindow(X11Connection& connection, X11Window window) {
-    Display* display = connection.display();
-    while (window != None && window != PointerRoot && window != connection.root()) {
-        if (auto found = applicationWindow(display, window)) {
-            return found;
-        }
-        const std::optional<WindowTree> tree = queryTree(display, window);
-        if (!tree) {
-            return std::nullopt;
-        }
-        window = tree->parent;
-    }
-    return std::nullopt;
-}
-
 bool isOf(const X11ApplicationWindow& window, const std::string& applicationClass, ProcessId process) {
     return window.applicationClass == applicationClass && window.processIdentifier == process;
 }
@@ -115,6 +99,21 @@ bool activateWindow(X11Connection& connection, X11Window window) {
 
 }  // namespace
 
+std::optional<X11ApplicationWindow> x11OwningApplicationWindow(X11Connection& connection, X11Window window) {
+    Display* display = connection.display();
+    while (window != None && window != PointerRoot && window != connection.root()) {
+        if (auto found = applicationWindow(display, window)) {
+            return found;
+        }
+        const std::optional<WindowTree> tree = queryTree(display, window);
+        if (!tree) {
+            return std::nullopt;
+        }
+        window = tree->parent;
+    }
+    return std::nullopt;
+}
+
 std::optional<X11ApplicationWindow> x11ActiveApplicationWindow(X11Connection& connection) {
     Display* display = connection.display();
     Window focus = None;
@@ -122,12 +121,12 @@ std::optional<X11ApplicationWindow> x11ActiveApplicationWindow(X11Connection& co
     XGetInputFocus(display, &focus, &revertTo);
     // Keys go to the focus, whatever the window manager's property says: one that has exited leaves it naming the
     // window it last activated, which may still be there while another has the focus.
-    if (std::optional<X11ApplicationWindow> focused = owningApplicationWindow(connection, focus)) {
+    if (std::optional<X11ApplicationWindow> focused = x11OwningApplicationWindow(connection, focus)) {
         return focused;
     }
     // The focus on the root, on none, or on a window manager's frame, which names no application.
     const std::vector<unsigned long> active = x11NumbersProperty(display, connection.root(), kActiveWindow);
-    return active.empty() ? std::nullopt : owningApplicationWindow(connection, active.front());
+    return active.empty() ? std::nullopt : x11OwningApplicationWindow(connection, active.front());
 }
 
 std::optional<X11ApplicationWindow> x11ApplicationWindowUnderPointer(X11Connection& connection) {
@@ -135,7 +134,7 @@ std::optional<X11ApplicationWindow> x11ApplicationWindowUnderPointer(X11Connecti
     while (const std::optional<X11Window> child = childUnderPointer(connection.display(), window)) {
         window = *child;
     }
-    return owningApplicationWindow(connection, window);
+    return x11OwningApplicationWindow(connection, window);
 }
 
 bool x11IsFullScreen(X11Connection& connection, X11Window window) {

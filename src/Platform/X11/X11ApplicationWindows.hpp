@@ -20,6 +20,10 @@ struct X11ApplicationWindow {
     bool operator==(const X11ApplicationWindow&) const = default;
 };
 
+// The window itself or its nearest ancestor below the root that names an application; none when none does or the
+// window has gone.
+std::optional<X11ApplicationWindow> x11OwningApplicationWindow(X11Connection& connection, X11Window window);
+
 // The window of the application the user types into: the nearest window up from the input focus with a WM_CLASS,
 // or where the focus names no application (on the root, on none, on a window manager's frame) the same from the
 // window manager's active window, where one sets _NET_ACTIVE_WINDOW.

@@ -103,7 +103,7 @@ void X11KeyPoster::post(Run run) {
         waiting_.push_back(std::move(run));
         return;
     }
-    report(run, sent);
+    reportOnceHandled(std::move(run), sent);
 }
 
 bool X11KeyPoster::mayStartTurn(bool heldBefore, bool held) {
@@ -123,6 +123,20 @@ bool X11KeyPoster::mayStartTurn(bool heldBefore, bool held) {
 
 bool X11KeyPoster::typesOnKeys(std::u16string_view text) {
     return typing_.hasKeysFor(unicode::scalars(unicode::fromUtf16Units(text)));
+}
+
+std::optional<std::vector<std::u16string>> X11KeyPoster::typingParts(std::u16string_view text) {
+    auto parts = typing_.parts(unicode::scalars(unicode::fromUtf16Units(text)));
+    if (!parts) {
+        return std::nullopt;
+    }
+    std::vector<std::u16string> units(parts->size());
+    for (std::size_t i = 0; i < parts->size(); ++i) {
+        for (const char32_t character : (*parts)[i]) {
+            unicode::appendUtf16(units[i], character);
+        }
+    }
+    return units;
 }
 
 void X11KeyPoster::catchUpWithUser() {
@@ -259,9 +273,9 @@ void X11KeyPoster::sendWaiting() {
         dropWaiting();
         return;
     }
-    const std::deque<Run> gone = std::exchange(waiting_, {});
+    std::deque<Run> gone = std::exchange(waiting_, {});
     for (std::size_t i = 0; i < gone.size(); ++i) {
-        report(gone[i], sent[i]);
+        reportOnceHandled(std::move(gone[i]), sent[i]);
     }
 }
 
@@ -269,6 +283,15 @@ void X11KeyPoster::report(const Run& run, bool delivered) {
     if (run.delivered) {
         run.delivered(delivered);
     }
+}
+
+void X11KeyPoster::reportOnceHandled(Run run, bool sent) {
+    if (!run.delivered || !sent) {
+        report(run, false);
+        return;
+    }
+    // A key typed on a keycode lent for the moment has reached the text only once the application has read it.
+    typing_.whenHandled([delivered = std::move(run.delivered), sent](bool handled) { delivered(sent && handled); });
 }
 
 bool X11KeyPoster::holdKeyboards() {
@@ -371,6 +394,16 @@ bool X11KeyPoster::send(const Run& run) {
     bool whole = true;
     {
         const X11TextTyping::Run typingRun(typing_);
+        // The run goes whole or not at all: Backspaces sent ahead of text that cannot follow would only erase.
+        std::u32string text;
+        for (const PostedKeyEvent& event : run.events) {
+            if (event.isDown) {
+                text += unicode::scalars(unicode::fromUtf16Units(event.text));
+            }
+        }
+        if (!typing_.prepare(text, hold_.heldKeyboardsOfThePostingMaster())) {
+            return false;
+        }
         for (const PostedKeyEvent& event : run.events) {
             whole = send(event) && whole;
         }

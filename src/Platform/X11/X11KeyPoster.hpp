@@ -60,6 +60,7 @@ public:
     void post(std::span<const PostedKeyEvent> events, DeliveryObserver delivered, AfterKeys afterKeys) override;
     // Every character the keyboard map has in one of its groups.
     bool typesOnKeys(std::u16string_view text) override;
+    std::optional<std::vector<std::u16string>> typingParts(std::u16string_view text) override;
     // A key the user typed reaches the application and the program's raw watch at once, and the program may
     // not have read it yet: the keyboards are held from here on, and every key the server has handled
     // already is handed to the program's observers now; keys a hold kept, which the program has seen, reach the
@@ -89,6 +90,8 @@ private:
     void dropWaiting();
     void sendWaiting();
     static void report(const Run& run, bool delivered);
+    // Once the application has handled the keys the run typed on keycodes lent for the moment.
+    void reportOnceHandled(Run run, bool sent);
     // Before the first run of a turn goes out, while no other client is served: whether the text the run is meant for
     // is still as it was, the user's last key read and none typed since. `heldBefore` when the keyboards were held
     // before this run came, `held` whether they are held now.

@@ -59,16 +59,13 @@ unsigned long keysym(char32_t character) {
     if (isLatin1(character)) {
         return character;
     }
-    if (character == U'\n' || character == U'\r') {
-        return XK_Return;
-    }
-    if (character == U'\t') {
-        return XK_Tab;
-    }
     if (const auto found = std::ranges::find(kCyrillic, character); found != kCyrillic.end()) {
         return kFirstCyrillic + static_cast<unsigned long>(found - kCyrillic.begin());
     }
-    if (character < 0x20 || character == 0x7f || (character >= 0xd800 && character < 0xe000) || character > 0x10ffff) {
+    // A line break or a tab typed on its key would be Return or Tab, which act (send, move the focus) rather than
+    // insert; and an application takes a control character on a key of its own for no text at all.
+    if (character < 0x20 || (character >= 0x7f && character < 0xa0) || (character >= 0xd800 && character < 0xe000) ||
+        character > 0x10ffff) {
         return 0;
     }
     return kUnicodeKeysyms + character;

@@ -9,7 +9,8 @@ namespace x11keysyms {
 
 // The character the keysym types; 0 for a keysym that types none (modifiers, arrows, dead keys).
 char32_t character(unsigned long keysym);
-// The keysym a keyboard map holds for the character; 0 for a character no keysym types.
+// The keysym a keyboard map holds for the character; 0 for a character no keysym types as text, a control
+// character (a line break, a tab) among them.
 unsigned long keysym(char32_t character);
 
 }  // namespace x11keysyms

@@ -151,6 +151,16 @@ bool X11KeyboardHold::holds(int device) const {
     return std::ranges::find(held_, device, &HeldKeyboard::device) != held_.end();
 }
 
+std::vector<int> X11KeyboardHold::heldKeyboardsOfThePostingMaster() const {
+    std::vector<int> keyboards;
+    for (const HeldKeyboard& keyboard : held_) {
+        if (keyboard.masterPointer == clientPointer_) {
+            keyboards.push_back(keyboard.device);
+        }
+    }
+    return keyboards;
+}
+
 void X11KeyboardHold::release() {
     if (!holding_) {
         return;

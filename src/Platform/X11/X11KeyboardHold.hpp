@@ -35,6 +35,9 @@ public:
     void releaseAtThePostingMaster(const std::set<std::pair<int, unsigned>>& keys);
     // Whether the hold keeps this device's keys from its master now.
     bool holds(int device) const;
+    // The keyboards of the posting device's master that the hold keeps from it now: cut off from their master, they
+    // do not follow changes of its map, and it takes theirs again at their next key.
+    std::vector<int> heldKeyboardsOfThePostingMaster() const;
     // Lets the keyboards go and posts the keys they typed meanwhile, in order.
     void release();
     // Posts the keys typed on the held keyboards so far, in order, and keeps holding them.

@@ -1,5 +1,6 @@
 #include "Platform/X11/X11TextTyping.hpp"
 
+#include "Platform/X11/X11ErrorTrap.hpp"
 #include "Platform/X11/X11KeySymbols.hpp"
 
 #include <X11/XKBlib.h>
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -27,11 +30,12 @@ int levelOf(const XkbKeyTypeRec& type, unsigned modifiers) {
 
 X11TextTyping::X11TextTyping(X11Connection& connection, X11NewKeymaps& newKeymaps, Scheduler& scheduler,
                              KeyPoster postKey)
-    : connection_(connection), scheduler_(scheduler), postKey_(std::move(postKey)) {
+    : connection_(connection), scheduler_(scheduler), postKey_(std::move(postKey)), ping_(connection, scheduler) {
     XkbSelectEvents(connection.display(), XkbUseCoreKbd, XkbMapNotifyMask, XkbMapNotifyMask);
     mapChanges_ = connection.onKeyboardEvent(XkbMapNotify, [this](XEvent& event) {
-        // Lending a key out and taking it back changes only keys the map as read leaves empty anyway.
-        if (!changesOnlySpareKeys(reinterpret_cast<const XkbMapNotifyEvent&>(event))) {
+        const auto& change = reinterpret_cast<const XkbMapNotifyEvent&>(event);
+        // Lending keys out and taking them back changes only keys the map as read leaves empty anyway.
+        if (!isOwnChange(change.serial) && !changesOnlySpareKeys(change)) {
             mapChanged_ = true;
         }
     });
@@ -73,6 +77,15 @@ void X11TextTyping::loadMap() {
             shiftKey_ = code;
         }
     }
+}
+
+bool X11TextTyping::isOwnChange(unsigned long serial) {
+    // The report of a change carries the serial of the request that made it, and reports come in the order of
+    // requests.
+    while (!ownMapChanges_.empty() && ownMapChanges_.front() < serial) {
+        ownMapChanges_.pop_front();
+    }
+    return !ownMapChanges_.empty() && ownMapChanges_.front() == serial;
 }
 
 bool X11TextTyping::changesOnlySpareKeys(const XkbMapNotifyEvent& change) const {
@@ -146,17 +159,122 @@ X11TextTyping::KeyboardState X11TextTyping::state() {
 }
 
 bool X11TextTyping::hasKeysFor(std::u32string_view text) {
+    const auto missing = keysymsWithoutKeys(text);
+    return missing && missing->empty();
+}
+
+std::optional<std::vector<unsigned long>> X11TextTyping::keysymsWithoutKeys(std::u32string_view text) {
     if (!mapReady()) {
-        return false;
+        return std::nullopt;
     }
     const KeyboardState state = this->state();
-    return std::ranges::all_of(text, [&](char32_t character) {
+    std::vector<unsigned long> missing;
+    for (const char32_t character : text) {
         const unsigned long keysym = x11keysyms::keysym(character);
-        return keysym != 0 && findKeyInAnyGroup(keysym, state.group, state.modifiers).has_value();
-    });
+        if (keysym == 0) {
+            return std::nullopt;
+        }
+        if (!findKeyInAnyGroup(keysym, state.group, state.modifiers) &&
+            std::ranges::find(missing, keysym) == missing.end()) {
+            missing.push_back(keysym);
+        }
+    }
+    return missing;
+}
+
+bool X11TextTyping::prepare(std::u32string_view text, const std::vector<int>& heldKeyboards) {
+    if (text.empty()) {
+        return true;
+    }
+    if (!inRun_) {
+        const Run run(*this);
+        return prepare(text, heldKeyboards);
+    }
+    const auto missing = keysymsWithoutKeys(text);
+    if (!missing) {
+        return false;
+    }
+    if (missing->empty()) {
+        return true;
+    }
+    const auto isMissing = [&](unsigned long keysym) { return std::ranges::find(*missing, keysym) != missing->end(); };
+    const auto lentAlready =
+        std::ranges::count_if(borrowed_, [&](const auto& lent) { return isMissing(lent.second.keysym); });
+    const auto neverLent =
+        std::ranges::count_if(spareKeys_, [this](unsigned keyCode) { return !borrowed_.contains(keyCode); });
+    const auto lentAndFree = std::ranges::count_if(
+        borrowed_, [&](const auto& lent) { return !isMissing(lent.second.keysym) && isFree(lent.second); });
+    const auto toLend = static_cast<std::ptrdiff_t>(missing->size()) - lentAlready;
+    if (toLend > neverLent + lentAndFree || !runApplication()) {
+        return false;
+    }
+    // Every keycode the run needs is lent ahead of its keys, in one change of the map. Xlib reads the map anew when
+    // it handles a key after a change, and forgets a change that arrives while it reads: a second change would be
+    // lost, and a key typed on it would find its keycode empty.
+    std::vector<unsigned> toChange;
+    for (const unsigned long keysym : *missing) {
+        const std::optional<unsigned> keyCode = keyCodeFor(keysym);
+        if (!keyCode) {
+            return false;
+        }
+        BorrowedKey& borrowed = borrowed_[*keyCode];
+        borrowed.keyCode = *keyCode;
+        if (borrowed.keysym != keysym) {
+            borrowed.keysym = keysym;
+            toChange.push_back(*keyCode);
+        }
+        // Taken for this run: no other character of it may have the keycode.
+        borrowed.lastUse = ++uses_;
+        borrowed.due = false;
+        scheduleGiveBack(borrowed);
+    }
+    return lendTogether(toChange, heldKeyboards);
+}
+
+std::optional<std::vector<std::u32string>> X11TextTyping::parts(std::u32string_view text) {
+    if (text.empty()) {
+        return std::vector<std::u32string>{};
+    }
+    if (!mapReady()) {
+        return std::nullopt;
+    }
+    const KeyboardState state = this->state();
+    std::vector<std::u32string> parts(1);
+    std::vector<unsigned long> lentInPart;
+    for (const char32_t character : text) {
+        const unsigned long keysym = x11keysyms::keysym(character);
+        if (keysym == 0) {
+            return std::nullopt;
+        }
+        const bool lends = !findKeyInAnyGroup(keysym, state.group, state.modifiers);
+        if (lends && spareKeys_.empty()) {
+            return std::nullopt;
+        }
+        const bool newKeyCode = lends && std::ranges::find(lentInPart, keysym) == lentInPart.end();
+        if (parts.back().size() == kMostCharactersInARun || (newKeyCode && lentInPart.size() == spareKeys_.size())) {
+            parts.emplace_back();
+            lentInPart.clear();
+        }
+        if (lends && std::ranges::find(lentInPart, keysym) == lentInPart.end()) {
+            lentInPart.push_back(keysym);
+        }
+        parts.back() += character;
+    }
+    return parts;
+}
+
+std::optional<X11Window> X11TextTyping::runApplication() {
+    if (!runApplication_) {
+        runApplication_ = ping_.focusedApplication();
+    }
+    return *runApplication_;
 }
 
 bool X11TextTyping::type(std::u32string_view text) {
+    if (!inRun_) {
+        const Run run(*this);
+        return type(text);
+    }
     if (!mapReady()) {
         return text.empty();
     }
@@ -175,50 +293,159 @@ bool X11TextTyping::type(std::u32string_view text) {
     return typedAll;
 }
 
-std::optional<unsigned> X11TextTyping::borrowKey(unsigned long keysym) {
-    for (auto& [keyCode, borrowed] : borrowed_) {
+std::optional<unsigned> X11TextTyping::keyCodeFor(unsigned long keysym) const {
+    const BorrowedKey* longestFree = nullptr;
+    for (const auto& [keyCode, borrowed] : borrowed_) {
         if (borrowed.keysym == keysym) {
-            scheduleGiveBack(borrowed);
+            return keyCode;
+        }
+        if (isFree(borrowed) && (longestFree == nullptr || borrowed.lastUse < longestFree->lastUse)) {
+            longestFree = &borrowed;
+        }
+    }
+    for (const unsigned keyCode : spareKeys_) {
+        if (!borrowed_.contains(keyCode)) {
             return keyCode;
         }
     }
-    if (spareKeys_.empty()) {
+    return longestFree != nullptr ? std::optional(longestFree->keyCode) : std::nullopt;
+}
+
+std::optional<unsigned> X11TextTyping::borrowKey(unsigned long keysym) {
+    // Only an application that can say it has handled the key may have it: until then the key keeps its character.
+    if (!runApplication()) {
         return std::nullopt;
     }
-    // Past the last spare, the one lent longest ago goes again.
-    const unsigned keyCode = spareKeys_[nextSpare_++ % spareKeys_.size()];
-    // Both levels, so that neither Shift nor Caps Lock changes the character.
-    std::array<KeySym, 2> symbols = {keysym, keysym};
-    XChangeKeyboardMapping(connection_.display(), static_cast<int>(keyCode), 2, symbols.data(), 1);
-    BorrowedKey& borrowed = borrowed_[keyCode];
-    borrowed.keyCode = keyCode;
-    borrowed.keysym = keysym;
+    const std::optional<unsigned> keyCode = keyCodeFor(keysym);
+    if (!keyCode) {
+        return std::nullopt;
+    }
+    BorrowedKey& borrowed = borrowed_[*keyCode];
+    borrowed.keyCode = *keyCode;
+    if (borrowed.keysym != keysym) {
+        borrowed.keysym = keysym;
+        if (!lendTogether({*keyCode}, {})) {
+            return std::nullopt;
+        }
+    }
+    borrowed.lastUse = ++uses_;
+    borrowed.due = false;
     scheduleGiveBack(borrowed);
     return keyCode;
 }
 
-void X11TextTyping::scheduleGiveBack(BorrowedKey& borrowed) {
-    if (borrowed.giveBack) {
-        borrowed.giveBack->cancel();
+bool X11TextTyping::lendTogether(const std::vector<unsigned>& keyCodes, const std::vector<int>& heldKeyboards) {
+    if (keyCodes.empty()) {
+        return true;
     }
-    borrowed.giveBack =
-        scheduler_.schedule(kBorrowedKeyLifetime, [this, alive = std::weak_ptr(alive_), keyCode = borrowed.keyCode] {
-            if (alive.lock()) {
-                giveBack(keyCode);
-                connection_.flush();
+    ownMapChanges_.push_back(NextRequest(connection_.display()));
+    if (!setKeyCodes(XkbUseCoreKbd, keyCodes, true)) {
+        // Whatever they had, they have nothing now.
+        for (const unsigned keyCode : keyCodes) {
+            giveBack(keyCode);
+        }
+        return false;
+    }
+    // A held keyboard is cut off from its master and does not follow its map; at its next key the master takes the
+    // keyboard's map again, and an application that reads the map only then would find the keycodes empty.
+    for (const int keyboard : heldKeyboards) {
+        if (setKeyCodes(static_cast<unsigned>(keyboard), keyCodes, true)) {
+            for (const unsigned keyCode : keyCodes) {
+                borrowed_.at(keyCode).heldKeyboards.insert(keyboard);
             }
+        }
+    }
+    return true;
+}
+
+bool X11TextTyping::setKeyCodes(unsigned device, const std::vector<unsigned>& keyCodes, bool lend) {
+    Display* display = connection_.display();
+    // Read afresh while no other client is served, so that the keys between these go back as they are now.
+    XkbDescPtr now = XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, device);
+    if (now == nullptr) {
+        return false;
+    }
+    bool changed = true;
+    for (const unsigned keyCode : keyCodes) {
+        const auto key = static_cast<int>(keyCode);
+        const BorrowedKey& borrowed = borrowed_.at(keyCode);
+        const bool holdsOurs = XkbKeyNumGroups(now, key) == 1 && XkbKeyGroupWidth(now, key, 0) == 1 &&
+                               XkbKeySymEntry(now, key, 0, 0) == borrowed.keysym;
+        if (!lend) {
+            // A key the keyboard has of its own since stays.
+            if (holdsOurs) {
+                now->map->key_sym_map[keyCode].group_info = XkbSetNumGroups(0, 0);
+                now->map->key_sym_map[keyCode].width = 0;
+            }
+            continue;
+        }
+        // A keyboard of its own may have a key at the keycode the master lacks: that keyboard is left as it is.
+        const bool free = device == XkbUseCoreKbd || XkbKeyNumGroups(now, key) == 0 ||
+                          borrowed.heldKeyboards.contains(static_cast<int>(device));
+        KeySym* symbols = free ? XkbResizeKeySyms(now, key, 1) : nullptr;
+        if (symbols == nullptr) {
+            changed = false;
+            break;
+        }
+        // One level, so that neither Shift nor Caps Lock changes the character.
+        symbols[0] = borrowed.keysym;
+        XkbSymMapRec& keyMap = now->map->key_sym_map[keyCode];
+        keyMap.kt_index[0] = XkbOneLevelIndex;
+        keyMap.group_info = XkbSetNumGroups(0, 1);
+        keyMap.width = 1;
+    }
+    if (changed) {
+        const auto [lowest, highest] = std::ranges::minmax(keyCodes);
+        XkbMapChangesRec changes{};
+        changes.changed = XkbKeySymsMask;
+        changes.first_key_sym = static_cast<KeyCode>(lowest);
+        changes.num_key_syms = static_cast<unsigned char>(highest - lowest + 1);
+        changed = XkbChangeMap(display, now, &changes) != False;
+    }
+    XkbFreeKeyboard(now, XkbAllComponentsMask, True);
+    return changed;
+}
+
+void X11TextTyping::scheduleGiveBack(BorrowedKey& borrowed) {
+    if (borrowed.lifetime) {
+        borrowed.lifetime->cancel();
+    }
+    borrowed.lifetime =
+        scheduler_.schedule(kBorrowedKeyLifetime, [this, alive = std::weak_ptr(alive_), keyCode = borrowed.keyCode] {
+            if (!alive.lock()) {
+                return;
+            }
+            const auto found = borrowed_.find(keyCode);
+            if (found == borrowed_.end()) {
+                return;
+            }
+            if (!isFree(found->second)) {
+                found->second.due = true;
+                return;
+            }
+            giveBack(keyCode);
+            connection_.flush();
         });
 }
 
 void X11TextTyping::giveBack(unsigned keyCode) {
     std::array<KeySym, 2> none = {NoSymbol, NoSymbol};
     XChangeKeyboardMapping(connection_.display(), static_cast<int>(keyCode), 2, none.data(), 1);
-    if (auto found = borrowed_.find(keyCode); found != borrowed_.end()) {
-        if (found->second.giveBack) {
-            found->second.giveBack->cancel();
-        }
-        borrowed_.erase(found);
+    const auto found = borrowed_.find(keyCode);
+    if (found == borrowed_.end()) {
+        return;
     }
+    if (found->second.lifetime) {
+        found->second.lifetime->cancel();
+    }
+    if (!found->second.heldKeyboards.empty()) {
+        // A keyboard held still, or gone, does not follow the master's change.
+        const X11ErrorTrap trap(connection_.display());
+        for (const int keyboard : found->second.heldKeyboards) {
+            setKeyCodes(static_cast<unsigned>(keyboard), {keyCode}, false);
+        }
+    }
+    borrowed_.erase(found);
 }
 
 void X11TextTyping::press(const Key& key) {
@@ -233,6 +460,67 @@ void X11TextTyping::press(const Key& key) {
     postKey_(key.keyCode, false);
     if (key.shifted) {
         postKey_(shiftKey_, false);
+    }
+}
+
+void X11TextTyping::endRun() {
+    if (uses_ > askedUpTo_) {
+        // Right after the keys, before any other client is served: the question reaches the application behind them.
+        const std::uint64_t upTo = uses_;
+        askedUpTo_ = upTo;
+        questions_.push_back(Question{upTo, std::nullopt});
+        ping_.ask(**runApplication_, [this, alive = std::weak_ptr(alive_), upTo](bool inTime) {
+            if (alive.lock()) {
+                answered(upTo, inTime);
+            }
+        });
+    }
+    inRun_ = false;
+    runState_.reset();
+    runApplication_.reset();
+}
+
+void X11TextTyping::whenHandled(std::function<void(bool handled)> handled) {
+    if (handledUpTo_ >= uses_) {
+        handled(true);
+        return;
+    }
+    waiters_.push_back(Waiter{uses_, unanswered_, std::move(handled)});
+}
+
+void X11TextTyping::answered(std::uint64_t upTo, bool inTime) {
+    for (Question& question : questions_) {
+        if (question.upTo == upTo) {
+            question.answered = inTime;
+        }
+    }
+    std::vector<std::pair<std::function<void(bool)>, bool>> ready;
+    while (!questions_.empty() && questions_.front().answered) {
+        handledUpTo_ = questions_.front().upTo;
+        unanswered_ += *questions_.front().answered ? 0 : 1;
+        questions_.pop_front();
+        // Each waiter hears of the questions up to its own keys: a later one unanswered is not its keys' fault.
+        const auto done =
+            std::ranges::partition(waiters_, [this](const Waiter& waiter) { return waiter.upTo > handledUpTo_; });
+        for (Waiter& waiter : done) {
+            ready.emplace_back(std::move(waiter.handled), unanswered_ == waiter.unansweredBefore);
+        }
+        waiters_.erase(done.begin(), done.end());
+    }
+    bool gaveBack = false;
+    for (auto lent = borrowed_.begin(); lent != borrowed_.end();) {
+        const auto next = std::next(lent);
+        if (lent->second.due && isFree(lent->second)) {
+            giveBack(lent->first);
+            gaveBack = true;
+        }
+        lent = next;
+    }
+    if (gaveBack) {
+        connection_.flush();
+    }
+    for (auto& [handled, inTime] : ready) {
+        handled(inTime);
     }
 }
 

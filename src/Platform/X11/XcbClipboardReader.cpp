@@ -16,7 +16,7 @@ void XcbClipboardReader::read(Done done) {
             return;
         }
         if (!source_) {
-            source_ = XcbSelectionSource::open(displayName_);
+            source_ = XcbSelectionSource::open(displayName_, "CLIPBOARD", kTimeForARead);
         }
         done(source_ ? readSelectionContent(*source_, rules_) : PasteboardItem{});
     });

@@ -5,6 +5,7 @@
 #include "Support/SerialQueue.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,11 @@ class XcbSelectionSource;
 // Destruction waits for the read under way.
 class XcbClipboardReader final : public ForeignClipboardReading {
 public:
+    // How long the owner has for all its answers to one read. Of a photo, it makes the lossless types in a few
+    // seconds, which on a busy machine can run to many more: the image is fetched in its smallest type first, and
+    // the better ones are waited for only while this lasts, so that the copy is kept in good time either way.
+    static constexpr std::chrono::milliseconds kTimeForARead{8'000};
+
     XcbClipboardReader(std::string displayName, SelectionReadRules rules);
     ~XcbClipboardReader() override;
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Platform/SelectedTextReading.hpp"
 #include "Support/MainQueue.hpp"
 #include "Support/SerialQueue.hpp"
+#include "Support/Task.hpp"
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orv {
@@ -15,17 +16,15 @@ class XcbSelectionSource;
 // The focused application's selected text as X keeps it, in the PRIMARY selection, read on a thread of its own
 // over its own connection, opened with the first read. A selection another client owns is not the focused
 // application's: it reads as none. Destruction waits for the read under way.
-class XcbPrimarySelection final : public SelectedTextReading {
+class XcbPrimarySelection final {
 public:
-    // More than anyone converts by a hotkey, and more than the keys would type in a while.
-    static constexpr std::size_t kLongestText = 64 * 1024;
-
     XcbPrimarySelection(std::string displayName, MainQueue& mainQueue);
-    ~XcbPrimarySelection() override;
+    ~XcbPrimarySelection();
     XcbPrimarySelection(const XcbPrimarySelection&) = delete;
     XcbPrimarySelection& operator=(const XcbPrimarySelection&) = delete;
 
-    Task<std::optional<std::string>> selectedText() override;
+    // None when the focused application holds none, or none of at most that many bytes.
+    Task<std::optional<std::string>> selectedText(std::size_t longestText);
 
 private:
     const std::string displayName_;

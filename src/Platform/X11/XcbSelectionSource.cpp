@@ -47,7 +47,8 @@ int kindOf(const xcb_generic_event_t& event) {
 }  // namespace
 
 std::unique_ptr<XcbSelectionSource> XcbSelectionSource::open(const std::string& displayName,
-                                                             const std::string& selection) {
+                                                             const std::string& selection,
+                                                             std::optional<std::chrono::milliseconds> timeForARead) {
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(displayName.empty() ? nullptr : displayName.c_str(), &screenNumber);
     if (xcb_connection_has_error(connection) != 0) {
@@ -62,16 +63,19 @@ std::unique_ptr<XcbSelectionSource> XcbSelectionSource::open(const std::string& 
         xcb_disconnect(connection);
         return nullptr;
     }
-    return std::unique_ptr<XcbSelectionSource>(new XcbSelectionSource(connection, screens.data->root, selection));
+    return std::unique_ptr<XcbSelectionSource>(
+        new XcbSelectionSource(connection, screens.data->root, selection, timeForARead));
 }
 
-XcbSelectionSource::XcbSelectionSource(xcb_connection_t* connection, std::uint32_t root, const std::string& selection)
+XcbSelectionSource::XcbSelectionSource(xcb_connection_t* connection, std::uint32_t root, const std::string& selection,
+                                       std::optional<std::chrono::milliseconds> timeForARead)
     : connection_(connection),
       root_(root),
       selection_(atom(selection)),
       property_(atom("ORVELANDIS_SELECTION")),
       incr_(atom("INCR")),
-      targets_(atom("TARGETS")) {
+      targets_(atom("TARGETS")),
+      timeForARead_(timeForARead) {
     makeWindow();
 }
 
@@ -119,9 +123,14 @@ bool XcbSelectionSource::ownedByFocusedClient() {
 }
 
 XcbSelectionSource::Answer XcbSelectionSource::convert(std::uint32_t target) {
+    const Clock::time_point now = Clock::now();
+    const Clock::time_point answerBy = timeForARead_ ? readEnds_ : now + kAnswerTime;
+    if (answerBy <= now) {
+        return Answer::silent;
+    }
     xcb_convert_selection(connection_, window_, selection_, target, property_, XCB_CURRENT_TIME);
     xcb_flush(connection_);
-    const auto event = waitForEvent(connection_, Clock::now() + kAnswerTime, [&](const xcb_generic_event_t& any) {
+    const auto event = waitForEvent(connection_, answerBy, [&](const xcb_generic_event_t& any) {
         const auto& notify = reinterpret_cast<const xcb_selection_notify_event_t&>(any);
         return kindOf(any) == XCB_SELECTION_NOTIFY && notify.requestor == window_ && notify.target == target;
     });
@@ -157,6 +166,9 @@ std::optional<std::uint32_t> XcbSelectionSource::propertySize() {
 }
 
 std::optional<std::vector<std::string>> XcbSelectionSource::targets() {
+    if (timeForARead_) {
+        readEnds_ = Clock::now() + *timeForARead_;
+    }
     if (convert(targets_) != Answer::converted) {
         return std::nullopt;
     }

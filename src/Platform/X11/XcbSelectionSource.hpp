@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct xcb_connection_t;
@@ -22,8 +23,14 @@ public:
 
     // The display's selection of that name, its clipboard by default (the environment's display when the name is
     // empty); none when the display cannot be reached.
+    //
+    // Given a time for a read, the owner has that long for all its answers to one read, which begins with the
+    // request for its targets, rather than kAnswerTime for each; once it is out, nothing more is asked. An owner
+    // answers one request at a time and makes each type as it is asked: a request given up on still holds up the
+    // next as long as it takes, and an image's types may take it seconds each.
     static std::unique_ptr<XcbSelectionSource> open(const std::string& displayName,
-                                                    const std::string& selection = "CLIPBOARD");
+                                                    const std::string& selection = "CLIPBOARD",
+                                                    std::optional<std::chrono::milliseconds> timeForARead = {});
 
     ~XcbSelectionSource() override;
     XcbSelectionSource(const XcbSelectionSource&) = delete;
@@ -43,7 +50,8 @@ private:
     };
     enum class Answer { converted, refused, silent };
 
-    XcbSelectionSource(xcb_connection_t* connection, std::uint32_t root, const std::string& selection);
+    XcbSelectionSource(xcb_connection_t* connection, std::uint32_t root, const std::string& selection,
+                       std::optional<std::chrono::milliseconds> timeForARead);
     void makeWindow();
     std::uint32_t atom(const std::string& name);
     std::string atomName(std::uint32_t atom);
@@ -61,6 +69,8 @@ private:
     std::uint32_t property_;
     std::uint32_t incr_;
     std::uint32_t targets_;
+    const std::optional<std::chrono::milliseconds> timeForARead_;
+    std::chrono::steady_clock::time_point readEnds_;
 };
 
 }  // namespace orv

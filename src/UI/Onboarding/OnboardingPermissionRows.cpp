@@ -78,6 +78,26 @@ private:
     std::string icon_;
 };
 
+// The symbol tile, then the name over the explanation, laid out on `owner`; what follows them goes into the
+// returned layout.
+QHBoxLayout* tiledTexts(QWidget* owner, const std::string& icon, const QString& name, const QString& explanation) {
+    auto* description = new QWidget;
+    auto* textColumn = new QVBoxLayout(description);
+    textColumn->setContentsMargins(0, 0, 0, 0);
+    textColumn->setSpacing(2);
+    textColumn->addWidget(kitLabel(name, kitFont(13, KitWeight::semibold), OVColor::ink));
+    QLabel* reason = kitLabel(explanation, kitFont(11.5, KitWeight::regular), OVColor::ink3);
+    reason->setWordWrap(true);
+    textColumn->addWidget(reason);
+
+    auto* row = new QHBoxLayout(owner);
+    row->setContentsMargins(14, 12, 14, 12);
+    row->setSpacing(14);
+    row->addWidget(new IconTile(icon), 0, Qt::AlignVCenter);
+    row->addWidget(description, 1, Qt::AlignVCenter);
+    return row;
+}
+
 }  // namespace
 
 OnboardingPermissionRow::OnboardingPermissionRow(const LocalizedBundle& texts, const std::string& icon,
@@ -85,22 +105,7 @@ OnboardingPermissionRow::OnboardingPermissionRow(const LocalizedBundle& texts, c
                                                  QWidget* parent)
     : QWidget(parent), texts_(texts), action_(std::move(action)), pill_(new StatusPill) {
     pill_->setFont(kitFont(11, KitWeight::semibold));
-    auto* tile = new IconTile(icon);
-
-    auto* description = new QWidget;
-    auto* textColumn = new QVBoxLayout(description);
-    textColumn->setContentsMargins(0, 0, 0, 0);
-    textColumn->setSpacing(2);
-    textColumn->addWidget(kitLabel(name, kitFont(13, KitWeight::semibold), OVColor::ink));
-    QLabel* reason = kitLabel(why, kitFont(11.5, KitWeight::regular), OVColor::ink3);
-    reason->setWordWrap(true);
-    textColumn->addWidget(reason);
-
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(14, 12, 14, 12);
-    row->setSpacing(14);
-    row->addWidget(tile, 0, Qt::AlignVCenter);
-    row->addWidget(description, 1, Qt::AlignVCenter);
+    QHBoxLayout* row = tiledTexts(this, icon, name, why);
     row->addSpacing(12);
     row->addWidget(pill_, 0, Qt::AlignVCenter);
 }
@@ -112,6 +117,9 @@ void OnboardingPermissionRow::showStatus(PermissionStatus status) {
     shown_ = status;
     const OnboardingStatusLook look = statusLook(status);
     pill_->show(kitText(texts_, look.pillText), look.pillTextColor, look.pillFill);
+    if (!action_) {
+        return;
+    }
     auto* button =
         new OVButton(texts_, {std::string(look.buttonTitle), std::nullopt, look.buttonStyle, true, false, action_});
     auto* row = static_cast<QHBoxLayout*>(layout());
@@ -128,6 +136,12 @@ void OnboardingPermissionRow::showStatus(PermissionStatus status) {
 
 QString OnboardingPermissionRow::pillText() const {
     return pill_->text();
+}
+
+OnboardingNoteRow::OnboardingNoteRow(const std::string& icon, const QString& name, const QString& explanation,
+                                     QWidget* parent)
+    : QWidget(parent) {
+    tiledTexts(this, icon, name, explanation);
 }
 
 OnboardingPermissionStuckRow::OnboardingPermissionStuckRow(const LocalizedBundle& texts, std::function<void()> relaunch,

@@ -14,7 +14,8 @@ class LocalizedBundle;
 class StatusPill;
 
 // A permission's symbol tile, name and reason, a pill with its status and a button: "Grant access" while it
-// is missing, "Open settings" once granted. The name and reason come in already translated.
+// is missing, "Open settings" once granted. No button without an action: where nothing can ask for the permission,
+// a button would do nothing. The name and reason come in already translated.
 class OnboardingPermissionRow : public QWidget {
 public:
     OnboardingPermissionRow(const LocalizedBundle& texts, const std::string& icon, const QString& name,
@@ -23,6 +24,7 @@ public:
     void showStatus(PermissionStatus status);
 
     QString pillText() const;
+    // Null when the row offers none.
     QWidget* button() const { return button_; }
 
 private:
@@ -31,6 +33,14 @@ private:
     std::optional<PermissionStatus> shown_;
     StatusPill* pill_;
     QWidget* button_ = nullptr;
+};
+
+// A row that only tells something, laid out as a permission row is: its symbol tile, name and explanation, already
+// translated.
+class OnboardingNoteRow : public QWidget {
+public:
+    OnboardingNoteRow(const std::string& icon, const QString& name, const QString& explanation,
+                      QWidget* parent = nullptr);
 };
 
 // Shown when both permissions read granted but the tap still did not come up: a relaunch is what helps.

@@ -1,5 +1,6 @@
 #include "UI/Onboarding/OnboardingTypingStep.hpp"
 
+#include "Settings/InterfaceBundle.hpp"
 #include "UI/Kit/KitStyle.hpp"
 #include "UI/Kit/KitSurface.hpp"
 #include "UI/Kit/OVButton.hpp"
@@ -8,11 +9,14 @@
 #include "UI/Onboarding/OnboardingFlow.hpp"
 #include "UI/Onboarding/OnboardingHeaders.hpp"
 #include "UI/Onboarding/OnboardingPermissionRows.hpp"
+#include "UI/SettingsWindow/PermissionsPageModel.hpp"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace orv {
 
@@ -38,16 +42,28 @@ OnboardingTypingStep::OnboardingTypingStep(OnboardingFlow& flow, const Localized
     auto* permissionColumn = new QVBoxLayout(permissions);
     permissionColumn->setContentsMargins(0, 0, 0, 0);
     permissionColumn->setSpacing(0);
+    // As on the Permissions page: where the simulated desktop stands in for a session, nothing here can ask for a
+    // permission, and its window is where they are granted.
+    const bool offersActions = offersPermissionActions(texts.vocabulary());
     for (const Permission permission : kAllPermissions) {
         if (!rows_.empty()) {
             permissionColumn->addWidget(new OVHairline(OVColor::line));
         }
         const OnboardingPermissionContent content = permissionContent(permission);
-        auto* row =
-            new OnboardingPermissionRow(texts, std::string(content.symbol), kitText(texts, content.name),
-                                        kitText(texts, content.why), [&flow, permission] { flow.grant(permission); });
+        std::function<void()> grant;
+        if (offersActions) {
+            grant = [&flow, permission] { flow.grant(permission); };
+        }
+        auto* row = new OnboardingPermissionRow(texts, std::string(content.symbol), kitText(texts, content.name),
+                                                kitText(texts, content.why), std::move(grant));
         permissionColumn->addWidget(row);
         rows_.push_back(row);
+    }
+    if (texts.vocabulary() == DesktopVocabulary::standIn) {
+        const PermissionsNoteContent note = simulatedDesktopGrantsNote();
+        permissionColumn->addWidget(new OVHairline(OVColor::line));
+        permissionColumn->addWidget(new OnboardingNoteRow(std::string(note.symbol), kitText(texts, note.name),
+                                                          kitText(texts, note.explanation)));
     }
     column->addWidget(cardStyle(permissions));
     column->addWidget(stuckRow_);

@@ -14,8 +14,9 @@ class OnboardingPermissionRow;
 class OnboardingPermissionStuckRow;
 class OVButton;
 
-// The second step of a new user who picked typing: both permissions with their state and a button each,
-// the relaunch offer while the tap will not come up, and the ways back, past and on.
+// The second step of a new user who picked typing: both permissions with their state and a button each (where the
+// simulated desktop stands in for a session, no buttons but a note that its window grants them), the relaunch offer
+// while the tap will not come up, and the ways back, past and on.
 class OnboardingTypingStep : public QWidget {
 public:
     OnboardingTypingStep(OnboardingFlow& flow, const LocalizedBundle& texts, QWidget* parent = nullptr);

@@ -149,9 +149,8 @@ HotkeysScreenView::HotkeysScreenView(const LocalizedBundle& texts, HotkeysPageSe
     page->addWidget(shortcutGroup("Global shortcuts", "Available in every app. Click a shortcut to change it.",
                                   {all.begin(), all.begin() + 4}));
     page->addSpacing(kGap);
-    page->addWidget(shortcutGroup("System shortcuts",
-                                  "Used when Orvelandis asks focused apps to copy or paste during replacement.",
-                                  {all.begin() + 4, all.end()}));
+    page->addWidget(
+        shortcutGroup("System shortcuts", std::string(kSystemShortcutsSubtitle), {all.begin() + 4, all.end()}));
     page->addLayout(failures_);
     page->addStretch(1);
 

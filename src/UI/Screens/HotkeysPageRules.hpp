@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orv {
@@ -28,6 +29,11 @@ inline constexpr std::int32_t kHotkeyExistsStatus = -9878;
 // What the X session's key grabs answer for a key the keyboard map lacks or a grab the server refuses
 // otherwise than as taken.
 inline constexpr std::int32_t kGrabRefusedStatus = -50;
+
+// The System shortcuts group's subtitle, English; on the X session the string tables word it as what these
+// shortcuts do there.
+inline constexpr std::string_view kSystemShortcutsSubtitle =
+    "Used when Orvelandis asks focused apps to copy or paste during replacement.";
 
 // Why a row's chord is not registered: taken by another program, or another failure with its status.
 struct RegistrationIssue {

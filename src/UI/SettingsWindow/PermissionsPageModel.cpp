@@ -25,25 +25,32 @@ PermissionsNoteContent unrecognisedPasswordFields(PasswordFieldRecognition recog
         case PasswordFieldRecognition::starting:
             return {"lock.shield", "Waiting for the accessibility bus (AT-SPI)",
                     "Until it answers, password fields cannot be recognised, so Orvelandis corrects nothing typed "
-                    "and keeps nothing of it. Fix last word, Fix selection and Undo still work when you ask for them."};
+                    "and keeps nothing of it. Fix last word and Undo still work when you ask for them; Fix selection "
+                    "needs the bus to tell what is selected."};
         case PasswordFieldRecognition::noSessionBus:
             return {"exclamationmark.triangle.fill", "Password fields cannot be recognised",
                     "This session has no session bus (D-Bus), so there is no accessibility bus (AT-SPI) to tell "
                     "which field has the keyboard focus. Any field may be a password field: Orvelandis corrects "
-                    "nothing typed and keeps nothing of it. Fix last word, Fix selection and Undo still work when you "
-                    "ask for them. Start the desktop with a session bus and its accessibility bus, then restart "
-                    "Orvelandis."};
+                    "nothing typed and keeps nothing of it. Fix last word and Undo still work when you ask for them; "
+                    "Fix selection cannot tell what is selected. Start the desktop with a session bus and its "
+                    "accessibility bus, then restart Orvelandis."};
         case PasswordFieldRecognition::noAccessibilityBus:
         case PasswordFieldRecognition::recognised: break;
     }
     return {"exclamationmark.triangle.fill", "Password fields cannot be recognised",
             "The session's accessibility bus (AT-SPI) cannot be reached or does not tell which field has the keyboard "
             "focus. Any field may be a password field: Orvelandis corrects nothing typed and keeps nothing of it. Fix "
-            "last word, Fix selection and Undo still work when you ask for them. Install and start the desktop's "
-            "accessibility bus (at-spi2-core), then restart Orvelandis."};
+            "last word and Undo still work when you ask for them; Fix selection cannot tell what is selected. Install "
+            "and start the desktop's accessibility bus (at-spi2-core), then restart Orvelandis."};
 }
 
 }  // namespace
+
+PermissionsNoteContent simulatedDesktopGrantsNote() {
+    return {"desktopcomputer", "Granted in the simulated desktop's window",
+            "Orvelandis runs over its simulated desktop here, which asks for these two permissions as a Mac would. "
+            "Tick “Accessibility allowed” and “Input Monitoring allowed” in that window to grant them."};
+}
 
 bool offersPermissionActions(DesktopVocabulary vocabulary) {
     return vocabulary == DesktopVocabulary::mac;
@@ -52,9 +59,7 @@ bool offersPermissionActions(DesktopVocabulary vocabulary) {
 std::vector<PermissionsNoteContent> permissionsNotes(DesktopVocabulary vocabulary,
                                                      PasswordFieldRecognition recognition) {
     if (vocabulary == DesktopVocabulary::standIn) {
-        return {{"desktopcomputer", "Granted in the simulated desktop's window",
-                 "Orvelandis runs over its simulated desktop here, which asks for these two permissions as a Mac "
-                 "would. Tick “Accessibility allowed” and “Input Monitoring allowed” in that window to grant them."}};
+        return {simulatedDesktopGrantsNote()};
     }
     if (vocabulary != DesktopVocabulary::x11) {
         return {};

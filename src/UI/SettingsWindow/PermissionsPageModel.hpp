@@ -37,6 +37,10 @@ struct PermissionsNoteContent {
     std::string_view explanation;
 };
 
+// Where the simulated desktop stands in for a session: its own window grants the two permissions. The onboarding's
+// typing step says it too.
+PermissionsNoteContent simulatedDesktopGrantsNote();
+
 // What the page says in place of the permission rows on the X session: that there is nothing to grant, then
 // what the program relies on there instead, the accessibility bus last: while password fields cannot be recognised,
 // that they cannot, why, and what the program does meanwhile. Where the simulated desktop stands in for a session,

@@ -1,5 +1,6 @@
 #include "UI/Statistics/ImpactPage.hpp"
 
+#include "Settings/SettingsStore.hpp"
 #include "Support/Unicode.hpp"
 #include "UI/Kit/KitLabel.hpp"
 #include "UI/Kit/KitStyle.hpp"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -161,6 +163,8 @@ QWidget* correctionRow(const LocalizedBundle& texts, const StatisticsLocale& loc
 void replaceIn(QVBoxLayout* holder, QWidget*& current, QWidget* replacement) {
     if (current != nullptr) {
         holder->removeWidget(current);
+        // Out of sight at once; deleted later, since it may hold the button whose click is being handled.
+        current->hide();
         current->deleteLater();
     }
     current = replacement;
@@ -213,10 +217,16 @@ ImpactScreenView::ImpactScreenView(const LocalizedBundle& texts, ImpactPageServi
     page->addLayout(footer);
     page->addStretch(1);
 
-    subscription_ = services_.snapshot.subscribe([this](const CorrectionImpactSnapshot& next) {
+    subscriptions_.push_back(services_.snapshot.subscribe([this](const CorrectionImpactSnapshot& next) {
         hero_->setSnapshot(next, today());
         showSnapshot(next);
-    });
+    }));
+    // Correction turned on or off and a shortcut changed re-register the hotkeys, which publishes their failures.
+    subscriptions_.push_back(services_.hotkeyRegistrationErrors.subscribe(
+        [this](const std::map<HotkeyAction, std::int32_t>&) { showWaysToFixAWord(); }));
+    // The tap key is read where it is used; a settings change is told before it is stored.
+    subscriptions_.push_back(
+        services_.settings.subscribe([this] { QTimer::singleShot(0, this, [this] { showWaysToFixAWord(); }); }));
     showSnapshot(snapshot);
 }
 
@@ -250,14 +260,21 @@ void ImpactScreenView::showSnapshot(const CorrectionImpactSnapshot& snapshot) {
     footer_->setText(QString::fromStdString(ImpactTexts::footerText(snapshot, now, locale_)));
 }
 
+void ImpactScreenView::showWaysToFixAWord() {
+    const CorrectionImpactSnapshot& snapshot = services_.snapshot.get();
+    if (snapshot.recentExamples.empty()) {
+        replaceIn(recentHolder_, recent_, recentCorrections(snapshot, services_.clock.now().timeIntervalSince1970()));
+    }
+}
+
 QWidget* ImpactScreenView::recentCorrections(const CorrectionImpactSnapshot& snapshot, double now) {
     if (snapshot.recentExamples.empty()) {
         shownCorrections_ = 0;
-        return cardStyle(new EmptyCard(
-            "bolt", "No corrections yet",
-            "Your stats will appear after Orvelandis fixes text. Try typing 'ghbdtn' in any text field, then press "
-            "Option+Space.",
-            texts_));
+        const ImpactTexts::WaysToFixAWord ways =
+            ImpactTexts::waysToFixAWord(services_.settings, services_.hotkeyRegistrationErrors.get());
+        // The message comes translated; the card finds no entry for it and shows it as it is.
+        return cardStyle(
+            new EmptyCard("bolt", "No corrections yet", ImpactTexts::emptyStateMessage(ways, texts_), texts_));
     }
     auto* table = new QWidget;
     auto* column = columnIn(table, 0);

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "Settings/HotkeyAction.hpp"
 #include "Stats/CorrectionImpactSnapshot.hpp"
 #include "Stats/StatsCalendar.hpp"
 #include "Support/Clock.hpp"
 #include "Support/LazyObservable.hpp"
+#include "Support/Signal.hpp"
 #include "UI/Statistics/StatisticsLocale.hpp"
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QVBoxLayout;
@@ -20,6 +25,7 @@ class AppLayoutSuggestionChip;
 class LocalizedBundle;
 class OVButton;
 class SettingsPageRegistry;
+class SettingsStore;
 class TimeSavedHero;
 
 // What the Impact page works with; all of it outlives the page.
@@ -36,11 +42,15 @@ struct ImpactPageServices {
     std::function<void(const AppLayoutSuggestion&)> dismissSuggestion;
     // Hands the typing counted so far to the statistics, deletes them and publishes the empty ones.
     std::function<void()> clearStatistics;
+    // Whether correction is on, the Fix last word shortcut and the tap key, and the shortcuts that failed to
+    // register as the controller publishes them: the page without corrections names a way to fix a word that works.
+    SettingsStore& settings;
+    Observable<std::map<HotkeyAction, std::int32_t>>& hotkeyRegistrationErrors;
 };
 
 // The Impact page: the time the corrections saved, the layout suggestion when there is one, the latest
-// corrections and a footer that clears the statistics once the user confirms. It follows the published
-// statistics while it exists and keeps none of its own.
+// corrections (before the first, a way to fix one) and a footer that clears the statistics once the user confirms.
+// It follows the published statistics and hotkeys while it exists and keeps none of its own.
 class ImpactScreenView : public QWidget {
 public:
     ImpactScreenView(const LocalizedBundle& texts, ImpactPageServices services, QWidget* parent = nullptr);
@@ -53,6 +63,8 @@ public:
 
 private:
     void showSnapshot(const CorrectionImpactSnapshot& snapshot);
+    // Draws the invitation again, when it is shown, as the ways to fix a word change.
+    void showWaysToFixAWord();
     QWidget* recentCorrections(const CorrectionImpactSnapshot& snapshot, double now);
     void askToClear();
     CalendarDay today() const;
@@ -71,7 +83,7 @@ private:
     QVBoxLayout* recentHolder_ = nullptr;
     QLabel* footer_ = nullptr;
     int shownCorrections_ = 0;
-    Subscription subscription_;
+    std::vector<Subscription> subscriptions_;
 };
 
 void registerImpactPage(SettingsPageRegistry& pages, ImpactPageServices services);

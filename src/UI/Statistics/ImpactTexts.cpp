@@ -1,6 +1,9 @@
 #include "UI/Statistics/ImpactTexts.hpp"
 
+#include "Settings/HotkeyText.hpp"
+#include "Settings/InterfaceBundle.hpp"
 #include "Settings/PluralNouns.hpp"
+#include "Settings/SettingsStore.hpp"
 #include "Stats/CorrectionStats.hpp"
 #include "Stats/SaturatingMath.hpp"
 #include "UI/Statistics/ImpactMetrics.hpp"
@@ -29,6 +32,17 @@ std::string formatted(std::string_view format, std::initializer_list<std::string
         }
     }
     return text;
+}
+
+// The shortcut in a sentence, named as the desktop names its keys; Space, which no key cap prints, in the interface
+// language ("Alt+Пробел").
+std::string shortcutInSentence(const Hotkey& hotkey, const LocalizedBundle& texts) {
+    const std::string shortcut = shortcutText(hotkey, texts.vocabulary());
+    if (hotkey.keyCode != Hotkey::kSpaceKey) {
+        return shortcut;
+    }
+    const std::size_t keyLength = keyName(hotkey.keyCode, texts.vocabulary()).size();
+    return shortcut.substr(0, shortcut.size() - keyLength) + texts.localizedString("Space");
 }
 
 }  // namespace
@@ -84,6 +98,39 @@ std::vector<DailyCorrectionBucket> chartWindow(const CorrectionImpactSnapshot& s
 std::string recentCaption(const CorrectionImpactSnapshot& snapshot, const StatisticsLocale& locale) {
     const auto count = static_cast<std::int64_t>(snapshot.recentExamples.size());
     return std::to_string(count) + " " + std::string(PluralNouns::entries(count, locale.isRussian()));
+}
+
+WaysToFixAWord waysToFixAWord(const SettingsStore& settings,
+                              const std::map<HotkeyAction, std::int32_t>& registrationErrors) {
+    WaysToFixAWord ways{.correctionOn = settings.isEnabled(),
+                        .fixLastWordHotkey = std::nullopt,
+                        .tapKey = settings.layoutSwitchTrigger()};
+    if (ways.correctionOn && !registrationErrors.contains(HotkeyAction::fixLastWord)) {
+        ways.fixLastWordHotkey = settings.hotkey(HotkeyAction::fixLastWord);
+    }
+    return ways;
+}
+
+std::string emptyStateMessage(const WaysToFixAWord& ways, const LocalizedBundle& texts) {
+    if (!ways.correctionOn) {
+        return texts.localizedString(
+            "Your stats will appear after Orvelandis fixes text. Typing is off: turn on the Typing switch at the top "
+            "of this window to have words fixed.");
+    }
+    if (ways.fixLastWordHotkey) {
+        return formatted(texts.localizedString("Your stats will appear after Orvelandis fixes text. Try typing "
+                                               "'ghbdtn' in any text field, then press %@."),
+                         {shortcutInSentence(*ways.fixLastWordHotkey, texts)});
+    }
+    // Under some window managers the shortcut is taken; the tap key still fixes the word.
+    if (ways.tapKey != LayoutSwitchTrigger::off) {
+        return formatted(texts.localizedString("Your stats will appear after Orvelandis fixes text. Try typing "
+                                               "'ghbdtn' in any text field, then double-tap %@."),
+                         {displayName(ways.tapKey, texts)});
+    }
+    return texts.localizedString(
+        "Your stats will appear after Orvelandis fixes text. No shortcut fixes a word now: set one for Fix last word "
+        "on the Hotkeys page, then type 'ghbdtn' in any text field and press it.");
 }
 
 std::string footerText(const CorrectionImpactSnapshot& snapshot, double now, const StatisticsLocale& locale) {

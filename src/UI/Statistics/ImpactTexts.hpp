@@ -1,15 +1,23 @@
 #pragma once
 
+#include "Settings/Hotkey.hpp"
+#include "Settings/HotkeyAction.hpp"
+#include "Settings/LayoutSwitchTrigger.hpp"
 #include "Stats/CorrectionImpactSnapshot.hpp"
 #include "Stats/StatsCalendar.hpp"
 #include "UI/Statistics/StatisticsLocale.hpp"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 // The sentences of the Impact page, its time-saved card and its layout suggestion, from a statistics snapshot.
+namespace orv {
+class SettingsStore;
+}
+
 namespace orv::ImpactTexts {
 
 // A whole count with the locale's thousands separator: "1,204".
@@ -34,6 +42,24 @@ std::string recentCaption(const CorrectionImpactSnapshot& snapshot, const Statis
 std::string footerText(const CorrectionImpactSnapshot& snapshot, double now, const StatisticsLocale& locale);
 // "EN → RU".
 std::string layoutChange(const CorrectionExample& example);
+
+// The ways the user has of having a word fixed now, which the empty page's invitation names.
+struct WaysToFixAWord {
+    bool correctionOn = true;
+    // The Fix last word shortcut while it is registered; none while it is not asked for or the desktop refused it.
+    std::optional<Hotkey> fixLastWordHotkey;
+    LayoutSwitchTrigger tapKey = LayoutSwitchTrigger::off;
+};
+
+// Read from the settings and the failed registrations the hotkey coordinator last reported: the Fix last word
+// shortcut is asked for while correction is on.
+WaysToFixAWord waysToFixAWord(const SettingsStore& settings,
+                              const std::map<HotkeyAction, std::int32_t>& registrationErrors);
+
+// The invitation of an Impact page without corrections, localized: type "ghbdtn", then press the Fix last word
+// shortcut; where none is registered, double-tap the tap key; where that is off too, set a shortcut; while
+// correction is off, turn it on.
+std::string emptyStateMessage(const WaysToFixAWord& ways, const LocalizedBundle& texts);
 
 // Layout suggestion.
 std::string suggestionTitle(const AppLayoutSuggestion& suggestion, const LocalizedBundle& texts);

@@ -138,8 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "offscreen", DesktopKind::headless,
                      "No display can be opened (could not connect to display :9): running the headless "
                      "demonstration"},
+        // The simulated desktop stood in for the Wayland session: that, and not the missing plugin, is what to say.
         PlatformCase{"WaylandDisplayWithoutItsPlugin", DesktopKind::simulated, {.waylandDisplaySet = true},
-                     "wayland;offscreen", "offscreen", DesktopKind::headless, "No display can be opened"},
+                     "wayland;offscreen", "offscreen", DesktopKind::headless,
+                     "Wayland sessions are not supported (they give no program the keys typed in others), and no "
+                     "display can be opened: running the headless demonstration"},
+        PlatformCase{"WaylandSessionWithAnUnreachableXDisplay", DesktopKind::simulated,
+                     {.xDisplaySet = true, .waylandDisplaySet = true, .waylandSession = true},
+                     "wayland;xcb;offscreen", "offscreen", DesktopKind::headless,
+                     "Wayland sessions are not supported"},
+        PlatformCase{"SimulatedAskedOnAWaylandDisplayWithoutItsPlugin", DesktopKind::simulated,
+                     {.simulatedAsked = true, .waylandDisplaySet = true}, "wayland;offscreen", "offscreen",
+                     DesktopKind::headless, "No display can be opened (could not connect to display :9)"},
         PlatformCase{"WaylandFirstThenX", DesktopKind::simulated,
                      {.xDisplaySet = true, .waylandDisplaySet = true}, "wayland;xcb;offscreen", "xcb",
                      DesktopKind::simulated, ""},

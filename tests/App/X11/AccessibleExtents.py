@@ -32,36 +32,47 @@ def hear_every_application():
             application.get_child_count()
 
 
-def main():
-    parser = argparse.ArgumentParser(description="Print where a control of this accessible name shows on screen.")
-    parser.add_argument("name")
-    parser.add_argument("--within", type=float, default=10.0, help="seconds to wait for it to show")
-    arguments = parser.parse_args()
+def first_shown(answer, within):
+    """Prints "listening" once every application on the bus hears that it does; then, for each control that shows
+    within the time (in seconds), asks answer(control), and returns its first answer that is not None, else None."""
     loop = GLib.MainLoop()
     found = []
 
     def shown(event):
-        control = event.source
         try:
-            if found or control.get_name() != arguments.name or not showing(control):
-                return
-            extents = control.get_extents(Atspi.CoordType.SCREEN)
+            answered = None if found else answer(event.source)
         except GLib.Error:
             # Gone while it was read; a later event tells of what replaced it.
             return
-        if extents.width > 0 and extents.height > 0:
-            found.append(extents)
+        if answered is not None:
+            found.append(answered)
             loop.quit()
 
     listener = Atspi.EventListener.new(shown)
     listener.register("object:state-changed:showing")
     hear_every_application()
     print("listening", flush=True)
-    GLib.timeout_add(int(arguments.within * 1000), loop.quit)
+    GLib.timeout_add(int(within * 1000), loop.quit)
     loop.run()
-    if not found:
+    return found[0] if found else None
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Print where a control of this accessible name shows on screen.")
+    parser.add_argument("name")
+    parser.add_argument("--within", type=float, default=10.0, help="seconds to wait for it to show")
+    arguments = parser.parse_args()
+
+    def extents_of_named(control):
+        if control.get_name() != arguments.name or not showing(control):
+            return None
+        extents = control.get_extents(Atspi.CoordType.SCREEN)
+        return extents if extents.width > 0 and extents.height > 0 else None
+
+    extents = first_shown(extents_of_named, arguments.within)
+    if extents is None:
         return 1
-    print(found[0].x, found[0].y, found[0].width, found[0].height, flush=True)
+    print(extents.x, extents.y, extents.width, extents.height, flush=True)
     return 0
 
 

@@ -2,6 +2,8 @@
 // sentence in one go, the program's corrections going in while the next keys are already coming, and words
 // with a pause after each, whose corrections are timed.
 
+#include "App/X11/BusyLoops.hpp"
+#include "App/X11/ProcessorUse.hpp"
 #include "App/X11/ProgramOnX11Session.hpp"
 #include "App/X11/ServerKeyTimeline.hpp"
 #include "Detection/LayoutConverter.hpp"
@@ -12,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -30,12 +31,12 @@ namespace {
 using namespace std::chrono_literals;
 using Toolkit = test::ProgramOnX11Session::Toolkit;
 using Clock = std::chrono::steady_clock;
+using test::BusyLoops;
+using test::ProcessorUse;
 using test::ServerKeyTimeline;
 
 // Of the ten Russian words, the first word's and the sentence's nine, typed with every core busy: most of them.
 constexpr int kLeastCorrectedWhenBusy = 6;
-// Above this share of the processors' time in use while the sentence is typed, the machine is busy.
-constexpr double kBusyProcessors = 0.6;
 
 // The keys of text made of the characters of the US layout's unshifted keys.
 std::vector<KeySym> usKeys(const std::string& text) {
@@ -99,56 +100,6 @@ std::string typistName(const Typist& typist) {
 void PrintTo(const Typist& typist, std::ostream* stream) {
     *stream << typistName(typist);
 }
-
-// How much of their time the processors this test may run on spent working since this was made, as /proc/stat counts
-// it: a few tenths at most on a machine doing nothing but the test, all of it beside a busy loop on each core.
-class ProcessorUse {
-public:
-    ProcessorUse() : start_(read()) {}
-
-    std::optional<double> fraction() const {
-        const auto now = read();
-        if (!start_ || !now || now->total <= start_->total) {
-            return std::nullopt;
-        }
-        const auto total = static_cast<double>(now->total - start_->total);
-        return 1.0 - static_cast<double>(now->idle - start_->idle) / total;
-    }
-
-private:
-    struct Ticks {
-        unsigned long long total = 0;
-        unsigned long long idle = 0;
-    };
-
-    // The processors this process may run on, the test's own programs with it, each a line "cpuN user nice system
-    // idle iowait irq softirq steal ...".
-    static std::optional<Ticks> read() {
-        cpu_set_t cores;
-        CPU_ZERO(&cores);
-        if (sched_getaffinity(0, sizeof cores, &cores) != 0) {
-            return std::nullopt;
-        }
-        std::ifstream stat("/proc/stat");
-        Ticks ticks;
-        for (std::string line; std::getline(stat, line);) {
-            int core = 0;
-            std::array<unsigned long long, 8> fields{};
-            if (std::sscanf(line.c_str(), "cpu%d %llu %llu %llu %llu %llu %llu %llu %llu", &core, &fields[0],
-                            &fields[1], &fields[2], &fields[3], &fields[4], &fields[5], &fields[6], &fields[7]) != 9 ||
-                core < 0 || core >= CPU_SETSIZE || !CPU_ISSET(core, &cores)) {
-                continue;
-            }
-            for (std::size_t field = 0; field < fields.size(); ++field) {
-                ticks.total += fields[field];
-                ticks.idle += field == 3 || field == 4 ? fields[field] : 0;
-            }
-        }
-        return ticks.total > 0 ? std::optional(ticks) : std::nullopt;
-    }
-
-    std::optional<Ticks> start_;
-};
 
 // What became of the sentence's words in the field.
 struct Outcome {
@@ -241,7 +192,7 @@ protected:
 TEST_P(ContinuousTyping, EveryWordIsCorrectedAndNoKeyIsLostOrMoved) {
     const Outcome outcome = typeTheSentence();
     ASSERT_FALSE(HasFatalFailure());
-    if (outcome.processorUse.value_or(0) >= kBusyProcessors) {
+    if (outcome.processorUse.value_or(0) >= ProcessorUse::kBusy) {
         expectWhatABusyMachineGives(outcome);
         return;
     }
@@ -274,34 +225,6 @@ std::vector<Typist> typists() {
 
 INSTANTIATE_TEST_SUITE_P(Typists, ContinuousTyping, ::testing::ValuesIn(typists()),
                          [](const ::testing::TestParamInfo<Typist>& info) { return typistName(info.param); });
-
-// One busy loop on each core this process may run on, for as long as it lives.
-class BusyLoops {
-public:
-    BusyLoops() {
-        cpu_set_t cores;
-        CPU_ZERO(&cores);
-        const int count = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
-        for (int i = 0; i < std::max(1, count); ++i) {
-            loops_.emplace_back([this] {
-                while (!stop_.load(std::memory_order_relaxed)) {
-                }
-            });
-        }
-    }
-    ~BusyLoops() {
-        stop_ = true;
-        for (std::thread& loop : loops_) {
-            loop.join();
-        }
-    }
-    BusyLoops(const BusyLoops&) = delete;
-    BusyLoops& operator=(const BusyLoops&) = delete;
-
-private:
-    std::atomic<bool> stop_ = false;
-    std::vector<std::thread> loops_;
-};
 
 class ContinuousTypingOnABusyMachine : public ContinuousTyping {};
 

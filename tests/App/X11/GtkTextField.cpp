@@ -6,11 +6,15 @@ namespace orv::test {
 
 std::optional<ChildProcess> startGtkTextField(EntryVisibility visibility,
                                               const std::map<std::string, std::optional<std::string>>& environment,
-                                              std::string& whyNot) {
+                                              std::string& whyNot, const std::string& text, bool textSelected) {
     // The system's Python, which has the GTK bindings, whatever comes first on the PATH.
     std::vector<std::string> arguments{"/usr/bin/python3", ORV_GTK_TEXT_FIELD_APPLICATION};
     if (visibility == EntryVisibility::hidden) {
         arguments.emplace_back("--hidden");
+    }
+    arguments.insert(arguments.end(), {"--text", text});
+    if (textSelected) {
+        arguments.emplace_back("--selected");
     }
     auto gtkEnvironment = environment;
     gtkEnvironment["GDK_BACKEND"] = "x11";

@@ -2,9 +2,10 @@
 """A one-entry GTK 3 application for the end-to-end tests on X11.
 
 It prints "ready" once its entry has the keyboard focus, as its accessibility tells it too, then the entry's
-whole text after every change, one line each, so that a test can wait for what another program did to the
-entry. With --hidden the entry's
-visibility is off, as in a password field. Its windows' WM_CLASS is "orv-gtk-text-field".
+whole text after every change, one line each, with a backslash, a line break and a tab written \\\\, \\n and
+\\t, so that a test can wait for what another program did to the entry. With --hidden the entry's visibility is off,
+as in a password field; with --text the entry starts with that text, the cursor at its end, or with --selected too
+selected whole. Its windows' WM_CLASS is "orv-gtk-text-field".
 """
 
 import argparse
@@ -20,6 +21,10 @@ from gi.repository import Atk, Gdk, GLib, Gtk  # noqa: E402
 FOCUS_POLL_MILLISECONDS = 10
 
 
+def escaped(text):
+    return text.replace("\\", "\\\\").replace("\n", "\\n").replace("\t", "\\t")
+
+
 def say(line):
     sys.stdout.write(line + "\n")
     sys.stdout.flush()
@@ -28,14 +33,16 @@ def say(line):
 def main():
     parser = argparse.ArgumentParser(description="A one-entry GTK 3 application for the end-to-end tests.")
     parser.add_argument("--hidden", action="store_true", help="turn the entry's visibility off")
+    parser.add_argument("--text", default="", help="the text the entry starts with")
+    parser.add_argument("--selected", action="store_true", help="hold that text selected whole")
     options = parser.parse_args()
 
     GLib.set_prgname("orv-gtk-text-field")
     Gdk.set_program_class("orv-gtk-text-field")
     window = Gtk.Window(title="orv-gtk-text-field")
     window.connect("destroy", Gtk.main_quit)
-    entry = Gtk.Entry(visibility=not options.hidden)
-    entry.connect("changed", lambda field: say("text:" + field.get_text()))
+    entry = Gtk.Entry(visibility=not options.hidden, text=options.text)
+    entry.connect("changed", lambda field: say("text:" + escaped(field.get_text())))
     window.add(entry)
     window.set_default_size(400, 40)
     window.show_all()
@@ -49,6 +56,11 @@ def main():
         focused = entry.get_accessible().ref_state_set().contains_state(Atk.StateType.FOCUSED)
         if not (entry.has_focus() and window.is_active() and focused):
             return GLib.SOURCE_CONTINUE
+        # Taking the focus may have selected the text, or not.
+        if options.selected:
+            entry.select_region(0, -1)
+        else:
+            entry.set_position(-1)
         say("ready")
         return GLib.SOURCE_REMOVE
 

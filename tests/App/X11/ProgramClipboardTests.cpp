@@ -1,6 +1,7 @@
 // The program on its X11 backend with the copies people make every day: what the selection fix leaves on the
 // clipboard, and what the history keeps of a copy.
 
+#include "App/X11/BusyLoops.hpp"
 #include "App/X11/ProgramOnX11Session.hpp"
 #include "Clipboard/ClipboardHistoryJson.hpp"
 #include "Platform/Foundation/TemporaryFolder.hpp"
@@ -24,15 +25,21 @@ using Clock = std::chrono::steady_clock;
 
 // More than any copy here.
 constexpr std::size_t kLargestCopy = 64 << 20;
+// The owner makes each type as it is asked, one at a time: a photo's take it seconds each, and many more on a busy
+// machine.
+constexpr std::chrono::milliseconds kTimeForARead = 60s;
 
-// The clipboard as any application reads it: every target its owner offers, with the bytes of each that converts.
-std::map<std::string, PasteboardData> clipboardContent(const std::string& display) {
-    const std::set<std::string> aboutTheTransfer = {"TARGETS", "TIMESTAMP", "MULTIPLE", "SAVE_TARGETS"};
+const std::set<std::string> kAboutTheTransfer = {"TARGETS", "TIMESTAMP", "MULTIPLE", "SAVE_TARGETS"};
+
+// The clipboard as any application reads it: every target its owner offers, or only those asked for, with the
+// bytes of each that converts.
+std::map<std::string, PasteboardData> clipboardContent(const std::string& display,
+                                                       const std::set<std::string>& only = {}) {
     std::map<std::string, PasteboardData> content;
-    const auto source = XcbSelectionSource::open(display);
+    const auto source = XcbSelectionSource::open(display, "CLIPBOARD", kTimeForARead);
     const auto targets = source ? source->targets() : std::nullopt;
     for (const std::string& target : targets.value_or(std::vector<std::string>{})) {
-        if (!aboutTheTransfer.contains(target)) {
+        if (!kAboutTheTransfer.contains(target) && (only.empty() || only.contains(target))) {
             SelectionTransfer transfer = source->transfer(target, kLargestCopy);
             content[target] =
                 transfer.outcome == SelectionTransfer::Outcome::received ? std::move(transfer.bytes) : PasteboardData{};
@@ -143,6 +150,8 @@ struct KeptCase {
     std::string keptTarget;
     std::string keptType;
     std::optional<std::string> text;
+    // Copied and kept beside a busy loop on each core.
+    bool busy = false;
 
     friend void PrintTo(const KeptCase& example, std::ostream* stream) { *stream << example.name; }
 };
@@ -154,11 +163,16 @@ class ProgramClipboardKeeps : public ProgramClipboard, public ::testing::WithPar
 TEST_P(ProgramClipboardKeeps, EachCopyAsOneItemOfItsBestType) {
     const KeptCase& example = GetParam();
     ASSERT_NO_FATAL_FAILURE(startProgram(R"("clipboardHistoryEnabled": true)"));
+    std::optional<test::BusyLoops> busy;
+    if (example.busy) {
+        busy.emplace();
+    }
     ASSERT_NO_FATAL_FAILURE(example.copy(*this));
     ASSERT_TRUE(historyHolds(1, 20s));
-    // Read once the program has read it: the owner answers one reader at a time, and a photo it encodes for the
-    // program on a busy machine would keep this reader waiting past its time.
-    const auto copied = clipboardContent(displayName());
+    busy.reset();
+    // Only the type kept, and once the program has read it: the owner answers one reader at a time, and makes
+    // each of a photo's types as it is asked.
+    const auto copied = clipboardContent(displayName(), {example.keptTarget});
     ASSERT_TRUE(copied.contains(example.keptTarget));
 
     const auto history = storedHistory(dataFolder());
@@ -181,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptCase{"GtkPhotoWhosePngIsTooLarge",
                                [](ProgramClipboard& test) { test.copyGtkImage(4000, 3000, false); }, "image/jpeg",
                                "public.jpeg", std::nullopt},
+                      KeptCase{"GtkPhotoWhosePngIsTooLargeOnABusyMachine",
+                               [](ProgramClipboard& test) { test.copyGtkImage(4000, 3000, false); }, "image/jpeg",
+                               "public.jpeg", std::nullopt, true},
                       KeptCase{"Latin1String",
                                [](ProgramClipboard& test) { test.copyWithXclip("STRING", "caf\xe9 cr\xe8me"); },
                                "STRING", "public.utf8-plain-text", "café crème"}),

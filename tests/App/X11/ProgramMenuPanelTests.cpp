@@ -99,7 +99,9 @@ protected:
             ORV_SKIP_OR_FAIL("no private session bus: " << whyNot);
         }
         bus_.emplace(std::move(*bus));
-        ASSERT_NO_FATAL_FAILURE(startTextField());
+        // On the bus too, so that the field tells what it has selected, as a fix of the selection needs.
+        ASSERT_NO_FATAL_FAILURE(startTextField(
+            {}, {{"DBUS_SESSION_BUS_ADDRESS", bus_->address()}, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}));
         ASSERT_NO_FATAL_FAILURE(startProgram(
             settings(), {{"DBUS_SESSION_BUS_ADDRESS", bus_->address()}, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}));
         // Until then it can tell no password field and corrects nothing on its own.

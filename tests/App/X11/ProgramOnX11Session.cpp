@@ -64,6 +64,20 @@ std::string contentsOf(const std::filesystem::path& file) {
     return text.str();
 }
 
+// The field's text as the applications write it, a backslash, a line break and a tab as \\, \n and \t.
+std::string unescaped(const std::string& line) {
+    std::string text;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '\\' || i + 1 == line.size()) {
+            text += line[i];
+            continue;
+        }
+        const char escaped = line[++i];
+        text += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped;
+    }
+    return text;
+}
+
 }  // namespace
 
 std::optional<Window> windowOfClass(Display* display, const std::string& applicationClass) {
@@ -128,9 +142,14 @@ void ProgramOnX11Session::stopWindowManager() {
     XSync(display_, False);
 }
 
-void ProgramOnX11Session::startApplication(const std::vector<std::string>& arguments) {
+void ProgramOnX11Session::startApplication(const std::vector<std::string>& arguments,
+                                           const std::map<std::string, std::optional<std::string>>& environment) {
+    auto applicationEnvironment = xEnvironment();
+    for (const auto& [name, value] : environment) {
+        applicationEnvironment[name] = value;
+    }
     std::string whyNot;
-    auto application = ChildProcess::start(arguments, xEnvironment(), whyNot);
+    auto application = ChildProcess::start(arguments, applicationEnvironment, whyNot);
     ASSERT_TRUE(application) << whyNot;
     application_.emplace(std::move(*application));
     ASSERT_TRUE(waitForLine(*application_, "ready", 10s)) << arguments[0] << " never took the keyboard focus";
@@ -141,12 +160,16 @@ const char* ProgramOnX11Session::toolkitName(Toolkit toolkit) {
         case Toolkit::qt: return "Qt";
         case Toolkit::tk: return "Tk";
         case Toolkit::gtk: return "Gtk";
+        case Toolkit::accessibleQt: return "AccessibleQt";
     }
     return "";
 }
 
-void ProgramOnX11Session::startTextField() {
-    ASSERT_NO_FATAL_FAILURE(startApplication({ORV_TEXT_FIELD_APPLICATION}));
+void ProgramOnX11Session::startTextField(const std::vector<std::string>& arguments,
+                                         const std::map<std::string, std::optional<std::string>>& environment) {
+    std::vector<std::string> command{ORV_TEXT_FIELD_APPLICATION};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    ASSERT_NO_FATAL_FAILURE(startApplication(command, environment));
 }
 
 void ProgramOnX11Session::startTkEntry(const std::vector<std::string>& options) {
@@ -155,18 +178,22 @@ void ProgramOnX11Session::startTkEntry(const std::vector<std::string>& options) 
     ASSERT_NO_FATAL_FAILURE(startApplication(arguments));
 }
 
-void ProgramOnX11Session::startField(Toolkit toolkit) {
+void ProgramOnX11Session::startField(Toolkit toolkit, const std::string& text) {
     switch (toolkit) {
-        case Toolkit::qt: startTextField(); break;
-        case Toolkit::tk: startTkEntry(); break;
+        case Toolkit::qt: ASSERT_NO_FATAL_FAILURE(startTextField({"--text", text})); break;
+        case Toolkit::accessibleQt:
+            ASSERT_NO_FATAL_FAILURE(startTextField({"--text", text}, {{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}));
+            break;
+        case Toolkit::tk: ASSERT_NO_FATAL_FAILURE(startTkEntry({"text:" + text})); break;
         case Toolkit::gtk: {
             std::string whyNot;
-            auto entry = startGtkTextField(EntryVisibility::shown, xEnvironment(), whyNot);
+            auto entry = startGtkTextField(EntryVisibility::shown, xEnvironment(), whyNot, text);
             ASSERT_TRUE(entry) << whyNot;
             application_.emplace(std::move(*entry));
             break;
         }
     }
+    fieldText_ = text;
 }
 
 ChildProcess ProgramOnX11Session::takeApplication() {
@@ -475,13 +502,17 @@ std::string ProgramOnX11Session::fieldTextBecoming(const std::string& expected, 
     const auto deadline = Clock::now() + within;
     while (const auto line = application_->readLine(deadline)) {
         if (line->starts_with("text:")) {
-            fieldText_ = line->substr(5);
+            fieldText_ = unescaped(line->substr(5));
             if (fieldText_ == expected) {
                 break;
             }
         }
     }
     return fieldText_;
+}
+
+void ProgramOnX11Session::setLayouts(const std::string& layouts) {
+    ASSERT_TRUE(xvfb_->setLayouts(layouts)) << "setxkbmap -layout " << layouts;
 }
 
 std::map<std::string, std::optional<std::string>> ProgramOnX11Session::xEnvironment() const {

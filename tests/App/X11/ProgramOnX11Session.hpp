@@ -29,8 +29,9 @@ inline constexpr unsigned kRussianGroup = 1;
 // Russian group the same keys type Cyrillic.
 class ProgramOnX11Session : public ::testing::Test {
 public:
-    // A field of a toolkit, to start with startField().
-    enum class Toolkit { qt, tk, gtk };
+    // A field of a toolkit, to start with startField(). Qt's accessibility is off unless a screen reader or the
+    // desktop asks for it; `accessibleQt` has it always on, as KDE's applications have.
+    enum class Toolkit { qt, tk, gtk, accessibleQt };
     static const char* toolkitName(Toolkit toolkit);
     // Where typeAsAPerson() types: a keyboard of the core master, as a person's is, whose master the program's posted
     // keys go through too; a keyboard with a master of its own, as a second keyboard may have; or another client
@@ -56,13 +57,16 @@ protected:
 
     // Starts an application that prints "ready" once its field has the keyboard focus, then "text:" and the
     // field's whole text after every change, and waits for "ready".
-    void startApplication(const std::vector<std::string>& arguments);
-    // The one-field Qt application.
-    void startTextField();
+    void startApplication(const std::vector<std::string>& arguments,
+                          const std::map<std::string, std::optional<std::string>>& environment = {});
+    // The one-field Qt application; `arguments` are its own ("--text TEXT").
+    void startTextField(const std::vector<std::string>& arguments = {},
+                        const std::map<std::string, std::optional<std::string>>& environment = {});
     // A Tk entry; `options` are the entry script's ("-show *" hides what is typed, "grab" takes the keyboard
     // as a passphrase prompt does).
     void startTkEntry(const std::vector<std::string>& options = {});
-    void startField(Toolkit toolkit);
+    // The field of the toolkit, holding `text` with the cursor at its end.
+    void startField(Toolkit toolkit, const std::string& text = {});
     // The application started last, which goes on running with its window, so that another starts beside it.
     ChildProcess takeApplication();
     // An xterm with the keyboard focus, whose shell reads one line; terminalLine() tells what it read.
@@ -123,6 +127,8 @@ protected:
     bool groupBecomes(unsigned group, Clock::duration within);
     // The field's text once it reads `expected`, or the last text it had when the time ran out.
     std::string fieldTextBecoming(const std::string& expected, Clock::duration within);
+    // Sets the keyboard's layouts, as setxkbmap -layout does ("us", "us,ru").
+    void setLayouts(const std::string& layouts);
 
     Display* display() const { return display_; }
     const std::string& displayName() const { return xvfb_->displayName(); }

@@ -115,14 +115,27 @@ TEST_F(ProgramOnX11, FixesTheLastWordOnTheHotkeyHeldAsAPersonHoldsIt) {
     }
 }
 
-// Fix selection (Shift-Option-Space, which is Shift+Alt+Space on X) reads the selection where X keeps it, the
-// PRIMARY selection, on a thread of its own, and types the fixed text over it: only the selected word changes.
-class ProgramOnX11Selection : public test::ProgramOnX11Session,
+// Fix selection (Shift-Option-Space, which is Shift+Alt+Space on X) converts what the focused field says is
+// selected, as the accessibility bus tells it, once the PRIMARY selection X keeps holds the same text, and types the
+// conversion over it. A toolkit may keep PRIMARY after its selection has gone, or hold it for another of its fields,
+// so without the field's word nothing is typed: Tk's fields, and Qt's while its accessibility is off, tell nothing.
+class ProgramOnX11Fixing : public test::ProgramOnX11Session {
+protected:
+    static bool tellsItsSelection(Toolkit toolkit) { return toolkit == Toolkit::gtk || toolkit == Toolkit::accessibleQt; }
+
+    void fixSelection() { typeHeldChord({XK_Shift_R, XK_Alt_L}, XK_space, 0ms); }
+    // What the field holds once the program has had the time to act on a fix, as a person would see it: longer
+    // than a fix takes on a busy machine. No line of the field's text holds a line break, so none ends the wait.
+    std::string fieldTextAfterAWhile() { return fieldTextBecoming("\n", 2s); }
+};
+
+class ProgramOnX11Selection : public ProgramOnX11Fixing,
                               public ::testing::WithParamInterface<test::ProgramOnX11Session::Toolkit> {};
 
-// Each toolkit must replace the selected word with what the fix types.
-TEST_P(ProgramOnX11Selection, FixesTheSelectedWordInTheField) {
+// Only the selected word changes, where the field tells what is selected; elsewhere the field is left as it was.
+TEST_P(ProgramOnX11Selection, FixesTheSelectedWordWhereTheFieldTellsItsSelection) {
     ASSERT_NO_FATAL_FAILURE(startDesktop());
+    // Before the program starts, so that no event tells it where the focus is.
     ASSERT_NO_FATAL_FAILURE(startField(GetParam()));
     ASSERT_NO_FATAL_FAILURE(startProgram());
     typeKeys({XK_a, XK_space, XK_g, XK_h, XK_b, XK_d, XK_t, XK_n});
@@ -130,9 +143,13 @@ TEST_P(ProgramOnX11Selection, FixesTheSelectedWordInTheField) {
     // The word before the cursor selected from the keyboard, as a person selects it.
     typeHeldChord({XK_Control_L, XK_Shift_R}, XK_Left, 0ms);
 
-    typeHeldChord({XK_Shift_R, XK_Alt_L}, XK_space, 0ms);
+    fixSelection();
 
-    EXPECT_EQ(fieldTextBecoming("a привет", 5s), "a привет");
+    if (tellsItsSelection(GetParam())) {
+        EXPECT_EQ(fieldTextBecoming("a привет", 5s), "a привет");
+    } else {
+        EXPECT_EQ(fieldTextAfterAWhile(), "a ghbdtn");
+    }
 }
 
 // The toolkits a person's field may come from, each case named after its own.
@@ -142,7 +159,49 @@ std::string toolkitCaseName(const ::testing::TestParamInfo<test::ProgramOnX11Ses
     return test::ProgramOnX11Session::toolkitName(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Toolkits, ProgramOnX11Selection, kToolkits, toolkitCaseName);
+INSTANTIATE_TEST_SUITE_P(Toolkits, ProgramOnX11Selection,
+                         ::testing::Values(test::ProgramOnX11Session::Toolkit::qt,
+                                           test::ProgramOnX11Session::Toolkit::tk,
+                                           test::ProgramOnX11Session::Toolkit::gtk,
+                                           test::ProgramOnX11Session::Toolkit::accessibleQt),
+                         toolkitCaseName);
+
+// Qt keeps PRIMARY once its selection has gone: a fix then has nothing to replace and types nothing.
+class ProgramOnX11Deselected : public ProgramOnX11Selection {};
+
+TEST_P(ProgramOnX11Deselected, LeavesTheFieldAsItWasOnceTheSelectionIsGone) {
+    ASSERT_NO_FATAL_FAILURE(startDesktop());
+    ASSERT_NO_FATAL_FAILURE(startField(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    typeKeys({XK_g, XK_h, XK_b, XK_d, XK_t, XK_n, XK_space, XK_v, XK_b, XK_h});
+    ASSERT_EQ(fieldTextBecoming("ghbdtn vbh", 5s), "ghbdtn vbh");
+    typeHeldChord({XK_Shift_R}, XK_Home, 60ms);
+    typeKeys({XK_End});
+
+    fixSelection();
+
+    EXPECT_EQ(fieldTextAfterAWhile(), "ghbdtn vbh");
+}
+
+INSTANTIATE_TEST_SUITE_P(QtFields, ProgramOnX11Deselected,
+                         ::testing::Values(test::ProgramOnX11Session::Toolkit::qt,
+                                           test::ProgramOnX11Session::Toolkit::accessibleQt),
+                         toolkitCaseName);
+
+// Another entry of the same Tk window holds PRIMARY for its own selection; the entry the person fixes selected
+// its text without exporting it. That entry never gets the other's text.
+TEST_F(ProgramOnX11Fixing, NeverTypesAnotherFieldsSelectionIntoTheFocusedOne) {
+    ASSERT_NO_FATAL_FAILURE(startDesktop());
+    ASSERT_NO_FATAL_FAILURE(startTkEntry({"beside:ntrcn lheujq"}));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    typeKeys({XK_g, XK_h, XK_b, XK_d, XK_t, XK_n, XK_space, XK_v, XK_b, XK_h});
+    ASSERT_EQ(fieldTextBecoming("ghbdtn vbh", 5s), "ghbdtn vbh");
+    typeHeldChord({XK_Shift_R}, XK_Home, 60ms);
+
+    fixSelection();
+
+    EXPECT_EQ(fieldTextAfterAWhile(), "ghbdtn vbh");
+}
 
 // Whether the window is the clipboard history panel, a window of its own fixed size, shown.
 bool isThePanel(Display* display, Window window) {
@@ -444,6 +503,20 @@ TEST_F(ProgramOnX11, CorrectsAndSwitchesAfterADeviceIsAdded) {
 
     EXPECT_EQ(fieldTextBecoming("привет ", 5s), "привет ");
     EXPECT_TRUE(groupBecomes(kRussianGroup, 2s)) << "locked group: " << lockedGroup();
+}
+
+class ProgramOnX11Desktop : public test::ProgramOnX11Session {};
+
+// An application on the accessibility bus tells nobody where its focus was before the program started; the program
+// looks it up, and in a Qt application, which cannot search for it itself, looks at its objects one by one.
+TEST_F(ProgramOnX11Desktop, CorrectsAnAccessibleQtFieldFocusedBeforeItStarted) {
+    ASSERT_NO_FATAL_FAILURE(startDesktop());
+    ASSERT_NO_FATAL_FAILURE(startField(Toolkit::accessibleQt));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+
+    typeKeys({XK_g, XK_h, XK_b, XK_d, XK_t, XK_n, XK_space});
+
+    EXPECT_EQ(fieldTextBecoming("привет ", 5s), "привет ");
 }
 
 }  // namespace

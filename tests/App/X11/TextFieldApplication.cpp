@@ -1,6 +1,7 @@
 // A one-field application for the end-to-end tests on X11: a line edit with the keyboard focus that prints
-// "ready" once it has it, then its whole text after every change, one line each, so that a test can wait for
-// what another program did to the field.
+// "ready" once it has it, then its whole text after every change, one line each, with a backslash, a line break and
+// a tab written \\, \n and \t, so that a test can wait for what another program did to the field. Given
+// "--text TEXT", the field starts with TEXT, the cursor at its end.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,8 +15,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("orv-text-field");
     QApplication application(argc, argv);
     QLineEdit field;
-    QObject::connect(&field, &QLineEdit::textChanged,
-                     [](const QString& text) { std::cout << "text:" << text.toStdString() << std::endl; });
+    const QStringList arguments = QApplication::arguments();
+    if (const qsizetype at = arguments.indexOf("--text"); at >= 0 && at + 1 < arguments.size()) {
+        field.setText(arguments[at + 1]);
+    }
+    QObject::connect(&field, &QLineEdit::textChanged, [](QString text) {
+        text.replace("\\", "\\\\").replace("\n", "\\n").replace("\t", "\\t");
+        std::cout << "text:" << text.toStdString() << std::endl;
+    });
     field.resize(400, 40);
     field.show();
     field.activateWindow();

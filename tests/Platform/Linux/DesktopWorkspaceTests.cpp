@@ -15,8 +15,8 @@ namespace {
 
 const std::filesystem::path kSettingsFile = "/home/ann/.config/orvelandis/com.orvelandis.menubar.json";
 
-// The desktop as the workspace sees it: the file manager's requests, held until the test answers them, and
-// the opener's starts.
+// The desktop as the workspace sees it: the file manager's requests, held until the test answers them, the
+// opener's starts, which fail when the test says so, and what the user is told.
 class DesktopWorkspaceTest : public ::testing::Test {
 protected:
     std::unique_ptr<DesktopWorkspace> makeWorkspace() {
@@ -27,65 +27,88 @@ protected:
                     pendingUnanswered.push_back(std::move(unanswered));
                 },
             .open =
-                [this](const std::string& uri) {
+                [this](const std::string& uri, std::function<void()> failed) {
                     opened.push_back(uri);
-                    return openerStarts;
+                    pendingFailures.push_back(std::move(failed));
                 },
+            .cannotShow = [this](const std::filesystem::path& item) { toldWhere.push_back(item); },
         });
     }
 
     std::vector<std::vector<std::string>> shownItems;
     std::vector<std::function<void()>> pendingUnanswered;
     std::vector<std::string> opened;
-    bool openerStarts = true;
+    std::vector<std::function<void()>> pendingFailures;
+    std::vector<std::filesystem::path> toldWhere;
 };
 
-enum class FileManager { answers, noneAnswers, answersNoneAfterTheWorkspaceWent };
+// Whether a step of the way to showing a file fails: the file manager's answer or the opener's start.
+enum class Failure { none, whileTheWorkspaceLives, afterTheWorkspaceWent };
 
 struct RevealCase {
     const char* name;
-    FileManager fileManager;
+    Failure fileManager;
+    Failure opener;
     std::vector<std::string> opened;
+    // What the user is told the file's place is, when nothing could show it.
+    std::vector<std::filesystem::path> toldWhere;
 };
 
-TEST_F(DesktopWorkspaceTest, AsksTheFileManagerToShowTheFileAndOpensItsFolderWhereNoneAnswers) {
+TEST_F(DesktopWorkspaceTest, AsksTheFileManagerToShowTheFileOpensItsFolderWhereNoneAnswersAndElseSaysWhereItIs) {
+    using enum Failure;
+    const std::string folder = "file:///home/ann/.config/orvelandis";
     const RevealCase cases[] = {
-        {"a file manager on the bus", FileManager::answers, {}},
-        {"none on the bus", FileManager::noneAnswers, {"file:///home/ann/.config/orvelandis"}},
-        {"none, once the program has let the workspace go", FileManager::answersNoneAfterTheWorkspaceWent, {}},
+        {"a file manager on the bus", none, none, {}, {}},
+        {"none on the bus", whileTheWorkspaceLives, none, {folder}, {}},
+        {"none on the bus, and no application for folders", whileTheWorkspaceLives, whileTheWorkspaceLives, {folder},
+         {kSettingsFile}},
+        {"none, once the program has let the workspace go", afterTheWorkspaceWent, none, {}, {}},
+        {"the opener failing once the program has let the workspace go", whileTheWorkspaceLives,
+         afterTheWorkspaceWent, {folder}, {}},
     };
     for (const RevealCase& example : cases) {
+        SCOPED_TRACE(example.name);
         shownItems.clear();
         pendingUnanswered.clear();
         opened.clear();
+        pendingFailures.clear();
+        toldWhere.clear();
         std::unique_ptr<DesktopWorkspace> workspace = makeWorkspace();
+        // Answers the one request the step holds with its failure, once the program has let the workspace go where
+        // the case says so.
+        const auto fail = [&workspace](Failure failure, std::vector<std::function<void()>>& pending) {
+            if (failure == afterTheWorkspaceWent) {
+                workspace.reset();
+            }
+            if (failure != none) {
+                ASSERT_EQ(pending.size(), 1U);
+                pending.front()();
+            }
+        };
 
         workspace->revealInFileViewer(kSettingsFile);
         EXPECT_EQ(shownItems, (std::vector<std::vector<std::string>>{
-                                  {"file:///home/ann/.config/orvelandis/com.orvelandis.menubar.json"}}))
-            << example.name;
-        EXPECT_TRUE(opened.empty()) << example.name << ": opened before the file manager answered";
-        if (example.fileManager == FileManager::answersNoneAfterTheWorkspaceWent) {
-            workspace.reset();
-        }
-        if (example.fileManager != FileManager::answers) {
-            ASSERT_EQ(pendingUnanswered.size(), 1U) << example.name;
-            pendingUnanswered.front()();
-        }
-        EXPECT_EQ(opened, example.opened) << example.name;
+                                  {"file:///home/ann/.config/orvelandis/com.orvelandis.menubar.json"}}));
+        EXPECT_TRUE(opened.empty()) << "opened before the file manager answered";
+        fail(example.fileManager, pendingUnanswered);
+        EXPECT_EQ(opened, example.opened);
+        fail(example.opener, pendingFailures);
+        EXPECT_EQ(toldWhere, example.toldWhere);
     }
 }
 
-TEST_F(DesktopWorkspaceTest, OpensAUrlAsGivenAndKeepsItOutOfTheLogWhenTheOpenerCannotStart) {
+TEST_F(DesktopWorkspaceTest, OpensAUrlAsGivenAndKeepsItOutOfTheLogWhenTheOpenerFails) {
     const std::unique_ptr<DesktopWorkspace> workspace = makeWorkspace();
-    openerStarts = false;
     const LogCapture log;
 
     workspace->openUrl("https://example.com/a b?q=1");
+    ASSERT_EQ(pendingFailures.size(), 1U);
+    pendingFailures.front()();
 
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/a b?q=1"});
-    EXPECT_TRUE(log.contains("opener could not be started"));
+    EXPECT_TRUE(log.contains("opener could not be started, or could not open"));
     EXPECT_FALSE(log.contains("example.com"));
+    EXPECT_TRUE(toldWhere.empty());
 }
 
 struct UriCase {

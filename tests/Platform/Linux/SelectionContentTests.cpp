@@ -87,8 +87,9 @@ TEST(SelectionContent, OnlyTheKeptTypesAreFetchedAndEveryOfferedTypeIsListed) {
 }
 
 // GTK and Qt offer one image in many types, converted from the one they hold: the best type that fits is the
-// image, and a type too large for the history is passed over rather than the copy.
-TEST(SelectionContent, OfAnImageOfferedInManyTypesOnlyTheBestThatFitsIsFetched) {
+// image, and a type too large for the history is passed over rather than the copy. The smallest is fetched first
+// and kept unless a better one fits, in its place.
+TEST(SelectionContent, OfAnImageOfferedInManyTypesOnlyTheBestThatFitsIsKept) {
     const SelectionReadRules rules{[](std::string_view type) { return type != "image/x-ico"; },
                                    100,
                                    {"public.png", "public.tiff", "com.microsoft.bmp", "public.jpeg"}};
@@ -101,19 +102,21 @@ TEST(SelectionContent, OfAnImageOfferedInManyTypesOnlyTheBestThatFitsIsFetched) 
         std::vector<std::string> kept;
     };
     const std::string overLimit(101, 'x');
+    // Fits only in the room the smaller type fetched before it leaves.
+    const std::string allButTheRoom(95, 't');
     const Case cases[] = {
-        {"a screenshot: PNG", gtkPhoto, {"image/png"}, {"public.png"}},
-        {"PNG too large: the next best",
-         {{"image/jpeg", "a jpeg"}, {"image/png", overLimit}, {"image/tiff", "a tiff"}},
-         {"image/png", "image/tiff"},
+        {"a screenshot: PNG", gtkPhoto, {"image/jpeg", "image/png"}, {"public.png"}},
+        {"PNG too large: the next best, in place of the smallest",
+         {{"image/jpeg", "a jpeg"}, {"image/png", overLimit}, {"image/tiff", allButTheRoom}},
+         {"image/jpeg", "image/png", "image/tiff"},
          {"public.tiff"}},
         {"only JPEG fits",
-         {{"image/jpeg", "a jpeg"}, {"image/png", overLimit}, {"image/bmp", overLimit}},
-         {"image/png", "image/bmp", "image/jpeg"},
+         {{"image/jpeg", "a jpeg"}, {"image/png", overLimit}, {"image/tiff", overLimit}, {"image/bmp", overLimit}},
+         {"image/jpeg", "image/png", "image/tiff", "image/bmp"},
          {"public.jpeg"}},
         {"an image type the rules do not rank comes last",
          {{"image/webp", "a webp"}, {"image/jpeg", "a jpeg"}},
-         {"image/jpeg"},
+         {"image/webp", "image/jpeg"},
          {"public.jpeg"}},
         {"nothing fits: nothing kept, nothing marked", {{"image/png", overLimit}}, {"image/png"}, {}},
     };
@@ -176,12 +179,35 @@ TEST(SelectionContent, TextOfferedOnlyInTheOldEncodingsIsDecoded) {
     }
 }
 
-TEST(SelectionContent, OldTextOverTheLimitDropsTheCopyAsUtf8TextDoes) {
-    ScriptedOwner owner(std::vector<std::pair<std::string, std::string>>{{"STRING", "far more than ten bytes"}});
+// Text in an old encoding is fetched before the image, as text in UTF-8 is: an image that fits may leave it no room,
+// but the text leaves the image none only to have it passed over.
+TEST(SelectionContent, OldTextTakesItsRoomBeforeTheImageAndOverTheLimitDropsTheCopy) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> offered;
+        PasteboardItem expected;
+    };
     PasteboardEntry tooLarge = listedOnly("public.utf8-plain-text");
     tooLarge.overSizeLimit = true;
-    EXPECT_THAT(readSelectionContent(owner, kImagesAndText), ElementsAre(tooLarge));
-    EXPECT_EQ(readSelectionText(owner, 10), std::nullopt);
+    const Case cases[] = {
+        {"over the limit", {{"STRING", "far more than ten bytes"}}, {tooLarge}},
+        {"beside an image that would leave it no room",
+         {{"image/jpeg", "an image"}, {"STRING", "caf\xe9"}},
+         {listedOnly("public.jpeg"), received("public.utf8-plain-text", "café")}},
+    };
+    for (const Case& c : cases) {
+        ScriptedOwner owner(c.offered);
+        EXPECT_EQ(readSelectionContent(owner, kImagesAndText), c.expected) << c.name;
+    }
+    ScriptedOwner tooLong(std::vector<std::pair<std::string, std::string>>{{"STRING", "far more than ten bytes"}});
+    EXPECT_EQ(readSelectionText(tooLong, 10), std::nullopt);
+}
+
+// An owner that puts "?" in STRING for what Latin-1 lacks offers a short, lossy text for a long one.
+TEST(SelectionContent, ATextOverTheLimitIsNotReadFromAnOlderEncoding) {
+    ScriptedOwner owner({{"UTF8_STRING", "привет, мир"}, {"STRING", "??????, ???"}});
+    EXPECT_EQ(readSelectionText(owner, 12), std::nullopt);
+    EXPECT_EQ(owner.transfers, (std::vector<ScriptedOwner::Transfer>{{"UTF8_STRING", 12}}));
 }
 
 TEST(SelectionContent, ACopyOverTheLimitIsMarkedAndNothingMoreIsFetched) {

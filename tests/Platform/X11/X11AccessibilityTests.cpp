@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <ostream>
 #include <thread>
 #include <utility>
@@ -89,9 +90,9 @@ protected:
         }
     }
 
-    std::optional<ChildProcess> startEntry(test::EntryVisibility visibility) {
+    std::optional<ChildProcess> startEntry(test::EntryVisibility visibility, const std::string& selected = "") {
         std::string whyNot;
-        std::optional<ChildProcess> entry = test::startGtkTextField(visibility, environment_, whyNot);
+        std::optional<ChildProcess> entry = test::startGtkTextField(visibility, environment_, whyNot, selected, true);
         EXPECT_TRUE(entry) << whyNot;
         return entry;
     }
@@ -133,6 +134,19 @@ protected:
             std::this_thread::sleep_for(10ms);
             settle();
         }
+    }
+
+    // What a fix reads of the selection in the application, with that limit; none when no answer came in time.
+    std::optional<SelectionReading> readSelection(ProcessId process, std::size_t longestText) {
+        const auto answered = std::make_shared<std::optional<SelectionReading>>();
+        focus_->readSelection(process, longestText,
+                              [answered](SelectionReading reading) { *answered = std::move(reading); });
+        const auto deadline = Clock::now() + kFocusSettles;
+        while (!*answered && Clock::now() < deadline) {
+            std::this_thread::sleep_for(5ms);
+            settle();
+        }
+        return *answered;
     }
 
     // Whether the rules read a password field, or none, by the time a person could type into the field.
@@ -368,6 +382,32 @@ TEST_F(X11AccessibilityTest, AFocusedPasswordEntryLeavesEveryOtherRequestFailing
     ASSERT_TRUE(application);
     EXPECT_EQ(accessibility.attribute(*application, "AXMenuBar"), std::nullopt);
     EXPECT_EQ(accessibility.attribute(*application, "AXFocusedUIElement"), std::nullopt);
+}
+
+// A fix asks what the focused field has selected now: its text, nothing, or more than the program takes, in UTF-8
+// bytes; an application off the bus tells nothing.
+TEST_F(X11AccessibilityTest, ReadsWhatTheFocusedFieldHasSelected) {
+    ASSERT_NO_FATAL_FAILURE(startBus(BusNaming::address));
+    ASSERT_NO_FATAL_FAILURE(startProgramSide());
+    using State = SelectionReading::State;
+    const struct {
+        const char* what;
+        std::string selected;
+        SelectionReading reading;
+    } cases[] = {
+        {"a word", "ghbdtn vbh", {.state = State::selected, .text = "ghbdtn vbh"}},
+        {"nothing", "", {.state = State::nothingSelected}},
+        {"more characters than the limit", "ghbdtn vbh ntrcn", {.state = State::tooLong}},
+        {"as many characters as the limit, more bytes", "привет мир", {.state = State::tooLong}},
+    };
+    for (const auto& example : cases) {
+        const std::optional<ChildProcess> entry = startEntry(test::EntryVisibility::shown, example.selected);
+        ASSERT_TRUE(entry) << example.what;
+        awaitFrontFocusKnown();
+        EXPECT_EQ(readSelection(front_->processIdentifier(), 10), example.reading) << example.what;
+    }
+    makeWindowInFront(kEditorClass, kEditorProcess);
+    EXPECT_EQ(readSelection(kEditorProcess, 10), SelectionReading{}) << "an application off the bus";
 }
 
 // One moment of a window that goes full screen and back while another takes the front for a while.

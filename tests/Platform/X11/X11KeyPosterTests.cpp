@@ -1,3 +1,4 @@
+#include "Platform/X11/X11ApplicationPing.hpp"
 #include "Platform/X11/X11KeyPoster.hpp"
 #include "Platform/X11/X11ProgramSide.hpp"
 #include "Platform/X11/X11TestClient.hpp"
@@ -12,6 +13,8 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -75,8 +78,7 @@ const char* keyboardName(UserKeyboard keyboard) {
 
 // The program, an application with the focus, and a user typing into it.
 struct UserAtAnApplication {
-    explicit UserAtAnApplication(const std::string& displayName,
-                                 UserKeyboard keyboard = UserKeyboard::ofItsOwnMaster)
+    explicit UserAtAnApplication(const std::string& displayName, UserKeyboard keyboard = UserKeyboard::ofItsOwnMaster)
         : program(displayName), application(displayName), user(displayName) {
         application.openFocusedWindow();
         if (keyboard == UserKeyboard::ofItsOwnMaster) {
@@ -165,6 +167,8 @@ TEST(X11KeyPoster, PostedKeysReachTheFocusedWindow) {
         EXPECT_EQ(application.typedText(), each.expected);
         EXPECT_EQ(lockedGroup(application.display()), static_cast<int>(each.group)) << "the group stays";
         EXPECT_EQ(spare - keyCodesWithoutSymbols(application.display()), each.borrowed);
+        // The application has read its keys: the keycodes lent go back.
+        program.dispatch();
         program.runScheduled(1);
     }
 }
@@ -177,7 +181,8 @@ TEST(X11KeyPoster, TypesOnKeysWhatSomeGroupOfTheMapHas) {
         bool onKeys;
     };
     const Case cases[] = {
-        {u"привет ", true}, {u"Hello, World!", true}, {u"ёЁъЪ№", true}, {u"", true}, {u"мир→", false}, {u"ñ", false},
+        {u"привет ", true}, {u"Hello, World!", true}, {u"ёЁъЪ№", true}, {u"", true}, {u"мир→", false},
+        {u"ñ", false},      {u"a\nb", false},         {u"a\tb", false},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(program.poster.typesOnKeys(each.text), each.onKeys) << unicode::fromUtf16Units(each.text);
@@ -227,27 +232,140 @@ TEST(X11KeyPoster, PressesTheModifiersOfTheFlagsAroundTheKey) {
     }
 }
 
-TEST(X11KeyPoster, GivesBorrowedKeycodesBackAfterTheirLifetime) {
+// An application reads a key's character off the map when it handles the key, which on a busy machine is long after
+// the key was sent: a keycode lent to a character keeps it until the application has said it read its keys, and goes
+// back once it has and has been idle for its lifetime; the same character typed meanwhile finds it lent still.
+TEST(X11KeyPoster, ALentKeycodeKeepsItsCharacterUntilTheApplicationHasReadIt) {
     ORV_START_XVFB(xvfb);
     PosterFixture program(xvfb->displayName());
     test::X11TestClient application(xvfb->displayName());
     application.openFocusedWindow();
+    program.dispatch();
     const int spare = keyCodesWithoutSymbols(application.display());
 
-    program.type(u"ñ✓");
+    const auto delivered = program.type(u"ñ✓");
     program.dispatch();
+    // Long past the lifetime, within the time an application has to say it read the keys.
+    static_assert(X11TextTyping::kBorrowedKeyLifetime * 4 < X11ApplicationPing::kLongestWait);
+    program.runScheduled(X11TextTyping::kBorrowedKeyLifetime * 4);
+    program.dispatch();
+    EXPECT_EQ(keyCodesWithoutSymbols(application.display()), spare - 2) << "not read yet";
+    EXPECT_FALSE(delivered->has_value()) << "delivered once read";
     EXPECT_EQ(application.typedText(), U"ñ✓");
-    EXPECT_EQ(keyCodesWithoutSymbols(application.display()), spare - 2);
+    program.dispatch();
+    EXPECT_EQ(*delivered, true);
+    EXPECT_EQ(keyCodesWithoutSymbols(application.display()), spare) << "read, and idle since";
+
+    program.type(u"ñ");
+    EXPECT_EQ(application.typedText(), U"ñ✓ñ");
+    program.dispatch();
     program.runScheduled(X11TextTyping::kBorrowedKeyLifetime / 2);
     program.type(u"ñ");
+    EXPECT_EQ(application.typedText(), U"ñ✓ññ");
     program.dispatch();
-    EXPECT_EQ(application.typedText(), U"ñ✓ñ");
     program.runScheduled(X11TextTyping::kBorrowedKeyLifetime * 0.75);
-    program.dispatch();
     EXPECT_EQ(keyCodesWithoutSymbols(application.display()), spare - 1) << "ñ was typed again since";
     program.runScheduled(X11TextTyping::kBorrowedKeyLifetime);
     program.dispatch();
     EXPECT_EQ(keyCodesWithoutSymbols(application.display()), spare);
+}
+
+// Where the application never says it read its keys (xterm does not answer pings), what it read off a lent keycode
+// cannot be known: the text counts as not delivered, the keycode goes back, and no more text needs one there. Text on
+// the keyboard's own keys goes on as ever.
+TEST(X11KeyPoster, AnApplicationThatNeverSaysItReadItsKeysGetsNoLentKeycodes) {
+    ORV_START_XVFB(xvfb);
+    PosterFixture program(xvfb->displayName());
+    test::X11TestClient application(xvfb->displayName());
+    application.openFocusedWindow();
+    application.answerPings(false);
+    program.dispatch();
+    const int spare = keyCodesWithoutSymbols(application.display());
+
+    const auto lent = program.type(u"ñ");
+    EXPECT_EQ(application.typedText(), U"ñ");
+    program.dispatch();
+    program.runScheduled(X11ApplicationPing::kLongestWait);
+    program.dispatch();
+    EXPECT_EQ(*lent, false);
+    program.runScheduled(X11TextTyping::kBorrowedKeyLifetime);
+    program.dispatch();
+    EXPECT_EQ(keyCodesWithoutSymbols(application.display()), spare);
+
+    const auto refused = program.type(u"a✓");
+    program.dispatch();
+    EXPECT_EQ(*refused, false);
+    EXPECT_EQ(application.typedText(), U"ñ") << "nothing of it typed";
+    const auto onKeys = program.type(u"ab");
+    program.dispatch();
+    EXPECT_EQ(*onKeys, true);
+    EXPECT_EQ(application.typedText(), U"ñab");
+}
+
+// A run goes whole or not at all: a character no key may type as text (a line break or a tab would be Return or Tab,
+// keys that act) or more characters without keys than there are keycodes to lend keep every key of the run back, the
+// Backspace before them too. Such a text goes in parts, each once the application has read the one before, or, where
+// some character cannot be typed at all, not in any.
+TEST(X11KeyPoster, TypesATextWholeOrNoneOfIt) {
+    ORV_START_XVFB(xvfb);
+    PosterFixture program(xvfb->displayName());
+    const int spare = [&] {
+        test::X11TestClient probe(xvfb->displayName());
+        return keyCodesWithoutSymbols(probe.display());
+    }();
+    std::u16string manyWithoutKeys;
+    for (int i = 0; i < spare + 5; ++i) {
+        manyWithoutKeys += static_cast<char16_t>(0x4e00 + i);
+    }
+    struct Case {
+        const char* name;
+        std::u16string text;
+        // How many parts typingParts() cuts it into; none when it cannot be typed.
+        std::optional<std::size_t> parts;
+    };
+    const Case cases[] = {
+        {"a line break", u"ghbdtn\nvbh", std::nullopt},
+        {"a tab", u"vbh\tntrcn", std::nullopt},
+        {"a carriage return", u"a\rb", std::nullopt},
+        {"more characters without keys than keycodes to lend", manyWithoutKeys, 2},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        test::X11TestClient application(xvfb->displayName());
+        application.openFocusedWindow();
+        application.typedText();
+        program.dispatch();
+        program.press(5);
+        EXPECT_EQ(application.typedText(), U"g");
+
+        std::vector<PostedKeyEvent> run{*program.poster.makeKeyEvent(kBackspace, true),
+                                        *program.poster.makeKeyEvent(kBackspace, false),
+                                        *program.poster.makeKeyEvent(0, true), *program.poster.makeKeyEvent(0, false)};
+        run[2].text = each.text;
+        std::optional<bool> delivered;
+        program.poster.post(run, [&delivered](bool sent) { delivered = sent; });
+        program.dispatch();
+        EXPECT_EQ(delivered, false);
+        EXPECT_EQ(application.typedText(), U"g") << "not even the Backspace";
+
+        const auto parts = program.poster.typingParts(each.text);
+        ASSERT_EQ(parts.has_value(), each.parts.has_value());
+        if (!parts) {
+            continue;
+        }
+        EXPECT_EQ(parts->size(), *each.parts);
+        std::u32string typed = U"g";
+        for (const std::u16string& part : *parts) {
+            const auto partDelivered = program.type(part);
+            program.dispatch();
+            typed += unicode::scalars(unicode::fromUtf16Units(part));
+            EXPECT_EQ(application.typedText(), typed);
+            program.dispatch();
+            EXPECT_EQ(*partDelivered, true);
+        }
+        program.runScheduled(X11TextTyping::kBorrowedKeyLifetime);
+        program.dispatch();
+    }
 }
 
 TEST(X11KeyPoster, TheUsersKeysDuringACorrectionArriveAfterIt) {
@@ -717,9 +835,9 @@ TEST(X11KeyPoster, AfterThePasteKeysTheKeysThatFollowWaitForTheApplicationToTake
         const char* name;
         Taken taken;
     };
-    for (const Case& each : {Case{"the application asks within the turn of the paste keys", Taken::withinTheTurn},
-                             Case{"the application asks later", Taken::later},
-                             Case{"the application never asks", Taken::never}}) {
+    for (const Case& each :
+         {Case{"the application asks within the turn of the paste keys", Taken::withinTheTurn},
+          Case{"the application asks later", Taken::later}, Case{"the application never asks", Taken::never}}) {
         SCOPED_TRACE(each.name);
         UserAtAnApplication scene(xvfb->displayName());
         auto& [program, application, user] = scene;

@@ -5,6 +5,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XI.h>
 #include <X11/extensions/XInput.h>
 #include <X11/extensions/XInput2.h>
@@ -20,6 +21,11 @@ namespace orv::test {
 namespace {
 
 constexpr const char* kUserMaster = "orv test user";
+
+bool isPing(Display* display, const XClientMessageEvent& message) {
+    return message.message_type == XInternAtom(display, "WM_PROTOCOLS", False) && message.format == 32 &&
+           static_cast<Atom>(message.data.l[0]) == XInternAtom(display, "_NET_WM_PING", False);
+}
 
 }  // namespace
 
@@ -146,6 +152,8 @@ void X11TestClient::typeOn(const std::string& keyboardName) {
 void X11TestClient::openFocusedWindow() {
     window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 200, 100, 0, 0, 0);
     XSelectInput(display_, window_, KeyPressMask);
+    XClassHint names{const_cast<char*>("orv-test-application"), const_cast<char*>("OrvTestApplication")};
+    XSetClassHint(display_, window_, &names);
     // Loads the keyboard map now, so that Xlib follows its changes from here on; keys typed through keycodes
     // mapped for the moment need them.
     XkbKeycodeToKeysym(display_, 38, 0, 0);
@@ -160,6 +168,16 @@ std::u32string X11TestClient::typedText() {
     while (XPending(display_) > 0) {
         XEvent event;
         XNextEvent(display_, &event);
+        if (event.type == ClientMessage && isPing(display_, event.xclient)) {
+            if (answersPings_) {
+                XClientMessageEvent answer = event.xclient;
+                answer.window = DefaultRootWindow(display_);
+                XSendEvent(display_, answer.window, False, SubstructureNotifyMask | SubstructureRedirectMask,
+                           reinterpret_cast<XEvent*>(&answer));
+                XFlush(display_);
+            }
+            continue;
+        }
         if (event.type != KeyPress) {
             continue;
         }

@@ -41,11 +41,15 @@ public:
     // Later keys of this client come from the server's own keyboard, a keyboard of the core master as a person's
     // is: the master whose keys the program posts.
     void useTheServersKeyboard();
-    // Opens a window, gives it the input focus and from now on reads the keys it receives.
+    // Opens a window that names the application, gives it the input focus and from now on reads the keys it
+    // receives.
     void openFocusedWindow();
     unsigned long window() const { return window_; }
+    // Whether it answers a ping (_NET_WM_PING) once it has read what came before it, as the toolkits do; it does
+    // until told otherwise.
+    void answerPings(bool answers) { answersPings_ = answers; }
     // What the window has been typed so far, Backspace taking back the last character; waits for the
-    // server to deliver everything sent before.
+    // server to deliver everything sent before, and reads it in order, answering the pings among it.
     std::u32string typedText();
     // The modifier state of the last key the window received (ShiftMask, ControlMask, ...), group left out.
     unsigned lastKeyModifiers() const { return lastKeyModifiers_; }
@@ -60,6 +64,7 @@ private:
     // The device this client's keys come from, once it has its own.
     void* ownKeyboard_ = nullptr;
     std::u32string typed_;
+    bool answersPings_ = true;
     unsigned lastKeyModifiers_ = 0;
 };
 

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <chrono>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace orv {
@@ -90,10 +92,13 @@ TEST(XcbSelectionSource, TakesWhatFitsAndGivesUpOnWhatDoesNotWithoutTakingItsByt
 }
 
 // An owner of the clipboard on a connection of its own: it answers every request for TARGETS with an empty list,
-// or, told to be silent, answers nothing at all.
+// at once or after a while, and no request for anything else, as if it were still making it; or, told to be
+// silent, it reads no request at all.
 class ScriptedClipboardOwner {
 public:
-    ScriptedClipboardOwner(const std::string& display, bool silent)
+    static constexpr std::optional<std::chrono::milliseconds> kSilent = std::nullopt;
+
+    ScriptedClipboardOwner(const std::string& display, std::optional<std::chrono::milliseconds> answerAfter)
         : connection_(xcb_connect(display.c_str(), nullptr)) {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
         window_ = xcb_generate_id(connection_);
@@ -101,8 +106,8 @@ public:
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         xcb_set_selection_owner(connection_, window_, atom("CLIPBOARD"), XCB_CURRENT_TIME);
         xcb_flush(connection_);
-        if (!silent) {
-            answering_ = std::thread([this] { answerWithNoTargets(); });
+        if (answerAfter) {
+            answering_ = std::thread([this, after = *answerAfter] { answerWithNoTargets(after); });
         }
     }
     ~ScriptedClipboardOwner() {
@@ -111,6 +116,12 @@ public:
             answering_.join();
         }
         xcb_disconnect(connection_);
+    }
+
+    // What it was asked for, in order: TARGETS, or another target.
+    std::vector<std::string> asked() {
+        const std::lock_guard lock(mutex_);
+        return asked_;
     }
 
     // The root's children: the windows of every client.
@@ -132,7 +143,8 @@ private:
         return found;
     }
 
-    void answerWithNoTargets() {
+    void answerWithNoTargets(std::chrono::milliseconds after) {
+        const std::uint32_t targets = atom("TARGETS");
         while (!stop_) {
             xcb_generic_event_t* event = xcb_poll_for_event(connection_);
             if (event == nullptr) {
@@ -141,6 +153,15 @@ private:
             }
             if ((event->response_type & ~0x80) == XCB_SELECTION_REQUEST) {
                 const auto& request = *reinterpret_cast<xcb_selection_request_event_t*>(event);
+                {
+                    const std::lock_guard lock(mutex_);
+                    asked_.push_back(request.target == targets ? "TARGETS" : "another");
+                }
+                if (request.target != targets) {
+                    std::free(event);
+                    continue;
+                }
+                std::this_thread::sleep_for(after);
                 xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
                                     XCB_ATOM_ATOM, 32, 0, nullptr);
                 xcb_selection_notify_event_t notify{};
@@ -161,13 +182,15 @@ private:
     xcb_connection_t* connection_;
     std::uint32_t window_ = 0;
     std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<std::string> asked_;
     std::thread answering_;
 };
 
 // An owner that offers nothing has an empty list; read from no bytes at all, which the sanitizer checks.
 TEST(XcbSelectionSource, AnOwnerOfferingNoTargetsHasAnEmptyList) {
     ORV_START_XVFB(server);
-    const ScriptedClipboardOwner owner(server->displayName(), false);
+    const ScriptedClipboardOwner owner(server->displayName(), std::chrono::milliseconds(0));
     auto source = XcbSelectionSource::open(server->displayName());
     ASSERT_TRUE(source);
     EXPECT_EQ(source->targets(), std::vector<std::string>{});
@@ -176,7 +199,7 @@ TEST(XcbSelectionSource, AnOwnerOfferingNoTargetsHasAnEmptyList) {
 // Each request an owner leaves unanswered gives the source a fresh window for the next; the old one goes.
 TEST(XcbSelectionSource, AnOwnerThatDoesNotAnswerLeavesNoWindowsBehind) {
     ORV_START_XVFB(server);
-    ScriptedClipboardOwner owner(server->displayName(), true);
+    ScriptedClipboardOwner owner(server->displayName(), ScriptedClipboardOwner::kSilent);
     const std::size_t ownersWindows = owner.windowsOnTheScreen();
     auto source = XcbSelectionSource::open(server->displayName());
     ASSERT_TRUE(source);
@@ -192,6 +215,23 @@ TEST(XcbSelectionSource, AnOwnerThatDoesNotAnswerLeavesNoWindowsBehind) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(after, expected);
+}
+
+// Given a time for a read, the owner has it for all the read's answers together, however long one of them takes;
+// once it is out, nothing more is asked: an owner making a type nobody waits for any longer is asked for no other.
+TEST(XcbSelectionSource, AReadWaitsForASlowOwnerWhileItsTimeLastsAndThenAsksNothingMore) {
+    ORV_START_XVFB(server);
+    ScriptedClipboardOwner owner(server->displayName(), XcbSelectionSource::kAnswerTime + std::chrono::milliseconds(500));
+    auto source = XcbSelectionSource::open(server->displayName(), "CLIPBOARD", std::chrono::milliseconds(4000));
+    ASSERT_TRUE(source);
+
+    EXPECT_EQ(source->targets(), std::vector<std::string>{});
+    EXPECT_EQ(source->transfer("image/png", 1000).outcome, Outcome::failed);
+    EXPECT_EQ(source->transfer("image/jpeg", 1000).outcome, Outcome::failed);
+    // A new read, whose answer comes only after any request made before it.
+    EXPECT_EQ(source->targets(), std::vector<std::string>{});
+
+    EXPECT_EQ(owner.asked(), (std::vector<std::string>{"TARGETS", "another", "TARGETS"}));
 }
 
 }  // namespace

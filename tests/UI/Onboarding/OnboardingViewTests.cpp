@@ -1,12 +1,15 @@
 #include "UI/Kit/KitApplication.hpp"
 
+#include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Sim/SimApplicationProcess.hpp"
 #include "Platform/Sim/SimPrivacyPermissions.hpp"
 #include "Platform/Sim/SimProcessLauncher.hpp"
 #include "Platform/Sim/SimTime.hpp"
 #include "Platform/Sim/SimWorkspace.hpp"
+#include "Settings/InterfaceBundle.hpp"
 #include "Settings/SettingsStore.hpp"
+#include "Settings/UILocale.hpp"
 #include "UI/Kit/OVButton.hpp"
 #include "UI/Onboarding/OnboardingModuleCard.hpp"
 #include "UI/Onboarding/OnboardingModuleChooser.hpp"
@@ -16,12 +19,14 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace orv {
@@ -60,11 +65,11 @@ class OnboardingViewTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ensureKitApplication(); }
 
-    std::unique_ptr<OnboardingView> makeView(bool firstRun) {
+    std::unique_ptr<OnboardingView> makeView(bool firstRun, const LocalizedBundle& texts = englishTexts()) {
         auto view = std::make_unique<OnboardingView>(
             OnboardingServices{controls, settings, privacy, workspace, launcher, application, time.mainQueue(),
                                time.scheduler(), time.monotonicClock()},
-            firstRun, [this](OVScreen screen) { opened.push_back(screen); }, englishTexts());
+            firstRun, [this](OVScreen screen) { opened.push_back(screen); }, texts);
         view->resize(view->minimumWidth(), view->minimumHeight());
         view->show();
         QApplication::processEvents();
@@ -80,8 +85,8 @@ protected:
     }
 
     // A new user's window, typing picked and continued.
-    std::unique_ptr<OnboardingView> onTypingStep() {
-        auto view = makeView(true);
+    std::unique_ptr<OnboardingView> onTypingStep(const LocalizedBundle& texts = englishTexts()) {
+        auto view = makeView(true, texts);
         click(card(*view, OnboardingModule::typing));
         click(view->chooser()->continueButton());
         return view;
@@ -169,6 +174,54 @@ TEST_F(OnboardingViewTest, TypingStepWalksBackAndForthAndFinishesOnceTheWatcherS
     click(step->finishButton());
     settle();
     EXPECT_EQ(opened.size(), 1U);
+}
+
+// The typing step says what the Permissions page says. Where the simulated desktop stands in for a Linux session
+// nothing here can ask for a permission: no row offers a button that would do nothing, and a note says where the
+// permissions are granted, naming the switches as that window shows them. The simulated desktop asked for keeps its
+// buttons.
+TEST_F(OnboardingViewTest, StandingInForASessionTheTypingStepSaysWhereThePermissionsAreGrantedAndOffersNoButton) {
+    struct Case {
+        DesktopVocabulary vocabulary;
+        const char* language;
+        bool offersButtons;
+        // None where no note is shown.
+        const char* note;
+    };
+    const Case cases[] = {
+        {DesktopVocabulary::mac, "en", true, nullptr},
+        {DesktopVocabulary::standIn, "en", false, "Granted in the simulated desktop's window"},
+        {DesktopVocabulary::standIn, "ru", false, "Выдаются в окне имитируемого рабочего стола"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.offersButtons ? " simulated desktop" : " standing in"));
+        defaults.set(kUILanguageKey, std::string(c.language));
+        const LocalizedBundle texts(Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; },
+                                    c.vocabulary);
+        controls.publish(denied, notDetermined);
+        const auto view = onTypingStep(texts);
+        OnboardingTypingStep* step = view->typingStep();
+        ASSERT_EQ(view->currentStep(), step);
+        for (OnboardingPermissionRow* row : step->rows()) {
+            EXPECT_EQ(row->button() != nullptr, c.offersButtons);
+        }
+        controls.publish(denied, granted);
+        EXPECT_EQ(step->rows()[1]->button() != nullptr, c.offersButtons) << "after a status change";
+        QString shown;
+        for (const QLabel* label : step->findChildren<QLabel*>()) {
+            shown += label->text() + "\n";
+        }
+        if (c.note != nullptr) {
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(c.note))) << shown.toStdString();
+            // The switches to tick, named as that window shows them in this language.
+            for (const char* toTick : {"Accessibility allowed", "Input Monitoring allowed"}) {
+                const std::string label = texts.localizedString(toTick);
+                EXPECT_TRUE(shown.contains(QString::fromStdString(label))) << label;
+            }
+        } else {
+            EXPECT_FALSE(shown.contains(QStringLiteral("simulated desktop"))) << shown.toStdString();
+        }
+    }
 }
 
 TEST_F(OnboardingViewTest, SkipFinishesWithTypingAndTheOwnerMayDropTheWindowThere) {

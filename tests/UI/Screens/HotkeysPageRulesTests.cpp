@@ -145,6 +145,45 @@ TEST_F(HotkeysPageRulesTest, OnTheXSessionAFailedGrabReadsAsTheXServersAnswer) {
                                        "клавиатуры, или ошибка X BadValue)"});
 }
 
+// On the X session the program's own copies and pastes are always Ctrl+C and Ctrl+V, whatever these are set to,
+// and Fix selection reads the selection without copying: the System shortcuts say what they do there instead. The
+// simulated desktop copies and pastes through them, in its own window too, and keeps their words.
+TEST_F(HotkeysPageRulesTest, OnTheXSessionTheSystemShortcutsSayWhatTheyDoThere) {
+    struct Case {
+        DesktopVocabulary vocabulary;
+        std::string language;
+        // What the group's subtitle and the copy and paste rows' details say.
+        std::string subtitle, copy, paste;
+    };
+    const std::vector<Case> cases = {
+        {DesktopVocabulary::mac, "en", "during replacement", "copy command", "paste command"},
+        {DesktopVocabulary::standIn, "en", "during replacement", "copy command", "paste command"},
+        {DesktopVocabulary::x11, "en",
+         "always copies and pastes with Ctrl+C and Ctrl+V, whatever is set here, and Fix selection reads the selected "
+         "text without copying it",
+         "have the focused app copy: Orvelandis sends it Ctrl+C",
+         "have the focused app paste: Orvelandis sends it Ctrl+V"},
+        {DesktopVocabulary::x11, "ru",
+         "всегда копирует и вставляет через Ctrl+C и Ctrl+V, что бы здесь ни было задано, а «Исправить выделенное» "
+         "читает выделенный текст, не копируя его",
+         "скопировало: Orvelandis пошлёт ему Ctrl+C", "вставило: Orvelandis пошлёт ему Ctrl+V"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language + " " + std::to_string(static_cast<int>(c.vocabulary)));
+        defaults_.set(kUILanguageKey, c.language);
+        const LocalizedBundle texts{Bundle::main(), defaults_, [] { return SystemLanguages{{"en"}, "en_US"}; },
+                                    c.vocabulary};
+        const std::vector<Shortcut> rows = allShortcuts({}, c.vocabulary);
+        ASSERT_EQ(rows.size(), 6U);
+        const std::string subtitle = texts.localizedString(kSystemShortcutsSubtitle);
+        const std::string copy = texts.localizedString(rows[4].detail);
+        const std::string paste = texts.localizedString(rows[5].detail);
+        EXPECT_NE(subtitle.find(c.subtitle), std::string::npos) << subtitle;
+        EXPECT_NE(copy.find(c.copy), std::string::npos) << copy;
+        EXPECT_NE(paste.find(c.paste), std::string::npos) << paste;
+    }
+}
+
 TEST_F(HotkeysPageRulesTest, TapKeyNamesTheBadgeTipAndGestures) {
     struct Case {
         std::string stored;

@@ -11,6 +11,7 @@
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
 #include "Platform/Sim/SimApplicationActivations.hpp"
 #include "Platform/Sim/SimInputSources.hpp"
+#include "Settings/SettingsStore.hpp"
 #include "Stats/CorrectionStatsStore.hpp"
 #include "Stats/StatsTestSupport.hpp"
 #include "UI/Kit/OVButton.hpp"
@@ -21,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +59,8 @@ struct ImpactDesk : AppRulesDesk, AppLayoutDefaultsCoordinator::Delegate {
         .activations = activations,
     }};
     LazyObservable<CorrectionImpactSnapshot> snapshot{[this] { return statistics.impactSnapshot(); }};
+    SettingsStore store{defaults};
+    Observable<std::map<HotkeyAction, std::int32_t>> registrationErrors;
     std::unique_ptr<ImpactScreenView> page;
 
     ImpactDesk() {
@@ -92,6 +97,8 @@ struct ImpactDesk : AppRulesDesk, AppLayoutDefaultsCoordinator::Delegate {
                                         statistics.reset();
                                         snapshot.set(statistics.impactSnapshot());
                                     },
+                                .settings = store,
+                                .hotkeyRegistrationErrors = registrationErrors,
                             });
         page->resize(760, 1200);
         page->show();
@@ -135,6 +142,25 @@ TEST(ImpactPage, ClearImpactStatsEmptiesTheStatisticsOnlyOnceConfirmed) {
     EXPECT_EQ(desk.page->suggestionChip(), nullptr);
     EXPECT_EQ(desk.page->hero()->shownMetric(), "0 min");
     EXPECT_TRUE(showsText(*desk.page, "Last activity: no activity · 0 fixes stored locally"));
+}
+
+// Before the first correction the page names a way to fix a word that works, and follows the hotkeys as they are
+// registered again: a shortcut another program takes, or a tap key chosen, changes the way it names.
+TEST(ImpactPage, TheEmptyPageNamesTheWayToFixAWordAsTheHotkeysChange) {
+    ImpactDesk desk;
+    click(desk.clearButton());
+    answer(openConfirmation(*desk.page), "Clear");
+    const std::string tryTyping =
+        "Your stats will appear after Orvelandis fixes text. Try typing 'ghbdtn' in any text field, then ";
+    EXPECT_TRUE(showsText(*desk.page, tryTyping + "press ⌥ Space."));
+
+    desk.registrationErrors.set({{HotkeyAction::fixLastWord, -9878}});
+    settle();
+    EXPECT_TRUE(showsText(*desk.page, tryTyping + "double-tap Left Shift."));
+    desk.store.setLayoutSwitchTrigger(LayoutSwitchTrigger::capsLock);
+    settle();
+    EXPECT_TRUE(showsText(*desk.page, tryTyping + "double-tap Caps Lock."));
+    EXPECT_EQ(shown<EmptyCard>(*desk.page).size(), 1u);
 }
 
 TEST(ImpactPage, SuggestionButtonsAnswerForTheApplicationAndTheChipGoes) {

@@ -2,11 +2,14 @@
 
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/InMemoryUserDefaults.hpp"
+#include "Settings/SettingsStore.hpp"
 #include "Settings/UILocale.hpp"
 #include "UI/Statistics/ImpactMetrics.hpp"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -174,6 +177,63 @@ TEST(ImpactTextsButtons, ChipButtonsMoveHideDownThenStackWhenNarrow) {
                                      {125, ButtonArrangement::column},    {10, ButtonArrangement::column}};
     for (const Case& c : cases) {
         EXPECT_EQ(ImpactTexts::buttonArrangement(c.available, 70, 50, 45, 6), c.arrangement) << c.available;
+    }
+}
+
+// The empty page invites the user to fix "ghbdtn" a way that works now: the Fix last word shortcut as it is
+// registered, named as the desktop names its keys; where none is (taken, as window managers keep Alt+Space), the
+// tap key's double tap; where that is off too, where to set a shortcut; and while correction is off, how to turn it
+// on.
+TEST_F(ImpactTextsTest, TheInvitationNamesAWayToFixAWordThatWorksNow) {
+    const std::string lead = "Your stats will appear after Orvelandis fixes text. ";
+    const std::string ruLead = "Статистика появится, когда Orvelandis исправит текст. ";
+    const std::map<HotkeyAction, std::int32_t> fixLastWordTaken = {{HotkeyAction::fixLastWord, -9878}};
+    struct Case {
+        const char* name;
+        DesktopVocabulary vocabulary;
+        std::string language;
+        bool correctionOn;
+        std::optional<Hotkey> fixLastWord;  // none: the default
+        std::map<HotkeyAction, std::int32_t> errors;
+        LayoutSwitchTrigger tapKey;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"simulated desktop", DesktopVocabulary::mac, "en", true, std::nullopt, {}, LayoutSwitchTrigger::leftShift,
+         lead + "Try typing 'ghbdtn' in any text field, then press ⌥ Space."},
+        {"X session", DesktopVocabulary::x11, "en", true, std::nullopt, {}, LayoutSwitchTrigger::leftShift,
+         lead + "Try typing 'ghbdtn' in any text field, then press Alt+Space."},
+        {"X session, in Russian", DesktopVocabulary::x11, "ru", true, std::nullopt, {}, LayoutSwitchTrigger::leftShift,
+         ruLead + "Наберите «ghbdtn» в любом текстовом поле и нажмите Alt+Пробел."},
+        {"another shortcut chosen", DesktopVocabulary::x11, "ru", true, Hotkey{3, Hotkey::kCommand | Hotkey::kOption},
+         {{HotkeyAction::fixSelection, -9878}}, LayoutSwitchTrigger::leftShift,
+         ruLead + "Наберите «ghbdtn» в любом текстовом поле и нажмите Ctrl+Alt+F."},
+        {"shortcut taken", DesktopVocabulary::x11, "en", true, std::nullopt, fixLastWordTaken,
+         LayoutSwitchTrigger::leftShift, lead + "Try typing 'ghbdtn' in any text field, then double-tap Left Shift."},
+        {"shortcut taken, in Russian", DesktopVocabulary::x11, "ru", true, std::nullopt, fixLastWordTaken,
+         LayoutSwitchTrigger::rightOption,
+         ruLead + "Наберите «ghbdtn» в любом текстовом поле и дважды нажмите клавишу «Правый Alt»."},
+        {"shortcut taken, no tap key", DesktopVocabulary::x11, "en", true, std::nullopt, fixLastWordTaken,
+         LayoutSwitchTrigger::off,
+         lead + "No shortcut fixes a word now: set one for Fix last word on the Hotkeys page, then type 'ghbdtn' in "
+                "any text field and press it."},
+        // Nothing registers the shortcut while correction is off.
+        {"correction off", DesktopVocabulary::x11, "ru", false, std::nullopt, {}, LayoutSwitchTrigger::leftShift,
+         ruLead + "Набор выключен: включите переключатель «Набор» вверху этого окна, чтобы слова исправлялись."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InMemoryUserDefaults defaults;
+        defaults.set(kUILanguageKey, c.language);
+        const LocalizedBundle texts(Bundle::main(), defaults, [] { return SystemLanguages{{"en"}, "en_US"}; },
+                                    c.vocabulary);
+        SettingsStore settings(defaults);
+        settings.setIsEnabled(c.correctionOn);
+        if (c.fixLastWord) {
+            settings.setHotkey(HotkeyAction::fixLastWord, *c.fixLastWord);
+        }
+        settings.setLayoutSwitchTrigger(c.tapKey);
+        EXPECT_EQ(ImpactTexts::emptyStateMessage(ImpactTexts::waysToFixAWord(settings, c.errors), texts), c.expected);
     }
 }
 
