@@ -46,7 +46,7 @@ struct EditorDesk : TextOutputDesk {
 
     bool settable;
     // What the engine is given.
-    TextReplacerAdapter adapter{replacer, time.monotonicClock()};
+    TextReplacerAdapter adapter{replacer, inputSources, time.monotonicClock()};
 };
 
 void typedWordReplacement(benchmark::State& state, bool settable) {

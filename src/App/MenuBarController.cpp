@@ -61,7 +61,7 @@ MenuBarController::MenuBarController(Platform platform, Stores stores, Views vie
           .scheduler = platform_.scheduler,
           .selectedText = platform_.selectedText,
       }),
-      replacerAdapter_(replacer_, platform_.monotonicClock),
+      replacerAdapter_(replacer_, inputSources_, platform_.monotonicClock),
       correctionOrchestrator_({
           .appRules = automaticCorrectionRules_,
           .replacer = replacerAdapter_,

@@ -26,7 +26,9 @@ void MenuBarController::wireMonitorCallbacks() {
     monitor_.onContextChange = [this] { contextChanged(); };
     monitor_.onInputSourceChange = [this] { inputSourceChangedByUser(); };
     monitor_.onLayoutSwitchTrigger = [this](LayoutSwitchTrigger trigger, Date releasedAt) {
-        if (stores_.settings.isEnabled()) {
+        // A correction still on its way waited for this key, pressed to go on typing: its keys and its layout go
+        // out now, and a switch for the tap would undo them.
+        if (stores_.settings.isEnabled() && !correctionOrchestrator_.isReplacementPending()) {
             layoutSwitchHandler_.handle(trigger, releasedAt);
         }
     };

@@ -91,6 +91,8 @@ public:
     void flushTypingActivity();
 
     const TypingSession& session() const { return session_; }
+    // A replacement has been asked for and not answered yet.
+    bool isReplacementPending() const { return inFlight_.has_value(); }
 
 private:
     struct InFlight {
@@ -176,7 +178,6 @@ private:
     void drainPendingInputs();
     void performPendingLayoutSwitchIfDue();
     std::optional<std::string> applyWrongLayoutPunctuationFix(std::string_view character, bool isLast);
-    void switchLayout(LayoutDirection direction);
     bool sessionIsWaiting() const;
 
     Collaborators collaborators_;

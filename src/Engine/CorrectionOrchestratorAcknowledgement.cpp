@@ -4,8 +4,10 @@
 #include <algorithm>
 
 // The acknowledgement of a replacement: the correction in flight ends, the keys typed meanwhile are replayed,
-// the guards that follow a correction are armed, the controller is told, and the input source switches at
-// once or when the user pauses; also the one wrong-layout punctuation fix.
+// the guards that follow a correction are armed, the controller is told, and the input source switches, unless the
+// replacer switched it right behind its keys, at once or when the user pauses; also the one wrong-layout punctuation
+// fix. A switch is made only while the user has typed nothing the program has not seen: a key it has not read may
+// begin a word, which the switch would split between two layouts.
 
 namespace orv {
 namespace {
@@ -34,6 +36,13 @@ bool isTyping(const TypingSession::Input& input) {
     }
     const auto* key = std::get_if<TypingSession::Input::Key>(&input.value);
     return key != nullptr && std::holds_alternative<TypingSession::KeyKind::Printable>(key->kind.value);
+}
+
+// Typing, or ending the word with a boundary: what the user does going on from a word without looking back at it.
+bool isTypingOn(const TypingSession::Input& input) {
+    const auto* key = std::get_if<TypingSession::Input::Key>(&input.value);
+    return isTyping(input) ||
+           (key != nullptr && std::holds_alternative<TypingSession::KeyKind::Boundary>(key->kind.value));
 }
 
 bool isKey(const TypingSession::Input& input) {
@@ -69,9 +78,11 @@ void CorrectionOrchestrator::handleReplaceAck(const ReplaceAck& ack) {
 
     const bool heldOnlyTyping = std::all_of(pendingInputs_.begin(), pendingInputs_.end(), isTyping);
     const bool idle = std::holds_alternative<TypingSession::State::Idle>(session_.state.value);
-    if (completed && ack.outcome == AckOutcome::refused && isMadeBeforeBoundary(completed->trigger) && heldOnlyTyping &&
-        idle && !completed->originalWord.empty()) {
-        // The early fix did not happen: the user's word goes on growing from what was typed.
+    if (completed && ack.outcome == AckOutcome::refused && isMadeBeforeBoundary(completed->trigger) &&
+        std::all_of(pendingInputs_.begin(), pendingInputs_.end(), isTypingOn) && idle &&
+        !completed->originalWord.empty()) {
+        // The early fix did not happen: the user's word goes on growing from what was typed, and is judged whole at
+        // the boundary held after it, as a word typed on so quickly that it was never fixed early.
         const MonotonicInstant now = collaborators_.monotonicClock.now();
         session_ = TypingSession{session_.config, TypingSession::State::building(completed->originalWord, now)};
         lastPrefixCompletionSessionStart_ = now;
@@ -122,22 +133,17 @@ void CorrectionOrchestrator::handleReplaceAck(const ReplaceAck& ack) {
                 completed->appendedBoundary, completed->bundleID, switching, collaborators_.clock.now()});
         }
     }
-    if (!switching) {
+    if (!switching || ack.layoutSwitched) {
         return;
     }
     const bool stillTypingFixedWord = isMadeBeforeBoundary(completed->trigger) &&
                                       std::holds_alternative<TypingSession::State::Building>(session_.state.value);
-    if (std::holds_alternative<TypingSession::State::Idle>(session_.state.value) || stillTypingFixedWord) {
-        switchLayout(completed->conversionDirection);
-    } else {
+    const bool mayNow =
+        std::holds_alternative<TypingSession::State::Idle>(session_.state.value) || stillTypingFixedWord;
+    if (!mayNow || !collaborators_.inputSources.selectUnlessTypedOn(completed->conversionDirection)) {
         pendingLayoutSwitch_ =
             PendingLayoutSwitch{completed->conversionDirection, collaborators_.clock.now() + kGuardLifetime};
     }
-}
-
-void CorrectionOrchestrator::switchLayout(LayoutDirection direction) {
-    pendingLayoutSwitch_.reset();
-    collaborators_.inputSources.select(direction);
 }
 
 void CorrectionOrchestrator::drainPendingInputs() {
@@ -172,7 +178,7 @@ void CorrectionOrchestrator::performPendingLayoutSwitchIfDue() {
     const std::optional<PendingLayoutSwitch> pending = std::exchange(pendingLayoutSwitch_, std::nullopt);
     if (pending && collaborators_.clock.now() <= pending->deadline &&
         std::holds_alternative<TypingSession::State::Idle>(session_.state.value)) {
-        collaborators_.inputSources.select(pending->direction);
+        collaborators_.inputSources.selectUnlessTypedOn(pending->direction);
     }
 }
 

@@ -61,6 +61,11 @@ void CorrectionOrchestrator::applyCorrection(const std::string& original, const 
     }
     const std::string insertText = applyCasePattern(pattern, replacement);
     const bool madeBeforeBoundary = trigger == TriggerSource::preBoundary || trigger == TriggerSource::prefixCompletion;
+    // The user is at the word's boundary or still typing the word: the switch may go right behind the replacement.
+    std::optional<Layout> switchLayoutAfter;
+    if (collaborators_.settings.switchInputSourceAfterAutoCorrection()) {
+        switchLayoutAfter = direction == LayoutDirection::enToRu ? Layout::ru : Layout::en;
+    }
     const ReplacementPlan plan{
         original,
         static_cast<std::int64_t>(unicode::graphemeCount(original) +
@@ -68,7 +73,7 @@ void CorrectionOrchestrator::applyCorrection(const std::string& original, const 
         insertText,
         pattern,
         boundary,
-        collaborators_.settings.switchInputSourceAfterAutoCorrection(),
+        switchLayoutAfter,
         seq,
         !madeBeforeBoundary,
     };

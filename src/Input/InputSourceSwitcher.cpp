@@ -5,6 +5,13 @@
 #include <string>
 
 namespace orv {
+namespace {
+
+InputSourceLanguage targetOf(LayoutDirection direction) {
+    return direction == LayoutDirection::enToRu ? InputSourceLanguage::russian : InputSourceLanguage::english;
+}
+
+}  // namespace
 
 InputSourceSwitcher::InputSourceSwitcher(InputSources& inputSources, Scheduler& scheduler, const ClockProtocol& clock,
                                          InputSourceChangeSuppression& changeSuppression)
@@ -23,14 +30,29 @@ void InputSourceSwitcher::select(LayoutDirection direction) {
     if (direction == LayoutDirection::automatic) {
         return;
     }
-    const InputSourceLanguage target =
-        direction == LayoutDirection::enToRu ? InputSourceLanguage::russian : InputSourceLanguage::english;
-    if (performSelection(target)) {
+    const InputSourceLanguage target = targetOf(direction);
+    if (performSelection(target, Order::any)) {
         logger_.info("selected input source target={}", logPublic(toString(target)));
-        scheduleVerification(target);
+        scheduleVerification(target, Order::any);
     } else {
         logger_.error("failed to select input source target={}", logPublic(toString(target)));
     }
+}
+
+bool InputSourceSwitcher::selectUnlessTypedOn(LayoutDirection direction) {
+    cancelPendingVerification();
+    if (direction == LayoutDirection::automatic) {
+        return true;
+    }
+    const InputSourceLanguage target = targetOf(direction);
+    if (!performSelection(target, Order::unlessTypedOn)) {
+        logger_.info("input source not selected, the user typed on or it failed target={}",
+                     logPublic(toString(target)));
+        return false;
+    }
+    logger_.info("selected input source target={}", logPublic(toString(target)));
+    scheduleVerification(target, Order::unlessTypedOn);
+    return true;
 }
 
 void InputSourceSwitcher::toggle() {
@@ -38,9 +60,9 @@ void InputSourceSwitcher::toggle() {
     // An unknown current language goes to English.
     const InputSourceLanguage target =
         currentLanguage() == InputSourceLanguage::english ? InputSourceLanguage::russian : InputSourceLanguage::english;
-    if (performSelection(target)) {
+    if (performSelection(target, Order::any)) {
         logger_.info("toggled input source to={}", logPublic(toString(target)));
-        scheduleVerification(target);
+        scheduleVerification(target, Order::any);
     } else {
         logger_.error("failed to toggle input source target={}", logPublic(toString(target)));
     }
@@ -59,12 +81,13 @@ void InputSourceSwitcher::cancelPendingVerification() {
     }
 }
 
-bool InputSourceSwitcher::performSelection(InputSourceLanguage target) {
+bool InputSourceSwitcher::performSelection(InputSourceLanguage target, Order order) {
     if (currentLanguage() == target) {
         return true;
     }
     const std::optional<KeyboardInputSource> source = inputSource(target, inputSources_.enabledKeyboardSources());
-    if (!source || !inputSources_.select(source->identifier)) {
+    if (!source || !(order == Order::unlessTypedOn ? inputSources_.selectUnlessTypedOn(source->identifier)
+                                                   : inputSources_.select(source->identifier))) {
         return false;
     }
     // The system's notification comes later, on the main queue, so recording now is in time.
@@ -72,17 +95,17 @@ bool InputSourceSwitcher::performSelection(InputSourceLanguage target) {
     return true;
 }
 
-void InputSourceSwitcher::scheduleVerification(InputSourceLanguage target) {
+void InputSourceSwitcher::scheduleVerification(InputSourceLanguage target, Order order) {
     const std::uint64_t generation = selectionGeneration_;
     pendingVerification_ =
-        scheduler_.schedule(kVerificationDelay, [this, alive = std::weak_ptr(liveness_), target, generation] {
+        scheduler_.schedule(kVerificationDelay, [this, alive = std::weak_ptr(liveness_), target, order, generation] {
             if (alive.lock()) {
-                verifySelection(target, generation);
+                verifySelection(target, order, generation);
             }
         });
 }
 
-void InputSourceSwitcher::verifySelection(InputSourceLanguage target, std::uint64_t generation) {
+void InputSourceSwitcher::verifySelection(InputSourceLanguage target, Order order, std::uint64_t generation) {
     if (generation != selectionGeneration_) {
         return;
     }
@@ -91,7 +114,7 @@ void InputSourceSwitcher::verifySelection(InputSourceLanguage target, std::uint6
         return;
     }
     // One retry only: a switch that does not take twice is left to the user.
-    if (performSelection(target)) {
+    if (performSelection(target, order)) {
         logger_.info("re-selected input source after unconfirmed switch target={}", logPublic(toString(target)));
     } else {
         logger_.error("input source still not target={} after retry", logPublic(toString(target)));

@@ -16,7 +16,8 @@ namespace orv {
 
 // Switches the keyboard to the English or Russian input source the user has enabled, checks a moment later
 // that the switch took and re-selects once if it did not. Every switch it makes is recorded in the change
-// suppression before the system's notification can arrive. Main thread only.
+// suppression before the system's notification can arrive. A switch asked for unless the user typed on is
+// re-selected the same way, so that the retry cannot land inside a word either. Main thread only.
 class InputSourceSwitcher final : public InputSourceSwitching {
 public:
     static constexpr TimeInterval kVerificationDelay = 0.06;
@@ -28,6 +29,7 @@ public:
     InputSourceSwitcher& operator=(const InputSourceSwitcher&) = delete;
 
     void select(LayoutDirection direction) override;
+    bool selectUnlessTypedOn(LayoutDirection direction) override;
     void toggle() override;
     std::optional<InputSourceLanguage> currentLanguage() const override;
 
@@ -42,11 +44,13 @@ public:
                                                           const std::vector<KeyboardInputSource>& enabled);
 
 private:
+    enum class Order { any, unlessTypedOn };
+
     // True when the target is current afterwards as far as the system says, also when it already was; a
     // change it asked for is expected in the change suppression.
-    bool performSelection(InputSourceLanguage target);
-    void scheduleVerification(InputSourceLanguage target);
-    void verifySelection(InputSourceLanguage target, std::uint64_t generation);
+    bool performSelection(InputSourceLanguage target, Order order);
+    void scheduleVerification(InputSourceLanguage target, Order order);
+    void verifySelection(InputSourceLanguage target, Order order, std::uint64_t generation);
 
     const Log logger_;
     InputSources& inputSources_;

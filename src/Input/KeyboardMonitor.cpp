@@ -109,6 +109,10 @@ bool KeyboardMonitor::handleTapEvent(const TapEvent& event) {
         return false;
     }
     if (event.sourceUserData() == kOwnEventTag) {
+        // The program's keys came between a modifier's press and its release: it was held for them, not tapped.
+        if (type == TapEventType::keyDown) {
+            isolatedTracker_.markInterrupted();
+        }
         return false;
     }
     // A key up means nothing here; it is let go before anything else is asked.

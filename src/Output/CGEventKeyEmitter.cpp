@@ -40,16 +40,29 @@ void CGEventKeyEmitter::press(std::uint16_t keyCode) {
     });
 }
 
-void CGEventKeyEmitter::sendAsOneRun(const std::function<void()>& send) {
-    if (gathering_) {
-        send();
+void CGEventKeyEmitter::sendAsOneRun(const std::function<void()>& send, std::function<void()> afterKeys) {
+    const bool outermost = !gathering_;
+    if (outermost) {
+        gathering_.emplace();
+        gatheringIncomplete_ = false;
+    }
+    send();
+    if (afterKeys) {
+        gatheringAfterKeys_.push_back(std::move(afterKeys));
+    }
+    if (!outermost) {
         return;
     }
-    gathering_.emplace();
-    gatheringIncomplete_ = false;
-    send();
     const std::vector<PostedKeyEvent> run = *std::exchange(gathering_, std::nullopt);
-    postRun(run, gatheringIncomplete_);
+    std::function<void()> behind;
+    if (!gatheringAfterKeys_.empty()) {
+        behind = [all = std::exchange(gatheringAfterKeys_, {})] {
+            for (const std::function<void()>& each : all) {
+                each();
+            }
+        };
+    }
+    postRun(run, gatheringIncomplete_, std::move(behind));
 }
 
 Task<void> CGEventKeyEmitter::runsSettled() {
@@ -79,18 +92,22 @@ void CGEventKeyEmitter::postTagged(std::uint16_t keyCode, bool isDown, std::u16s
     postRun(event ? std::vector{std::move(*event)} : std::vector<PostedKeyEvent>{}, !event);
 }
 
-void CGEventKeyEmitter::postRun(const std::vector<PostedKeyEvent>& run, bool incomplete) {
+void CGEventKeyEmitter::postRun(const std::vector<PostedKeyEvent>& run, bool incomplete,
+                                std::function<void()> afterKeys) {
     if (run.empty()) {
         runSettled(!incomplete, false);
         return;
     }
     ++runsWaiting_;
-    keyEvents_.post(run, [this, alive = std::weak_ptr(alive_), incomplete](bool delivered) {
-        if (alive.lock()) {
-            --runsWaiting_;
-            runSettled(delivered, incomplete);
-        }
-    });
+    keyEvents_.post(
+        run,
+        [this, alive = std::weak_ptr(alive_), incomplete](bool delivered) {
+            if (alive.lock()) {
+                --runsWaiting_;
+                runSettled(delivered, incomplete);
+            }
+        },
+        incomplete ? nullptr : std::move(afterKeys));
 }
 
 void CGEventKeyEmitter::runSettled(bool delivered, bool incomplete) {

@@ -32,7 +32,8 @@ public:
     void pressLeftArrow() override { press(kLeftArrowKeyCode); }
     void pressRightArrow() override { press(kRightArrowKeyCode); }
     void catchUpWithTyping() override { keyEvents_.catchUpWithUser(); }
-    void sendAsOneRun(const std::function<void()>& send) override;
+    using KeyEmitting::sendAsOneRun;
+    void sendAsOneRun(const std::function<void()>& send, std::function<void()> afterKeys) override;
     std::uint64_t runsLost() const override { return runsLost_; }
     Task<void> runsSettled() override;
 
@@ -41,14 +42,16 @@ public:
 private:
     void postTagged(std::uint16_t keyCode, bool isDown, std::u16string text = {});
     // Posts a run and follows it until it has gone out or been dropped; `incomplete` when a key of it could not be
-    // made.
-    void postRun(const std::vector<PostedKeyEvent>& run, bool incomplete);
+    // made, and then nothing goes behind it.
+    void postRun(const std::vector<PostedKeyEvent>& run, bool incomplete, std::function<void()> afterKeys = {});
     void runSettled(bool delivered, bool incomplete);
 
     KeyEventPosting& keyEvents_;
     // The run being gathered by sendAsOneRun(), and whether a key of it could not be made.
     std::optional<std::vector<PostedKeyEvent>> gathering_;
     bool gatheringIncomplete_ = false;
+    // What goes right behind the run being gathered, a run sent inside another first.
+    std::vector<std::function<void()>> gatheringAfterKeys_;
     std::uint64_t runsLost_ = 0;
     int runsWaiting_ = 0;
     std::vector<Completion<bool>> settledWaiters_;

@@ -33,8 +33,10 @@ public:
     // application has got so far, and keep the user's next keys until this turn's keys are out.
     virtual void catchUpWithTyping() = 0;
     // The keys `send` sends reach the application as one run: nobody else's key comes between them, and they go out
-    // or are dropped together, so that an edit is never left half made.
-    virtual void sendAsOneRun(const std::function<void()>& send) = 0;
+    // or are dropped together, so that an edit is never left half made. `afterKeys`, when given, runs right behind
+    // them when they go out whole, before any key the user types after them.
+    virtual void sendAsOneRun(const std::function<void()>& send, std::function<void()> afterKeys) = 0;
+    void sendAsOneRun(const std::function<void()>& send) { sendAsOneRun(send, {}); }
     // How many runs sent so far did not reach the application whole: dropped because the user typed on over the text
     // they were meant for, or short of a key the system could not make. Only grows.
     virtual std::uint64_t runsLost() const = 0;

@@ -20,6 +20,8 @@ struct ReplacementResult {
     std::optional<std::string> replacementText;
     std::optional<std::string> appendedBoundary;
     std::optional<SelectionRefusal> refusal = std::nullopt;
+    // The layout was switched right behind the replacement's keys.
+    bool layoutSwitched = false;
 
     bool operator==(const ReplacementResult&) const = default;
 };

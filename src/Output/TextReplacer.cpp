@@ -56,19 +56,20 @@ TextReplacer::TextReplacer(Collaborators collaborators)
 
 Task<ReplacementResult> TextReplacer::replaceTypedWord(std::string word, std::string replacement,
                                                        std::optional<LayoutDirection> direction,
-                                                       std::optional<std::string> boundary, bool allowUnverified) {
+                                                       std::optional<std::string> boundary, bool allowUnverified,
+                                                       LayoutSwitch switchLayout) {
     // Stamped here, not when the task first runs: keys typed in between have moved the text on.
-    return typedWordInQueue(stamp(), TypedWord{std::move(word), std::move(replacement), std::move(boundary)},
-                            direction, allowUnverified);
+    return typedWordInQueue(stamp(), TypedWord{std::move(word), std::move(replacement), std::move(boundary)}, direction,
+                            allowUnverified, std::move(switchLayout));
 }
 
 Task<ReplacementResult> TextReplacer::typedWordInQueue(MutationStamp stamp, TypedWord typed,
-                                                       std::optional<LayoutDirection> direction,
-                                                       bool allowUnverified) {
+                                                       std::optional<LayoutDirection> direction, bool allowUnverified,
+                                                       LayoutSwitch switchLayout) {
     // Temporaries stay out of co_await expressions: GCC 12 destroys some of them twice there.
     Task<ReplacementResult> queued =
-        runInQueue(std::move(stamp), [this, typed = std::move(typed), direction, allowUnverified] {
-            return typedWordOperation(typed, direction, allowUnverified);
+        runInQueue(std::move(stamp), [this, typed = std::move(typed), direction, allowUnverified, switchLayout] {
+            return typedWordOperation(typed, direction, allowUnverified, switchLayout);
         });
     co_return co_await std::move(queued);
 }
@@ -163,7 +164,7 @@ std::optional<ReplacementOutcome> TextReplacer::skipOutcome() {
 }
 
 Task<ReplacementResult> TextReplacer::typedWordOperation(TypedWord typed, std::optional<LayoutDirection> direction,
-                                                         bool allowUnverified) {
+                                                         bool allowUnverified, LayoutSwitch switchLayout) {
     if (const auto skip = skipOutcome()) {
         co_return bareResult(*skip);
     }
@@ -177,12 +178,18 @@ Task<ReplacementResult> TextReplacer::typedWordOperation(TypedWord typed, std::o
     ReplacementResult result{ReplacementOutcome::unverified, direction, typed.word, typed.replacement, typed.boundary};
     KeyEmitting& keys = collaborators_.keyEmitter;
     const std::uint64_t runsLostBefore = keys.runsLost();
+    const auto layoutSwitched = std::make_shared<bool>(false);
+    std::function<void()> switchBehindKeys;
+    if (switchLayout) {
+        switchBehindKeys = [switchLayout, layoutSwitched] { *layoutSwitched = switchLayout(); };
+    }
     if (typed.boundary && allowUnverified) {
         // Their fields take neither Accessibility writes nor pastes reliably; the space stays where it is.
         if (!typed.boundary->empty() && isAllSpaces(*typed.boundary) &&
             BuiltInAppRules::isKeystrokeReplacementApp(collaborators_.appRules.frontmostBundleID())) {
-            replaceKeyByKey(typed);
+            replaceKeyByKey(typed, switchBehindKeys);
             co_await keys.runsSettled();
+            result.layoutSwitched = *layoutSwitched;
             co_return keys.runsLost() == runsLostBefore ? result : bareResult(ReplacementOutcome::failed);
         }
         // After Return or Tab the text may have gone (a message sent, a field left): only a verified write counts.
@@ -190,7 +197,8 @@ Task<ReplacementResult> TextReplacer::typedWordOperation(TypedWord typed, std::o
     }
     const std::size_t typedCount = unicode::graphemeCount(typedText);
     Task<ReplacementConfirmation> performing = performTypedReplacementAsync(
-        typed, allowUnverified, [this, typedCount, typed] { typeByKeys(typedCount, typed); });
+        typed, allowUnverified,
+        [this, typedCount, typed, switchBehindKeys] { typeByKeys(typedCount, typed, switchBehindKeys); });
     const ReplacementConfirmation answer = co_await std::move(performing);
     switch (answer) {
         case ReplacementConfirmation::confirmed: result.outcome = ReplacementOutcome::replaced; break;
@@ -201,6 +209,7 @@ Task<ReplacementResult> TextReplacer::typedWordOperation(TypedWord typed, std::o
     }
     // Keys dropped unsent left the word as typed, whatever else was tried.
     co_await keys.runsSettled();
+    result.layoutSwitched = *layoutSwitched;
     co_return keys.runsLost() == runsLostBefore ? result : bareResult(ReplacementOutcome::failed);
 }
 
@@ -238,38 +247,42 @@ TypedTextReplacement TextReplacer::mutatorRequest(const TypedWord& typed, bool a
     };
 }
 
-void TextReplacer::replaceKeyByKey(const TypedWord& typed) {
+void TextReplacer::replaceKeyByKey(const TypedWord& typed, const std::function<void()>& afterKeys) {
     KeyEmitting& keys = collaborators_.keyEmitter;
-    keys.sendAsOneRun([&keys, &typed] {
-        const std::size_t boundaryCount = unicode::graphemeCount(typed.boundary.value_or(""));
-        for (std::size_t i = 0; i < boundaryCount; ++i) {
-            keys.pressLeftArrow();
-        }
-        for (std::size_t i = unicode::graphemeCount(typed.word); i > 0; --i) {
-            keys.pressBackspace();
-        }
-        for (const std::string& character : unicode::graphemes(typed.replacement)) {
-            keys.type(character);
-        }
-        for (std::size_t i = 0; i < boundaryCount; ++i) {
-            keys.pressRightArrow();
-        }
-    });
+    keys.sendAsOneRun(
+        [&keys, &typed] {
+            const std::size_t boundaryCount = unicode::graphemeCount(typed.boundary.value_or(""));
+            for (std::size_t i = 0; i < boundaryCount; ++i) {
+                keys.pressLeftArrow();
+            }
+            for (std::size_t i = unicode::graphemeCount(typed.word); i > 0; --i) {
+                keys.pressBackspace();
+            }
+            for (const std::string& character : unicode::graphemes(typed.replacement)) {
+                keys.type(character);
+            }
+            for (std::size_t i = 0; i < boundaryCount; ++i) {
+                keys.pressRightArrow();
+            }
+        },
+        afterKeys);
 }
 
-void TextReplacer::typeByKeys(std::size_t backspaces, const TypedWord& typed) {
+void TextReplacer::typeByKeys(std::size_t backspaces, const TypedWord& typed, const std::function<void()>& afterKeys) {
     KeyEmitting& keys = collaborators_.keyEmitter;
-    keys.sendAsOneRun([&keys, backspaces, &typed] {
-        for (std::size_t i = 0; i < backspaces; ++i) {
-            keys.pressBackspace();
-        }
-        for (const std::string& character : unicode::graphemes(typed.replacement)) {
-            keys.type(character);
-        }
-        for (const std::string& character : unicode::graphemes(typed.boundary.value_or(""))) {
-            keys.type(character);
-        }
-    });
+    keys.sendAsOneRun(
+        [&keys, backspaces, &typed] {
+            for (std::size_t i = 0; i < backspaces; ++i) {
+                keys.pressBackspace();
+            }
+            for (const std::string& character : unicode::graphemes(typed.replacement)) {
+                keys.type(character);
+            }
+            for (const std::string& character : unicode::graphemes(typed.boundary.value_or(""))) {
+                keys.type(character);
+            }
+        },
+        afterKeys);
 }
 
 void TextReplacer::eraseAndPaste(const TypedWord& typed, const std::function<void()>& keystrokeFallback) {

@@ -63,10 +63,16 @@ public:
     TextReplacer(const TextReplacer&) = delete;
     TextReplacer& operator=(const TextReplacer&) = delete;
 
-    // For the typed text as it is at this call, even when the task runs later.
+    // Selects the layout of a replacement; true when it did.
+    using LayoutSwitch = std::function<bool()>;
+
+    // For the typed text as it is at this call, even when the task runs later. Where the replacement goes in on keys,
+    // `switchLayout`, when given, is called right behind them, before any key the user types after them, and the
+    // result says whether it switched; otherwise it is not called.
     Task<ReplacementResult> replaceTypedWord(std::string word, std::string replacement,
                                              std::optional<LayoutDirection> direction,
-                                             std::optional<std::string> boundary, bool allowUnverified);
+                                             std::optional<std::string> boundary, bool allowUnverified,
+                                             LayoutSwitch switchLayout = {});
     // Copies the selection to learn it, writes its conversion in its place and gives the clipboard back.
     Task<ReplacementResult> replaceSelection(LayoutDirection direction);
     // Backspace and the text, at once and outside the queue; refused while any replacement is outstanding.
@@ -115,7 +121,8 @@ private:
 
     MutationStamp stamp() const { return {collaborators_.appRules.frontmostBundleID(), mutationContextGeneration_}; }
     Task<ReplacementResult> typedWordInQueue(MutationStamp stamp, TypedWord typed,
-                                             std::optional<LayoutDirection> direction, bool allowUnverified);
+                                             std::optional<LayoutDirection> direction, bool allowUnverified,
+                                             LayoutSwitch switchLayout);
     Task<ReplacementResult> runInQueue(MutationStamp stamp, Operation operation);
     Task<void> runTurn(std::weak_ptr<const bool> alive, TurnDone predecessor, TurnDone done, MutationStamp stamp,
                        Operation operation, Completion<ReplacementResult> result);
@@ -123,7 +130,7 @@ private:
     std::optional<ReplacementOutcome> skipOutcome();
     Task<void> awaitFocusAnswer(std::weak_ptr<const bool> alive, std::uint64_t generation);
     Task<ReplacementResult> typedWordOperation(TypedWord typed, std::optional<LayoutDirection> direction,
-                                               bool allowUnverified);
+                                               bool allowUnverified, LayoutSwitch switchLayout);
     Task<ReplacementResult> selectionOperation(LayoutDirection direction);
     // None taken: the conversion goes in on keys, and nothing is given back.
     Task<ReplacementResult> replaceSelectedText(std::string selected, LayoutDirection direction,
@@ -134,8 +141,8 @@ private:
     void typeFirstPart(TypingInParts& typing, const std::string& text);
     Task<bool> typeRemainingParts(TypingInParts& typing, MutationStamp started, std::uint64_t runsLostBefore);
 
-    void replaceKeyByKey(const TypedWord& typed);
-    void typeByKeys(std::size_t backspaces, const TypedWord& typed);
+    void replaceKeyByKey(const TypedWord& typed, const std::function<void()>& afterKeys);
+    void typeByKeys(std::size_t backspaces, const TypedWord& typed, const std::function<void()>& afterKeys);
     TypedTextReplacement mutatorRequest(const TypedWord& typed, bool allowUnverified,
                                         const std::function<void()>& keystrokeFallback);
     void eraseAndPaste(const TypedWord& typed, const std::function<void()>& keystrokeFallback);

@@ -19,14 +19,23 @@ AckOutcome ackOutcome(ReplacementOutcome outcome) {
 }  // namespace
 
 Task<ReplaceAck> TextReplacerAdapter::replace(ReplacementPlan plan) {
-    return acknowledge(replacer_.replaceTypedWord(plan.originalWord, plan.insertText, std::nullopt,
-                                                  plan.preservedSuffix, plan.allowEventFallback),
-                       plan.seq);
+    TextReplacer::LayoutSwitch switchLayout;
+    if (plan.switchLayoutAfter) {
+        const LayoutDirection direction =
+            *plan.switchLayoutAfter == Layout::ru ? LayoutDirection::enToRu : LayoutDirection::ruToEn;
+        switchLayout = [&inputSources = inputSources_, direction] {
+            return inputSources.selectUnlessTypedOn(direction);
+        };
+    }
+    return acknowledge(
+        replacer_.replaceTypedWord(plan.originalWord, plan.insertText, std::nullopt, plan.preservedSuffix,
+                                   plan.allowEventFallback, std::move(switchLayout)),
+        plan.seq);
 }
 
 Task<ReplaceAck> TextReplacerAdapter::acknowledge(Task<ReplacementResult> replacing, std::uint64_t seq) {
     const ReplacementResult result = co_await std::move(replacing);
-    co_return ReplaceAck{seq, clock_.now(), ackOutcome(result.outcome)};
+    co_return ReplaceAck{seq, clock_.now(), ackOutcome(result.outcome), result.layoutSwitched};
 }
 
 }  // namespace orv

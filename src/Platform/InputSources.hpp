@@ -30,6 +30,10 @@ public:
     // Asks the system to select the enabled source of that identifier. False when it refuses. The system
     // may answer true and still leave another source selected, so callers that care read it back later.
     virtual bool select(const std::string& identifier) = 0;
+    // As select(), as long as the user has typed nothing the program has not seen: such a key may begin a word,
+    // and a switch after it would split that word between two layouts. False, with the source left as it was,
+    // when a key came first or the system refuses.
+    virtual bool selectUnlessTypedOn(const std::string& identifier) = 0;
     // Called on the main queue after the selected source changed, whoever changed it; never inside select().
     // It says how long ago the change was made, 0 where the system does not tell: a busy program learns late.
     [[nodiscard]] virtual Subscription observeSelectedSourceChanged(

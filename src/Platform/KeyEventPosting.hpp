@@ -34,6 +34,9 @@ class KeyEventPosting {
 public:
     // Hears whether a run of keys went out, or was dropped unsent because the text it was meant for moved on.
     using DeliveryObserver = std::function<void(bool delivered)>;
+    // A change of the keyboard's state that belongs right behind a run's keys, such as the input source of the text
+    // they typed.
+    using AfterKeys = std::function<void()>;
 
     virtual ~KeyEventPosting() = default;
 
@@ -43,7 +46,11 @@ public:
     // comes between them, and they go out or are dropped together. A run may wait for the user (see holdUsersKeys());
     // `delivered`, when given, hears what became of it once that is known, which may be at once: a run whose text the
     // application reads off keys lent to it for the moment is delivered once the application has read them.
-    virtual void post(std::span<const PostedKeyEvent> run, DeliveryObserver delivered) = 0;
+    // `afterKeys`, when given, runs right behind the run's keys when they go out whole, before any key of anyone
+    // else's: the user's keys typed after the run meet what it changes. It does not run for a run dropped or short of
+    // a key.
+    virtual void post(std::span<const PostedKeyEvent> run, DeliveryObserver delivered, AfterKeys afterKeys) = 0;
+    void post(std::span<const PostedKeyEvent> run, DeliveryObserver delivered) { post(run, std::move(delivered), {}); }
     // One event as a run of its own, whose fate nobody asks about.
     void post(const PostedKeyEvent& event) { post(std::span(&event, 1), {}); }
     // Whether a key down carrying this text types it on the keyboard's own keys, in order with every other key

@@ -36,21 +36,21 @@ std::string_view toString(AckOutcome outcome) {
 
 std::string toString(const ReplacementPlan& plan) {
     using namespace textform;
-    return withPayload("ReplacementPlan",
-                       {labelled("originalWord", quoted(plan.originalWord)),
-                        labelled("backspaceCount", number(plan.backspaceCount)),
-                        labelled("insertText", quoted(plan.insertText)),
-                        labelled("preserveCase", toString(plan.preserveCase)),
-                        labelled("preservedSuffix", plan.preservedSuffix ? quoted(*plan.preservedSuffix) : "none"),
-                        labelled("switchLayoutAfter", boolean(plan.switchLayoutAfter)),
-                        labelled("seq", number(plan.seq)),
-                        labelled("allowEventFallback", boolean(plan.allowEventFallback))});
+    return withPayload(
+        "ReplacementPlan",
+        {labelled("originalWord", quoted(plan.originalWord)), labelled("backspaceCount", number(plan.backspaceCount)),
+         labelled("insertText", quoted(plan.insertText)), labelled("preserveCase", toString(plan.preserveCase)),
+         labelled("preservedSuffix", plan.preservedSuffix ? quoted(*plan.preservedSuffix) : "none"),
+         labelled("switchLayoutAfter",
+                  plan.switchLayoutAfter ? std::string(toString(*plan.switchLayoutAfter)) : "none"),
+         labelled("seq", number(plan.seq)), labelled("allowEventFallback", boolean(plan.allowEventFallback))});
 }
 
 std::string toString(const ReplaceAck& ack) {
     using namespace textform;
     return withPayload("ReplaceAck", {labelled("seq", number(ack.seq)), labelled("appliedAt", instant(ack.appliedAt)),
-                                      labelled("outcome", toString(ack.outcome))});
+                                      labelled("outcome", toString(ack.outcome)),
+                                      labelled("layoutSwitched", boolean(ack.layoutSwitched))});
 }
 
 }  // namespace orv

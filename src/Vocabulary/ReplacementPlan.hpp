@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Support/MonotonicClock.hpp"
+#include "Vocabulary/Layout.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -24,7 +25,8 @@ struct ReplacementPlan {
     // The boundary text typed again after the replacement; absent, not empty, for a word fixed before its
     // boundary.
     std::optional<std::string> preservedSuffix;
-    bool switchLayoutAfter = false;
+    // The layout whose input source is selected once the replacement is made; none leaves the source as it is.
+    std::optional<Layout> switchLayoutAfter;
     std::uint64_t seq = 0;
     // Synthetic key events may be used, though their result cannot be confirmed.
     bool allowEventFallback = false;
@@ -35,11 +37,13 @@ struct ReplacementPlan {
 // How a replacement ended. applied and fallbackUsed count as made; timedOut and refused do not.
 enum class AckOutcome { applied, fallbackUsed, timedOut, refused };
 
-// The acknowledgement of one replacement: the plan's seq, when the replacer finished, and how.
+// The acknowledgement of one replacement: the plan's seq, when the replacer finished, and how; and whether the
+// replacer selected the plan's layout itself, right behind the replacement's keys.
 struct ReplaceAck {
     std::uint64_t seq = 0;
     MonotonicInstant appliedAt;
     AckOutcome outcome = AckOutcome::refused;
+    bool layoutSwitched = false;
 
     bool operator==(const ReplaceAck&) const = default;
 };

@@ -65,6 +65,71 @@ TEST_F(CorrectionOrchestratorTest, ImmediateSwitchWhenNothingWasTypedMeanwhile) 
     EXPECT_EQ(inputSources.selected, std::vector{LayoutDirection::enToRu});
 }
 
+// A fresh engine for each case of a table.
+struct Engine final : OrchestratorFixture {
+    void TestBody() override {}
+    using OrchestratorFixture::inputSources;
+    using OrchestratorFixture::replacer;
+    using OrchestratorFixture::settings;
+    using OrchestratorFixture::settle;
+    using OrchestratorFixture::type;
+};
+
+// The plan names the layout of the replacement, for the replacer to select right behind its keys.
+TEST(CorrectionOrchestrator, ThePlanNamesTheLayoutToSwitchTo) {
+    struct Case {
+        const char* typed;
+        bool switching;
+        std::optional<Layout> layout;
+    };
+    for (const Case& c :
+         {Case{"ghbdtn ", true, Layout::ru}, Case{"руддщ ", true, Layout::en}, Case{"ghbdtn ", false, std::nullopt}}) {
+        SCOPED_TRACE(std::string(c.typed) + (c.switching ? "switching" : "not switching"));
+        Engine engine;
+        engine.settings.switchAfter = c.switching;
+        engine.type(c.typed);
+        engine.settle();
+        ASSERT_EQ(engine.replacer.plans.size(), 1u);
+        EXPECT_EQ(engine.replacer.plans[0].switchLayoutAfter, c.layout);
+    }
+}
+
+// The layout switches once: with the replacement's keys where the replacer could, else when the answer comes. A key
+// the user typed that the engine has not read yet may begin the next word: the switch then waits for its boundary,
+// and is dropped if the user typed on past that one too.
+TEST(CorrectionOrchestrator, TheLayoutSwitchesOnceWithTheReplacementOrBetweenTheUsersWords) {
+    struct Case {
+        const char* name;
+        bool switchedWithTheKeys;
+        bool typedOnBeforeTheAnswer;
+        bool typedOnPastTheBoundary;
+        std::vector<LayoutDirection> atTheAnswer;
+        std::vector<LayoutDirection> atTheBoundary;
+    };
+    const std::vector<LayoutDirection> russian{LayoutDirection::enToRu};
+    const Case cases[] = {
+        {"with the replacement's keys", true, false, false, {}, {}},
+        {"when the answer comes", false, false, false, russian, russian},
+        {"at the next boundary", false, true, false, {}, russian},
+        {"not at all", false, true, true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        engine.type("ghbdtn ");
+        engine.settle();
+        engine.inputSources.typedOn = c.typedOnBeforeTheAnswer;
+        engine.replacer.acknowledge(AckOutcome::applied, c.switchedWithTheKeys);
+        engine.settle();
+        EXPECT_EQ(engine.inputSources.selected, c.atTheAnswer);
+
+        engine.inputSources.typedOn = c.typedOnPastTheBoundary;
+        engine.type("ok ");
+        engine.settle();
+        EXPECT_EQ(engine.inputSources.selected, c.atTheBoundary);
+    }
+}
+
 TEST_F(CorrectionOrchestratorTest, UndoSnapshotIsStampedWhenTheAnswerComesByTheEngineClock) {
     type("ghbdtn ");
     settle();
@@ -163,6 +228,21 @@ TEST_F(CorrectionOrchestratorTest, RefusedEarlyFixGivesTheWordBack) {
     replacer.acknowledge(AckOutcome::refused);
     settle();
     EXPECT_EQ(sessionToken(), "ghbdtnab");
+}
+
+// The user typed the rest of the word and its Space before the early fix could go out, which made it stale: the word
+// is judged whole at that Space, as if no fix had been tried.
+TEST_F(CorrectionOrchestratorTest, RefusedEarlyFixWithTheWordsBoundaryHeldIsCorrectedAtTheBoundary) {
+    type("ghbdt");
+    advance(0.15);
+    ASSERT_EQ(replacer.plans.size(), 1u);
+    type("n ");
+    replacer.acknowledge(AckOutcome::refused);
+    settle();
+    ASSERT_EQ(replacer.plans.size(), 2u);
+    EXPECT_EQ(replacer.plans[1].originalWord, "ghbdtn");
+    EXPECT_EQ(replacer.plans[1].insertText, "привет");
+    EXPECT_EQ(replacer.plans[1].preservedSuffix, " ");
 }
 
 TEST_F(CorrectionOrchestratorTest, SameWordGuardVetoesFlippingAnEarlyFixBack) {

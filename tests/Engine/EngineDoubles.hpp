@@ -23,13 +23,23 @@ struct FakeAppRules final : AppContextRules {
 
 struct FakeInputSources final : InputSourceSwitching {
     std::optional<InputSourceLanguage> language = InputSourceLanguage::english;
+    // Every switch made, whether or not it waited for the user's keys.
     std::vector<LayoutDirection> selected;
+    // The user has typed keys the program has not read yet: a switch that waits for them is refused.
+    bool typedOn = false;
 
     void select(LayoutDirection direction) override {
         selected.push_back(direction);
         if (direction != LayoutDirection::automatic) {
             language = direction == LayoutDirection::enToRu ? InputSourceLanguage::russian : InputSourceLanguage::english;
         }
+    }
+    bool selectUnlessTypedOn(LayoutDirection direction) override {
+        if (typedOn) {
+            return false;
+        }
+        select(direction);
+        return true;
     }
     void toggle() override {}
     std::optional<InputSourceLanguage> currentLanguage() const override { return language; }

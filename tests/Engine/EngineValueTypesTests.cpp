@@ -64,7 +64,7 @@ TEST(EngineValues, AbsentOptionalsDifferFromPresentOnes) {
     const TypingToken token{"ghbdtn", 0, std::nullopt};
     EXPECT_NE(token, (TypingToken{"ghbdtn", 0, Layout::en}));
 
-    const ReplacementPlan beforeBoundary{"ghbdtn", 6, "привет", CasePattern::lower, std::nullopt, true, 7, true};
+    const ReplacementPlan beforeBoundary{"ghbdtn", 6, "привет", CasePattern::lower, std::nullopt, Layout::ru, 7, true};
     ReplacementPlan withEmptySuffix = beforeBoundary;
     withEmptySuffix.preservedSuffix = "";
     EXPECT_NE(beforeBoundary, withEmptySuffix);
@@ -115,10 +115,10 @@ TEST(EngineValues, TextForms) {
         {toString(KeyEvent::flagsChanged(0x20000, MonotonicInstant{-1ns})),
          "flagsChanged(flags: 0x20000, at: -0.000000001s)"},
         {toString(ReplaceAck{7, MonotonicInstant{2s}, AckOutcome::timedOut}),
-         "ReplaceAck(seq: 7, appliedAt: 2s, outcome: timedOut)"},
-        {toString(ReplacementPlan{"ghbdtn", 7, "привет", CasePattern::capitalized, "\n", false, 3, true}),
+         "ReplaceAck(seq: 7, appliedAt: 2s, outcome: timedOut, layoutSwitched: false)"},
+        {toString(ReplacementPlan{"ghbdtn", 7, "привет", CasePattern::capitalized, "\n", std::nullopt, 3, true}),
          "ReplacementPlan(originalWord: \"ghbdtn\", backspaceCount: 7, insertText: \"привет\", "
-         "preserveCase: capitalized, preservedSuffix: \"\\n\", switchLayoutAfter: false, seq: 3, "
+         "preserveCase: capitalized, preservedSuffix: \"\\n\", switchLayoutAfter: none, seq: 3, "
          "allowEventFallback: true)"},
     };
     for (const auto& [printed, expected] : cases) {

@@ -36,9 +36,10 @@ public:
         return acceptsLastCharacter;
     }
 
-    void acknowledge(AckOutcome outcome) {
+    // `layoutSwitched` when the replacer selected the plan's layout right behind the replacement's keys.
+    void acknowledge(AckOutcome outcome, bool layoutSwitched = false) {
         ASSERT_FALSE(pending_.empty()) << "no replacement is waiting";
-        pending_.front().complete(ReplaceAck{seqs_.front(), clock_.now(), outcome});
+        pending_.front().complete(ReplaceAck{seqs_.front(), clock_.now(), outcome, layoutSwitched});
         pending_.pop_front();
         seqs_.pop_front();
     }

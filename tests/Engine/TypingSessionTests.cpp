@@ -50,7 +50,7 @@ MonotonicInstant nanosecondBefore(MonotonicInstant at) {
 }
 
 ReplacementPlan plan(std::uint64_t seq) {
-    return ReplacementPlan{"ghbdtn", 6, "привет", CasePattern::lower, std::nullopt, true, seq, true};
+    return ReplacementPlan{"ghbdtn", 6, "привет", CasePattern::lower, std::nullopt, Layout::ru, seq, true};
 }
 
 const KeyEvent held1 = KeyEvent::keyDown(4, 0, t + 10ms);
@@ -203,7 +203,7 @@ TEST(TypingSession, StateTextForm) {
          "cooldown(until: 1s, buffered: [keyUp(key: 49, mods: 0x0, at: 0.5s)])"},
         {State::awaitingReplaceAck(plan(7), MonotonicInstant{1500ms}, {}),
          "awaitingReplaceAck(plan: ReplacementPlan(originalWord: \"ghbdtn\", backspaceCount: 6, insertText: "
-         "\"привет\", preserveCase: lower, preservedSuffix: none, switchLayoutAfter: true, seq: 7, "
+         "\"привет\", preserveCase: lower, preservedSuffix: none, switchLayoutAfter: ru, seq: 7, "
          "allowEventFallback: true), deadline: 1.5s, buffered: [])"},
     };
     for (const auto& [state, expected] : cases) {

@@ -201,6 +201,45 @@ TEST_F(InputSourceSwitcherTest, SwitchThatDidNotTakeIsSelectedOnceMore) {
     }
 }
 
+// A switch made unless the user typed on is not made after a key of theirs the program has not read, nor retried
+// after one: either would land inside a word.
+TEST_F(InputSourceSwitcherTest, ASwitchUnlessTypedOnWaitsForNoKeyAndIsRetriedTheSameWay) {
+    struct Case {
+        const char* name;
+        std::vector<SimSelectOutcome> outcomes;
+        bool unlessTypedOn;
+        bool answer;
+        SimInputSource after;
+    };
+    const Case cases[] = {
+        {"nothing typed", {SimSelectOutcome::takes}, true, true, SimInputSource::russian},
+        {"typed on", {SimSelectOutcome::typedOn}, true, false, SimInputSource::us},
+        {"typed on before the retry",
+         {SimSelectOutcome::notTaken, SimSelectOutcome::typedOn},
+         true,
+         true,
+         SimInputSource::us},
+        {"typed on before the retry of a plain switch",
+         {SimSelectOutcome::notTaken, SimSelectOutcome::typedOn},
+         false,
+         true,
+         SimInputSource::russian},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keyboard.selectLayout(SimInputSource::us);
+        keyboard.scriptedSelects.assign(c.outcomes.begin(), c.outcomes.end());
+        if (c.unlessTypedOn) {
+            EXPECT_EQ(switcher->selectUnlessTypedOn(LayoutDirection::enToRu), c.answer);
+        } else {
+            switcher->select(LayoutDirection::enToRu);
+        }
+        time.advance(1);
+        EXPECT_EQ(layout(), c.after);
+        EXPECT_TRUE(keyboard.scriptedSelects.empty()) << "not retried";
+    }
+}
+
 TEST_F(InputSourceSwitcherTest, LaterRequestsCallOffAPendingVerification) {
     struct Case {
         const char* name;

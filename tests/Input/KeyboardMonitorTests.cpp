@@ -165,6 +165,8 @@ TEST_F(KeyboardMonitorTest, WhileTypingIsSuppressedOnlyTheHooksRun) {
 TEST_F(KeyboardMonitorTest, OnlyAModifierPressedAndReleasedAloneIsReported) {
     const SimTapEvent letter = keyDown(5, kShiftFlag, u"G");
     const SimTapEvent click = SimTapEvent::other(TapEventType::leftMouseDown);
+    SimTapEvent programsKey = keyDown(kDelete, 0, u"\x7f");
+    programsKey.userData = kOwnEventTag;
     struct Case {
         const char* name;
         std::vector<SimTapEvent> events;
@@ -180,6 +182,9 @@ TEST_F(KeyboardMonitorTest, OnlyAModifierPressedAndReleasedAloneIsReported) {
         {"a letter typed while held",
          {SimTapEvent::flagsChanged(kLeftShift, kShiftFlag), letter, SimTapEvent::flagsChanged(kLeftShift, 0)},
          {"char G"}},
+        {"the program's key while held",
+         {SimTapEvent::flagsChanged(kLeftShift, kShiftFlag), programsKey, SimTapEvent::flagsChanged(kLeftShift, 0)},
+         {}},
         {"a click while held",
          {SimTapEvent::flagsChanged(kLeftShift, kShiftFlag), click, SimTapEvent::flagsChanged(kLeftShift, 0)},
          {"context"}},

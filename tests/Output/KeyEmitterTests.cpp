@@ -55,6 +55,8 @@ class RunsHeldByTheTest final : public KeyEventPosting {
 public:
     std::vector<std::vector<PostedKeyEvent>> runs;
     std::vector<DeliveryObserver> observers;
+    // What goes behind each run, empty for none.
+    std::vector<AfterKeys> afterKeys;
     std::uint16_t unmakeableKey = 0xffff;
 
     std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) override {
@@ -64,9 +66,10 @@ public:
         return PostedKeyEvent{keyCode, isDown, 0, {}, 0};
     }
     using KeyEventPosting::post;
-    void post(std::span<const PostedKeyEvent> run, DeliveryObserver delivered) override {
+    void post(std::span<const PostedKeyEvent> run, DeliveryObserver delivered, AfterKeys behind) override {
         runs.emplace_back(run.begin(), run.end());
         observers.push_back(std::move(delivered));
+        afterKeys.push_back(std::move(behind));
     }
     bool typesOnKeys(std::u16string_view) override { return true; }
     std::optional<std::vector<std::u16string>> typingParts(std::u16string_view text) override {
@@ -116,6 +119,34 @@ TEST(KeyEmitter, PostsAnEditAsOneRunAndCountsTheRunsThatDidNotGoOutWhole) {
     poster.observers[2](true);
     EXPECT_EQ(emitter.runsLost(), 2u) << "short of a key";
     EXPECT_TRUE(*settles());
+}
+
+// What goes behind a run's keys goes with the run as the poster is handed it, from a run sent inside another too; a
+// run short of a key has nothing behind it, since its edit is not made whole.
+TEST(KeyEmitter, HandsWhatGoesBehindTheKeysOnWithAWholeRunOnly) {
+    RunsHeldByTheTest poster;
+    poster.unmakeableKey = CGEventKeyEmitter::kLeftArrowKeyCode;
+    CGEventKeyEmitter emitter{poster};
+    std::vector<std::string> ran;
+
+    emitter.sendAsOneRun(
+        [&] {
+            emitter.pressBackspace();
+            emitter.sendAsOneRun([&] { emitter.type("a"); }, [&] { ran.push_back("inner"); });
+        },
+        [&] { ran.push_back("outer"); });
+    emitter.sendAsOneRun(
+        [&] {
+            emitter.pressLeftArrow();
+            emitter.pressBackspace();
+        },
+        [&] { ran.push_back("short"); });
+
+    ASSERT_EQ(poster.afterKeys.size(), 2u);
+    ASSERT_TRUE(poster.afterKeys[0]);
+    poster.afterKeys[0]();
+    EXPECT_EQ(ran, (std::vector<std::string>{"inner", "outer"}));
+    EXPECT_FALSE(poster.afterKeys[1]) << "short of a key";
 }
 
 }  // namespace

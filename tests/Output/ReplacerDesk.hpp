@@ -11,12 +11,14 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
 namespace orv {
 
-// Keys as the replacer sends them: "<BS>", "<L>", "<R>", or the typed text.
+// Keys as the replacer sends them: "<BS>", "<L>", "<R>", or the typed text; "<after>" where what goes behind a run
+// ran.
 class RecordingKeys final : public KeyEmitting {
 public:
     bool bypasses = false;
@@ -60,7 +62,11 @@ public:
             onCatchUp();
         }
     }
-    void sendAsOneRun(const std::function<void()>& send) override {
+    using KeyEmitting::sendAsOneRun;
+    void sendAsOneRun(const std::function<void()>& send, std::function<void()> afterKeys) override {
+        if (afterKeys) {
+            afterKeys_.push_back(std::move(afterKeys));
+        }
         if (gathering_) {
             send();
             return;
@@ -69,6 +75,12 @@ public:
         runKeys.emplace_back();
         send();
         gathering_ = false;
+        for (const auto& behind : std::exchange(afterKeys_, {})) {
+            if (!droppingRuns) {
+                sent.push_back("<after>");
+                behind();
+            }
+        }
         runSent();
     }
     std::uint64_t runsLost() const override { return lost; }
@@ -93,6 +105,7 @@ private:
     }
 
     bool gathering_ = false;
+    std::vector<std::function<void()>> afterKeys_;
 };
 
 // The shortcuts posted; what the frontmost application does with one is up to the test.

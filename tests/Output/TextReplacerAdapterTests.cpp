@@ -1,5 +1,6 @@
 #include "Output/TextReplacerAdapter.hpp"
 
+#include "Engine/EngineDoubles.hpp"
 #include "Output/ReplacerDesk.hpp"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@ ReplacementPlan plan(bool allowEventFallback, std::optional<std::string> suffix 
 }
 
 struct AdapterDesk : ReplacerDesk {
-    TextReplacerAdapter adapter{replacer, time.monotonicClock()};
+    testing::FakeInputSources inputSources;
+    TextReplacerAdapter adapter{replacer, inputSources, time.monotonicClock()};
     std::optional<ReplaceAck> ack;
 
     void replace(ReplacementPlan plan) { startTask(time.mainQueue(), deliver(adapter.replace(std::move(plan)), ack)); }
@@ -58,6 +60,39 @@ TEST(TextReplacerAdapter, ReplacesThePlansWordAndAcknowledgesWhenTheResultArrive
         EXPECT_EQ(request.replacement, "привет");
         EXPECT_EQ(request.boundary, " ");
         EXPECT_EQ(request.allowFallbacks, c.allowEventFallback);
+    }
+}
+
+// The plan's layout is selected right behind the keys that typed the replacement, unless the user typed on, and the
+// acknowledgement says whether it was.
+TEST(TextReplacerAdapter, SelectsThePlansLayoutBehindTheReplacementsKeys) {
+    struct Case {
+        const char* name;
+        std::optional<Layout> layout;
+        bool typedOn;
+        std::vector<LayoutDirection> selected;
+    };
+    const Case cases[] = {
+        {"Russian", Layout::ru, false, {LayoutDirection::enToRu}},
+        {"English", Layout::en, false, {LayoutDirection::ruToEn}},
+        {"Russian, the user typed on", Layout::ru, true, {}},
+        {"none", std::nullopt, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdapterDesk desk;
+        desk.keys.pasting = false;
+        desk.mutator.script = {{Confirmation::unavailable, ScriptedMutator::Fallback::eraseAndPaste}};
+        desk.inputSources.typedOn = c.typedOn;
+        ReplacementPlan switching = plan(true);
+        switching.switchLayoutAfter = c.layout;
+        desk.replace(switching);
+        desk.time.settle();
+
+        ASSERT_TRUE(desk.ack);
+        EXPECT_EQ(desk.ack->outcome, AckOutcome::fallbackUsed);
+        EXPECT_EQ(desk.inputSources.selected, c.selected);
+        EXPECT_EQ(desk.ack->layoutSwitched, !c.selected.empty());
     }
 }
 

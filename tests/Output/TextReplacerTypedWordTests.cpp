@@ -158,5 +158,62 @@ TEST(TextReplacerTypedWord, AWordWhoseKeysWereDroppedUnsentFails) {
     }
 }
 
+// The layout of the replacement is selected right behind the keys that typed it, before any key the user typed after
+// them; the result says whether it was. Where the replacement goes in by a paste or an Accessibility write, or its keys
+// are dropped, nothing is selected here.
+TEST(TextReplacerTypedWord, SelectsTheLayoutRightBehindTheKeysOfTheReplacement) {
+    struct Case {
+        const char* name;
+        std::function<void(ReplacerDesk&)> arrange;
+        bool behindTheKeys;
+    };
+    const Case cases[] = {
+        {"erased and typed when the field cannot be read",
+         [](ReplacerDesk& d) {
+             d.keys.pasting = false;
+             d.mutator.script = {{Confirmation::unavailable, ScriptedMutator::Fallback::eraseAndPaste}};
+         },
+         true},
+        {"key by key in a keystroke application", [](ReplacerDesk& d) { d.front(kKeystrokeApp); }, true},
+        {"erased and pasted",
+         [](ReplacerDesk& d) {
+             d.mutator.script = {{Confirmation::unavailable, ScriptedMutator::Fallback::eraseAndPaste}};
+         },
+         false},
+        {"written through Accessibility",
+         [](ReplacerDesk& d) {
+             d.mutator.script = {{Confirmation::confirmed, ScriptedMutator::Fallback::none}};
+         },
+         false},
+        {"keys dropped unsent",
+         [](ReplacerDesk& d) {
+             d.keys.pasting = false;
+             d.keys.droppingRuns = true;
+             d.mutator.script = {{Confirmation::unavailable, ScriptedMutator::Fallback::eraseAndPaste}};
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        for (const bool selected : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (selected ? ", selected" : ", refused"));
+            ReplacerDesk desk;
+            c.arrange(desk);
+            int asked = 0;
+            const ReplacementResult result =
+                desk.run(desk.replacer.replaceTypedWord("ghbdtn", "привет", LayoutDirection::enToRu, " ", true, [&] {
+                    ++asked;
+                    return selected;
+                }));
+
+            EXPECT_EQ(asked, c.behindTheKeys ? 1 : 0);
+            EXPECT_EQ(result.layoutSwitched, c.behindTheKeys && selected);
+            if (c.behindTheKeys) {
+                ASSERT_FALSE(desk.keys.sent.empty());
+                EXPECT_EQ(desk.keys.sent.back(), "<after>") << "after every key of the replacement";
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orv

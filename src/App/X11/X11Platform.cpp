@@ -12,13 +12,14 @@ X11Platform::X11Platform(X11Connection& connection, Services services)
       rawInputs_(connection),
       newKeymaps_(connection),
       eventTap_(connection, rawInputs_, keyCodes_),
-      inputSources_(connection, newKeymaps_),
+      inputSources_(connection, newKeymaps_, rawInputs_),
       activeApplication_(connection, services_.mainQueue),
       secureInput_(connection, services_.monotonicClock, services_.ownPopupShows),
       accessibleFocus_(services_.mainQueue),
       accessibility_(connection, activeApplication_, accessibleFocus_),
       keyEvents_(connection, rawInputs_, keyCodes_, newKeymaps_, services_.scheduler, services_.observeClipboardTaken),
-      hotkeys_(connection, keyCodes_, rawInputs_),
+      // Keys typed before a hotkey and read only once its grab held the keyboard met that grab, the program's own.
+      hotkeys_(connection, keyCodes_, rawInputs_, [this] { secureInput_.forgetAnswer(); }),
       pasteTargets_(connection),
       copyChords_(rawInputs_, keyCodes_, [this] {
           if (services_.copyChordTyped) {

@@ -15,6 +15,9 @@ public:
     std::vector<KeyboardInputSource> enabledKeyboardSources() const override;
     std::optional<KeyboardInputSource> selectedKeyboardSource() const override;
     bool select(const std::string& identifier) override { return keyboard_.requestSelect(identifier); }
+    bool selectUnlessTypedOn(const std::string& identifier) override {
+        return keyboard_.requestSelect(identifier, true);
+    }
     Subscription observeSelectedSourceChanged(std::function<void(TimeInterval sinceChange)> onChange) override;
 
 private:

@@ -18,7 +18,7 @@ std::optional<PostedKeyEvent> SimKeyEventPosting::makeKeyEvent(std::uint16_t key
     return event;
 }
 
-void SimKeyEventPosting::post(std::span<const PostedKeyEvent> run, DeliveryObserver delivered) {
+void SimKeyEventPosting::post(std::span<const PostedKeyEvent> run, DeliveryObserver delivered, AfterKeys afterKeys) {
     const bool dropped = runDropsLeft_ > 0;
     if (dropped) {
         --runDropsLeft_;
@@ -26,6 +26,9 @@ void SimKeyEventPosting::post(std::span<const PostedKeyEvent> run, DeliveryObser
     } else {
         for (const PostedKeyEvent& event : run) {
             postOne(event);
+        }
+        if (afterKeys) {
+            afterKeys();
         }
     }
     if (delivered) {

@@ -31,7 +31,7 @@ public:
 
     std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) override;
     using KeyEventPosting::post;
-    void post(std::span<const PostedKeyEvent> run, DeliveryObserver delivered) override;
+    void post(std::span<const PostedKeyEvent> run, DeliveryObserver delivered, AfterKeys afterKeys) override;
     // As the system's own posting: the text rides on the event, and the program pastes anything longer.
     bool typesOnKeys(std::u16string_view) override { return false; }
     // Any text rides on one event.

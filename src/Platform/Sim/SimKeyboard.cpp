@@ -82,7 +82,7 @@ bool SimKeyboard::selectLayout(SimInputSource layout) {
     return found != enabledSources.end() && selectSource(found->description.identifier);
 }
 
-bool SimKeyboard::requestSelect(std::string_view identifier) {
+bool SimKeyboard::requestSelect(std::string_view identifier, bool unlessTypedOn) {
     SimSelectOutcome outcome = SimSelectOutcome::takes;
     if (!scriptedSelects.empty()) {
         outcome = scriptedSelects.front();
@@ -92,6 +92,7 @@ bool SimKeyboard::requestSelect(std::string_view identifier) {
         case SimSelectOutcome::takes: return selectSource(identifier);
         case SimSelectOutcome::refused: return false;
         case SimSelectOutcome::notTaken: return enabledSource(identifier) != nullptr;
+        case SimSelectOutcome::typedOn: return !unlessTypedOn && selectSource(identifier);
     }
     return false;
 }

@@ -31,6 +31,9 @@ enum class SimSelectOutcome {
     takes,
     refused,
     notTaken,  // answered as done, but the selection stays as it was
+    // A key the user typed reached the application before the select: one that waits for no such key is refused,
+    // any other takes.
+    typedOn,
 };
 
 // The keyboard and its input sources. Keys are named by what they give on the US layout.
@@ -55,8 +58,9 @@ public:
     bool selectSource(std::string_view identifier);
     // The user picks the first enabled source of the layout. False when none is enabled.
     bool selectLayout(SimInputSource layout);
-    // A program asks for a source: the next scripted outcome decides, an identifier not enabled is refused.
-    bool requestSelect(std::string_view identifier);
+    // A program asks for a source: the next scripted outcome decides, an identifier not enabled is refused. The
+    // simulated tap sees each key before any application, so only a script has the user type on first.
+    bool requestSelect(std::string_view identifier, bool unlessTypedOn = false);
 
     // What the key types with the selected input source.
     std::string characterOf(std::string_view usKey) const;

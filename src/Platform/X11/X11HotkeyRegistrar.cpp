@@ -7,6 +7,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -16,11 +17,12 @@ constexpr unsigned kCombinationModifiers = ShiftMask | ControlMask | Mod1Mask | 
 
 }  // namespace
 
-X11HotkeyRegistrar::X11HotkeyRegistrar(X11Connection& connection, const X11KeyCodes& keyCodes,
-                                       X11RawInputs& inputs)
+X11HotkeyRegistrar::X11HotkeyRegistrar(X11Connection& connection, const X11KeyCodes& keyCodes, X11RawInputs& inputs,
+                                       std::function<void()> letGo)
     : connection_(connection),
       keyCodes_(keyCodes),
-      numLockMask_(XkbKeysymToModifiers(connection.display(), XK_Num_Lock)) {
+      numLockMask_(XkbKeysymToModifiers(connection.display(), XK_Num_Lock)),
+      letGo_(std::move(letGo)) {
     // Without it a held key reaches us as a release and a press for every repeat, which looks like presses.
     Bool supported = False;
     XkbSetDetectableAutoRepeat(connection_.display(), True, &supported);
@@ -123,6 +125,9 @@ void X11HotkeyRegistrar::keyPressed(unsigned keyCode, unsigned state) {
     XUngrabKeyboard(connection_.display(), CurrentTime);
     // Done before anything the press leads to asks who holds the keyboard.
     XSync(connection_.display(), False);
+    if (letGo_) {
+        letGo_();
+    }
     Grab* grab = grabOf(keyCode, state);
     const bool ownKey = lastRawPress_.own && lastRawPress_.detail == keyCode;
     if (grab == nullptr || grab->held || ownKey) {

@@ -5,6 +5,7 @@
 #include "Platform/X11/X11KeyCodes.hpp"
 #include "Platform/X11/X11RawInputs.hpp"
 
+#include <functional>
 #include <vector>
 
 namespace orv {
@@ -21,7 +22,9 @@ public:
     // What the system answers for a key it cannot grab: no key of the keyboard map is the one asked for.
     static constexpr Status kParameterError = -50;
 
-    X11HotkeyRegistrar(X11Connection& connection, const X11KeyCodes& keyCodes, X11RawInputs& inputs);
+    // `letGo` hears each time the registrar lets go of the keyboard a press of a combination made its grab take.
+    X11HotkeyRegistrar(X11Connection& connection, const X11KeyCodes& keyCodes, X11RawInputs& inputs,
+                       std::function<void()> letGo = {});
     ~X11HotkeyRegistrar() override;
     X11HotkeyRegistrar(const X11HotkeyRegistrar&) = delete;
     X11HotkeyRegistrar& operator=(const X11HotkeyRegistrar&) = delete;
@@ -52,6 +55,7 @@ private:
     std::vector<Grab> grabs_;
     std::uint64_t lastRef_ = 0;
     PressHandler pressHandler_;
+    std::function<void()> letGo_;
     // The raw report of a key comes just before the press a grab takes; it says whose key it was.
     X11RawInput lastRawPress_;
     // The raw reports of keys; a key's release may reach the application in front rather than the grab.

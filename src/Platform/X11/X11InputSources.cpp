@@ -20,7 +20,8 @@ std::optional<KeyboardInputSource> sourceOfGroup(const std::vector<KeyboardInput
 
 }  // namespace
 
-X11InputSources::X11InputSources(X11Connection& connection, X11NewKeymaps& newKeymaps) : connection_(connection) {
+X11InputSources::X11InputSources(X11Connection& connection, X11NewKeymaps& newKeymaps, X11RawInputs& inputs)
+    : connection_(connection), inputs_(inputs) {
     Display* display = connection_.display();
     XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbGroupLockMask, XkbGroupLockMask);
     XkbSelectEventDetails(display, XkbUseCoreKbd, XkbNamesNotify, XkbSymbolsNameMask, XkbSymbolsNameMask);
@@ -28,6 +29,16 @@ X11InputSources::X11InputSources(X11Connection& connection, X11NewKeymaps& newKe
         const auto& state = reinterpret_cast<XkbStateNotifyEvent&>(event);
         if ((state.changed & XkbGroupLockMask) == 0) {
             return;
+        }
+        groupRead_.reset();
+        if (switchTakenBack_ && state.serial >= switchTakenBack_->first) {
+            const unsigned long takingBack = switchTakenBack_->second;
+            if (state.serial >= takingBack) {
+                switchTakenBack_.reset();
+            }
+            if (state.serial <= takingBack) {
+                return;
+            }
         }
         // Straight away, in the server's order: keys typed after the switch are to be judged after it.
         selectionChanged_.send(connection_.serverClock().delaySince(state.time));
@@ -57,10 +68,17 @@ std::vector<KeyboardInputSource> X11InputSources::readSources() const {
 }
 
 std::optional<unsigned> X11InputSources::lockedGroup() const {
+    Display* display = connection_.display();
+    // Asked again before any other request, as a switch asks right after the check whether it is needed, the
+    // server's answer stands: a switch made inside the program's keys asks the server no more than it must.
+    if (groupRead_ && groupRead_->first == NextRequest(display)) {
+        return groupRead_->second;
+    }
     XkbStateRec state{};
-    if (XkbGetState(connection_.display(), XkbUseCoreKbd, &state) != Success) {
+    if (XkbGetState(display, XkbUseCoreKbd, &state) != Success) {
         return std::nullopt;
     }
+    groupRead_ = {NextRequest(display), state.locked_group};
     return state.locked_group;
 }
 
@@ -82,16 +100,47 @@ std::optional<KeyboardInputSource> X11InputSources::selectedKeyboardSource() con
     return sourceOfGroup(sources_, lockedGroup());
 }
 
-bool X11InputSources::select(const std::string& identifier) {
+std::optional<unsigned> X11InputSources::groupOf(const std::string& identifier) const {
     const auto found = std::ranges::find(sources_, identifier, &KeyboardInputSource::identifier);
     if (found == sources_.end()) {
-        return false;
+        return std::nullopt;
     }
-    const auto group = static_cast<unsigned int>(found - sources_.begin());
-    if (XkbLockGroup(connection_.display(), XkbUseCoreKbd, group) == 0) {
+    return static_cast<unsigned>(found - sources_.begin());
+}
+
+bool X11InputSources::select(const std::string& identifier) {
+    const std::optional<unsigned> group = groupOf(identifier);
+    if (!group || XkbLockGroup(connection_.display(), XkbUseCoreKbd, *group) == 0) {
         return false;
     }
     connection_.flush();
+    return true;
+}
+
+bool X11InputSources::selectUnlessTypedOn(const std::string& identifier) {
+    const std::optional<unsigned> group = groupOf(identifier);
+    // A key already here is seen without asking the server; one on its way is met after the switch.
+    if (!group || inputs_.othersPressedUnreadArrived()) {
+        return false;
+    }
+    const std::optional<unsigned> before = lockedGroup();
+    if (!before) {
+        return false;
+    }
+    if (*group == *before) {
+        return true;
+    }
+    Display* display = connection_.display();
+    const unsigned long switchRequest = NextRequest(display);
+    if (XkbLockGroup(display, XkbUseCoreKbd, *group) == 0) {
+        return false;
+    }
+    if (inputs_.othersPressedUnreadBefore(switchRequest)) {
+        switchTakenBack_ = {switchRequest, NextRequest(display)};
+        XkbLockGroup(display, XkbUseCoreKbd, *before);
+        connection_.flush();
+        return false;
+    }
     return true;
 }
 

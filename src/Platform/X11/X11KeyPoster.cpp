@@ -73,8 +73,8 @@ std::optional<PostedKeyEvent> X11KeyPoster::makeKeyEvent(std::uint16_t keyCode, 
     return event;
 }
 
-void X11KeyPoster::post(std::span<const PostedKeyEvent> events, DeliveryObserver delivered) {
-    post(Run{{events.begin(), events.end()}, std::move(delivered)});
+void X11KeyPoster::post(std::span<const PostedKeyEvent> events, DeliveryObserver delivered, AfterKeys afterKeys) {
+    post(Run{{events.begin(), events.end()}, std::move(delivered), std::move(afterKeys)});
 }
 
 void X11KeyPoster::post(Run run) {
@@ -86,10 +86,13 @@ void X11KeyPoster::post(Run run) {
         waitForRelease(std::move(run));
         return;
     }
+    // Taking the keyboards asks the server several things; other clients need not wait for those answers.
+    const bool heldBefore = holdEnd_ != nullptr;
+    const bool held = heldBefore || holdKeyboards();
     bool sent = false;
     {
         const OtherClientsWait othersWait(connection_);
-        if (turnSent_ || mayStartTurn()) {
+        if (turnSent_ || mayStartTurn(heldBefore, held)) {
             sent = send(run);
             turnSent_ = true;
         } else {
@@ -103,11 +106,11 @@ void X11KeyPoster::post(Run run) {
     reportOnceHandled(std::move(run), sent);
 }
 
-bool X11KeyPoster::mayStartTurn() {
-    if (!holdEnd_) {
+bool X11KeyPoster::mayStartTurn(bool heldBefore, bool held) {
+    if (!heldBefore) {
         // The user may have typed on right before the hold: that key is at the application, and the keys of this
         // turn were meant for the text as it was.
-        return holdKeyboards() && !inputs_.othersPressedUnread();
+        return held && !inputs_.othersPressedUnread();
     }
     if (usersKeysHolds_ > 0) {
         // Held for work the user saw finish: what they type meanwhile is meant to follow it.
@@ -252,11 +255,12 @@ void X11KeyPoster::dropWaiting() {
 void X11KeyPoster::sendWaiting() {
     stopWaitingForRelease();
     std::vector<bool> sent;
+    const bool held = holdKeyboards();
     {
         const OtherClientsWait othersWait(connection_);
         // The user may have typed on right after the release, before the hold: that key is at the application, and
         // so is every key this turn may still post.
-        if (!holdKeyboards() || inputs_.othersPressedUnread()) {
+        if (!held || inputs_.othersPressedUnread()) {
             droppingTurn_ = true;
         } else {
             for (const Run& run : waiting_) {
@@ -387,20 +391,26 @@ void X11KeyPoster::releaseHold() {
 }
 
 bool X11KeyPoster::send(const Run& run) {
-    const X11TextTyping::Run typingRun(typing_);
-    // The run goes whole or not at all: Backspaces sent ahead of text that cannot follow would only erase.
-    std::u32string text;
-    for (const PostedKeyEvent& event : run.events) {
-        if (event.isDown) {
-            text += unicode::scalars(unicode::fromUtf16Units(event.text));
+    bool whole = true;
+    {
+        const X11TextTyping::Run typingRun(typing_);
+        // The run goes whole or not at all: Backspaces sent ahead of text that cannot follow would only erase.
+        std::u32string text;
+        for (const PostedKeyEvent& event : run.events) {
+            if (event.isDown) {
+                text += unicode::scalars(unicode::fromUtf16Units(event.text));
+            }
+        }
+        if (!typing_.prepare(text, hold_.heldKeyboardsOfThePostingMaster())) {
+            return false;
+        }
+        for (const PostedKeyEvent& event : run.events) {
+            whole = send(event) && whole;
         }
     }
-    if (!typing_.prepare(text, hold_.heldKeyboardsOfThePostingMaster())) {
-        return false;
-    }
-    bool whole = true;
-    for (const PostedKeyEvent& event : run.events) {
-        whole = send(event) && whole;
+    // Still while no other client is served and the user's keyboards are held.
+    if (whole && run.afterKeys) {
+        run.afterKeys();
     }
     return whole;
 }

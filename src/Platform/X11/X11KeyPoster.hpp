@@ -57,7 +57,7 @@ public:
 
     std::optional<PostedKeyEvent> makeKeyEvent(std::uint16_t keyCode, bool isDown) override;
     using KeyEventPosting::post;
-    void post(std::span<const PostedKeyEvent> events, DeliveryObserver delivered) override;
+    void post(std::span<const PostedKeyEvent> events, DeliveryObserver delivered, AfterKeys afterKeys) override;
     // Every character the keyboard map has in one of its groups.
     bool typesOnKeys(std::u16string_view text) override;
     std::optional<std::vector<std::u16string>> typingParts(std::u16string_view text) override;
@@ -75,6 +75,7 @@ private:
     struct Run {
         std::vector<PostedKeyEvent> events;
         DeliveryObserver delivered;
+        AfterKeys afterKeys;
     };
 
     void post(Run run);
@@ -91,9 +92,10 @@ private:
     static void report(const Run& run, bool delivered);
     // Once the application has handled the keys the run typed on keycodes lent for the moment.
     void reportOnceHandled(Run run, bool sent);
-    // Before the first run of a turn goes out, while no other client is served: holds the keyboards, and tells whether
-    // the text the run is meant for is still as it was, the user's last key read and none typed since.
-    bool mayStartTurn();
+    // Before the first run of a turn goes out, while no other client is served: whether the text the run is meant for
+    // is still as it was, the user's last key read and none typed since. `heldBefore` when the keyboards were held
+    // before this run came, `held` whether they are held now.
+    bool mayStartTurn(bool heldBefore, bool held);
     // Holds the keyboards until the end of this turn. False when the user pressed a key right before that may still
     // be down: nothing is held then.
     bool holdKeyboards();
@@ -105,7 +107,7 @@ private:
     void watchForPasteTaken();
     void pasteSettled();
     void releaseHold();
-    // Sends the run; false when a key of it could not be typed.
+    // Sends the run, and what goes right behind its keys; false when a key of it could not be typed.
     bool send(const Run& run);
     bool send(const PostedKeyEvent& event);
     void sendKey(std::uint16_t macKeyCode, bool press);

@@ -16,6 +16,8 @@ namespace {
 struct UnreadKeySearch {
     int xiOpcode = 0;
     std::function<bool(unsigned long serial)> isExpected;
+    // Events the server made after handling the request of this serial are left out.
+    std::optional<unsigned long> before;
     std::set<int> pressed;
     // Pressed and not yet released, by device and keycode.
     std::set<std::pair<int, unsigned>> down;
@@ -26,7 +28,7 @@ Bool noteOthersKey(Display*, XEvent* event, XPointer search) {
     auto& wanted = *reinterpret_cast<UnreadKeySearch*>(search);
     if (event->type != GenericEvent || event->xcookie.extension != wanted.xiOpcode ||
         (event->xcookie.evtype != XI_RawKeyPress && event->xcookie.evtype != XI_RawKeyRelease) ||
-        wanted.isExpected(event->xcookie.serial)) {
+        wanted.isExpected(event->xcookie.serial) || (wanted.before && event->xcookie.serial >= *wanted.before)) {
         return False;
     }
     // A queued event keeps its data until it is taken.
@@ -44,16 +46,24 @@ Bool noteOthersKey(Display*, XEvent* event, XPointer search) {
     return False;
 }
 
-// Once the server has handled every request so far; reads nothing out of order.
-UnreadKeySearch searchUnreadKeys(X11Connection& connection, std::function<bool(unsigned long serial)> isExpected) {
+// What has reached the connection so far; reads nothing out of order.
+UnreadKeySearch searchArrivedKeys(X11Connection& connection, std::function<bool(unsigned long serial)> isExpected,
+                                  std::optional<unsigned long> before = std::nullopt) {
     Display* display = connection.display();
-    XSync(display, False);
     UnreadKeySearch search;
     search.xiOpcode = connection.xiOpcode();
     search.isExpected = std::move(isExpected);
+    search.before = before;
     XEvent event;
     XCheckIfEvent(display, &event, noteOthersKey, reinterpret_cast<XPointer>(&search));
     return search;
+}
+
+// Once the server has handled every request so far.
+UnreadKeySearch searchUnreadKeys(X11Connection& connection, std::function<bool(unsigned long serial)> isExpected,
+                                 std::optional<unsigned long> before = std::nullopt) {
+    XSync(connection.display(), False);
+    return searchArrivedKeys(connection, std::move(isExpected), before);
 }
 
 // Wheel steps come as buttons 4 to 7; they are no clicks.
@@ -89,6 +99,14 @@ bool X11RawInputs::othersPressedUnread() {
 
 bool X11RawInputs::othersPressedUnread(const std::function<bool(int device)>& counts) {
     return std::ranges::any_of(unreadKeys().pressed, counts);
+}
+
+bool X11RawInputs::othersPressedUnreadBefore(unsigned long serial) {
+    return !searchUnreadKeys(connection_, isExpectedSerial(), serial).pressed.empty();
+}
+
+bool X11RawInputs::othersPressedUnreadArrived() {
+    return !searchArrivedKeys(connection_, isExpectedSerial()).pressed.empty();
 }
 
 bool X11RawInputs::othersHoldUnreadKeys() {

@@ -50,6 +50,12 @@ public:
     // The same for the presses of the devices `counts` names: those of a keyboard held by a grab since the program
     // last read its keys came to the program alone.
     bool othersPressedUnread(const std::function<bool(int device)>& counts);
+    // The same for the presses the server handled before the request of this serial: those came before what the
+    // request changed.
+    bool othersPressedUnreadBefore(unsigned long serial);
+    // Whether such a press has reached the program's connection already; asks the server nothing, so it may miss one
+    // on its way.
+    bool othersPressedUnreadArrived();
     // Whether a key someone else pressed is down at its keyboard's master with the press, or the release, still
     // unread. Once the server has handled every request so far.
     bool othersHoldUnreadKeys();

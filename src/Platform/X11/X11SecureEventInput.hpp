@@ -19,7 +19,8 @@ namespace orv {
 // counts as someone else's while it lasts rather than being taken over. A popup of the program's own (its
 // menu-bar panel, a menu) holds the keyboard too while it shows, and the commands chosen in it run before it
 // closes: while one shows, the grab the probe meets is the program's, and secure input reads as off. Asked on every
-// key, so an answer is kept briefly. Main thread only.
+// key, so an answer is kept briefly; not past the end of a grab of the program's own, which a key read late may have
+// met. Main thread only.
 class X11SecureEventInput final : public SecureEventInput {
 public:
     // Whether a popup of the program's own shows, holding the keyboard.
@@ -32,6 +33,8 @@ public:
     X11SecureEventInput& operator=(const X11SecureEventInput&) = delete;
 
     bool isEnabled() const override;
+    // The program let go of a grab of its own: an answer kept from while it held the keyboard would outlive it.
+    void forgetAnswer() { answer_.reset(); }
 
 private:
     struct Answer {

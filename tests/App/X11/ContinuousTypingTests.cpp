@@ -6,6 +6,7 @@
 #include "App/X11/ProcessorUse.hpp"
 #include "App/X11/ProgramOnX11Session.hpp"
 #include "App/X11/ServerKeyTimeline.hpp"
+#include "Detection/LayoutConverter.hpp"
 #include "Platform/X11/X11TestClient.hpp"
 
 #include <X11/keysym.h>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -103,18 +105,23 @@ void PrintTo(const Typist& typist, std::ostream* stream) {
 struct Outcome {
     int corrected = 0;
     int leftAsTyped = 0;
-    // Words neither corrected nor left as typed, or keys lost, doubled or moved.
-    bool garbled = false;
+    // English words whose keys typed them in the Russian layout, which the program had switched to after the Russian
+    // word before them, and whose own correction was left out.
+    int leftInTheLayoutSwitchedTo = 0;
+    // The words that are none of these: a word with letters of both layouts (a switch inside it, or a key the
+    // program read in another layout than the application did), or keys lost, doubled or moved.
+    std::vector<std::string> garbled;
     std::string text;
     // Of the machine's processors, while the sentence was typed.
     std::optional<double> processorUse;
 };
 
 // With every core busy the program may get the processor only after the person's next key: its correction, meant for
-// the text before that key, is then left out and the word stays as typed. Never half of each: no key is lost,
-// doubled or moved. Most words are still corrected.
+// the text before that key, is then left out and the word stays as its keys typed it, and so does the layout. Never
+// half of each: no key is lost, doubled or moved, and no word comes out in two layouts. Most words are still
+// corrected.
 void expectWhatABusyMachineGives(const Outcome& outcome) {
-    EXPECT_FALSE(outcome.garbled) << outcome.text;
+    EXPECT_TRUE(outcome.garbled.empty()) << outcome.text;
     EXPECT_GE(outcome.corrected, kLeastCorrectedWhenBusy) << outcome.text;
 }
 
@@ -124,11 +131,12 @@ protected:
     Outcome typeTheSentence() {
         typeOn(GetParam().keyboard);
         Outcome outcome;
-        outcome.garbled = true;
+        outcome.garbled.emplace_back("(nothing typed)");
         startDesktop();
         startField(GetParam().toolkit);
-        // The layout stays, so that every Russian word is typed in the wrong one.
-        startProgram(R"("switchInputSourceAfterAutoCorrection": false)");
+        // After each correction the layout switches to the word's, as it does for a user: the English word that
+        // follows a Russian one is typed in the Russian layout, and corrected in its turn.
+        startProgram();
         if (HasFatalFailure()) {
             return outcome;
         }
@@ -142,6 +150,9 @@ protected:
             ADD_FAILURE() << "the first word came out garbled: \"" << firstText << "\"";
             return outcome;
         }
+        // The sentence starts in English, as the person means it to.
+        groupBecomes(test::kRussianGroup, 1s);
+        lockGroup(test::kEnglishGroup);
         typeAsAPerson(usKeys(kSentence.typed), GetParam().interval, GetParam().held);
         outcome.processorUse = use.fraction();
 
@@ -153,21 +164,24 @@ protected:
         if (!finalText.ends_with(" ") || found.size() != meant.size()) {
             return outcome;
         }
-        outcome.garbled = false;
+        outcome.garbled.clear();
         for (std::size_t i = 0; i < meant.size(); ++i) {
-            if (typed[i] == meant[i]) {
-                outcome.garbled = outcome.garbled || found[i] != meant[i];
-            } else if (found[i] == meant[i]) {
-                ++outcome.corrected;
+            if (found[i] == meant[i]) {
+                outcome.corrected += typed[i] != meant[i] ? 1 : 0;
             } else if (found[i] == typed[i]) {
                 ++outcome.leftAsTyped;
+            } else if (typed[i] == meant[i] &&
+                       found[i] == LayoutConverter::convert(typed[i], LayoutDirection::enToRu)) {
+                ++outcome.leftInTheLayoutSwitchedTo;
             } else {
-                outcome.garbled = true;
+                outcome.garbled.push_back(found[i]);
             }
         }
-        std::printf("%s: corrected %d, left as typed %d, garbled %d, processors %.0f%% in use: %s\n",
-                    typistName(GetParam()).c_str(), outcome.corrected, outcome.leftAsTyped, outcome.garbled ? 1 : 0,
-                    outcome.processorUse.value_or(-1) * 100, finalText.c_str());
+        std::printf(
+            "%s: corrected %d, left as typed %d, English left in the Russian layout %d, garbled %zu, "
+            "processors %.0f%% in use: %s\n",
+            typistName(GetParam()).c_str(), outcome.corrected, outcome.leftAsTyped, outcome.leftInTheLayoutSwitchedTo,
+            outcome.garbled.size(), outcome.processorUse.value_or(-1) * 100, finalText.c_str());
         return outcome;
     }
 };
@@ -185,22 +199,27 @@ TEST_P(ContinuousTyping, EveryWordIsCorrectedAndNoKeyIsLostOrMoved) {
     EXPECT_EQ(outcome.text, "привет " + kSentence.meant);
 }
 
-// Each key held for half its time, as a quick typist's are, or for 80 ms by one who types more slowly; from the
-// server's keyboard, a second keyboard with a master of its own (which the program does not post through), and
-// another client typing through XTEST on the very device the program posts through.
-std::vector<Typist> typists() {
+// From the server's keyboard, a second keyboard with a master of its own (which the program does not post through),
+// and another client typing through XTEST on the very device the program posts through, into each toolkit's field,
+// each key held for `held` of each `interval`.
+std::vector<Typist> typists(std::chrono::milliseconds interval, std::chrono::microseconds held) {
     std::vector<Typist> all;
     for (const Toolkit toolkit : {Toolkit::qt, Toolkit::tk, Toolkit::gtk}) {
         for (const PersonsKeyboard keyboard :
              {PersonsKeyboard::ofTheCoreMaster, PersonsKeyboard::ofItsOwnMaster, PersonsKeyboard::anotherXTestClient}) {
             // Qt reads the keys of the core keyboard only.
-            if (toolkit == Toolkit::qt && keyboard == PersonsKeyboard::ofItsOwnMaster) {
-                continue;
+            if (toolkit != Toolkit::qt || keyboard != PersonsKeyboard::ofItsOwnMaster) {
+                all.push_back({toolkit, keyboard, interval, held});
             }
-            all.push_back({toolkit, keyboard, 35ms, 17500us});
-            all.push_back({toolkit, keyboard, 100ms, 80000us});
         }
     }
+    return all;
+}
+
+// Each key held for half its time, as a quick typist's are, or for 80 ms by one who types more slowly.
+std::vector<Typist> typists() {
+    std::vector<Typist> all = typists(35ms, 17500us);
+    std::ranges::copy(typists(100ms, 80000us), std::back_inserter(all));
     return all;
 }
 
@@ -210,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Typists, ContinuousTyping, ::testing::ValuesIn(typists(
 class ContinuousTypingOnABusyMachine : public ContinuousTyping {};
 
 // Beside a busy loop on each core.
-TEST_P(ContinuousTypingOnABusyMachine, NoKeyIsLostOrMovedAndMostWordsAreCorrected) {
+TEST_P(ContinuousTypingOnABusyMachine, NoWordComesOutInTwoLayoutsNoKeyIsLostOrMovedAndMostWordsAreCorrected) {
     std::optional<BusyLoops> busy;
     busy.emplace();
     const Outcome outcome = typeTheSentence();
@@ -219,12 +238,15 @@ TEST_P(ContinuousTypingOnABusyMachine, NoKeyIsLostOrMovedAndMostWordsAreCorrecte
     expectWhatABusyMachineGives(outcome);
 }
 
-INSTANTIATE_TEST_SUITE_P(Typists, ContinuousTypingOnABusyMachine,
-                         ::testing::Values(Typist{Toolkit::qt, PersonsKeyboard::ofTheCoreMaster, 35ms, 17500us},
-                                           Typist{Toolkit::tk, PersonsKeyboard::ofItsOwnMaster, 35ms, 17500us},
-                                           Typist{Toolkit::gtk, PersonsKeyboard::anotherXTestClient, 35ms, 17500us},
-                                           Typist{Toolkit::qt, PersonsKeyboard::anotherXTestClient, 100ms, 80000us},
-                                           Typist{Toolkit::gtk, PersonsKeyboard::ofTheCoreMaster, 100ms, 80000us}),
+// Every quick typist, and two slower ones.
+std::vector<Typist> typistsOnABusyMachine() {
+    std::vector<Typist> all = typists(35ms, 17500us);
+    all.push_back({Toolkit::qt, PersonsKeyboard::anotherXTestClient, 100ms, 80000us});
+    all.push_back({Toolkit::gtk, PersonsKeyboard::ofTheCoreMaster, 100ms, 80000us});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Typists, ContinuousTypingOnABusyMachine, ::testing::ValuesIn(typistsOnABusyMachine()),
                          [](const ::testing::TestParamInfo<Typist>& info) { return typistName(info.param); });
 
 class WordsWithAPauseAfterEach : public ContinuousTyping {};

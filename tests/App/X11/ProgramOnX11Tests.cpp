@@ -464,6 +464,35 @@ TEST_F(ProgramOnX11, ACorrectionDroppedUnsentIsNotCountedAsMade) {
     EXPECT_EQ(statistics.value("recentExamples", nlohmann::json()), nlohmann::json::array()) << statistics;
 }
 
+// A person who presses Shift with a word's Space, as if to go on with a capital, keeps the correction's keys waiting
+// until it is let go, or for a second at most. The layout switches with the fix however long Shift is held: the
+// program's keys came between its press and its release, so it was no tap of the layout key.
+class ProgramOnX11ShiftWithTheSpace : public ProgramOnX11, public ::testing::WithParamInterface<Clock::duration> {};
+
+TEST_P(ProgramOnX11ShiftWithTheSpace, CorrectsAndSwitchesTheLayout) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    typeAsAPerson({XK_g, XK_h, XK_b, XK_d, XK_t, XK_n}, 90ms, 60ms);
+    keyAsAPerson(XK_space, true);
+    keyAsAPerson(XK_Shift_L, true);
+    std::this_thread::sleep_for(60ms);
+    keyAsAPerson(XK_space, false);
+    std::this_thread::sleep_for(GetParam() - 60ms);
+    keyAsAPerson(XK_Shift_L, false);
+
+    EXPECT_EQ(fieldTextBecoming("привет ", 5s), "привет ");
+    EXPECT_TRUE(groupBecomes(kRussianGroup, 2s)) << "locked group: " << lockedGroup();
+    // A tap of the layout key would switch back only now.
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(lockedGroup(), kRussianGroup);
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, ProgramOnX11ShiftWithTheSpace, ::testing::Values(300ms, 1500ms),
+                         [](const ::testing::TestParamInfo<Clock::duration>& info) {
+                             return std::to_string(
+                                        std::chrono::duration_cast<std::chrono::milliseconds>(info.param).count()) +
+                                    "Ms";
+                         });
+
 // Another keyboard arriving while the program runs has the server publish its default layout on the root
 // window; the keyboard keeps its groups, and the program goes on switching between them.
 TEST_F(ProgramOnX11, CorrectsAndSwitchesAfterADeviceIsAdded) {

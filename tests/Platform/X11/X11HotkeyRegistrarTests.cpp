@@ -1,5 +1,6 @@
 #include "Platform/X11/X11HotkeyRegistrar.hpp"
 #include "Platform/X11/X11DesktopFixture.hpp"
+#include "Platform/X11/X11SecureEventInput.hpp"
 #include "Settings/Hotkey.hpp"
 
 #include <X11/XKBlib.h>
@@ -28,7 +29,8 @@ protected:
         }
         keyCodes.emplace(connection->display());
         inputs.emplace(*connection);
-        registrar.emplace(*connection, *keyCodes, *inputs);
+        secureInput.emplace(*connection, clock);
+        registrar.emplace(*connection, *keyCodes, *inputs, [this] { secureInput->forgetAnswer(); });
         registrar->setPressHandler([this](HotkeyRegistrar::HotkeyID id) {
             presses.push_back(id);
             return HotkeyRegistrar::kNoError;
@@ -88,6 +90,10 @@ protected:
 
     std::optional<X11KeyCodes> keyCodes;
     std::optional<X11RawInputs> inputs;
+    // The program's check for a passphrase prompt holding the keyboard; its answers are kept as long as this clock
+    // stands still.
+    FakeMonotonicClock clock;
+    std::optional<X11SecureEventInput> secureInput;
     std::optional<X11HotkeyRegistrar> registrar;
     std::vector<HotkeyRegistrar::HotkeyID> presses;
 };
@@ -166,6 +172,30 @@ TEST_F(X11HotkeyRegistrarTest, AHeldCombinationIsOnePressAndLeavesTheKeyboardFre
         pressesInFront += event.xkey.keycode == key(XK_l) ? 1 : 0;
     }
     EXPECT_EQ(pressesInFront, 0);
+}
+
+// The press of a combination makes its grab take the keyboard before the program has read it, and a key typed just
+// before, read in that moment, has the program ask whether a passphrase prompt holds the keyboard: the answer is yes,
+// the program's own grab. Once the registrar has let the keyboard go, what the combination does finds it free.
+TEST_F(X11HotkeyRegistrarTest, TheGrabOfAPressIsNoPromptOnceLetGo) {
+    ASSERT_EQ(registrar->registerHotkey(kMacL, kCommandShift, kFixLastWord).status, HotkeyRegistrar::kNoError);
+    std::vector<bool> promptWhenPressed;
+    registrar->setPressHandler([this, &promptWhenPressed](HotkeyRegistrar::HotkeyID) {
+        promptWhenPressed.push_back(secureInput->isEnabled());
+        return HotkeyRegistrar::kNoError;
+    });
+    for (const KeySym symbol : {XK_Control_L, XK_Shift_L, XK_l}) {
+        XTestFakeKeyEvent(other, key(symbol), True, CurrentTime);
+    }
+    XSync(other, False);
+    EXPECT_TRUE(secureInput->isEnabled()) << "the press's grab holds the keyboard";
+
+    settle();
+    for (const KeySym symbol : {XK_l, XK_Shift_L, XK_Control_L}) {
+        XTestFakeKeyEvent(other, key(symbol), False, CurrentTime);
+    }
+    settle();
+    EXPECT_EQ(promptWhenPressed, std::vector{false});
 }
 
 TEST_F(X11HotkeyRegistrarTest, ACombinationHeldElsewhereExistsAndIsNotTakenInPart) {

@@ -20,10 +20,12 @@ protected:
         X11Desktop::SetUp();
         if (connection) {
             newKeymaps.emplace(*connection);
+            rawInputs.emplace(*connection);
         }
     }
 
     std::optional<X11NewKeymaps> newKeymaps;
+    std::optional<X11RawInputs> rawInputs;
 };
 
 const KeyboardInputSource kEnglish{"xkb:us", {"en"}};
@@ -36,7 +38,7 @@ unsigned lockedGroup(Display* display) {
 }
 
 TEST_F(X11InputSourcesTest, ListsTheLayoutsAndSelectsByLockingTheirGroup) {
-    X11InputSources sources(*connection, *newKeymaps);
+    X11InputSources sources(*connection, *newKeymaps, *rawInputs);
     EXPECT_EQ(sources.enabledKeyboardSources(), (std::vector{kEnglish, kRussian}));
     EXPECT_EQ(sources.selectedKeyboardSource(), kEnglish);
 
@@ -51,7 +53,7 @@ TEST_F(X11InputSourcesTest, ListsTheLayoutsAndSelectsByLockingTheirGroup) {
 }
 
 TEST_F(X11InputSourcesTest, ReportsEveryChangeOfTheLockedGroupAsTheServerReportsIt) {
-    X11InputSources sources(*connection, *newKeymaps);
+    X11InputSources sources(*connection, *newKeymaps, *rawInputs);
     int changes = 0;
     auto subscription = sources.observeSelectedSourceChanged([&](TimeInterval) { ++changes; });
 
@@ -76,9 +78,47 @@ TEST_F(X11InputSourcesTest, ReportsEveryChangeOfTheLockedGroupAsTheServerReports
     EXPECT_EQ(changes, 2);
 }
 
+// A switch between the user's keys comes after every key the program has read and before every other one: a key it
+// has not read yet may begin a word, and the switch would split that word between two layouts.
+TEST_F(X11InputSourcesTest, SwitchesUnlessTheUserTypedAKeyTheProgramHasNotRead) {
+    X11InputSources sources(*connection, *newKeymaps, *rawInputs);
+    int changes = 0;
+    auto subscription = sources.observeSelectedSourceChanged([&](TimeInterval) { ++changes; });
+    test::X11TestClient user(XDisplayString(other));
+    const auto typeAKey = [&user] {
+        user.fakeKey(38, true);
+        user.fakeKey(38, false);
+        user.sync();
+    };
+
+    EXPECT_TRUE(sources.selectUnlessTypedOn("xkb:ru")) << "nothing typed";
+    settle();
+    EXPECT_EQ(lockedGroup(other), 1);
+    EXPECT_EQ(changes, 1);
+
+    typeAKey();
+    EXPECT_FALSE(sources.selectUnlessTypedOn("xkb:us")) << "a key the program has not read";
+    settle();
+    EXPECT_EQ(lockedGroup(other), 1);
+    EXPECT_EQ(changes, 1);
+
+    // The program looked and found nothing; the key comes before the switch reaches the server.
+    EXPECT_FALSE(rawInputs->othersPressedUnread());
+    typeAKey();
+    EXPECT_FALSE(sources.selectUnlessTypedOn("xkb:us")) << "a key between the look and the switch";
+    settle();
+    EXPECT_EQ(lockedGroup(other), 1) << "the switch is taken back";
+    EXPECT_EQ(changes, 1) << "a switch taken back changed nothing for the program";
+
+    EXPECT_TRUE(sources.selectUnlessTypedOn("xkb:us")) << "every key read";
+    settle();
+    EXPECT_EQ(lockedGroup(other), 0);
+    EXPECT_EQ(changes, 2);
+}
+
 // A busy program reads of a change late; the change is dated by when the server made it.
 TEST_F(X11InputSourcesTest, SaysHowLongAgoAChangeReadLateWasMade) {
-    X11InputSources sources(*connection, *newKeymaps);
+    X11InputSources sources(*connection, *newKeymaps, *rawInputs);
     std::vector<TimeInterval> sinceChanges;
     auto subscription = sources.observeSelectedSourceChanged([&](TimeInterval since) { sinceChanges.push_back(since); });
     constexpr TimeInterval kBusy = 0.2;
@@ -101,7 +141,7 @@ TEST_F(X11InputSourcesTest, SaysHowLongAgoAChangeReadLateWasMade) {
 // Another keyboard arriving has the server publish its default layout on the root window, though the core
 // keyboard keeps its groups.
 TEST_F(X11InputSourcesTest, KeepsTheKeyboardsGroupsWhenAnotherKeyboardArrives) {
-    X11InputSources sources(*connection, *newKeymaps);
+    X11InputSources sources(*connection, *newKeymaps, *rawInputs);
     test::addMasterDevice(other, "another keyboard");
     settle();
     const std::vector<std::string> rulesNames = x11StringsProperty(other, DefaultRootWindow(other), "_XKB_RULES_NAMES");
@@ -110,7 +150,8 @@ TEST_F(X11InputSourcesTest, KeepsTheKeyboardsGroupsWhenAnotherKeyboardArrives) {
     ASSERT_EQ(rulesNames[2], "us") << "the server kept the published layouts, so this shows nothing";
 
     EXPECT_EQ(sources.enabledKeyboardSources(), (std::vector{kEnglish, kRussian}));
-    EXPECT_EQ(X11InputSources(*connection, *newKeymaps).enabledKeyboardSources(), (std::vector{kEnglish, kRussian}))
+    EXPECT_EQ(X11InputSources(*connection, *newKeymaps, *rawInputs).enabledKeyboardSources(),
+              (std::vector{kEnglish, kRussian}))
         << "started after the arrival";
     EXPECT_TRUE(sources.select("xkb:ru"));
     settle();
@@ -118,7 +159,7 @@ TEST_F(X11InputSourcesTest, KeepsTheKeyboardsGroupsWhenAnotherKeyboardArrives) {
 }
 
 TEST_F(X11InputSourcesTest, FollowsTheLayoutsSetWhileItRuns) {
-    X11InputSources sources(*connection, *newKeymaps);
+    X11InputSources sources(*connection, *newKeymaps, *rawInputs);
     int changes = 0;
     auto subscription = sources.observeSelectedSourceChanged([&](TimeInterval) { ++changes; });
 

@@ -45,14 +45,15 @@ public:
         }
     }
 
-    // As the program types text: the whole of it on one key down of key code 0, down and up as one run. What became
-    // of the run, once known.
-    std::shared_ptr<std::optional<bool>> type(std::u16string text) {
+    // As the program types text: the whole of it on one key down of key code 0, down and up as one run, and what
+    // goes behind its keys. What became of the run, once known.
+    std::shared_ptr<std::optional<bool>> type(std::u16string text, KeyEventPosting::AfterKeys afterKeys = {}) {
         auto down = poster.makeKeyEvent(0, true);
         down->text = std::move(text);
         const std::vector<PostedKeyEvent> run{*down, *poster.makeKeyEvent(0, false)};
         auto delivered = std::make_shared<std::optional<bool>>();
-        poster.post(run, [delivered](bool sent) { *delivered = sent; });
+        poster.post(
+            run, [delivered](bool sent) { *delivered = sent; }, std::move(afterKeys));
         return delivered;
     }
 
@@ -666,6 +667,64 @@ TEST(X11KeyPoster, WaitsForTheUsersModifiersToBeReleased) {
     EXPECT_EQ(application.typedText(), U"b c");
     user.fakeKey(program.x(kShift), false);
     user.sync();
+}
+
+// What goes behind a run's keys (here the Russian layout of the text they typed) comes right after them, before the
+// user's keys held meanwhile are passed on, so that those come out in it. It waits with the run for a modifier's
+// release, and goes nowhere with a run that is dropped.
+TEST(X11KeyPoster, WhatGoesBehindARunFollowsItsKeysAndPrecedesTheUsersHeldKeys) {
+    ORV_START_XVFB(xvfb);
+    struct Case {
+        const char* name;
+        std::function<void(UserAtAnApplication&)> before;
+        std::function<void(UserAtAnApplication&)> after;
+        std::u32string typed;
+        int behind;
+    };
+    const auto typeX = [](UserAtAnApplication& scene) {
+        scene.user.fakeKey(scene.program.x(kX), true);
+        scene.user.fakeKey(scene.program.x(kX), false);
+        scene.user.sync();
+    };
+    const Case cases[] = {
+        {"at once", [](UserAtAnApplication&) {}, typeX, U"aч", 1},
+        {"once a modifier held is let go",
+         [](UserAtAnApplication& scene) {
+             scene.user.fakeKey(scene.program.x(kShift), true);
+             scene.user.sync();
+             scene.program.dispatch();
+         },
+         [&typeX](UserAtAnApplication& scene) {
+             scene.user.fakeKey(scene.program.x(kShift), false);
+             scene.user.sync();
+             scene.program.dispatch();
+             typeX(scene);
+         },
+         U"aч", 1},
+        {"never with a run dropped", typeX, [](UserAtAnApplication&) {}, U"x", 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        UserAtAnApplication scene(xvfb->displayName(), UserKeyboard::ofTheCoreMaster);
+        auto& [program, application, user] = scene;
+        Display* display = program.connection->display();
+        int behind = 0;
+
+        each.before(scene);
+        program.type(u"a", [&] {
+            ++behind;
+            XkbLockGroup(display, XkbUseCoreKbd, 1);
+        });
+        each.after(scene);
+        program.dispatch();
+        program.runScheduled(0);
+        program.dispatch();
+
+        EXPECT_EQ(application.typedText(), each.typed);
+        EXPECT_EQ(behind, each.behind);
+        XkbLockGroup(display, XkbUseCoreKbd, 0);
+        XSync(display, False);
+    }
 }
 
 // Keys waiting for the user's release were meant for the text as it was: a key typed meanwhile, or right after
