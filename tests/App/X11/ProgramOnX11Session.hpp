@@ -154,6 +154,8 @@ private:
     PersonsKeyboard personsKeyboard_ = PersonsKeyboard::ofTheCoreMaster;
     // The keyboard of typeAsAPerson() and its master, opened on first use.
     int personsMaster_ = 0;
+    // The core keyboard's layouts, which the person's keyboard of a master of its own is given too.
+    std::string layouts_ = XvfbServer::kUsersLayouts;
     void* personsKeyboardDevice_ = nullptr;
 };
 
