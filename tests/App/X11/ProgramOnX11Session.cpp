@@ -395,15 +395,15 @@ void ProgramOnX11Session::typeAsAPerson(const std::vector<KeySym>& keys, Clock::
                                         Clock::duration held) {
     for (const KeySym key : keys) {
         ASSERT_NO_FATAL_FAILURE(keyAsAPerson(key, true));
-        std::this_thread::sleep_for(held);
-        ASSERT_NO_FATAL_FAILURE(keyAsAPerson(key, false));
-        std::this_thread::sleep_for(interval - held);
+        ASSERT_NO_FATAL_FAILURE(keyAsAPerson(key, false, held));
+        std::this_thread::sleep_for(interval);
     }
 }
 
-void ProgramOnX11Session::keyAsAPerson(KeySym key, bool press) {
+void ProgramOnX11Session::keyAsAPerson(KeySym key, bool press, Clock::duration after) {
+    const auto delay = static_cast<unsigned long>(std::chrono::round<std::chrono::milliseconds>(after).count());
     if (personsKeyboard_ == PersonsKeyboard::anotherXTestClient) {
-        XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), press ? True : False, CurrentTime);
+        XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), press ? True : False, delay);
         XFlush(display_);
         return;
     }
@@ -440,7 +440,7 @@ void ProgramOnX11Session::keyAsAPerson(KeySym key, bool press) {
         XkbLockGroup(display_, static_cast<unsigned>(keyboard->device_id), group);
     }
     XTestFakeDeviceKeyEvent(display_, keyboard, XKeysymToKeycode(display_, key), press ? True : False, nullptr, 0,
-                            CurrentTime);
+                            delay);
     XFlush(display_);
 }
 
