@@ -5,8 +5,8 @@
                                            down first and its key held 80 ms
   program-by-hand.py row ACTION ROW        once the clipboard history's list shows, prints "shown" and how many rows
                                            it has; then, at a line on its input, runs ACTION ("paste", "pin" or
-                                           "remove") on the list's row ROW (0 for the first) as a click on that part of
-                                           the row would, and prints "done"
+                                           "remove") on the list's row ROW (0 for the first, -1 for the last) as a
+                                           click on that part of the row would, and prints "done"
   program-by-hand.py menu-item X Y NAME    right-clicks the point X, Y of the screen and, once a menu shows there,
                                            chooses its item NAME (the text before the item's shortcut)
 
@@ -124,7 +124,7 @@ def run_on_row(action, wanted):
     rows = children(history, Atspi.Role.LIST_ITEM)
     print("shown", len(rows), flush=True)
     sys.stdin.readline()
-    if wanted >= len(rows):
+    if not -len(rows) <= wanted < len(rows):
         sys.exit("the list has no row %d" % wanted)
     press(rows[wanted], ACTIONS[action])
     print("done", flush=True)
@@ -159,7 +159,8 @@ def main():
         for chord in arguments[1:]:
             hands.chord(chord)
         hands.close()
-    elif len(arguments) == 3 and arguments[0] == "row" and arguments[1] in ACTIONS and arguments[2].isdigit():
+    elif (len(arguments) == 3 and arguments[0] == "row" and arguments[1] in ACTIONS
+          and arguments[2].lstrip("-").isdigit()):
         run_on_row(arguments[1], int(arguments[2]))
     elif len(arguments) == 4 and arguments[0] == "menu-item" and arguments[1].isdigit() and arguments[2].isdigit():
         choose_from_menu(int(arguments[1]), int(arguments[2]), arguments[3])

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes a 1920x1080 picture as a screenshot is: a coloured background with lines of text on it, which text
 recognition reads. The text is the clipboard tests' two-line picture (English and Russian), drawn three times its
-size in the middle. Usage: screenshot-with-text.py OUT.png"""
+size in the middle, or ROUND times 20 pixels lower (from the middle again once it would leave the picture), so that
+each round of a benchmark copies another picture. Usage: screenshot-with-text.py OUT.png [ROUND]"""
 
 import os
 import struct
@@ -59,11 +60,13 @@ def text_pixels():
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3) or (len(sys.argv) == 3 and not sys.argv[2].isdigit()):
         sys.exit(__doc__)
     ink = text_pixels()
     left = (WIDTH - len(ink[0]) * SCALE) // 2
-    top = (HEIGHT - len(ink) * SCALE) // 2
+    # Past the picture's lower half the text starts again from the middle.
+    shift = int(sys.argv[2]) * 20 % (HEIGHT // 2 - len(ink) * SCALE) if len(sys.argv) == 3 else 0
+    top = (HEIGHT - len(ink) * SCALE) // 2 + shift
     lines = []
     for y in range(HEIGHT):
         # A light background that changes down the picture and across it, as a window's does.

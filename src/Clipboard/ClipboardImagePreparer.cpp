@@ -1,6 +1,5 @@
 #include "Clipboard/ClipboardImagePreparer.hpp"
 
-#include "Support/FreedMemory.hpp"
 #include "Support/MainQueue.hpp"
 
 #include <utility>
@@ -15,10 +14,12 @@ ClipboardImagePreparer::Answer ClipboardImagePreparer::prepare(std::shared_ptr<c
     queue_.async([this, payload = std::move(payload), uses, completion = std::move(completion)]() mutable {
         ClipboardImages::Prepared prepared = images_.prepareImage(*payload, uses);
         payload.reset();
-        returnFreedMemoryToSystem();
-        mainQueue_.async([completion = std::move(completion), prepared = std::move(prepared)]() mutable {
-            completion->complete(std::move(prepared));
-        });
+        freedMemory_.returnFreedMemory(
+            [this, completion = std::move(completion), prepared = std::move(prepared)]() mutable {
+                mainQueue_.async([completion = std::move(completion), prepared = std::move(prepared)]() mutable {
+                    completion->complete(std::move(prepared));
+                });
+            });
     });
     return answer;
 }

@@ -3,6 +3,7 @@
 #include "Clipboard/ClipboardHistoryItem.hpp"
 #include "Clipboard/ClipboardImages.hpp"
 #include "Support/Completion.hpp"
+#include "Support/FreedMemory.hpp"
 #include "Support/SerialQueue.hpp"
 
 #include <memory>
@@ -26,11 +27,17 @@ public:
     // Queued at once; the awaiting task has the answer on the main queue.
     Answer prepare(std::shared_ptr<const Payload> payload, ClipboardImages::Uses uses);
     // Blocks until every image asked for so far has been handed to the main queue.
-    void waitForPendingWork() { queue_.waitForSubmittedWork(); }
+    void waitForPendingWork() {
+        queue_.waitForSubmittedWork();
+        freedMemory_.waitForSubmittedWork();
+    }
 
 private:
     const ClipboardImages& images_;
     MainQueue& mainQueue_;
+    // Made here, on the main thread, so that its thread runs at the main thread's priority. Before the queue, whose
+    // work hands it the answers.
+    FreedMemoryReturner freedMemory_;
     // Last, so that its destruction finishes the work under way while the rest is still there.
     SerialQueue queue_{"com.orvelandis.clipboard-images", SerialQueue::Priority::utility};
 };

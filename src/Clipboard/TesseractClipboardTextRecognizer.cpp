@@ -2,7 +2,6 @@
 
 #include "Support/AppIdentity.hpp"
 #include "Support/Completion.hpp"
-#include "Support/FreedMemory.hpp"
 #include "Support/Log.hpp"
 #include "Support/Unicode.hpp"
 
@@ -127,9 +126,10 @@ Task<std::optional<std::string>> TesseractClipboardTextRecognizer::recognize(Gre
         }
         // A cancelled image too is freed before the memory goes back.
         image = {};
-        returnFreedMemoryToSystem();
-        mainQueue_.async([completion = std::move(completion), text = std::move(text)]() mutable {
-            completion->complete(std::move(text));
+        freedMemory_.returnFreedMemory([this, completion = std::move(completion), text = std::move(text)]() mutable {
+            mainQueue_.async([completion = std::move(completion), text = std::move(text)]() mutable {
+                completion->complete(std::move(text));
+            });
         });
     });
     co_return co_await answer;

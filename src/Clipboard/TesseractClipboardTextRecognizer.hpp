@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clipboard/ClipboardTextRecognizing.hpp"
+#include "Support/FreedMemory.hpp"
 #include "Support/MainQueue.hpp"
 #include "Support/SerialQueue.hpp"
 
@@ -36,6 +37,8 @@ private:
     MainQueue& mainQueue_;
     // Used on the queue only. Loaded with the first image, since loading the language data takes a while.
     std::unique_ptr<Engine> engine_;
+    // Made with the recognizer, on the main thread, so that its thread runs at the main thread's priority.
+    FreedMemoryReturner freedMemory_;
     // Declared last, so that its work has finished before the engine goes.
     SerialQueue queue_;
 };

@@ -1,6 +1,6 @@
 #include "Support/FreedMemory.hpp"
 
-#include <cstdlib>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -8,10 +8,13 @@
 
 namespace orv {
 
-void returnFreedMemoryToSystem() {
+void FreedMemoryReturner::returnFreedMemory(std::function<void()> then) {
+    queue_.async([then = std::move(then)] {
 #if defined(__GLIBC__)
-    malloc_trim(0);
+        malloc_trim(0);
 #endif
+        then();
+    });
 }
 
 }  // namespace orv

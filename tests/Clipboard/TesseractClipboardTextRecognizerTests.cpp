@@ -1,13 +1,10 @@
 #include "Clipboard/ImageDecoding.hpp"
 #include "Clipboard/TesseractClipboardTextRecognizer.hpp"
 #include "ImageFixtures.hpp"
-#include "Support/ManualMainQueue.hpp"
+#include "WaitableMainQueue.hpp"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -16,6 +13,7 @@ namespace {
 
 using testing::blankImage;
 using testing::fixtureFile;
+using testing::WaitableMainQueue;
 
 GreyImage greyOf(const PasteboardData& data) {
     const std::optional<DecodedImage> image = decodeImage(data);
@@ -24,43 +22,6 @@ GreyImage greyOf(const PasteboardData& data) {
     }
     return *greyCopy(*image);
 }
-
-// A manual main queue the test can wait on, since recognition answers from another thread.
-class WaitableMainQueue final : public MainQueue {
-public:
-    DispatchTime now() const override { return queue_.now(); }
-    void asyncAfter(DispatchTime deadline, std::shared_ptr<DispatchWorkItem> item) override {
-        queue_.asyncAfter(deadline, std::move(item));
-        const std::lock_guard lock(mutex_);
-        ++posted_;
-        posted_changed_.notify_all();
-    }
-
-    // Runs main-queue work as it arrives until the condition holds; fails after a minute.
-    template <class Condition>
-    void runUntil(Condition done) {
-        while (true) {
-            std::size_t seen = 0;
-            {
-                const std::lock_guard lock(mutex_);
-                seen = posted_;
-            }
-            queue_.drain();
-            if (done()) {
-                return;
-            }
-            std::unique_lock lock(mutex_);
-            ASSERT_TRUE(posted_changed_.wait_for(lock, std::chrono::minutes(1), [&] { return posted_ != seen; }))
-                << "no answer from the recognizer";
-        }
-    }
-
-private:
-    ManualMainQueue queue_;
-    std::mutex mutex_;
-    std::condition_variable posted_changed_;
-    std::size_t posted_ = 0;
-};
 
 using Answer = std::shared_ptr<std::optional<std::optional<std::string>>>;
 

@@ -43,6 +43,7 @@ public:
             event->sourceUserData = kOwnEventTag;
             poster.post(*event);
         }
+        taken();
     }
 
     // As the program types text: the whole of it on one key down of key code 0, down and up as one run, and what
@@ -54,12 +55,18 @@ public:
         auto delivered = std::make_shared<std::optional<bool>>();
         poster.post(
             run, [delivered](bool sent) { *delivered = sent; }, std::move(afterKeys));
+        taken();
         return delivered;
     }
 
     // An application asking for what the program put on the clipboard.
     Signal<> clipboardTaken;
     X11KeyPoster poster;
+
+private:
+    // The server has taken in what the program sent before the application looks: the application's own round trip
+    // may be served before requests still on their way from another client.
+    void taken() { XSync(connection->display(), False); }
 };
 
 // Where the user's keys reach the application through: a master keyboard of their own, as a second keyboard may
