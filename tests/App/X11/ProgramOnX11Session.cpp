@@ -395,15 +395,15 @@ void ProgramOnX11Session::typeAsAPerson(const std::vector<KeySym>& keys, Clock::
                                         Clock::duration held) {
     for (const KeySym key : keys) {
         ASSERT_NO_FATAL_FAILURE(keyAsAPerson(key, true));
-        std::this_thread::sleep_for(held);
-        ASSERT_NO_FATAL_FAILURE(keyAsAPerson(key, false));
-        std::this_thread::sleep_for(interval - held);
+        ASSERT_NO_FATAL_FAILURE(keyAsAPerson(key, false, held));
+        std::this_thread::sleep_for(interval);
     }
 }
 
-void ProgramOnX11Session::keyAsAPerson(KeySym key, bool press) {
+void ProgramOnX11Session::keyAsAPerson(KeySym key, bool press, Clock::duration after) {
+    const auto delay = static_cast<unsigned long>(std::chrono::round<std::chrono::milliseconds>(after).count());
     if (personsKeyboard_ == PersonsKeyboard::anotherXTestClient) {
-        XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), press ? True : False, CurrentTime);
+        XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), press ? True : False, delay);
         XFlush(display_);
         return;
     }
@@ -418,6 +418,17 @@ void ProgramOnX11Session::keyAsAPerson(KeySym key, bool press) {
         }
         const int device = deviceNamed(display_, keyboardName);
         ASSERT_NE(device, 0) << keyboardName;
+        if (personsMaster_ != 0) {
+            // The user's one keyboard has the user's layouts; a keyboard added comes with the server's defaults, and
+            // a lock of a group those lack falls back to the first.
+            for (const int keyboard : {personsMaster_, device}) {
+                ASSERT_TRUE(xvfb_->setLayouts(layouts_, keyboard)) << "setxkbmap -device " << keyboard;
+            }
+            XkbLockGroup(display_, static_cast<unsigned>(personsMaster_), kRussianGroup);
+            XkbStateRec state{};
+            XkbGetState(display_, static_cast<unsigned>(personsMaster_), &state);
+            ASSERT_EQ(state.locked_group, kRussianGroup) << "the second keyboard has no Russian layout";
+        }
         personsKeyboardDevice_ = XOpenDevice(display_, static_cast<XID>(device));
         ASSERT_NE(personsKeyboardDevice_, nullptr);
     }
@@ -429,7 +440,7 @@ void ProgramOnX11Session::keyAsAPerson(KeySym key, bool press) {
         XkbLockGroup(display_, static_cast<unsigned>(keyboard->device_id), group);
     }
     XTestFakeDeviceKeyEvent(display_, keyboard, XKeysymToKeycode(display_, key), press ? True : False, nullptr, 0,
-                            CurrentTime);
+                            delay);
     XFlush(display_);
 }
 
@@ -513,6 +524,7 @@ std::string ProgramOnX11Session::fieldTextBecoming(const std::string& expected, 
 
 void ProgramOnX11Session::setLayouts(const std::string& layouts) {
     ASSERT_TRUE(xvfb_->setLayouts(layouts)) << "setxkbmap -layout " << layouts;
+    layouts_ = layouts;
 }
 
 std::map<std::string, std::optional<std::string>> ProgramOnX11Session::xEnvironment() const {

@@ -116,10 +116,12 @@ protected:
     void typeOn(PersonsKeyboard keyboard) { personsKeyboard_ = keyboard; }
     // Types one key each `interval`, each held down for `held` of it, on a keyboard other than the one the program
     // posts through: the program holds it while its keys go out. It types in the group the program has locked.
+    // The server times each key's release, as a keyboard does: a test kept off the processor does not hold the key
+    // down longer, where the server's autorepeat would type it again.
     void typeAsAPerson(const std::vector<KeySym>& keys, Clock::duration interval,
                        Clock::duration held = Clock::duration::zero());
-    // Presses or releases one key on that keyboard.
-    void keyAsAPerson(KeySym key, bool press);
+    // Presses or releases one key on that keyboard, once the server has waited `after` (to the millisecond).
+    void keyAsAPerson(KeySym key, bool press, Clock::duration after = Clock::duration::zero());
 
     void lockGroup(unsigned group);
     unsigned lockedGroup();
@@ -154,6 +156,8 @@ private:
     PersonsKeyboard personsKeyboard_ = PersonsKeyboard::ofTheCoreMaster;
     // The keyboard of typeAsAPerson() and its master, opened on first use.
     int personsMaster_ = 0;
+    // The core keyboard's layouts, which the person's keyboard of a master of its own is given too.
+    std::string layouts_ = XvfbServer::kUsersLayouts;
     void* personsKeyboardDevice_ = nullptr;
 };
 

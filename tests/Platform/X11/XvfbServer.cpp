@@ -3,6 +3,7 @@
 #include <array>
 #include <csignal>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -73,7 +74,7 @@ std::optional<XvfbServer> XvfbServer::start(std::string& whyNot) {
         return std::nullopt;
     }
     XvfbServer server(*pid, ":" + number);
-    if (!server.setLayouts("us,ru")) {
+    if (!server.setLayouts(kUsersLayouts)) {
         whyNot = "setxkbmap could not set the US and Russian layouts";
         return std::nullopt;
     }
@@ -82,6 +83,11 @@ std::optional<XvfbServer> XvfbServer::start(std::string& whyNot) {
 
 bool XvfbServer::setLayouts(const std::string& layouts) const {
     return runToSuccess({"setxkbmap", "-display", displayName_, "-layout", layouts});
+}
+
+bool XvfbServer::setLayouts(const std::string& layouts, int device) const {
+    return runToSuccess(
+        {"setxkbmap", "-display", displayName_, "-device", std::to_string(device), "-layout", layouts});
 }
 
 bool XvfbServer::loadKeymap(const std::string& file) const {

@@ -12,6 +12,9 @@ namespace orv::test {
 // layouts as XKB groups 0 and 1. Stopped when the object goes.
 class XvfbServer {
 public:
+    // The keyboard's groups as the server starts: the US and Russian layouts.
+    static constexpr const char* kUsersLayouts = "us,ru";
+
     // None, with the reason in `whyNot`, when Xvfb or setxkbmap is missing or does not start.
     static std::optional<XvfbServer> start(std::string& whyNot);
 
@@ -24,6 +27,8 @@ public:
     // Gives the keyboard these layouts ("us,ru") as its groups, as a user does with setxkbmap; false when
     // setxkbmap fails.
     bool setLayouts(const std::string& layouts) const;
+    // The same for one input device, by its id: a keyboard added later has the server's defaults.
+    bool setLayouts(const std::string& layouts, int device) const;
     // Loads a keymap file as it is, without rules, as xkbcomp does; false when xkbcomp fails.
     bool loadKeymap(const std::string& file) const;
 
