@@ -105,8 +105,8 @@ void PrintTo(const Typist& typist, std::ostream* stream) {
 struct Outcome {
     int corrected = 0;
     int leftAsTyped = 0;
-    // English words whose keys typed them in the Russian layout, which the program had switched to after the Russian
-    // word before them, and whose own correction was left out.
+    // English words whose keys typed them in the Russian layout, which a correction before them had switched to, and
+    // whose own correction was left out.
     int leftInTheLayoutSwitchedTo = 0;
     // The words that are none of these: a word with letters of both layouts (a switch inside it, or a key the
     // program read in another layout than the application did), or keys lost, doubled or moved.
@@ -165,16 +165,30 @@ protected:
             return outcome;
         }
         outcome.garbled.clear();
+        // Whether a correction has switched the layout to Russian by this word. The sentence starts in English; a
+        // switch may wait for the end of a word already begun, so the word after a correction may still come out in
+        // the layout before it.
+        bool russianLayout = false;
+        bool russianUntilThisWordEnds = false;
         for (std::size_t i = 0; i < meant.size(); ++i) {
+            bool corrected = false;
             if (found[i] == meant[i]) {
-                outcome.corrected += typed[i] != meant[i] ? 1 : 0;
+                corrected = typed[i] != meant[i];
+                outcome.corrected += corrected ? 1 : 0;
             } else if (found[i] == typed[i]) {
                 ++outcome.leftAsTyped;
-            } else if (typed[i] == meant[i] &&
+            } else if (typed[i] == meant[i] && (russianLayout || russianUntilThisWordEnds) &&
                        found[i] == LayoutConverter::convert(typed[i], LayoutDirection::enToRu)) {
                 ++outcome.leftInTheLayoutSwitchedTo;
             } else {
                 outcome.garbled.push_back(found[i]);
+            }
+            const bool first = i == 0;
+            russianUntilThisWordEnds = !first && corrected && russianLayout;
+            if (first) {
+                russianLayout = false;
+            } else if (corrected) {
+                russianLayout = static_cast<unsigned char>(meant[i].front()) >= 0x80;
             }
         }
         std::printf(
