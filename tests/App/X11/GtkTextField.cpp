@@ -22,13 +22,17 @@ std::optional<ChildProcess> startGtkTextField(EntryVisibility visibility,
     if (!entry) {
         return std::nullopt;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    const auto started = std::chrono::steady_clock::now();
+    const auto deadline = started + std::chrono::seconds(15);
+    std::string lastSaid = "nothing";
     while (const std::optional<std::string> line = entry->readLine(deadline)) {
         if (*line == "ready") {
             return entry;
         }
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        lastSaid = "\"" + *line + "\" after " + std::to_string(seconds) + " s";
     }
-    whyNot = "the GTK entry never took the keyboard focus";
+    whyNot = "the GTK entry never took the keyboard focus; it last said " + lastSaid;
     return std::nullopt;
 }
 
