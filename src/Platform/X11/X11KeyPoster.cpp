@@ -29,10 +29,21 @@ bool isPasteKeyDown(const PostedKeyEvent& event) {
 // the program's own connection may be used meanwhile.
 class OtherClientsWait {
 public:
-    explicit OtherClientsWait(X11Connection& connection) : connection_(connection) {
+    // For keys that type text, a changed keyboard map is read before the grab, and the keyboard's state they depend on
+    // first thing in it, so that its answer is the only one others wait for: every later check in the grab finds the
+    // server has answered everything asked already.
+    OtherClientsWait(X11Connection& connection, X11TextTyping& typing, bool typesText)
+        : connection_(connection), typing_(typing) {
+        if (typesText) {
+            typing.mapReady();
+        }
         XGrabServer(connection.display());
+        if (typesText) {
+            typing.readStateAhead();
+        }
     }
     ~OtherClientsWait() {
+        typing_.forgetStateAhead();
         XUngrabServer(connection_.display());
         connection_.flush();
     }
@@ -41,7 +52,12 @@ public:
 
 private:
     X11Connection& connection_;
+    X11TextTyping& typing_;
 };
+
+bool typesText(const std::vector<PostedKeyEvent>& events) {
+    return std::ranges::any_of(events, [](const PostedKeyEvent& event) { return event.isDown && !event.text.empty(); });
+}
 
 }  // namespace
 
@@ -91,7 +107,7 @@ void X11KeyPoster::post(Run run) {
     const bool held = heldBefore || holdKeyboards();
     bool sent = false;
     {
-        const OtherClientsWait othersWait(connection_);
+        const OtherClientsWait othersWait(connection_, typing_, typesText(run.events));
         if (turnSent_ || mayStartTurn(heldBefore, held)) {
             sent = send(run);
             turnSent_ = true;
@@ -257,7 +273,8 @@ void X11KeyPoster::sendWaiting() {
     std::vector<bool> sent;
     const bool held = holdKeyboards();
     {
-        const OtherClientsWait othersWait(connection_);
+        const OtherClientsWait othersWait(
+            connection_, typing_, std::ranges::any_of(waiting_, [](const Run& run) { return typesText(run.events); }));
         // The user may have typed on right after the release, before the hold: that key is at the application, and
         // so is every key this turn may still post.
         if (!held || inputs_.othersPressedUnread()) {

@@ -59,10 +59,14 @@ UnreadKeySearch searchArrivedKeys(X11Connection& connection, std::function<bool(
     return search;
 }
 
-// Once the server has handled every request so far.
+// Once the server has handled every request so far. When it has answered the last request already, every event
+// it made before that is in the queue: no round trip is needed, which matters while other clients wait for the server.
 UnreadKeySearch searchUnreadKeys(X11Connection& connection, std::function<bool(unsigned long serial)> isExpected,
                                  std::optional<unsigned long> before = std::nullopt) {
-    XSync(connection.display(), False);
+    Display* display = connection.display();
+    if (LastKnownRequestProcessed(display) + 1 != NextRequest(display)) {
+        XSync(display, False);
+    }
     return searchArrivedKeys(connection, std::move(isExpected), before);
 }
 

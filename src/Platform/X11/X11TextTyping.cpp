@@ -144,18 +144,27 @@ bool X11TextTyping::mapReady() {
     return map_ != nullptr;
 }
 
+void X11TextTyping::readStateAhead() {
+    XkbStateRec read{};
+    XkbGetState(connection_.display(), XkbUseCoreKbd, &read);
+    aheadState_ =
+        ReadState{{read.group, static_cast<unsigned>(read.locked_mods | read.latched_mods)}, read.latched_mods != 0};
+}
+
 X11TextTyping::KeyboardState X11TextTyping::state() {
     if (runState_) {
         return *runState_;
     }
-    XkbStateRec read{};
-    XkbGetState(connection_.display(), XkbUseCoreKbd, &read);
-    const KeyboardState state{read.group, static_cast<unsigned>(read.locked_mods | read.latched_mods)};
-    // A latched modifier (sticky keys) goes with the run's first key, so the state after it is read again.
-    if (inRun_ && read.latched_mods == 0) {
-        runState_ = state;
+    if (!aheadState_) {
+        readStateAhead();
     }
-    return state;
+    // The keys of a run may change what the next run meets: a state read ahead serves one run.
+    const ReadState read = *std::exchange(aheadState_, std::nullopt);
+    // A latched modifier (sticky keys) goes with the run's first key, so the state after it is read again.
+    if (inRun_ && !read.latched) {
+        runState_ = read.state;
+    }
+    return read.state;
 }
 
 bool X11TextTyping::hasKeysFor(std::u32string_view text) {

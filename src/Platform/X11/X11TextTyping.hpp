@@ -71,6 +71,13 @@ public:
     private:
         X11TextTyping& typing_;
     };
+    // Reads the map again when it changed; false while there is none. Before the server is grabbed, so that other
+    // clients need not wait for a whole map.
+    bool mapReady();
+    // Right after the server is grabbed, before anything else is asked: the keyboard's state for the next run, so that
+    // it is the one answer other clients wait for. Forgotten at the end of the grab.
+    void readStateAhead();
+    void forgetStateAhead() { aheadState_.reset(); }
     // Hears true once the application has handled every key typed so far on a lent keycode, at once when none
     // waits; false when it did not say so in time.
     void whenHandled(std::function<void(bool handled)> handled);
@@ -110,8 +117,6 @@ private:
         std::function<void(bool)> handled;
     };
 
-    // Reads the map again when it changed; false while there is none.
-    bool mapReady();
     struct KeyboardState {
         int group = 0;
         // The locked and latched modifiers.
@@ -165,6 +170,12 @@ private:
     bool inRun_ = false;
     // The state as read for the run being typed.
     std::optional<KeyboardState> runState_;
+    // Read at the start of the grab, for the first run in it.
+    struct ReadState {
+        KeyboardState state;
+        bool latched = false;
+    };
+    std::optional<ReadState> aheadState_;
     std::optional<std::optional<X11Window>> runApplication_;
     // Presses of lent keycodes so far, those the application was asked about, and those it has handled (or was given
     // up on: a key is not kept lent for an application that does not answer).

@@ -1,6 +1,7 @@
 #include "Platform/X11/X11ApplicationPing.hpp"
 #include "Platform/X11/X11KeyPoster.hpp"
 #include "Platform/X11/X11ProgramSide.hpp"
+#include "Platform/X11/X11ProtocolRelay.hpp"
 #include "Platform/X11/X11TestClient.hpp"
 #include "Platform/X11/XvfbServer.hpp"
 #include "Settings/Hotkey.hpp"
@@ -215,6 +216,53 @@ TEST(X11KeyPoster, TypesTextOnTheKeysOfTheLayoutsSetWhileItRuns) {
     program.dispatch();
     EXPECT_EQ(application.typedText(), U"фф");
     EXPECT_EQ(lockedGroup(application.display()), 0) << "the group stays";
+}
+
+// While the program's keys go out every other client waits for the server, and for the program too when it waits for
+// an answer: on a busy machine a process that waits loses the processor and may get it back only many milliseconds
+// later. Only the keyboard's state may be asked in there, since what it types depends on it; a keyboard map that
+// changed is read before, and the check for keys typed meanwhile finds the server has answered already.
+TEST(X11KeyPoster, WaitsForOneAnswerAtMostWhileOtherClientsWait) {
+    ORV_START_XVFB(xvfb);
+    struct Case {
+        const char* name;
+        std::function<void(PosterFixture&)> post;
+        std::u32string expected;
+    };
+    const Case cases[] = {
+        {"keys without text", [](PosterFixture& p) { p.press(5); }, U"g"},
+        {"text of the selected group", [](PosterFixture& p) { p.type(u"tree "); }, U"tree "},
+        {"text of the other group, latched", [](PosterFixture& p) { p.type(u"Привет, мир! "); }, U"Привет, мир! "},
+        {"text once the layouts changed",
+         [&xvfb](PosterFixture& p) {
+             ASSERT_TRUE(xvfb->setLayouts("ru,us"));
+             p.dispatch();
+             p.type(u"мир");
+         },
+         U"мир"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        ASSERT_TRUE(xvfb->setLayouts(test::XvfbServer::kUsersLayouts));
+        const auto relay = test::X11ProtocolRelay::start(xvfb->displayName());
+        ASSERT_NE(relay, nullptr);
+        PosterFixture program(relay->displayName());
+        test::X11TestClient application(xvfb->displayName());
+        application.openFocusedWindow();
+        program.dispatch();
+        // What the program had to read for typing at all, before its first keys.
+        program.poster.typesOnKeys(u"a");
+        const std::size_t grabsBefore = relay->answersPerGrab().size();
+
+        each.post(program);
+        program.dispatch();
+        EXPECT_EQ(application.typedText(), each.expected);
+        const std::vector<int> answers = relay->answersPerGrab();
+        ASSERT_GT(answers.size(), grabsBefore) << "no key went out while the server was grabbed";
+        for (std::size_t grab = grabsBefore; grab < answers.size(); ++grab) {
+            EXPECT_LE(answers[grab], 1) << "grab " << grab;
+        }
+    }
 }
 
 TEST(X11KeyPoster, PressesTheModifiersOfTheFlagsAroundTheKey) {
