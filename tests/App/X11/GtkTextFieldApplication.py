@@ -10,9 +10,13 @@ selected whole. Its windows' WM_CLASS is "orv-gtk-text-field".
 """
 
 import argparse
+import faulthandler
 import sys
 
-import gi
+# A start that takes this long is stuck somewhere: say where, on standard error, for the test's log.
+faulthandler.dump_traceback_later(10)
+
+import gi  # noqa: E402
 
 gi.require_version("Atk", "1.0")
 gi.require_version("Gdk", "3.0")
@@ -71,6 +75,7 @@ def main():
             entry.select_region(0, -1)
         else:
             entry.set_position(-1)
+        faulthandler.cancel_dump_traceback_later()
         say("ready")
         return GLib.SOURCE_REMOVE
 
