@@ -26,13 +26,19 @@ bool isPasteKeyDown(const PostedKeyEvent& event) {
 
 // While the program's keys go out the server serves no other client: another XTEST client's keys go through the
 // device the program posts through, where no hold of a keyboard can keep them back, and would land among them. Only
-// the program's own connection may be used meanwhile.
+// the program's own connection may be used meanwhile. With the user's keyboards held too, nothing anyone else does acts
+// until it ends.
 class OtherClientsWait {
 public:
-    explicit OtherClientsWait(X11Connection& connection) : connection_(connection) {
+    OtherClientsWait(X11Connection& connection, X11RawInputs& inputs, bool usersKeyboardsHeld)
+        : connection_(connection), inputs_(inputs) {
+        if (usersKeyboardsHeld) {
+            inputs.othersKeptOutFrom(NextRequest(connection.display()));
+        }
         XGrabServer(connection.display());
     }
     ~OtherClientsWait() {
+        inputs_.othersServedAgain();
         XUngrabServer(connection_.display());
         connection_.flush();
     }
@@ -41,6 +47,7 @@ public:
 
 private:
     X11Connection& connection_;
+    X11RawInputs& inputs_;
 };
 
 }  // namespace
@@ -91,7 +98,7 @@ void X11KeyPoster::post(Run run) {
     const bool held = heldBefore || holdKeyboards();
     bool sent = false;
     {
-        const OtherClientsWait othersWait(connection_);
+        const OtherClientsWait othersWait(connection_, inputs_, held);
         if (turnSent_ || mayStartTurn(heldBefore, held)) {
             sent = send(run);
             turnSent_ = true;
@@ -257,7 +264,7 @@ void X11KeyPoster::sendWaiting() {
     std::vector<bool> sent;
     const bool held = holdKeyboards();
     {
-        const OtherClientsWait othersWait(connection_);
+        const OtherClientsWait othersWait(connection_, inputs_, held);
         // The user may have typed on right after the release, before the hold: that key is at the application, and
         // so is every key this turn may still post.
         if (!held || inputs_.othersPressedUnread()) {
