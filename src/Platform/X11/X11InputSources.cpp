@@ -18,6 +18,22 @@ std::optional<KeyboardInputSource> sourceOfGroup(const std::vector<KeyboardInput
     return sources[*group];
 }
 
+struct GroupReports {
+    int xkbEventType = 0;
+    std::pair<unsigned long, unsigned> latest;
+};
+
+// Looks at each queued event and takes none.
+Bool noteGroupReport(Display*, XEvent* event, XPointer reports) {
+    auto& found = *reinterpret_cast<GroupReports*>(reports);
+    const auto& state = reinterpret_cast<const XkbStateNotifyEvent&>(*event);
+    if (event->type == found.xkbEventType && state.xkb_type == XkbStateNotify &&
+        (state.changed & XkbGroupLockMask) != 0 && state.serial >= found.latest.first) {
+        found.latest = {state.serial, static_cast<unsigned>(state.locked_group)};
+    }
+    return False;
+}
+
 }  // namespace
 
 X11InputSources::X11InputSources(X11Connection& connection, X11NewKeymaps& newKeymaps, X11RawInputs& inputs)
@@ -31,6 +47,7 @@ X11InputSources::X11InputSources(X11Connection& connection, X11NewKeymaps& newKe
             return;
         }
         groupRead_.reset();
+        groupKnown(state.serial, static_cast<unsigned>(state.locked_group));
         if (switchTakenBack_ && state.serial >= switchTakenBack_->first) {
             const unsigned long takingBack = switchTakenBack_->second;
             if (state.serial >= takingBack) {
@@ -74,15 +91,37 @@ std::optional<unsigned> X11InputSources::lockedGroup() const {
     if (groupRead_ && groupRead_->first == NextRequest(display)) {
         return groupRead_->second;
     }
+    // While the program's keys go out nobody else can change the group, and the server has reported every change made
+    // before: a switch behind the keys keeps the server waiting for no answer.
+    if (groupKnown_ && inputs_.caughtUpWhileOthersKeptOut()) {
+        return groupReportedSoFar();
+    }
+    const unsigned long readRequest = NextRequest(display);
     XkbStateRec state{};
     if (XkbGetState(display, XkbUseCoreKbd, &state) != Success) {
         return std::nullopt;
     }
     groupRead_ = {NextRequest(display), state.locked_group};
+    groupKnown(readRequest, state.locked_group);
     return state.locked_group;
 }
 
+void X11InputSources::groupKnown(unsigned long serial, unsigned group) const {
+    if (!groupKnown_ || serial >= groupKnown_->first) {
+        groupKnown_ = {serial, group};
+    }
+}
+
+unsigned X11InputSources::groupReportedSoFar() const {
+    GroupReports reports{connection_.xkbEventType(), *groupKnown_};
+    XEvent event;
+    XCheckIfEvent(connection_.display(), &event, noteGroupReport, reinterpret_cast<XPointer>(&reports));
+    return reports.latest.second;
+}
+
 void X11InputSources::keyboardChanged() {
+    // Whatever a new map does to the locked group goes unreported: it is read again.
+    groupKnown_.reset();
     std::vector<KeyboardInputSource> sources = readSources();
     if (sources == sources_) {
         return;
@@ -110,9 +149,11 @@ std::optional<unsigned> X11InputSources::groupOf(const std::string& identifier) 
 
 bool X11InputSources::select(const std::string& identifier) {
     const std::optional<unsigned> group = groupOf(identifier);
+    const unsigned long switchRequest = NextRequest(connection_.display());
     if (!group || XkbLockGroup(connection_.display(), XkbUseCoreKbd, *group) == 0) {
         return false;
     }
+    groupKnown(switchRequest, *group);
     connection_.flush();
     return true;
 }
@@ -135,8 +176,10 @@ bool X11InputSources::selectUnlessTypedOn(const std::string& identifier) {
     if (XkbLockGroup(display, XkbUseCoreKbd, *group) == 0) {
         return false;
     }
+    groupKnown(switchRequest, *group);
     if (inputs_.othersPressedUnreadBefore(switchRequest)) {
         switchTakenBack_ = {switchRequest, NextRequest(display)};
+        groupKnown(switchTakenBack_->second, *before);
         XkbLockGroup(display, XkbUseCoreKbd, *before);
         connection_.flush();
         return false;

@@ -34,6 +34,10 @@ public:
 private:
     std::vector<KeyboardInputSource> readSources() const;
     std::optional<unsigned> lockedGroup() const;
+    // The group as the server had it after the request of this serial: read, reported or locked by the program.
+    void groupKnown(unsigned long serial, unsigned group) const;
+    // The last group known, with the reports of changes received and not yet handed out.
+    unsigned groupReportedSoFar() const;
     std::optional<unsigned> groupOf(const std::string& identifier) const;
     void keyboardChanged();
 
@@ -44,6 +48,8 @@ private:
     std::optional<std::pair<unsigned long, unsigned long>> switchTakenBack_;
     // The locked group as read last, and the serial of the request that came next.
     mutable std::optional<std::pair<unsigned long, unsigned>> groupRead_;
+    // The latest group known, by the serial of the request after which the server had it.
+    mutable std::optional<std::pair<unsigned long, unsigned>> groupKnown_;
     // Not the layouts the server publishes on the root window: it puts its defaults there whenever another
     // keyboard arrives, while the core keyboard keeps its groups.
     std::vector<KeyboardInputSource> sources_;

@@ -26,16 +26,21 @@ bool isPasteKeyDown(const PostedKeyEvent& event) {
 
 // While the program's keys go out the server serves no other client: another XTEST client's keys go through the
 // device the program posts through, where no hold of a keyboard can keep them back, and would land among them. Only
-// the program's own connection may be used meanwhile.
+// the program's own connection may be used meanwhile. With the user's keyboards held too, nothing anyone else does acts
+// until it ends.
 class OtherClientsWait {
 public:
     // For keys that type text, a changed keyboard map is read before the grab, and the keyboard's state they depend on
     // first thing in it, so that its answer is the only one others wait for: every later check in the grab finds the
     // server has answered everything asked already.
-    OtherClientsWait(X11Connection& connection, X11TextTyping& typing, bool typesText)
-        : connection_(connection), typing_(typing) {
+    OtherClientsWait(X11Connection& connection, X11TextTyping& typing, X11RawInputs& inputs, bool typesText,
+                     bool usersKeyboardsHeld)
+        : connection_(connection), typing_(typing), inputs_(inputs) {
         if (typesText) {
             typing.mapReady();
+        }
+        if (usersKeyboardsHeld) {
+            inputs.othersKeptOutFrom(NextRequest(connection.display()));
         }
         XGrabServer(connection.display());
         if (typesText) {
@@ -44,6 +49,7 @@ public:
     }
     ~OtherClientsWait() {
         typing_.forgetStateAhead();
+        inputs_.othersServedAgain();
         XUngrabServer(connection_.display());
         connection_.flush();
     }
@@ -53,6 +59,7 @@ public:
 private:
     X11Connection& connection_;
     X11TextTyping& typing_;
+    X11RawInputs& inputs_;
 };
 
 bool typesText(const std::vector<PostedKeyEvent>& events) {
@@ -107,7 +114,7 @@ void X11KeyPoster::post(Run run) {
     const bool held = heldBefore || holdKeyboards();
     bool sent = false;
     {
-        const OtherClientsWait othersWait(connection_, typing_, typesText(run.events));
+        const OtherClientsWait othersWait(connection_, typing_, inputs_, typesText(run.events), held);
         if (turnSent_ || mayStartTurn(heldBefore, held)) {
             sent = send(run);
             turnSent_ = true;
@@ -274,7 +281,8 @@ void X11KeyPoster::sendWaiting() {
     const bool held = holdKeyboards();
     {
         const OtherClientsWait othersWait(
-            connection_, typing_, std::ranges::any_of(waiting_, [](const Run& run) { return typesText(run.events); }));
+            connection_, typing_, inputs_,
+            std::ranges::any_of(waiting_, [](const Run& run) { return typesText(run.events); }), held);
         // The user may have typed on right after the release, before the hold: that key is at the application, and
         // so is every key this turn may still post.
         if (!held || inputs_.othersPressedUnread()) {

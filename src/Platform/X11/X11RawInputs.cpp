@@ -106,7 +106,10 @@ bool X11RawInputs::othersPressedUnread(const std::function<bool(int device)>& co
 }
 
 bool X11RawInputs::othersPressedUnreadBefore(unsigned long serial) {
-    return !searchUnreadKeys(connection_, isExpectedSerial(), serial).pressed.empty();
+    const UnreadKeySearch search = caughtUpWhileOthersKeptOut()
+                                       ? searchArrivedKeys(connection_, isExpectedSerial(), serial)
+                                       : searchUnreadKeys(connection_, isExpectedSerial(), serial);
+    return !search.pressed.empty();
 }
 
 bool X11RawInputs::othersPressedUnreadArrived() {
@@ -115,6 +118,11 @@ bool X11RawInputs::othersPressedUnreadArrived() {
 
 bool X11RawInputs::othersHoldUnreadKeys() {
     return unreadKeys().held;
+}
+
+bool X11RawInputs::caughtUpWhileOthersKeptOut() const {
+    // The server sends its events in the order it makes them, each before the answer to any later request.
+    return othersKeptOutFrom_ && LastKnownRequestProcessed(connection_.display()) >= *othersKeptOutFrom_;
 }
 
 X11RawInputs::UnreadKeys X11RawInputs::unreadKeys() {

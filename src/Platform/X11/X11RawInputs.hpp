@@ -51,7 +51,8 @@ public:
     // last read its keys came to the program alone.
     bool othersPressedUnread(const std::function<bool(int device)>& counts);
     // The same for the presses the server handled before the request of this serial: those came before what the
-    // request changed.
+    // request changed. Asks the server nothing once caughtUpWhileOthersKeptOut(): a press still on its way then is a
+    // held keyboard's, which reaches the application only when passed on, after the request.
     bool othersPressedUnreadBefore(unsigned long serial);
     // Whether such a press has reached the program's connection already; asks the server nothing, so it may miss one
     // on its way.
@@ -59,6 +60,13 @@ public:
     // Whether a key someone else pressed is down at its keyboard's master with the press, or the release, still
     // unread. Once the server has handled every request so far.
     bool othersHoldUnreadKeys();
+    // While the program's keys go out: from the request of this serial on the server serves no other client, and the
+    // user's keyboards are held, so that nobody else's key or request acts until othersServedAgain().
+    void othersKeptOutFrom(unsigned long serial) { othersKeptOutFrom_ = serial; }
+    void othersServedAgain() { othersKeptOutFrom_.reset(); }
+    // Others are kept out, and every event the server made before that has reached the program's connection: what
+    // the program has received then tells the server's state, but for the program's own requests since.
+    bool caughtUpWhileOthersKeptOut() const;
 
 private:
     struct Expected {
@@ -85,6 +93,8 @@ private:
     std::set<std::pair<int, unsigned>> othersDown_;
     // The request serial the last search was made before, and what it found.
     std::optional<std::pair<unsigned long, UnreadKeys>> lastSearch_;
+    // While others are kept out: the serial of the first request the server served the program alone.
+    std::optional<unsigned long> othersKeptOutFrom_;
     Signal<X11RawInput> inputs_;
     Subscription keyPresses_;
     Subscription keyReleases_;

@@ -1,4 +1,5 @@
 #include "Platform/X11/X11ApplicationPing.hpp"
+#include "Platform/X11/X11InputSources.hpp"
 #include "Platform/X11/X11KeyPoster.hpp"
 #include "Platform/X11/X11ProgramSide.hpp"
 #include "Platform/X11/X11ProtocolRelay.hpp"
@@ -779,6 +780,57 @@ TEST(X11KeyPoster, WhatGoesBehindARunFollowsItsKeysAndPrecedesTheUsersHeldKeys) 
         EXPECT_EQ(behind, each.behind);
         XkbLockGroup(display, XkbUseCoreKbd, 0);
         XSync(display, False);
+    }
+}
+
+// A layout switch behind a correction's keys goes out while the server serves no other client: a program kept off the
+// processor then, waiting for an answer, keeps every client waiting, and another typist's key release held back lets
+// the server's autorepeat type the key again. Nobody else can act meanwhile, so the switch waits for no answer: the
+// group it replaces is the one last reported, a change another client made right before the keys among the reports.
+TEST(X11KeyPoster, ASwitchBehindTheKeysWaitsForNoAnswer) {
+    ORV_START_XVFB(xvfb);
+    struct Case {
+        const char* name;
+        // Locked by another client right before the keys, the report of it not yet read.
+        std::optional<unsigned> lockedByAnother;
+        const char* selected;
+        int group;
+        std::u32string typed;
+    };
+    const Case cases[] = {
+        {"into the other layout", std::nullopt, "xkb:ru", 1, U"aч"},
+        {"back from the layout another client chose", 1U, "xkb:us", 0, U"ax"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        UserAtAnApplication scene(xvfb->displayName(), UserKeyboard::ofTheCoreMaster);
+        auto& [program, application, user] = scene;
+        Display* display = program.connection->display();
+        X11InputSources sources(*program.connection, *program.newKeymaps, *program.inputs);
+        // As the program has read it by the time it corrects a word.
+        ASSERT_EQ(sources.selectedKeyboardSource()->identifier, "xkb:us");
+        if (each.lockedByAnother) {
+            application.lockGroup(*each.lockedByAnother);
+        }
+        std::optional<bool> selected;
+        unsigned long requests = 0;
+        program.type(u"a", [&] {
+            const unsigned long first = NextRequest(display);
+            selected = sources.selectUnlessTypedOn(each.selected);
+            requests = NextRequest(display) - first;
+        });
+        user.fakeKey(program.x(kX), true);
+        user.fakeKey(program.x(kX), false);
+        user.sync();
+        program.dispatch();
+        program.runScheduled(0);
+        program.dispatch();
+
+        EXPECT_EQ(selected, true);
+        EXPECT_EQ(requests, 1U) << "the switch asked the server something besides locking the group";
+        EXPECT_EQ(lockedGroup(application.display()), each.group);
+        EXPECT_EQ(application.typedText(), each.typed);
+        application.lockGroup(0);
     }
 }
 
