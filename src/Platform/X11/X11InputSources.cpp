@@ -46,7 +46,6 @@ X11InputSources::X11InputSources(X11Connection& connection, X11NewKeymaps& newKe
         if ((state.changed & XkbGroupLockMask) == 0) {
             return;
         }
-        groupRead_.reset();
         groupKnown(state.serial, static_cast<unsigned>(state.locked_group));
         if (switchTakenBack_ && state.serial >= switchTakenBack_->first) {
             const unsigned long takingBack = switchTakenBack_->second;
@@ -87,9 +86,9 @@ std::vector<KeyboardInputSource> X11InputSources::readSources() const {
 std::optional<unsigned> X11InputSources::lockedGroup() const {
     Display* display = connection_.display();
     // Asked again before any other request, as a switch asks right after the check whether it is needed, the
-    // server's answer stands: a switch made inside the program's keys asks the server no more than it must.
-    if (groupRead_ && groupRead_->first == NextRequest(display)) {
-        return groupRead_->second;
+    // server's last answer stands: a switch made inside the program's keys asks the server no more than it must.
+    if (groupKnown_ && groupKnown_->first + 1 == NextRequest(display)) {
+        return groupKnown_->second;
     }
     // While the program's keys go out nobody else can change the group, and the server has reported every change made
     // before: a switch behind the keys keeps the server waiting for no answer.
@@ -101,7 +100,6 @@ std::optional<unsigned> X11InputSources::lockedGroup() const {
     if (XkbGetState(display, XkbUseCoreKbd, &state) != Success) {
         return std::nullopt;
     }
-    groupRead_ = {NextRequest(display), state.locked_group};
     groupKnown(readRequest, state.locked_group);
     return state.locked_group;
 }

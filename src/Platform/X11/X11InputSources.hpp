@@ -46,8 +46,6 @@ private:
     // The reports of a switch taken back, and of taking it back, by the serials of the two requests: the selection
     // never changed for the program.
     std::optional<std::pair<unsigned long, unsigned long>> switchTakenBack_;
-    // The locked group as read last, and the serial of the request that came next.
-    mutable std::optional<std::pair<unsigned long, unsigned>> groupRead_;
     // The latest group known, by the serial of the request after which the server had it.
     mutable std::optional<std::pair<unsigned long, unsigned>> groupKnown_;
     // Not the layouts the server publishes on the root window: it puts its defaults there whenever another
