@@ -169,9 +169,11 @@ void X11KeyboardHold::release() {
     // What the user typed goes out while the grabs still hold, so that a key typed meanwhile comes to the
     // program too and goes out behind it.
     passOnTyped();
+    readKeysOfTheCutOffMasters();
     // A release that waits for another master's grabs to go must reach that master before the user can press the
     // key again: the master drops a press of a key it still has down, and the new press would be lost. Until then
-    // the server takes no other client's request, so no key posted by one comes in between.
+    // the server takes no other client's request, so no key posted by one comes in between. Every client waits
+    // meanwhile, for this one too when it waits for an answer: only the keys typed while the grabs went are asked for.
     const bool lendsMasters = std::ranges::any_of(
         held_, [this](const HeldKeyboard& keyboard) {
             return keyboard.masterPointer != 0 && keyboard.masterPointer != clientPointer_;
@@ -190,6 +192,7 @@ void X11KeyboardHold::release() {
     if (lendsMasters) {
         XUngrabServer(display);
     }
+    cutOffMastersKeysDown_.clear();
     held_.clear();
     holding_ = false;
     connection_.flush();
@@ -245,18 +248,40 @@ void X11KeyboardHold::releaseAtTheMaster(const TypedKey& release) {
     if (lent) {
         XISetClientPointer(display, None, keyboard->masterPointer);
     }
-    std::array<char, 32> keysDown{};
-    XQueryKeymap(display, keysDown.data());
+    KeysDown asked{};
+    const auto known = cutOffMastersKeysDown_.find(keyboard->masterPointer);
+    KeysDown& keysDown = known != cutOffMastersKeysDown_.end() ? known->second : asked;
+    if (known == cutOffMastersKeysDown_.end()) {
+        XQueryKeymap(display, keysDown.data());
+    }
     const unsigned keyCode = release.keyCode;
-    if ((keysDown[keyCode / 8] & (1 << (keyCode % 8))) != 0) {
+    const auto bit = static_cast<char>(1 << (keyCode % 8));
+    if ((keysDown[keyCode / 8] & bit) != 0) {
         // The master drops a press of a key it has down already, so the press only gives the posting device a key
         // to release, and its release reaches the master and the application as the user's would have.
         inputs_.expectReplayedEvent();
         XTestFakeKeyEvent(display, keyCode, True, CurrentTime);
         inputs_.expectReplayedEvent();
         XTestFakeKeyEvent(display, keyCode, False, CurrentTime);
+        keysDown[keyCode / 8] = static_cast<char>(keysDown[keyCode / 8] & ~bit);
     }
     if (lent) {
+        XISetClientPointer(display, None, clientPointer_);
+    }
+}
+
+void X11KeyboardHold::readKeysOfTheCutOffMasters() {
+    Display* display = connection_.display();
+    for (const HeldKeyboard& keyboard : held_) {
+        if (keyboard.masterPointer == 0 || keyboard.masterPointer == clientPointer_ || !holds(keyboard.masterPosting) ||
+            cutOffMastersKeysDown_.contains(keyboard.masterPointer)) {
+            continue;
+        }
+        // The key state asked for is that of the master keyboard paired with the client's pointer.
+        XISetClientPointer(display, None, keyboard.masterPointer);
+        XQueryKeymap(display, cutOffMastersKeysDown_[keyboard.masterPointer].data());
+    }
+    if (!cutOffMastersKeysDown_.empty()) {
         XISetClientPointer(display, None, clientPointer_);
     }
 }

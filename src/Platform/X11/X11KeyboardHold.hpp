@@ -3,6 +3,8 @@
 #include "Platform/X11/X11Connection.hpp"
 #include "Platform/X11/X11RawInputs.hpp"
 
+#include <array>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -52,6 +54,8 @@ private:
         unsigned keyCode = 0;
         bool press = false;
     };
+    // A bit for each keycode, set while the key is down at a master keyboard.
+    using KeysDown = std::array<char, 32>;
 
     void receive(_XEvent& event, bool press);
     // Posts the keys typed on the held keyboards so far, in order.
@@ -64,6 +68,8 @@ private:
     // A key pressed before the hold and released during it: the release came to the program, and the keyboard's
     // master, cut off by the grab, has the key down still and would drop the user's next press of it.
     void releaseAtTheMaster(const TypedKey& release);
+    // Before the server is grabbed to let the keyboards go: the answers are waited for while others are served still.
+    void readKeysOfTheCutOffMasters();
 
     X11Connection& connection_;
     X11RawInputs& inputs_;
@@ -83,6 +89,10 @@ private:
     std::vector<TypedKey> typed_;
     // Releases the master is still to have, through a posting device that is itself held: they go once it is let go.
     std::vector<TypedKey> releasesOnceLetGo_;
+    // While letting go, by master pointer: the keys down at each master of another pointer whose keyboards the hold
+    // all cuts off, the device that posts for it too. No key reaches such a master until they are let go, so what was
+    // read before holds then, but for the releases the program gives it.
+    std::map<int, KeysDown> cutOffMastersKeysDown_;
     // Keys whose press was passed on and whose release was not.
     std::set<unsigned> passedOnDown_;
     Subscription presses_;

@@ -85,10 +85,14 @@ const char* keyboardName(UserKeyboard keyboard) {
     return "";
 }
 
-// The program, an application with the focus, and a user typing into it.
+// The program, an application with the focus, and a user typing into it. The program may reach the server by a way
+// of its own, a protocol relay.
 struct UserAtAnApplication {
-    explicit UserAtAnApplication(const std::string& displayName, UserKeyboard keyboard = UserKeyboard::ofItsOwnMaster)
-        : program(displayName), application(displayName), user(displayName) {
+    explicit UserAtAnApplication(const std::string& displayName, UserKeyboard keyboard = UserKeyboard::ofItsOwnMaster,
+                                 const std::string& programsDisplayName = {})
+        : program(programsDisplayName.empty() ? displayName : programsDisplayName),
+          application(displayName),
+          user(displayName) {
         application.openFocusedWindow();
         if (keyboard == UserKeyboard::ofItsOwnMaster) {
             user.useOwnKeyboard(application.window());
@@ -222,44 +226,59 @@ TEST(X11KeyPoster, TypesTextOnTheKeysOfTheLayoutsSetWhileItRuns) {
 // While the program's keys go out every other client waits for the server, and for the program too when it waits for
 // an answer: on a busy machine a process that waits loses the processor and may get it back only many milliseconds
 // later. Only the keyboard's state may be asked in there, since what it types depends on it; a keyboard map that
-// changed is read before, and the check for keys typed meanwhile finds the server has answered already.
+// changed is read before, and the check for keys typed meanwhile finds the server has answered already. Letting go of
+// the keyboards when the turn ends keeps others out too, while a second keyboard's master gets a release the hold kept
+// from it: the keys down at that master are read before, and only the keys typed while the grabs went are waited for.
 TEST(X11KeyPoster, WaitsForOneAnswerAtMostWhileOtherClientsWait) {
     ORV_START_XVFB(xvfb);
     struct Case {
         const char* name;
-        std::function<void(PosterFixture&)> post;
+        std::function<void(UserAtAnApplication&)> post;
         std::u32string expected;
     };
     const Case cases[] = {
-        {"keys without text", [](PosterFixture& p) { p.press(5); }, U"g"},
-        {"text of the selected group", [](PosterFixture& p) { p.type(u"tree "); }, U"tree "},
-        {"text of the other group, latched", [](PosterFixture& p) { p.type(u"Привет, мир! "); }, U"Привет, мир! "},
+        {"keys without text", [](UserAtAnApplication& s) { s.program.press(5); }, U"g"},
+        {"text of the selected group", [](UserAtAnApplication& s) { s.program.type(u"tree "); }, U"tree "},
+        {"text of the other group, latched", [](UserAtAnApplication& s) { s.program.type(u"Привет, мир! "); },
+         U"Привет, мир! "},
         {"text once the layouts changed",
-         [&xvfb](PosterFixture& p) {
+         [&xvfb](UserAtAnApplication& s) {
              ASSERT_TRUE(xvfb->setLayouts("ru,us"));
-             p.dispatch();
-             p.type(u"мир");
+             s.program.dispatch();
+             s.program.type(u"мир");
          },
          U"мир"},
+        {"a key of the second keyboard pressed before the hold and released during it",
+         [](UserAtAnApplication& s) {
+             s.user.fakeKey(s.program.x(kX), true);
+             s.user.sync();
+             s.program.dispatch();
+             s.program.poster.catchUpWithUser();
+             s.user.fakeKey(s.program.x(kX), false);
+             s.user.sync();
+             s.program.type(u"a");
+         },
+         U"xa"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         ASSERT_TRUE(xvfb->setLayouts(test::XvfbServer::kUsersLayouts));
         const auto relay = test::X11ProtocolRelay::start(xvfb->displayName());
         ASSERT_NE(relay, nullptr);
-        PosterFixture program(relay->displayName());
-        test::X11TestClient application(xvfb->displayName());
-        application.openFocusedWindow();
-        program.dispatch();
+        // The user types on a second keyboard, with a master of its own.
+        UserAtAnApplication scene(xvfb->displayName(), UserKeyboard::ofItsOwnMaster, relay->displayName());
+        auto& [program, application, user] = scene;
         // What the program had to read for typing at all, before its first keys.
         program.poster.typesOnKeys(u"a");
         const std::size_t grabsBefore = relay->answersPerGrab().size();
 
-        each.post(program);
+        each.post(scene);
+        program.dispatch();
+        program.runScheduled(0);
         program.dispatch();
         EXPECT_EQ(application.typedText(), each.expected);
         const std::vector<int> answers = relay->answersPerGrab();
-        ASSERT_GT(answers.size(), grabsBefore) << "no key went out while the server was grabbed";
+        ASSERT_GE(answers.size(), grabsBefore + 2) << "the keys and the end of the hold went out while others waited";
         for (std::size_t grab = grabsBefore; grab < answers.size(); ++grab) {
             EXPECT_LE(answers[grab], 1) << "grab " << grab;
         }
