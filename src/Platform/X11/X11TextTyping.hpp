@@ -42,8 +42,11 @@ public:
     // How long a lent keycode stays lent once the application has handled its last key: the same character typed
     // again meanwhile needs no change of the map, which every client reads anew.
     static constexpr TimeInterval kBorrowedKeyLifetime = 0.2;
-    // The most characters one run types: the run goes out while the server serves no other client.
-    static constexpr std::size_t kMostCharactersInARun = 64;
+    // The most characters one run types. The run goes out while the server serves no other client, and every other
+    // client waits for as long as the server takes to work through its keys and hand them out, which a busy machine
+    // stretches several times over. On an idle one a shorter run costs no speed: the application, not the run, sets
+    // the pace.
+    static constexpr std::size_t kMostCharactersInARun = 32;
 
     X11TextTyping(X11Connection& connection, X11NewKeymaps& newKeymaps, Scheduler& scheduler, KeyPoster postKey);
     ~X11TextTyping();

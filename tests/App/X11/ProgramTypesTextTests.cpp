@@ -196,8 +196,8 @@ class LongSelection : public test::ProgramOnX11Session {};
 // 30,000 characters typed over the selection go out in parts, each while the server serves nobody else, and other
 // clients are served between them: typed in one go they kept every other client waiting for as long as the keys took
 // to go out, seconds. On a machine not otherwise busy no client waits more than a tenth of a second longer for the
-// server than it does while the program types nothing; on a busy one the program may lose the processor in the middle
-// of a part, and only the parts show.
+// server than it does while the program types nothing; on a busy one the server itself loses the processor while it
+// works through a part, and only the parts show.
 TEST_F(LongSelection, KeepsNoOtherClientWaitingLong) {
     constexpr std::size_t kCharacters = 30000;
     std::string selected;
