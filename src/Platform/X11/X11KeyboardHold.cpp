@@ -1,6 +1,7 @@
 #include "Platform/X11/X11KeyboardHold.hpp"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 
@@ -66,10 +67,16 @@ X11KeyboardHold::X11KeyboardHold(X11Connection& connection, X11RawInputs& inputs
     releases_ = connection.onInputEvent(XI_KeyRelease, [this](XEvent& event) { receive(event, false); });
     usersReleases_ = inputs.observe([this](const X11RawInput& input) {
         // Released on the user's keyboard once the hold was over: the server would repeat the key the posting
-        // device still holds, typing it again and again into the application.
-        if (!holding_ && !input.own && input.kind == X11RawInput::Kind::keyRelease &&
-            passedOnDown_.contains(input.detail)) {
-            letGoOfPassedOn(input.detail);
+        // device still holds, typing it again and again into the application, and drop the program's own press of it.
+        if (holding_ || input.own || input.kind != X11RawInput::Kind::keyRelease) {
+            return;
+        }
+        if (const auto passedOn = passedOnDown_.find(input.detail); passedOn != passedOnDown_.end()) {
+            if (passedOn->second == input.device) {
+                forgetPassedOn(input.detail);
+            } else {
+                letGoOfPassedOn(input.detail);
+            }
             connection_.flush();
         }
     });
@@ -221,7 +228,9 @@ void X11KeyboardHold::passOnTyped() {
     for (const TypedKey& key : std::exchange(typed_, {})) {
         if (key.press) {
             letGoOfPassedOn(key.keyCode);
-            passedOnDown_.insert(key.keyCode);
+            const auto keyboard = std::ranges::find(held_, key.device, &HeldKeyboard::device);
+            passedOnDown_[key.keyCode] =
+                keyboard->masterPointer == clientPointer_ ? std::optional(key.device) : std::nullopt;
         } else if (passedOnDown_.erase(key.keyCode) == 0) {
             if (const auto keyboard = std::ranges::find(held_, key.device, &HeldKeyboard::device);
                 std::ranges::find(held_, keyboard->masterPosting, &HeldKeyboard::device) != held_.end()) {
@@ -288,7 +297,38 @@ void X11KeyboardHold::readKeysOfTheCutOffMasters() {
 
 void X11KeyboardHold::releasePassedOnKeys() {
     while (!passedOnDown_.empty()) {
-        letGoOfPassedOn(*passedOnDown_.begin());
+        letGoOfPassedOn(passedOnDown_.begin()->first);
+    }
+}
+
+void X11KeyboardHold::forgetPassedOn(unsigned keyCode) {
+    Display* display = connection_.display();
+    XDevice* posting = XOpenDevice(display, static_cast<XID>(postingDevice_));
+    if (posting == nullptr) {
+        letGoOfPassedOn(keyCode);
+        return;
+    }
+    // The user may have pressed the key again by now, and the master would take the posting device's release for
+    // that press's: a Shift or Alt held for the next key or chord would be gone. Grabbed, the posting device is cut
+    // off from its master while the release goes, and no other client is served meanwhile, whose keys through that
+    // device the grab would take.
+    XGrabServer(display);
+    std::array<unsigned char, XIMaskLen(XI_LASTEVENT)> bits{};
+    XISetMask(bits.data(), XI_RawKeyRelease);
+    XIEventMask mask{postingDevice_, static_cast<int>(bits.size()), bits.data()};
+    const bool cutOff = XIGrabDevice(display, postingDevice_, connection_.root(), CurrentTime, None, XIGrabModeAsync,
+                                     XIGrabModeAsync, False, &mask) == GrabSuccess;
+    if (cutOff) {
+        passedOnDown_.erase(keyCode);
+        inputs_.expectOwnEvent();
+        XTestFakeDeviceKeyEvent(display, posting, keyCode, False, nullptr, 0, CurrentTime);
+        XIUngrabDevice(display, postingDevice_, CurrentTime);
+    }
+    XUngrabServer(display);
+    XCloseDevice(display, posting);
+    if (!cutOff) {
+        // Another client holds the device: the key comes up at the master too, rather than stay down there.
+        letGoOfPassedOn(keyCode);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -65,6 +66,8 @@ private:
     // was over came up on the user's keyboard alone; the posting device lets it go as soon as the program sees
     // that, and at the latest before the program's next keys.
     void releasePassedOnKeys();
+    // The user released a key passed on at a keyboard of the posting device's master, which brought it up there.
+    void forgetPassedOn(unsigned keyCode);
     // A key pressed before the hold and released during it: the release came to the program, and the keyboard's
     // master, cut off by the grab, has the key down still and would drop the user's next press of it.
     void releaseAtTheMaster(const TypedKey& release);
@@ -93,8 +96,9 @@ private:
     // all cuts off, the device that posts for it too. No key reaches such a master until they are let go, so what was
     // read before holds then, but for the releases the program gives it.
     std::map<int, KeysDown> cutOffMastersKeysDown_;
-    // Keys whose press was passed on and whose release was not.
-    std::set<unsigned> passedOnDown_;
+    // Keys whose press was passed on and whose release was not, by keycode: the keyboard they were typed on, when that
+    // is one of the posting device's master, whose own release of the key reaches the master too.
+    std::map<unsigned, std::optional<int>> passedOnDown_;
     Subscription presses_;
     Subscription releases_;
     Subscription usersReleases_;

@@ -632,24 +632,60 @@ TEST(X11KeyboardHold, AKeyPressedBeforeTheHoldAndReleasedDuringItTypesAgain) {
 // does not repeat it into the application while the program has nothing to post.
 TEST(X11KeyPoster, AKeyPassedOnComesUpWhenTheUserReleasesIt) {
     ORV_START_XVFB(xvfb);
-    UserAtAnApplication scene(xvfb->displayName());
-    auto& [program, application, user] = scene;
-    constexpr unsigned kRepeatDelayMilliseconds = 40;
-    XkbSetAutoRepeatRate(user.display(), XkbUseCoreKbd, kRepeatDelayMilliseconds, 10);
-    user.sync();
+    for (const UserKeyboard keyboard : {UserKeyboard::ofItsOwnMaster, UserKeyboard::ofTheCoreMaster}) {
+        SCOPED_TRACE(keyboardName(keyboard));
+        UserAtAnApplication scene(xvfb->displayName(), keyboard);
+        auto& [program, application, user] = scene;
+        constexpr unsigned kRepeatDelayMilliseconds = 40;
+        XkbSetAutoRepeatRate(user.display(), XkbUseCoreKbd, kRepeatDelayMilliseconds, 10);
+        user.sync();
 
-    program.press(kBackspace);
-    user.fakeKey(program.x(kX), true);
-    user.sync();
-    program.dispatch();
-    program.runScheduled(0);
-    program.dispatch();
-    user.fakeKey(program.x(kX), false);
-    user.sync();
-    program.dispatch();
-    std::this_thread::sleep_for(std::chrono::milliseconds(kRepeatDelayMilliseconds * 5));
+        program.press(kBackspace);
+        user.fakeKey(program.x(kX), true);
+        user.sync();
+        program.dispatch();
+        program.runScheduled(0);
+        program.dispatch();
+        user.fakeKey(program.x(kX), false);
+        user.sync();
+        program.dispatch();
+        std::this_thread::sleep_for(std::chrono::milliseconds(kRepeatDelayMilliseconds * 5));
+        EXPECT_EQ(application.typedText(), U"x");
+    }
+}
 
-    EXPECT_EQ(application.typedText(), U"x");
+// Shift pressed during a hold, released after it and pressed again before the program has read the release, as a
+// person does between two capitals or before a chord with Shift: the posting device's Shift, passed on, coming up
+// only now, must leave the user's new press down at the master.
+TEST(X11KeyPoster, AModifierPassedOnStaysDownWhenTheUserPressesItAgainBeforeTheProgramSeesItsRelease) {
+    ORV_START_XVFB(xvfb);
+    for (const UserKeyboard keyboard : {UserKeyboard::ofItsOwnMaster, UserKeyboard::ofTheCoreMaster}) {
+        SCOPED_TRACE(keyboardName(keyboard));
+        UserAtAnApplication scene(xvfb->displayName(), keyboard);
+        auto& [program, application, user] = scene;
+
+        program.press(kBackspace);
+        user.fakeKey(program.x(kShift), true);
+        user.sync();
+        program.dispatch();
+        program.runScheduled(0);
+        program.dispatch();
+        user.fakeKey(program.x(kShift), false);
+        user.fakeKey(program.x(kShift), true);
+        user.sync();
+        program.dispatch();
+        user.fakeKey(program.x(kX), true);
+        user.fakeKey(program.x(kX), false);
+        user.fakeKey(program.x(kShift), false);
+        user.sync();
+        program.dispatch();
+        EXPECT_EQ(application.typedText(), U"X");
+
+        program.runScheduled(0);
+        program.press(kX, Hotkey::kShiftFlag);
+        program.dispatch();
+        EXPECT_EQ(application.typedText(), U"XX") << "the program's own Shift";
+    }
 }
 
 TEST(X11KeyPoster, CatchingUpHandsOnTheKeysTheApplicationGotAndHoldsTheNextOnes) {
