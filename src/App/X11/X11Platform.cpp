@@ -1,7 +1,5 @@
 #include "App/X11/X11Platform.hpp"
 
-#include <X11/Xlib.h>
-
 #include <utility>
 
 namespace orv {
@@ -26,7 +24,7 @@ X11Platform::X11Platform(X11Connection& connection, Services services)
               services_.copyChordTyped();
           }
       }),
-      selectedText_(activeApplication_, accessibleFocus_, DisplayString(connection.display()), services_.mainQueue) {}
+      selectedText_(connection, services_.scheduler, activeApplication_, accessibleFocus_, services_.mainQueue) {}
 
 MenuBarController::Platform X11Platform::platform() {
     return {

@@ -13,14 +13,21 @@ constexpr unsigned long kFirstQuestion = 0x4f520000;
 // The protocol carries the timestamp in 32 bits.
 constexpr unsigned long kQuestionBits = 0xffffffff;
 
+// Each asker hears every answer: a number is never given to two questions of the program, whoever asks them.
+unsigned long nextQuestionNumber() {
+    static unsigned long next = kFirstQuestion;
+    const unsigned long number = next;
+    next = (next + 1) & kQuestionBits;
+    return number;
+}
+
 }  // namespace
 
 X11ApplicationPing::X11ApplicationPing(X11Connection& connection, Scheduler& scheduler)
     : connection_(connection),
       scheduler_(scheduler),
       protocolsAtom_(XInternAtom(connection.display(), "WM_PROTOCOLS", False)),
-      pingAtom_(XInternAtom(connection.display(), "_NET_WM_PING", False)),
-      nextQuestion_(kFirstQuestion) {
+      pingAtom_(XInternAtom(connection.display(), "_NET_WM_PING", False)) {
     // The answer goes to the root window, to the clients that hear of its children's changes (GTK and Tk send it to
     // them) or of its own (Qt does).
     x11AddEventMask(connection.display(), connection.root(), SubstructureNotifyMask | StructureNotifyMask);
@@ -63,8 +70,7 @@ std::optional<X11Window> X11ApplicationPing::focusedApplication() {
 }
 
 void X11ApplicationPing::ask(X11Window window, std::function<void(bool answered)> answered) {
-    const unsigned long number = nextQuestion_;
-    nextQuestion_ = (nextQuestion_ + 1) & kQuestionBits;
+    const unsigned long number = nextQuestionNumber();
     XEvent message{};
     message.xclient.type = ClientMessage;
     message.xclient.window = window;

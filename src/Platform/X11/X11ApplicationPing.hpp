@@ -50,8 +50,7 @@ private:
     Scheduler& scheduler_;
     unsigned long protocolsAtom_;
     unsigned long pingAtom_;
-    // Each question carries its number back in its answer.
-    unsigned long nextQuestion_;
+    // By number, which each question carries back in its answer.
     std::map<unsigned long, Question> questions_;
     std::map<X11Window, X11Window> applicationOfFocus_;
     // Applications that let a question go unanswered.

@@ -3,9 +3,10 @@
 #include "Platform/AtSpi/AtSpiFocus.hpp"
 #include "Platform/SelectedTextReading.hpp"
 #include "Platform/X11/X11ActiveApplication.hpp"
+#include "Platform/X11/X11ApplicationPing.hpp"
+#include "Platform/X11/X11Connection.hpp"
 #include "Platform/X11/XcbPrimarySelection.hpp"
-
-#include <string>
+#include "Support/Scheduler.hpp"
 
 namespace orv {
 
@@ -13,16 +14,20 @@ namespace orv {
 // the one X keeps in PRIMARY. Main thread only; both are read on threads of their own.
 class X11SelectedText final : public SelectedTextReading {
 public:
-    X11SelectedText(const X11ActiveApplication& front, AtSpiFocus& focus, std::string displayName,
-                    MainQueue& mainQueue)
-        : front_(front), focus_(focus), primary_(std::move(displayName), mainQueue) {}
+    X11SelectedText(X11Connection& connection, Scheduler& scheduler, const X11ActiveApplication& front,
+                    AtSpiFocus& focus, MainQueue& mainQueue);
 
     Task<SelectionReading> focusedFieldSelection() override;
     Task<SelectionReading> keptSelection() override;
 
 private:
+    // Whether the application with the keyboard focus has handled every key the user typed so far.
+    Task<bool> focusedApplicationCaughtUp();
+
+    X11Connection& connection_;
     const X11ActiveApplication& front_;
     AtSpiFocus& focus_;
+    X11ApplicationPing ping_;
     XcbPrimarySelection primary_;
 };
 
