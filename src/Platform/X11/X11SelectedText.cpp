@@ -31,6 +31,18 @@ Task<SelectionReading> X11SelectedText::focusedFieldSelection() {
     if (!co_await std::move(catchingUp)) {
         co_return SelectionReading{};
     }
+    Task<SelectionReading> reading = fieldSelection(process);
+    const SelectionReading first = co_await std::move(reading);
+    if (first.state != SelectionReading::State::selected) {
+        co_return first;
+    }
+    // Qt answers the ping as it reads the keys, but hands them to its widgets on a later turn of its loop, and a
+    // question that came meanwhile may be answered first. A question asked after that answer comes after that turn.
+    Task<SelectionReading> readingAgain = fieldSelection(process);
+    co_return co_await std::move(readingAgain);
+}
+
+Task<SelectionReading> X11SelectedText::fieldSelection(ProcessId process) {
     // Only the read holds the completion, so a task whose answer never comes is freed with it.
     auto completion = std::make_shared<Completion<SelectionReading>>();
     auto answer = completion->value();

@@ -23,6 +23,8 @@ public:
 private:
     // Whether the application with the keyboard focus has handled every key the user typed so far.
     Task<bool> focusedApplicationCaughtUp();
+    // What the focused object of the process says it has selected.
+    Task<SelectionReading> fieldSelection(ProcessId process);
 
     X11Connection& connection_;
     const X11ActiveApplication& front_;
