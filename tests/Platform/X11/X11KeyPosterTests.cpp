@@ -107,6 +107,16 @@ struct UserAtAnApplication {
     test::X11TestClient user;
 };
 
+// The user presses a key while a correction holds the keyboards; the hold ends and passes the key on, still down.
+void pressDuringAHold(UserAtAnApplication& scene, std::uint16_t macKeyCode) {
+    scene.program.press(kBackspace);
+    scene.user.fakeKey(scene.program.x(macKeyCode), true);
+    scene.user.sync();
+    scene.program.dispatch();
+    scene.program.runScheduled(0);
+    scene.program.dispatch();
+}
+
 // The user holds Shift down when the correction starts; what became of it, once known.
 std::shared_ptr<std::optional<bool>> correctWhileAModifierIsDown(UserAtAnApplication& scene) {
     scene.user.fakeKey(scene.program.x(kShift), true);
@@ -640,12 +650,7 @@ TEST(X11KeyPoster, AKeyPassedOnComesUpWhenTheUserReleasesIt) {
         XkbSetAutoRepeatRate(user.display(), XkbUseCoreKbd, kRepeatDelayMilliseconds, 10);
         user.sync();
 
-        program.press(kBackspace);
-        user.fakeKey(program.x(kX), true);
-        user.sync();
-        program.dispatch();
-        program.runScheduled(0);
-        program.dispatch();
+        pressDuringAHold(scene, kX);
         user.fakeKey(program.x(kX), false);
         user.sync();
         program.dispatch();
@@ -664,12 +669,7 @@ TEST(X11KeyPoster, AModifierPassedOnStaysDownWhenTheUserPressesItAgainBeforeTheP
         UserAtAnApplication scene(xvfb->displayName(), keyboard);
         auto& [program, application, user] = scene;
 
-        program.press(kBackspace);
-        user.fakeKey(program.x(kShift), true);
-        user.sync();
-        program.dispatch();
-        program.runScheduled(0);
-        program.dispatch();
+        pressDuringAHold(scene, kShift);
         user.fakeKey(program.x(kShift), false);
         user.fakeKey(program.x(kShift), true);
         user.sync();
