@@ -77,6 +77,11 @@ void X11TextTyping::loadMap() {
             shiftKey_ = code;
         }
     }
+    // Read while some are lent, the spare keycodes have the characters of the moment, which are gone once they are
+    // given back: no character is typed on them but as lent.
+    for (const unsigned keyCode : spareKeys_) {
+        map_->map->key_sym_map[keyCode].group_info = XkbSetNumGroups(0, 0);
+    }
 }
 
 bool X11TextTyping::isOwnChange(unsigned long serial) {
@@ -103,7 +108,7 @@ bool X11TextTyping::changesOnlySpareKeys(const XkbMapNotifyEvent& change) const 
 std::optional<X11TextTyping::Key> X11TextTyping::findKey(unsigned long keysym, int group, unsigned locked) const {
     for (int keyCode = map_->min_key_code; keyCode <= map_->max_key_code; ++keyCode) {
         const int groups = XkbKeyNumGroups(map_, keyCode);
-        if (groups == 0 || borrowed_.contains(static_cast<unsigned>(keyCode))) {
+        if (groups == 0) {
             continue;
         }
         // A key with fewer groups gives its first group's symbols in the others.
@@ -347,7 +352,6 @@ bool X11TextTyping::lendTogether(const std::vector<unsigned>& keyCodes, const st
     if (keyCodes.empty()) {
         return true;
     }
-    ownMapChanges_.push_back(NextRequest(connection_.display()));
     if (!setKeyCodes(XkbUseCoreKbd, keyCodes, true)) {
         // Whatever they had, they have nothing now.
         for (const unsigned keyCode : keyCodes) {
@@ -409,6 +413,9 @@ bool X11TextTyping::setKeyCodes(unsigned device, const std::vector<unsigned>& ke
         changes.changed = XkbKeySymsMask;
         changes.first_key_sym = static_cast<KeyCode>(lowest);
         changes.num_key_syms = static_cast<unsigned char>(highest - lowest + 1);
+        if (lend) {
+            ownMapChanges_.push_back(NextRequest(display));
+        }
         changed = XkbChangeMap(display, now, &changes) != False;
     }
     XkbFreeKeyboard(now, XkbAllComponentsMask, True);

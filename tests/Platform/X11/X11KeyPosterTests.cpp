@@ -125,6 +125,27 @@ std::shared_ptr<std::optional<bool>> correctWhileAModifierIsDown(UserAtAnApplica
     return scene.program.type(u"b ");
 }
 
+// What the application has been typed once it has answered the program's questions as often as the program may ask
+// them.
+std::u32string typedOnceAnswered(PosterFixture& program, test::X11TestClient& application) {
+    constexpr int kMostQuestions = 8;
+    for (int question = 0; question < kMostQuestions; ++question) {
+        application.typedText();
+        program.dispatch();
+    }
+    return application.typedText();
+}
+
+// Another client sets the key to the characters it has: a change of the map all the same, which every client reads.
+void setAKeyToWhatItHas(const std::string& displayName, unsigned keyCode) {
+    test::X11TestClient other(displayName);
+    int perKeyCode = 0;
+    KeySym* symbols = XGetKeyboardMapping(other.display(), static_cast<KeyCode>(keyCode), 1, &perKeyCode);
+    XChangeKeyboardMapping(other.display(), static_cast<int>(keyCode), perKeyCode, symbols, 1);
+    XFree(symbols);
+    other.sync();
+}
+
 int lockedGroup(Display* display) {
     XkbStateRec state{};
     XkbGetState(display, XkbUseCoreKbd, &state);
@@ -319,7 +340,9 @@ TEST(X11KeyPoster, PressesTheModifiersOfTheFlagsAroundTheKey) {
 
 // An application reads a key's character off the map when it handles the key, which on a busy machine is long after
 // the key was sent: a keycode lent to a character keeps it until the application has said it read its keys, and goes
-// back once it has and has been idle for its lifetime; the same character typed meanwhile finds it lent still.
+// back once it has and has been idle for its lifetime; the same character typed meanwhile finds it lent still. The map
+// read again meanwhile has the character on that keycode, which is gone once it goes back: typed again, the character
+// needs a keycode lent again, or it types nothing and is taken for typed.
 TEST(X11KeyPoster, ALentKeycodeKeepsItsCharacterUntilTheApplicationHasReadIt) {
     ORV_START_XVFB(xvfb);
     PosterFixture program(xvfb->displayName());
@@ -353,6 +376,18 @@ TEST(X11KeyPoster, ALentKeycodeKeepsItsCharacterUntilTheApplicationHasReadIt) {
     program.runScheduled(X11TextTyping::kBorrowedKeyLifetime);
     program.dispatch();
     EXPECT_EQ(keyCodesWithoutSymbols(application.display()), spare);
+
+    program.type(u"ñ");
+    setAKeyToWhatItHas(xvfb->displayName(), program.x(kX));
+    program.dispatch();
+    program.type(u"a");
+    EXPECT_EQ(typedOnceAnswered(program, application), U"ñ✓ññña") << "typed after the map was read again";
+    program.runScheduled(X11TextTyping::kBorrowedKeyLifetime * 2);
+    program.dispatch();
+    ASSERT_EQ(keyCodesWithoutSymbols(application.display()), spare) << "ñ went back";
+    const auto again = program.type(u"ñ");
+    EXPECT_EQ(typedOnceAnswered(program, application), U"ñ✓ñññañ");
+    EXPECT_EQ(*again, true);
 }
 
 // Where the application never says it read its keys (xterm does not answer pings), what it read off a lent keycode
