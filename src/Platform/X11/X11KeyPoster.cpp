@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -101,7 +102,7 @@ void X11KeyPoster::post(std::span<const PostedKeyEvent> events, DeliveryObserver
 }
 
 void X11KeyPoster::post(Run run) {
-    if (awaitingPaste_ || droppingTurn_) {
+    if (awaitingPaste_ || awaitingMap_ || droppingTurn_) {
         waiting_.push_back(std::move(run));
         return;
     }
@@ -112,7 +113,7 @@ void X11KeyPoster::post(Run run) {
     // Taking the keyboards asks the server several things; other clients need not wait for those answers.
     const bool heldBefore = holdEnd_ != nullptr;
     const bool held = heldBefore || holdKeyboards();
-    bool sent = false;
+    Sent sent = Sent::notWhole;
     {
         const OtherClientsWait othersWait(connection_, typing_, inputs_, typesText(run.events), held);
         if (turnSent_ || mayStartTurn(heldBefore, held)) {
@@ -122,11 +123,14 @@ void X11KeyPoster::post(Run run) {
             droppingTurn_ = true;
         }
     }
-    if (droppingTurn_) {
+    if (droppingTurn_ || sent == Sent::onceTheMapIsTakenIn) {
         waiting_.push_back(std::move(run));
+        if (!droppingTurn_) {
+            awaitMapTakenIn();
+        }
         return;
     }
-    reportOnceHandled(std::move(run), sent);
+    reportOnceHandled(std::move(run), sent == Sent::whole);
 }
 
 bool X11KeyPoster::mayStartTurn(bool heldBefore, bool held) {
@@ -277,7 +281,7 @@ void X11KeyPoster::dropWaiting() {
 
 void X11KeyPoster::sendWaiting() {
     stopWaitingForRelease();
-    std::vector<bool> sent;
+    std::vector<Sent> sent;
     const bool held = holdKeyboards();
     {
         const OtherClientsWait othersWait(
@@ -290,6 +294,9 @@ void X11KeyPoster::sendWaiting() {
         } else {
             for (const Run& run : waiting_) {
                 sent.push_back(send(run));
+                if (sent.back() == Sent::onceTheMapIsTakenIn) {
+                    break;
+                }
             }
             turnSent_ = true;
         }
@@ -299,8 +306,41 @@ void X11KeyPoster::sendWaiting() {
         return;
     }
     std::deque<Run> gone = std::exchange(waiting_, {});
-    for (std::size_t i = 0; i < gone.size(); ++i) {
-        reportOnceHandled(std::move(gone[i]), sent[i]);
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        if (sent[i] == Sent::onceTheMapIsTakenIn) {
+            waiting_.assign(std::make_move_iterator(gone.begin() + static_cast<std::ptrdiff_t>(i)),
+                            std::make_move_iterator(gone.end()));
+            awaitMapTakenIn();
+            return;
+        }
+        reportOnceHandled(std::move(gone[i]), sent[i] == Sent::whole);
+    }
+}
+
+void X11KeyPoster::awaitMapTakenIn() {
+    awaitingMap_ = true;
+    typing_.whenHandled([this, alive = std::weak_ptr(alive_)](bool takenIn) {
+        if (alive.lock()) {
+            mapTakenIn(takenIn);
+        }
+    });
+}
+
+void X11KeyPoster::mapTakenIn(bool takenIn) {
+    awaitingMap_ = false;
+    if (takenIn) {
+        // Still under the turn's hold: the user's keys come after these.
+        std::deque<Run> waiting = std::exchange(waiting_, {});
+        for (Run& run : waiting) {
+            post(std::move(run));
+        }
+    } else {
+        // The application may look the keys up on the map as it was, and type nothing or something else.
+        dropWaiting();
+    }
+    if (!awaitingMap_ && holdEnd_) {
+        holdEnd_->cancel();
+        scheduleTurnEnd();
     }
 }
 
@@ -348,6 +388,10 @@ void X11KeyPoster::cancelTurnEnd() {
 }
 
 void X11KeyPoster::turnEnded() {
+    if (awaitingMap_) {
+        // The turn goes on once the application has taken in the keycodes lent for it.
+        return;
+    }
     turnSent_ = false;
     if (std::exchange(droppingTurn_, false)) {
         dropWaiting();
@@ -415,7 +459,7 @@ void X11KeyPoster::releaseHold() {
     hold_.release();
 }
 
-bool X11KeyPoster::send(const Run& run) {
+X11KeyPoster::Sent X11KeyPoster::send(const Run& run) {
     bool whole = true;
     {
         const X11TextTyping::Run typingRun(typing_);
@@ -426,8 +470,10 @@ bool X11KeyPoster::send(const Run& run) {
                 text += unicode::scalars(unicode::fromUtf16Units(event.text));
             }
         }
-        if (!typing_.prepare(text, hold_.heldKeyboardsOfThePostingMaster())) {
-            return false;
+        switch (typing_.prepare(text, hold_.heldKeyboardsOfThePostingMaster())) {
+            case X11TextTyping::Readiness::ready: break;
+            case X11TextTyping::Readiness::lentForIt: return Sent::onceTheMapIsTakenIn;
+            case X11TextTyping::Readiness::untypeable: return Sent::notWhole;
         }
         for (const PostedKeyEvent& event : run.events) {
             whole = send(event) && whole;
@@ -437,7 +483,7 @@ bool X11KeyPoster::send(const Run& run) {
     if (whole && run.afterKeys) {
         run.afterKeys();
     }
-    return whole;
+    return whole ? Sent::whole : Sent::notWhole;
 }
 
 bool X11KeyPoster::send(const PostedKeyEvent& event) {

@@ -31,7 +31,8 @@ namespace orv {
 // the user still holds (the Space that ended the word) comes up at the start of the hold instead: the server drops
 // a press of a key already down, and waiting for a person to lift a finger would hold the correction back for as
 // long as the key is held. Keys that wait are meant for the text as it was; once the user types another key
-// meanwhile they are dropped, and whoever posted them hears so.
+// meanwhile they are dropped, and whoever posted them hears so. A run whose text needs keycodes lent to it waits
+// too, still under its turn's hold, until the application has taken in the change of the map that lent them.
 //
 // A paste is not done when its keys are: the application asks the clipboard's owner for the text and inserts it
 // when the answer comes, a few milliseconds later, and some applications handle the keys that arrive meanwhile
@@ -89,6 +90,10 @@ private:
     void stopWaitingForRelease();
     void dropWaiting();
     void sendWaiting();
+    // The waiting runs, the first of them one that keycodes were lent to, go on once the application has taken the
+    // change of the map in, in the turn they were meant for.
+    void awaitMapTakenIn();
+    void mapTakenIn(bool takenIn);
     static void report(const Run& run, bool delivered);
     // Once the application has handled the keys the run typed on keycodes lent for the moment.
     void reportOnceHandled(Run run, bool sent);
@@ -107,8 +112,15 @@ private:
     void watchForPasteTaken();
     void pasteSettled();
     void releaseHold();
-    // Sends the run, and what goes right behind its keys; false when a key of it could not be typed.
-    bool send(const Run& run);
+    enum class Sent {
+        whole,
+        // A key of it could not be typed.
+        notWhole,
+        // None of it yet: keycodes were lent to its text, and it goes once the application has taken them in.
+        onceTheMapIsTakenIn,
+    };
+    // Sends the run, and what goes right behind its keys.
+    Sent send(const Run& run);
     bool send(const PostedKeyEvent& event);
     void sendKey(std::uint16_t macKeyCode, bool press);
     void postKey(unsigned keyCode, bool press);
@@ -139,6 +151,8 @@ private:
     bool turnSent_ = false;
     // Since the end of the paste keys' turn: the program's own keys wait too.
     bool awaitingPaste_ = false;
+    // Since keycodes were lent to a run of this turn: it waits, and the program's keys after it too.
+    bool awaitingMap_ = false;
     std::shared_ptr<Cancellable> pasteWaitLimit_;
     // Keys whose down typed text, so their up has nothing to release.
     std::set<std::uint16_t> typedAsText_;

@@ -196,9 +196,9 @@ std::optional<std::vector<unsigned long>> X11TextTyping::keysymsWithoutKeys(std:
     return missing;
 }
 
-bool X11TextTyping::prepare(std::u32string_view text, const std::vector<int>& heldKeyboards) {
+X11TextTyping::Readiness X11TextTyping::prepare(std::u32string_view text, const std::vector<int>& heldKeyboards) {
     if (text.empty()) {
-        return true;
+        return Readiness::ready;
     }
     if (!inRun_) {
         const Run run(*this);
@@ -206,10 +206,10 @@ bool X11TextTyping::prepare(std::u32string_view text, const std::vector<int>& he
     }
     const auto missing = keysymsWithoutKeys(text);
     if (!missing) {
-        return false;
+        return Readiness::untypeable;
     }
     if (missing->empty()) {
-        return true;
+        return Readiness::ready;
     }
     const auto isMissing = [&](unsigned long keysym) { return std::ranges::find(*missing, keysym) != missing->end(); };
     const auto lentAlready =
@@ -220,7 +220,7 @@ bool X11TextTyping::prepare(std::u32string_view text, const std::vector<int>& he
         borrowed_, [&](const auto& lent) { return !isMissing(lent.second.keysym) && isFree(lent.second); });
     const auto toLend = static_cast<std::ptrdiff_t>(missing->size()) - lentAlready;
     if (toLend > neverLent + lentAndFree || !runApplication()) {
-        return false;
+        return Readiness::untypeable;
     }
     // Every keycode the run needs is lent ahead of its keys, in one change of the map. Xlib reads the map anew when
     // it handles a key after a change, and forgets a change that arrives while it reads: a second change would be
@@ -229,7 +229,7 @@ bool X11TextTyping::prepare(std::u32string_view text, const std::vector<int>& he
     for (const unsigned long keysym : *missing) {
         const std::optional<unsigned> keyCode = keyCodeFor(keysym);
         if (!keyCode) {
-            return false;
+            return Readiness::untypeable;
         }
         BorrowedKey& borrowed = borrowed_[*keyCode];
         borrowed.keyCode = *keyCode;
@@ -237,12 +237,16 @@ bool X11TextTyping::prepare(std::u32string_view text, const std::vector<int>& he
             borrowed.keysym = keysym;
             toChange.push_back(*keyCode);
         }
-        // Taken for this run: no other character of it may have the keycode.
+        // Taken for this run: no other character of it may have the keycode. Until the application has said it took
+        // the change in, the keycode stays lent.
         borrowed.lastUse = ++uses_;
         borrowed.due = false;
         scheduleGiveBack(borrowed);
     }
-    return lendTogether(toChange, heldKeyboards);
+    if (toChange.empty()) {
+        return Readiness::ready;
+    }
+    return lendTogether(toChange, heldKeyboards) ? Readiness::lentForIt : Readiness::untypeable;
 }
 
 std::optional<std::vector<std::u32string>> X11TextTyping::parts(std::u32string_view text) {
@@ -523,6 +527,14 @@ void X11TextTyping::answered(std::uint64_t upTo, bool inTime) {
         }
         waiters_.erase(done.begin(), done.end());
     }
+    // First, so that a run waiting for the application to take its keycodes in types on them before they go back.
+    const std::weak_ptr alive(alive_);
+    for (auto& [handled, inTime] : ready) {
+        handled(inTime);
+    }
+    if (!alive.lock()) {
+        return;
+    }
     bool gaveBack = false;
     for (auto lent = borrowed_.begin(); lent != borrowed_.end();) {
         const auto next = std::next(lent);
@@ -534,9 +546,6 @@ void X11TextTyping::answered(std::uint64_t upTo, bool inTime) {
     }
     if (gaveBack) {
         connection_.flush();
-    }
-    for (auto& [handled, inTime] : ready) {
-        handled(inTime);
     }
 }
 

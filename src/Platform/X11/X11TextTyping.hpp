@@ -32,8 +32,8 @@ namespace orv {
 // sent, and Xlib reads the map anew as soon as a change of it arrives, before the keys sent ahead of the change are
 // handled. So a lent keycode keeps its character until the application has said it handled every key typed on it
 // (X11ApplicationPing), and only then may it be lent to another character or given back; the keycodes a run needs
-// are lent ahead of its keys, in one change of the map. A text that needs a lent keycode goes only to an application
-// that can say so. Main thread only.
+// are lent ahead of its keys, in one change of the map, and the keys go once the application has said it took that
+// change in. A text that needs a lent keycode goes only to an application that can say so. Main thread only.
 class X11TextTyping {
 public:
     // Posts one key press or release; the caller tags it as the program's own.
@@ -53,11 +53,22 @@ public:
     X11TextTyping(const X11TextTyping&) = delete;
     X11TextTyping& operator=(const X11TextTyping&) = delete;
 
-    // Before the first key of a run, for all the text the run types: whether it can be typed whole now, every
-    // character having a keysym, and those no group has finding keycodes to be lent to them and an application that
-    // can say it has handled them; if so, lends those keycodes, on the held keyboards of the master too. Asks where
-    // the focus is when one needs a lent keycode.
-    bool prepare(std::u32string_view text, const std::vector<int>& heldKeyboards);
+    // What a run's text needs before its keys may go.
+    enum class Readiness {
+        // Nothing: every key it types has its character in the map the application has.
+        ready,
+        // Keycodes were lent to it just now, and the application must take the change of the map in first: Xlib drops
+        // a change that arrives while it reads the map for an earlier one, and Tk looks a key up as it reads it from
+        // the server, before it handles the changes that came ahead of the key. whenHandled() says when it has.
+        lentForIt,
+        // It cannot be typed whole.
+        untypeable,
+    };
+    // Before the first key of a run, for all the text the run types: whether it can be typed whole, every character
+    // having a keysym, and those no group has finding keycodes to be lent to them and an application that can say it
+    // has handled them; if so, lends those keycodes, on the held keyboards of the master too. Asks where the focus is
+    // when one needs a lent keycode.
+    Readiness prepare(std::u32string_view text, const std::vector<int>& heldKeyboards);
     // False when a character could not be typed; the others are typed all the same. A text that must go whole is
     // prepared first.
     bool type(std::u32string_view text);
@@ -81,8 +92,8 @@ public:
     // it is the one answer other clients wait for. Forgotten at the end of the grab.
     void readStateAhead();
     void forgetStateAhead() { aheadState_.reset(); }
-    // Hears true once the application has handled every key typed so far on a lent keycode, at once when none
-    // waits; false when it did not say so in time.
+    // Hears true once the application has handled every key typed so far on a lent keycode, and every change of the
+    // map that lent one, at once when none waits; false when it did not say so in time.
     void whenHandled(std::function<void(bool handled)> handled);
     // Whether every character of the text is on a key of some group, so that no keycode has to be borrowed.
     bool hasKeysFor(std::u32string_view text);

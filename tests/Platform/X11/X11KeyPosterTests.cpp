@@ -126,7 +126,7 @@ std::shared_ptr<std::optional<bool>> correctWhileAModifierIsDown(UserAtAnApplica
 }
 
 // What the application has been typed once it has answered the program's questions as often as the program may ask
-// them.
+// them: a run whose text needs keycodes lent to it goes once the application has taken the change of the map in.
 std::u32string typedOnceAnswered(PosterFixture& program, test::X11TestClient& application) {
     constexpr int kMostQuestions = 8;
     for (int question = 0; question < kMostQuestions; ++question) {
@@ -208,7 +208,7 @@ TEST(X11KeyPoster, PostedKeysReachTheFocusedWindow) {
         program.dispatch();
         each.post(program);
         program.dispatch();
-        EXPECT_EQ(application.typedText(), each.expected);
+        EXPECT_EQ(typedOnceAnswered(program, application), each.expected);
         EXPECT_EQ(lockedGroup(application.display()), static_cast<int>(each.group)) << "the group stays";
         EXPECT_EQ(spare - keyCodesWithoutSymbols(application.display()), each.borrowed);
         // The application has read its keys: the keycodes lent go back.
@@ -353,8 +353,13 @@ TEST(X11KeyPoster, ALentKeycodeKeepsItsCharacterUntilTheApplicationHasReadIt) {
 
     const auto delivered = program.type(u"ñ✓");
     program.dispatch();
-    // Long past the lifetime, within the time an application has to say it read the keys.
+    // Long past the lifetime, within the time an application has to answer.
     static_assert(X11TextTyping::kBorrowedKeyLifetime * 4 < X11ApplicationPing::kLongestWait);
+    program.runScheduled(X11TextTyping::kBorrowedKeyLifetime * 4);
+    program.dispatch();
+    EXPECT_EQ(keyCodesWithoutSymbols(application.display()), spare - 2) << "not taken in yet";
+    EXPECT_EQ(application.typedText(), U"") << "the keys wait for the application to take the keycodes in";
+    program.dispatch();
     program.runScheduled(X11TextTyping::kBorrowedKeyLifetime * 4);
     program.dispatch();
     EXPECT_EQ(keyCodesWithoutSymbols(application.display()), spare - 2) << "not read yet";
@@ -365,7 +370,7 @@ TEST(X11KeyPoster, ALentKeycodeKeepsItsCharacterUntilTheApplicationHasReadIt) {
     EXPECT_EQ(keyCodesWithoutSymbols(application.display()), spare) << "read, and idle since";
 
     program.type(u"ñ");
-    EXPECT_EQ(application.typedText(), U"ñ✓ñ");
+    EXPECT_EQ(typedOnceAnswered(program, application), U"ñ✓ñ");
     program.dispatch();
     program.runScheduled(X11TextTyping::kBorrowedKeyLifetime / 2);
     program.type(u"ñ");
@@ -390,9 +395,9 @@ TEST(X11KeyPoster, ALentKeycodeKeepsItsCharacterUntilTheApplicationHasReadIt) {
     EXPECT_EQ(*again, true);
 }
 
-// Where the application never says it read its keys (xterm does not answer pings), what it read off a lent keycode
-// cannot be known: the text counts as not delivered, the keycode goes back, and no more text needs one there. Text on
-// the keyboard's own keys goes on as ever.
+// Where the application never answers (xterm does not answer pings), whether it took in the character of a keycode lent
+// to a text cannot be known: the text is not typed and counts as not delivered, the keycode goes back, and no more
+// text needs one there. Text on the keyboard's own keys goes on as ever.
 TEST(X11KeyPoster, AnApplicationThatNeverSaysItReadItsKeysGetsNoLentKeycodes) {
     ORV_START_XVFB(xvfb);
     PosterFixture program(xvfb->displayName());
@@ -403,7 +408,7 @@ TEST(X11KeyPoster, AnApplicationThatNeverSaysItReadItsKeysGetsNoLentKeycodes) {
     const int spare = keyCodesWithoutSymbols(application.display());
 
     const auto lent = program.type(u"ñ");
-    EXPECT_EQ(application.typedText(), U"ñ");
+    EXPECT_EQ(application.typedText(), U"");
     program.dispatch();
     program.runScheduled(X11ApplicationPing::kLongestWait);
     program.dispatch();
@@ -415,11 +420,52 @@ TEST(X11KeyPoster, AnApplicationThatNeverSaysItReadItsKeysGetsNoLentKeycodes) {
     const auto refused = program.type(u"a✓");
     program.dispatch();
     EXPECT_EQ(*refused, false);
-    EXPECT_EQ(application.typedText(), U"ñ") << "nothing of it typed";
+    EXPECT_EQ(application.typedText(), U"") << "nothing of it typed";
     const auto onKeys = program.type(u"ab");
     program.dispatch();
     EXPECT_EQ(*onKeys, true);
-    EXPECT_EQ(application.typedText(), U"ñab");
+    EXPECT_EQ(application.typedText(), U"ab");
+}
+
+// Tk looks a key up as it reads it from the server, before it handles a change of the map that came ahead of the key,
+// and Xlib drops a change that arrives while it reads the map for an earlier one. On a busy machine such a read is
+// still out when the program lends a keycode: the key must wait until the application has taken the change in, or it
+// types nothing there.
+TEST(X11KeyPoster, ALentKeycodeTypesInAnApplicationThatWasReadingTheMapWhenItWasLent) {
+    ORV_START_XVFB(xvfb);
+    PosterFixture program(xvfb->displayName());
+    const auto relay = test::X11ProtocolRelay::start(xvfb->displayName());
+    ASSERT_NE(relay, nullptr);
+    test::X11TestClient application(relay->displayName());
+    application.openFocusedWindow();
+    application.lookKeysUpOnArrival();
+    program.dispatch();
+    program.press(kX);
+    ASSERT_EQ(application.typedText(), U"x") << "the program's keys come through the master's keyboard already";
+
+    // The application reads the map anew for a change of it.
+    setAKeyToWhatItHas(xvfb->displayName(), program.x(kX));
+    XSync(application.display(), False);
+    XEvent change;
+    ASSERT_TRUE(XCheckTypedEvent(application.display(), MappingNotify, &change));
+    relay->keepWhatTheServerSends();
+    std::thread reading([&change] { XRefreshKeyboardMapping(&change.xmapping); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (relay->repliesKept() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const bool answered = relay->repliesKept() > 0;
+
+    const auto delivered = program.type(u"ñ");
+    relay->passWhatWasKept();
+    reading.join();
+    ASSERT_TRUE(answered) << "the server answered the application's read before the program lent the keycode";
+    for (int turn = 0; turn < 3; ++turn) {
+        application.typedText();
+        program.dispatch();
+    }
+    EXPECT_EQ(application.typedText(), U"xñ");
+    EXPECT_EQ(*delivered, true);
 }
 
 // A run goes whole or not at all: a character no key may type as text (a line break or a tab would be Return or Tab,
@@ -479,7 +525,7 @@ TEST(X11KeyPoster, TypesATextWholeOrNoneOfIt) {
             const auto partDelivered = program.type(part);
             program.dispatch();
             typed += unicode::scalars(unicode::fromUtf16Units(part));
-            EXPECT_EQ(application.typedText(), typed);
+            EXPECT_EQ(typedOnceAnswered(program, application), typed);
             program.dispatch();
             EXPECT_EQ(*partDelivered, true);
         }

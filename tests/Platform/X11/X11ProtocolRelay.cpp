@@ -91,29 +91,31 @@ public:
         }
     }
 
-    // Takes in what the server sent; each reply to a request made while grabbed counts.
-    void fromServer(const char* data, std::size_t size) {
+    // Takes in what the server sent; each reply to a request made while grabbed counts. The number of replies in it.
+    int fromServer(const char* data, std::size_t size) {
+        int replies = 0;
         server_.append(data, size);
         for (;;) {
             if (!setupAnswered_) {
                 if (server_.size() < 8 || server_.size() < 8 + std::size_t{card16(server_, 6)} * 4) {
-                    return;
+                    return replies;
                 }
                 server_.erase(0, 8 + std::size_t{card16(server_, 6)} * 4);
                 setupAnswered_ = true;
                 continue;
             }
             if (server_.size() < 32) {
-                return;
+                return replies;
             }
             const auto type = static_cast<std::uint8_t>(server_[0] & 0x7f);
             const std::size_t length =
                 32 + (type == kReply || type == kGenericEvent ? std::size_t{card32(server_, 4)} * 4 : 0);
             if (server_.size() < length) {
-                return;
+                return replies;
             }
             const std::uint16_t sequence = card16(server_, 2);
             server_.erase(0, length);
+            replies += type == kReply ? 1 : 0;
             if (type == kReply && grab_ && static_cast<std::uint16_t>(sequence - grab_->sequence) != 0 &&
                 static_cast<std::uint16_t>(sequence - grab_->sequence) < 0x8000) {
                 ++grab_->answers;
@@ -185,6 +187,26 @@ std::vector<int> X11ProtocolRelay::answersPerGrab() const {
     return answersPerGrab_;
 }
 
+void X11ProtocolRelay::keepWhatTheServerSends() {
+    const std::lock_guard lock(mutex_);
+    keeping_ = true;
+}
+
+int X11ProtocolRelay::repliesKept() const {
+    const std::lock_guard lock(mutex_);
+    return repliesKept_;
+}
+
+void X11ProtocolRelay::passWhatWasKept() {
+    const std::lock_guard lock(mutex_);
+    keeping_ = false;
+    repliesKept_ = 0;
+    if (client_ >= 0) {
+        sendAll(client_, kept_.data(), kept_.size());
+    }
+    kept_.clear();
+}
+
 void X11ProtocolRelay::relay() {
     std::array<pollfd, 2> waiting{pollfd{listening_, POLLIN, 0}, pollfd{stopRead_, POLLIN, 0}};
     if (::poll(waiting.data(), waiting.size(), -1) <= 0 || (waiting[1].revents & POLLIN) != 0) {
@@ -199,6 +221,10 @@ void X11ProtocolRelay::relay() {
         ::close(client);
         ::close(server);
         return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        client_ = client;
     }
     ProtocolReader reader;
     std::array<char, 65536> buffer{};
@@ -221,12 +247,18 @@ void X11ProtocolRelay::relay() {
             const auto count = static_cast<std::size_t>(size);
             // Read before it is passed on: the client hears the answer only once the count has it.
             const std::lock_guard lock(mutex_);
+            int replies = 0;
             if (from == client) {
                 reader.fromClient(buffer.data(), count);
             } else {
-                reader.fromServer(buffer.data(), count);
+                replies = reader.fromServer(buffer.data(), count);
             }
             answersPerGrab_ = reader.grabs();
+            if (from == server && keeping_) {
+                kept_.append(buffer.data(), count);
+                repliesKept_ += replies;
+                continue;
+            }
             if (!sendAll(from == client ? server : client, buffer.data(), count)) {
                 open = false;
                 break;
@@ -235,6 +267,10 @@ void X11ProtocolRelay::relay() {
         if (!open) {
             break;
         }
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        client_ = -1;
     }
     ::close(client);
     ::close(server);

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <thread>
 #include <string>
+#include <vector>
 
 namespace orv::test {
 namespace {
@@ -165,32 +166,54 @@ void X11TestClient::openFocusedWindow() {
 
 std::u32string X11TestClient::typedText() {
     sync();
-    while (XPending(display_) > 0) {
+    struct Read {
         XEvent event;
-        XNextEvent(display_, &event);
-        if (event.type == ClientMessage && isPing(display_, event.xclient)) {
-            if (answersPings_) {
-                XClientMessageEvent answer = event.xclient;
-                answer.window = DefaultRootWindow(display_);
-                XSendEvent(display_, answer.window, False, SubstructureNotifyMask | SubstructureRedirectMask,
-                           reinterpret_cast<XEvent*>(&answer));
-                XFlush(display_);
-            }
-            continue;
-        }
-        if (event.type != KeyPress) {
-            continue;
-        }
-        lastKeyModifiers_ = event.xkey.state & 0xff;
+        KeySym symbol = NoSymbol;
+    };
+    const auto lookUp = [this](const XKeyEvent& key) {
         KeySym symbol = NoSymbol;
         unsigned consumed = 0;
-        XkbLookupKeySym(display_, static_cast<KeyCode>(event.xkey.keycode), event.xkey.state, &consumed, &symbol);
-        if (symbol == XK_BackSpace) {
-            if (!typed_.empty()) {
-                typed_.pop_back();
+        XkbLookupKeySym(display_, static_cast<KeyCode>(key.keycode), key.state, &consumed, &symbol);
+        return symbol;
+    };
+    while (XPending(display_) > 0) {
+        std::vector<Read> batch;
+        while (XPending(display_) > 0) {
+            Read read;
+            XNextEvent(display_, &read.event);
+            if (looksKeysUpOnArrival_ && read.event.type == KeyPress) {
+                read.symbol = lookUp(read.event.xkey);
             }
-        } else if (const char32_t character = x11keysyms::character(symbol); character != 0) {
-            typed_ += character;
+            batch.push_back(read);
+        }
+        for (Read& read : batch) {
+            XEvent& event = read.event;
+            if (event.type == ClientMessage && isPing(display_, event.xclient)) {
+                if (answersPings_) {
+                    XClientMessageEvent answer = event.xclient;
+                    answer.window = DefaultRootWindow(display_);
+                    XSendEvent(display_, answer.window, False, SubstructureNotifyMask | SubstructureRedirectMask,
+                               reinterpret_cast<XEvent*>(&answer));
+                    XFlush(display_);
+                }
+                continue;
+            }
+            if (event.type == MappingNotify && looksKeysUpOnArrival_) {
+                XRefreshKeyboardMapping(&event.xmapping);
+                continue;
+            }
+            if (event.type != KeyPress) {
+                continue;
+            }
+            lastKeyModifiers_ = event.xkey.state & 0xff;
+            const KeySym symbol = looksKeysUpOnArrival_ ? read.symbol : lookUp(event.xkey);
+            if (symbol == XK_BackSpace) {
+                if (!typed_.empty()) {
+                    typed_.pop_back();
+                }
+            } else if (const char32_t character = x11keysyms::character(symbol); character != 0) {
+                typed_ += character;
+            }
         }
     }
     return typed_;

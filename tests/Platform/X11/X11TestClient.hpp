@@ -48,6 +48,9 @@ public:
     // Whether it answers a ping (_NET_WM_PING) once it has read what came before it, as the toolkits do; it does
     // until told otherwise.
     void answerPings(bool answers) { answersPings_ = answers; }
+    // From now on it reads keys as Tk does: each is looked up as it arrives from the server, before the events that
+    // came ahead of it are handled, and a change of the map (MappingNotify) is read in only when its turn comes.
+    void lookKeysUpOnArrival() { looksKeysUpOnArrival_ = true; }
     // What the window has been typed so far, Backspace taking back the last character; waits for the
     // server to deliver everything sent before, and reads it in order, answering the pings among it.
     std::u32string typedText();
@@ -65,6 +68,7 @@ private:
     void* ownKeyboard_ = nullptr;
     std::u32string typed_;
     bool answersPings_ = true;
+    bool looksKeysUpOnArrival_ = false;
     unsigned lastKeyModifiers_ = 0;
 };
 
