@@ -460,11 +460,7 @@ TEST(X11KeyPoster, ALentKeycodeTypesInAnApplicationThatWasReadingTheMapWhenItWas
     relay->passWhatWasKept();
     reading.join();
     ASSERT_TRUE(answered) << "the server answered the application's read before the program lent the keycode";
-    for (int turn = 0; turn < 3; ++turn) {
-        application.typedText();
-        program.dispatch();
-    }
-    EXPECT_EQ(application.typedText(), U"xñ");
+    EXPECT_EQ(typedOnceAnswered(program, application), U"xñ");
     EXPECT_EQ(*delivered, true);
 }
 

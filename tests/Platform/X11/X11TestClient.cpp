@@ -194,7 +194,8 @@ std::u32string X11TestClient::typedText() {
                     answer.window = DefaultRootWindow(display_);
                     XSendEvent(display_, answer.window, False, SubstructureNotifyMask | SubstructureRedirectMask,
                                reinterpret_cast<XEvent*>(&answer));
-                    XFlush(display_);
+                    // On its way to whoever asked by the time this returns.
+                    sync();
                 }
                 continue;
             }

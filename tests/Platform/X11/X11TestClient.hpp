@@ -52,7 +52,8 @@ public:
     // came ahead of it are handled, and a change of the map (MappingNotify) is read in only when its turn comes.
     void lookKeysUpOnArrival() { looksKeysUpOnArrival_ = true; }
     // What the window has been typed so far, Backspace taking back the last character; waits for the
-    // server to deliver everything sent before, and reads it in order, answering the pings among it.
+    // server to deliver everything sent before, and reads it in order, answering the pings among it: the server
+    // has the answers when it returns.
     std::u32string typedText();
     // The modifier state of the last key the window received (ShiftMask, ControlMask, ...), group left out.
     unsigned lastKeyModifiers() const { return lastKeyModifiers_; }
