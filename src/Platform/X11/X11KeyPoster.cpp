@@ -123,11 +123,13 @@ void X11KeyPoster::post(Run run) {
             droppingTurn_ = true;
         }
     }
-    if (droppingTurn_ || sent == Sent::onceTheMapIsTakenIn) {
+    if (droppingTurn_) {
         waiting_.push_back(std::move(run));
-        if (!droppingTurn_) {
-            awaitMapTakenIn();
-        }
+        return;
+    }
+    if (sent == Sent::onceTheMapIsTakenIn) {
+        waiting_.push_back(std::move(run));
+        awaitMapTakenIn();
         return;
     }
     reportOnceHandled(std::move(run), sent == Sent::whole);
@@ -205,7 +207,6 @@ void X11KeyPoster::holdEnded() {
         return;
     }
     // The turn the keyboards were held in may be over: this one ends the hold instead, after what it posts.
-    holdEnd_->cancel();
     scheduleTurnEnd();
 }
 
@@ -330,16 +331,12 @@ void X11KeyPoster::mapTakenIn(bool takenIn) {
     awaitingMap_ = false;
     if (takenIn) {
         // Still under the turn's hold: the user's keys come after these.
-        std::deque<Run> waiting = std::exchange(waiting_, {});
-        for (Run& run : waiting) {
-            post(std::move(run));
-        }
+        postWaiting();
     } else {
         // The application may look the keys up on the map as it was, and type nothing or something else.
         dropWaiting();
     }
     if (!awaitingMap_ && holdEnd_) {
-        holdEnd_->cancel();
         scheduleTurnEnd();
     }
 }
@@ -373,6 +370,9 @@ bool X11KeyPoster::holdKeyboards() {
 }
 
 void X11KeyPoster::scheduleTurnEnd() {
+    if (holdEnd_) {
+        holdEnd_->cancel();
+    }
     // Every key the program posts in this turn is sent by then, and the server handles the release after
     // them.
     holdEnd_ = scheduler_.schedule(0, [this, alive = std::weak_ptr(alive_)] {
@@ -448,6 +448,10 @@ void X11KeyPoster::pasteSettled() {
         releaseHold();
     }
     // The user's keys held meanwhile are out, unless a hold goes on; the program's own that waited follow them.
+    postWaiting();
+}
+
+void X11KeyPoster::postWaiting() {
     std::deque<Run> waiting = std::exchange(waiting_, {});
     for (Run& run : waiting) {
         post(std::move(run));

@@ -104,6 +104,7 @@ private:
     // Holds the keyboards until the end of this turn. False when the user pressed a key right before that may still
     // be down: nothing is held then.
     bool holdKeyboards();
+    // The turn ends after what is posted now; an end still pending gives way to it.
     void scheduleTurnEnd();
     void cancelTurnEnd();
     void holdEnded();
@@ -111,6 +112,8 @@ private:
     void turnEnded();
     void watchForPasteTaken();
     void pasteSettled();
+    // Posts the runs that waited, in order; those that must wait still are queued again.
+    void postWaiting();
     void releaseHold();
     enum class Sent {
         whole,

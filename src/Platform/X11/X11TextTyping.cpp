@@ -353,9 +353,6 @@ std::optional<unsigned> X11TextTyping::borrowKey(unsigned long keysym) {
 }
 
 bool X11TextTyping::lendTogether(const std::vector<unsigned>& keyCodes, const std::vector<int>& heldKeyboards) {
-    if (keyCodes.empty()) {
-        return true;
-    }
     if (!setKeyCodes(XkbUseCoreKbd, keyCodes, true)) {
         // Whatever they had, they have nothing now.
         for (const unsigned keyCode : keyCodes) {

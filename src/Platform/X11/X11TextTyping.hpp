@@ -153,8 +153,8 @@ private:
     // The application the run's lent keys go to, read once a run.
     std::optional<X11Window> runApplication();
     std::optional<unsigned> borrowKey(unsigned long keysym);
-    // Gives the keycodes the characters borrowed_ has for them, in one change of the map; false, with the keycodes
-    // given back, when the map could not be changed.
+    // Gives the keycodes (one at least) the characters borrowed_ has for them, in one change of the map; false, with
+    // the keycodes given back, when the map could not be changed.
     bool lendTogether(const std::vector<unsigned>& keyCodes, const std::vector<int>& heldKeyboards);
     // Sets the keycodes of the device's map to their characters, or to none, in one change of it.
     bool setKeyCodes(unsigned device, const std::vector<unsigned>& keyCodes, bool lend);

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <thread>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orv::test {
@@ -166,58 +167,57 @@ void X11TestClient::openFocusedWindow() {
 
 std::u32string X11TestClient::typedText() {
     sync();
-    struct Read {
-        XEvent event;
-        KeySym symbol = NoSymbol;
-    };
-    const auto lookUp = [this](const XKeyEvent& key) {
-        KeySym symbol = NoSymbol;
-        unsigned consumed = 0;
-        XkbLookupKeySym(display_, static_cast<KeyCode>(key.keycode), key.state, &consumed, &symbol);
-        return symbol;
-    };
     while (XPending(display_) > 0) {
-        std::vector<Read> batch;
+        // Read first, as a toolkit reads what the server sent, then handled in order.
+        std::vector<std::pair<XEvent, KeySym>> batch;
         while (XPending(display_) > 0) {
-            Read read;
-            XNextEvent(display_, &read.event);
-            if (looksKeysUpOnArrival_ && read.event.type == KeyPress) {
-                read.symbol = lookUp(read.event.xkey);
-            }
-            batch.push_back(read);
+            XEvent event;
+            XNextEvent(display_, &event);
+            const bool lookUpNow = looksKeysUpOnArrival_ && event.type == KeyPress;
+            batch.emplace_back(event, lookUpNow ? keySymbolOf(event.xkey.keycode, event.xkey.state) : NoSymbol);
         }
-        for (Read& read : batch) {
-            XEvent& event = read.event;
-            if (event.type == ClientMessage && isPing(display_, event.xclient)) {
-                if (answersPings_) {
-                    XClientMessageEvent answer = event.xclient;
-                    answer.window = DefaultRootWindow(display_);
-                    XSendEvent(display_, answer.window, False, SubstructureNotifyMask | SubstructureRedirectMask,
-                               reinterpret_cast<XEvent*>(&answer));
-                    // On its way to whoever asked by the time this returns.
-                    sync();
-                }
-                continue;
-            }
-            if (event.type == MappingNotify && looksKeysUpOnArrival_) {
-                XRefreshKeyboardMapping(&event.xmapping);
-                continue;
-            }
-            if (event.type != KeyPress) {
-                continue;
-            }
-            lastKeyModifiers_ = event.xkey.state & 0xff;
-            const KeySym symbol = looksKeysUpOnArrival_ ? read.symbol : lookUp(event.xkey);
-            if (symbol == XK_BackSpace) {
-                if (!typed_.empty()) {
-                    typed_.pop_back();
-                }
-            } else if (const char32_t character = x11keysyms::character(symbol); character != 0) {
-                typed_ += character;
-            }
+        for (auto& [event, symbol] : batch) {
+            handle(event, symbol);
         }
     }
     return typed_;
+}
+
+KeySym X11TestClient::keySymbolOf(unsigned keyCode, unsigned state) const {
+    KeySym symbol = NoSymbol;
+    unsigned consumed = 0;
+    XkbLookupKeySym(display_, static_cast<KeyCode>(keyCode), state, &consumed, &symbol);
+    return symbol;
+}
+
+void X11TestClient::handle(XEvent& event, KeySym symbolOnArrival) {
+    if (event.type == ClientMessage && isPing(display_, event.xclient)) {
+        if (answersPings_) {
+            XClientMessageEvent answer = event.xclient;
+            answer.window = DefaultRootWindow(display_);
+            XSendEvent(display_, answer.window, False, SubstructureNotifyMask | SubstructureRedirectMask,
+                       reinterpret_cast<XEvent*>(&answer));
+            // On its way to whoever asked by the time typedText() returns.
+            sync();
+        }
+        return;
+    }
+    if (event.type == MappingNotify && looksKeysUpOnArrival_) {
+        XRefreshKeyboardMapping(&event.xmapping);
+        return;
+    }
+    if (event.type != KeyPress) {
+        return;
+    }
+    lastKeyModifiers_ = event.xkey.state & 0xff;
+    const KeySym symbol = looksKeysUpOnArrival_ ? symbolOnArrival : keySymbolOf(event.xkey.keycode, event.xkey.state);
+    if (symbol == XK_BackSpace) {
+        if (!typed_.empty()) {
+            typed_.pop_back();
+        }
+    } else if (const char32_t character = x11keysyms::character(symbol); character != 0) {
+        typed_ += character;
+    }
 }
 
 void X11TestClient::sync() {

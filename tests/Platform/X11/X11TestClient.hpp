@@ -5,6 +5,7 @@
 #include <string>
 
 struct _XDisplay;
+union _XEvent;
 
 namespace orv::test {
 
@@ -62,6 +63,9 @@ public:
 
 private:
     void typeOn(const std::string& keyboardName);
+    unsigned long keySymbolOf(unsigned keyCode, unsigned state) const;
+    // One event read: a ping answered, a change of the map read in, a key taken into the text.
+    void handle(_XEvent& event, unsigned long symbolOnArrival);
 
     _XDisplay* display_;
     unsigned long window_ = 0;
