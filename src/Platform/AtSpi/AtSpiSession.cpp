@@ -18,6 +18,8 @@ constexpr const char* kFocusedState = "focused";
 constexpr const char* kRegistryName = "org.a11y.atspi.Registry";
 constexpr const char* kRegistryPath = "/org/a11y/atspi/registry";
 constexpr const char* kDesktopPath = "/org/a11y/atspi/accessible/root";
+constexpr const char* kDeviceEventControllerPath = "/org/a11y/atspi/registry/deviceeventcontroller";
+constexpr const char* kDeviceEventControllerInterface = "org.a11y.atspi.DeviceEventController";
 constexpr const char* kAccessibleInterface = "org.a11y.atspi.Accessible";
 constexpr const char* kCollectionInterface = "org.a11y.atspi.Collection";
 constexpr const char* kTextInterface = "org.a11y.atspi.Text";
@@ -169,17 +171,22 @@ void AtSpiSession::lookUpWanted() {
 }
 
 SelectionReading AtSpiSession::selectionIn(ProcessId process, std::size_t longestText) {
+    ObjectReference object;
     if (focused_ && focused_->process == process) {
-        return selectionOf(focused_->object, longestText);
+        object = focused_->object;
+    } else {
+        FocusLookup found = focusedObjectOf(process);
+        switch (found.answer) {
+            case FocusLookup::Answer::focused: object = std::move(found.object); break;
+            case FocusLookup::Answer::nothingFocused: return {.state = SelectionReading::State::nothingSelected};
+            case FocusLookup::Answer::unanswered:
+            case FocusLookup::Answer::notOnTheBus: return {};
+        }
     }
-    const FocusLookup found = focusedObjectOf(process);
-    switch (found.answer) {
-        case FocusLookup::Answer::focused: return selectionOf(found.object, longestText);
-        case FocusLookup::Answer::nothingFocused: return {.state = SelectionReading::State::nothingSelected};
-        case FocusLookup::Answer::unanswered:
-        case FocusLookup::Answer::notOnTheBus: break;
+    if (!heldKeysHandedOn(object)) {
+        return {};
     }
-    return {};
+    return selectionOf(object, longestText);
 }
 
 void AtSpiSession::onFocusEvent(GDBusConnection*, const gchar* sender, const gchar* path, const gchar*,
@@ -341,6 +348,23 @@ std::optional<std::vector<AtSpiSession::ObjectReference>> AtSpiSession::children
     }
     g_variant_iter_free(listed);
     return children;
+}
+
+bool AtSpiSession::heldKeysHandedOn(const ObjectReference& object) {
+    // Each request goes through the application's main loop, where its widgets get their keys.
+    return answers(object, kAccessibleInterface, "GetRole") &&
+           answers(ObjectReference{kRegistryName, kDeviceEventControllerPath}, kDeviceEventControllerInterface,
+                   "GetKeystrokeListeners") &&
+           answers(object, kAccessibleInterface, "GetRole");
+}
+
+bool AtSpiSession::answers(const ObjectReference& object, const char* interface, const char* method) {
+    GError* error = nullptr;
+    const GVariantRef reply(ask(object, interface, method, nullptr, nullptr, &error));
+    // An error is an answer too: it was asked in its turn.
+    const bool answered = reply || answeredWithError(error);
+    g_clear_error(&error);
+    return answered;
 }
 
 SelectionReading AtSpiSession::selectionOf(const ObjectReference& object, std::size_t longestText) {

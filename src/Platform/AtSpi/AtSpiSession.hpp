@@ -43,8 +43,9 @@ public:
 
     // Looks up each application the record wants, until it wants none.
     void lookUpWanted();
-    // What the focused object of the application has selected, read afresh. Unknown where that cannot be told: an
-    // application off the bus or one that does not answer.
+    // What the focused object of the application has selected, read afresh once the keys the application has read
+    // have reached it. Unknown where that cannot be told: an application off the bus, or one, or a registry, that
+    // does not answer.
     SelectionReading selectionIn(ProcessId process, std::size_t longestText);
 
 private:
@@ -78,6 +79,16 @@ private:
     FocusLookup searchFocusedBelow(const ObjectReference& application);
     // The object's children; none, with `unanswered` set, when the application did not answer in time.
     std::optional<std::vector<ObjectReference>> childrenOf(const ObjectReference& object, bool& unanswered);
+    // Whether the keys the application has read have reached its widgets, so that what they show is what those
+    // keys made. A toolkit that lets the registry see each key first (Qt's accessibility does) sends the registry
+    // every key as it reads it, and holds the key from its widget until the registry has answered for it, or a
+    // while has passed; a question that comes meanwhile is answered with what the widget showed before the key.
+    // So the application is asked something, which it answers after it has sent the registry the keys it read;
+    // then the registry, which answers in the order it was asked; then the application again, which answers after
+    // the registry's answers have handed the keys on. Not when one of them does not answer in time.
+    bool heldKeysHandedOn(const ObjectReference& object);
+    // Whether the object answers a request without arguments, with its reply or an error, in time.
+    bool answers(const ObjectReference& object, const char* interface, const char* method);
     SelectionReading selectionOf(const ObjectReference& object, std::size_t longestText);
     // The process that owns the connection; none when that cannot be told, with the reason in `error`.
     std::optional<ProcessId> processOf(const std::string& busName, GError** error = nullptr);

@@ -27,19 +27,13 @@ Task<SelectionReading> X11SelectedText::focusedFieldSelection() {
     // Until the application has read the user's last keys, it tells of its selection as it was before them: an End
     // or an arrow that took the selection away may still wait in its queue on a busy machine, and the conversion of
     // the text selected before would be typed at the cursor. One that cannot say it has caught up tells nothing sure.
+    // Keys read are not yet keys handled: the reading itself waits until they have reached the field.
     Task<bool> catchingUp = focusedApplicationCaughtUp();
     if (!co_await std::move(catchingUp)) {
         co_return SelectionReading{};
     }
     Task<SelectionReading> reading = fieldSelection(process);
-    const SelectionReading first = co_await std::move(reading);
-    if (first.state != SelectionReading::State::selected) {
-        co_return first;
-    }
-    // Qt answers the ping as it reads the keys, but hands them to its widgets on a later turn of its loop, and a
-    // question that came meanwhile may be answered first. A question asked after that answer comes after that turn.
-    Task<SelectionReading> readingAgain = fieldSelection(process);
-    co_return co_await std::move(readingAgain);
+    co_return co_await std::move(reading);
 }
 
 Task<SelectionReading> X11SelectedText::fieldSelection(ProcessId process) {

@@ -21,9 +21,9 @@ public:
     Task<SelectionReading> keptSelection() override;
 
 private:
-    // Whether the application with the keyboard focus has handled every key the user typed so far.
+    // Whether the application with the keyboard focus has read from the server every key the user typed so far.
     Task<bool> focusedApplicationCaughtUp();
-    // What the focused object of the process says it has selected.
+    // What the focused object of the process says it has selected, once those keys have reached it.
     Task<SelectionReading> fieldSelection(ProcessId process);
 
     X11Connection& connection_;

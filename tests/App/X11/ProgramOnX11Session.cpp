@@ -136,6 +136,10 @@ void ProgramOnX11Session::startAccessibilityBus() {
     bus_.emplace(std::move(*bus));
 }
 
+std::optional<pid_t> ProgramOnX11Session::accessibilityRegistryProcess() const {
+    return bus_ ? bus_->accessibilityRegistryProcess() : std::nullopt;
+}
+
 void ProgramOnX11Session::stopWindowManager() {
     // Waits until it has ended.
     windowManager_.reset();

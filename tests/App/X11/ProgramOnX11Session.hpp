@@ -16,6 +16,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace orv::test {
@@ -51,6 +52,8 @@ protected:
     // Only the private session bus with the accessibility bus on it, for the program and the applications started
     // from now on: without one the program can tell no password field and corrects nothing on its own.
     void startAccessibilityBus();
+    // The process of the accessibility bus's registry, once it runs; none without the bus.
+    std::optional<pid_t> accessibilityRegistryProcess() const;
     // Ends the window manager as a session may end it, and waits until it has: its windows go back to the root,
     // which keeps naming the window it made active last.
     void stopWindowManager();

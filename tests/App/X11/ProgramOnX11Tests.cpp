@@ -1,6 +1,7 @@
 // The program on its X11 backend, end to end, typed into the one-field Qt application.
 
 #include "App/X11/ProgramOnX11Session.hpp"
+#include "App/X11/StoppedProcess.hpp"
 #include "Platform/X11/X11TestClient.hpp"
 
 #include <X11/Xatom.h>
@@ -187,6 +188,33 @@ INSTANTIATE_TEST_SUITE_P(QtFields, ProgramOnX11Deselected,
                          ::testing::Values(test::ProgramOnX11Session::Toolkit::qt,
                                            test::ProgramOnX11Session::Toolkit::accessibleQt),
                          toolkitCaseName);
+
+// Qt's accessibility lets the accessibility bus's registry see each key first, and holds the key from the field until
+// the registry has answered for it or a while has passed. A fix asked for meanwhile is not taken on the selection
+// as it was before that key: the End that took the selection away counts, however long the registry takes.
+TEST_F(ProgramOnX11Fixing, NeverTakesASelectionThatAKeyHeldForTheAccessibilityRegistryTakesAway) {
+    ASSERT_NO_FATAL_FAILURE(startDesktop());
+    ASSERT_NO_FATAL_FAILURE(startField(Toolkit::accessibleQt));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    const std::optional<pid_t> registry = accessibilityRegistryProcess();
+    ASSERT_TRUE(registry) << "the accessibility registry does not run";
+    typeKeys({XK_g, XK_h, XK_b, XK_d, XK_t, XK_n, XK_space, XK_v, XK_b, XK_h});
+    ASSERT_EQ(fieldTextBecoming("ghbdtn vbh", 5s), "ghbdtn vbh");
+    // A registry on a busy machine answers after a moment, or only once the fix is over.
+    for (const auto answeringAfter : {20ms, 2000ms}) {
+        typeHeldChord({XK_Shift_R}, XK_Home, 60ms);
+        // Time for the registry to answer for Shift and Home, so that the field has its selection.
+        std::this_thread::sleep_for(300ms);
+        {
+            const test::StoppedProcess busy(*registry);
+            typeKeys({XK_End});
+            fixSelection();
+            std::this_thread::sleep_for(answeringAfter);
+        }
+
+        ASSERT_EQ(fieldTextAfterAWhile(), "ghbdtn vbh") << "answering after " << answeringAfter.count() << " ms";
+    }
+}
 
 // Another entry of the same Tk window holds PRIMARY for its own selection; the entry the person fixes selected
 // its text without exporting it. That entry never gets the other's text.

@@ -1,5 +1,6 @@
 #include "App/X11/SessionBus.hpp"
 
+#include <cstdlib>
 #include <thread>
 
 namespace orv::test {
@@ -32,13 +33,16 @@ std::optional<SessionBus> SessionBus::start(const Environment& environment, std:
     return SessionBus(std::move(*daemon), std::move(*address), std::move(busEnvironment));
 }
 
-bool SessionBus::focusListenedToBy(Clock::time_point deadline) const {
-    // Asking for the accessibility bus's address starts it, as it does for every program. The reply reads
-    // `string "ADDRESS"`.
+std::string SessionBus::accessibilityBusAddress() const {
+    // The reply reads `string "ADDRESS"`.
     const std::string reply =
         call(address_, {"--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"});
     const std::size_t start = reply.find('"') + 1;
-    const std::string accessibilityBus = start == 0 ? std::string() : reply.substr(start, reply.rfind('"') - start);
+    return start == 0 ? std::string() : reply.substr(start, reply.rfind('"') - start);
+}
+
+bool SessionBus::focusListenedToBy(Clock::time_point deadline) const {
+    const std::string accessibilityBus = accessibilityBusAddress();
     while (!accessibilityBus.empty() && Clock::now() < deadline) {
         const std::string listeners =
             call(accessibilityBus, {"--print-reply", "--dest=org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
@@ -49,6 +53,23 @@ bool SessionBus::focusListenedToBy(Clock::time_point deadline) const {
         std::this_thread::sleep_for(kPollInterval);
     }
     return false;
+}
+
+std::optional<pid_t> SessionBus::accessibilityRegistryProcess() const {
+    const std::string accessibilityBus = accessibilityBusAddress();
+    if (accessibilityBus.empty()) {
+        return std::nullopt;
+    }
+    // The reply reads `uint32 PROCESS`.
+    const std::string reply =
+        call(accessibilityBus, {"--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                "org.freedesktop.DBus.GetConnectionUnixProcessID", "string:org.a11y.atspi.Registry"});
+    const std::size_t number = reply.find("uint32 ");
+    if (number == std::string::npos) {
+        return std::nullopt;
+    }
+    const long process = std::strtol(reply.c_str() + number + 7, nullptr, 10);
+    return process > 0 ? std::optional<pid_t>(static_cast<pid_t>(process)) : std::nullopt;
 }
 
 std::string SessionBus::call(const std::string& bus, const std::vector<std::string>& method) const {

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 
 namespace orv::test {
 
@@ -27,11 +28,16 @@ public:
     // Whether a program listens to the focus events of the accessibility bus by the deadline, as one that
     // follows the focus does once it is ready.
     bool focusListenedToBy(std::chrono::steady_clock::time_point deadline) const;
+    // The process of the accessibility bus's registry, once it runs; none when it does not.
+    std::optional<pid_t> accessibilityRegistryProcess() const;
 
 private:
     SessionBus(ChildProcess daemon, std::string address, Environment environment)
         : daemon_(std::move(daemon)), address_(std::move(address)), environment_(std::move(environment)) {}
 
+    // The accessibility bus's address, asking for which starts it as it does for every program; empty when the
+    // session bus does not tell it.
+    std::string accessibilityBusAddress() const;
     // What a D-Bus client prints of the reply to one method call, in the bus's environment.
     std::string call(const std::string& bus, const std::vector<std::string>& method) const;
 

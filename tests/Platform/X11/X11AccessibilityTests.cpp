@@ -5,6 +5,7 @@
 #include "App/X11/ChildProcess.hpp"
 #include "App/X11/GtkTextField.hpp"
 #include "App/X11/SessionBus.hpp"
+#include "App/X11/StoppedProcess.hpp"
 #include "Input/AppRules.hpp"
 #include "Output/FocusedField.hpp"
 #include "Platform/Foundation/TemporaryFolder.hpp"
@@ -16,7 +17,6 @@
 #include "Support/MonotonicClock.hpp"
 
 #include <glib.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -273,18 +273,6 @@ TEST_F(X11AccessibilityTest, FollowsTheFocusWithinAndAcrossApplications) {
     EXPECT_FALSE(readsSecureField()) << "an application without accessibility in front";
 }
 
-// Holds an application as a hung one is, until the object goes.
-class StoppedProcess {
-public:
-    explicit StoppedProcess(long process) : process_(static_cast<pid_t>(process)) { kill(process_, SIGSTOP); }
-    ~StoppedProcess() { kill(process_, SIGCONT); }
-    StoppedProcess(const StoppedProcess&) = delete;
-    StoppedProcess& operator=(const StoppedProcess&) = delete;
-
-private:
-    pid_t process_;
-};
-
 // The rules ask on every key. An application that told nothing since it came to the front is looked up on the
 // follower's thread, and the key has its answer at once: even when the application never answers, and until
 // the focus events tell again.
@@ -301,7 +289,7 @@ TEST_F(X11AccessibilityTest, AFocusNotKnownYetIsAnsweredAtOnceAndEventsTellTheRe
     const X11ApplicationWindow passwordWindow = newestEntryWindow();
 
     {
-        const StoppedProcess hung(plainWindow.processIdentifier);
+        const test::StoppedProcess hung(static_cast<pid_t>(plainWindow.processIdentifier));
         focus(plainWindow.window);
         settle();
         ASSERT_EQ(front_->processIdentifier(), plainWindow.processIdentifier);
