@@ -1,5 +1,6 @@
 // The program on its X11 backend, end to end, typed into the one-field Qt application.
 
+#include "App/X11/ChildProcess.hpp"
 #include "App/X11/ProgramOnX11Session.hpp"
 #include "App/X11/StoppedProcess.hpp"
 #include "Platform/X11/X11TestClient.hpp"
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -189,32 +191,77 @@ INSTANTIATE_TEST_SUITE_P(QtFields, ProgramOnX11Deselected,
                                            test::ProgramOnX11Session::Toolkit::accessibleQt),
                          toolkitCaseName);
 
-// Qt's accessibility lets the accessibility bus's registry see each key first, and holds the key from the field until
-// the registry has answered for it or a while has passed. A fix asked for meanwhile is not taken on the selection
-// as it was before that key: the End that took the selection away counts, however long the registry takes.
-TEST_F(ProgramOnX11Fixing, NeverTakesASelectionThatAKeyHeldForTheAccessibilityRegistryTakesAway) {
+// What keeps Qt's field from its keys for a while, once its accessibility lets the accessibility bus's registry see
+// each key first: a registry held up on a busy machine, or a screen reader that takes its time over a key.
+struct KeysHeldCase {
+    const char* name;
+    // How long the registry is held up from the End on; none when it is not.
+    std::chrono::milliseconds registryHeldUpFor;
+    // How long a screen reader takes over the End; none when no screen reader runs.
+    std::chrono::milliseconds screenReaderTakes;
+
+    friend void PrintTo(const KeysHeldCase& example, std::ostream* stream) { *stream << example.name; }
+};
+
+class ProgramOnX11KeysHeld : public ProgramOnX11Fixing, public ::testing::WithParamInterface<KeysHeldCase> {
+protected:
+    void startScreenReader(const std::string& key, std::chrono::milliseconds taking) {
+        std::string whyNot;
+        auto started = test::ChildProcess::start(
+            {"/usr/bin/python3", ORV_SLOW_SCREEN_READER_SCRIPT, key, std::to_string(taking.count())},
+            xEnvironment(), whyNot);
+        ASSERT_TRUE(started) << whyNot;
+        screenReader_.emplace(std::move(*started));
+        const auto deadline = Clock::now() + 10s;
+        std::optional<std::string> line;
+        while ((line = screenReader_->readLine(deadline)) && *line != "listening") {
+        }
+        ASSERT_TRUE(line) << "the screen reader is not shown the keys";
+    }
+
+private:
+    std::optional<test::ChildProcess> screenReader_;
+};
+
+// The field holds each key until the registry has answered for it, or a while has passed. A fix asked for meanwhile
+// is not taken on the selection as it was before that key: the End that took the selection away counts, however
+// long the registry takes.
+TEST_P(ProgramOnX11KeysHeld, NeverTakesASelectionThatAKeyStillHeldTakesAway) {
+    const KeysHeldCase& example = GetParam();
     ASSERT_NO_FATAL_FAILURE(startDesktop());
     ASSERT_NO_FATAL_FAILURE(startField(Toolkit::accessibleQt));
     ASSERT_NO_FATAL_FAILURE(startProgram());
     const std::optional<pid_t> registry = accessibilityRegistryProcess();
     ASSERT_TRUE(registry) << "the accessibility registry does not run";
+    if (example.screenReaderTakes > 0ms) {
+        ASSERT_NO_FATAL_FAILURE(startScreenReader("End", example.screenReaderTakes));
+    }
     typeKeys({XK_g, XK_h, XK_b, XK_d, XK_t, XK_n, XK_space, XK_v, XK_b, XK_h});
     ASSERT_EQ(fieldTextBecoming("ghbdtn vbh", 5s), "ghbdtn vbh");
-    // A registry on a busy machine answers after a moment, or only once the fix is over.
-    for (const auto answeringAfter : {20ms, 2000ms}) {
-        typeHeldChord({XK_Shift_R}, XK_Home, 60ms);
-        // Time for the registry to answer for Shift and Home, so that the field has its selection.
-        std::this_thread::sleep_for(300ms);
-        {
-            const test::StoppedProcess busy(*registry);
-            typeKeys({XK_End});
-            fixSelection();
-            std::this_thread::sleep_for(answeringAfter);
+    typeHeldChord({XK_Shift_R}, XK_Home, 60ms);
+    // Time for Shift and Home to reach the field, so that it has its selection before the End.
+    std::this_thread::sleep_for(500ms);
+    {
+        std::optional<test::StoppedProcess> heldUp;
+        if (example.registryHeldUpFor > 0ms) {
+            heldUp.emplace(*registry);
         }
-
-        ASSERT_EQ(fieldTextAfterAWhile(), "ghbdtn vbh") << "answering after " << answeringAfter.count() << " ms";
+        typeKeys({XK_End});
+        fixSelection();
+        std::this_thread::sleep_for(example.registryHeldUpFor);
     }
+
+    EXPECT_EQ(fieldTextAfterAWhile(), "ghbdtn vbh");
 }
+
+// The screen reader answers for the End after the fix is asked for, 50 ms after the End, yet before the field stops
+// waiting for it at 100 ms.
+INSTANTIATE_TEST_SUITE_P(AccessibleQt, ProgramOnX11KeysHeld,
+                         ::testing::Values(KeysHeldCase{"RegistryAnsweringOnlyAfterTheFix", 2000ms, 0ms},
+                                           KeysHeldCase{"ScreenReaderTakingItsTimeOverTheEnd", 0ms, 70ms}),
+                         [](const ::testing::TestParamInfo<KeysHeldCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Another entry of the same Tk window holds PRIMARY for its own selection; the entry the person fixes selected
 // its text without exporting it. That entry never gets the other's text.
