@@ -351,7 +351,7 @@ std::optional<std::vector<AtSpiSession::ObjectReference>> AtSpiSession::children
 }
 
 bool AtSpiSession::heldKeysHandedOn(const ObjectReference& object) {
-    // Each request goes through the application's main loop, where its widgets get their keys.
+    // The application answers in its main loop, the one that hands its widgets their keys.
     return answers(object, kAccessibleInterface, "GetRole") &&
            answers(ObjectReference{kRegistryName, kDeviceEventControllerPath}, kDeviceEventControllerInterface,
                    "GetKeystrokeListeners") &&

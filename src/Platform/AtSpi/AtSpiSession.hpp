@@ -84,8 +84,9 @@ private:
     // every key as it reads it, and holds the key from its widget until the registry has answered for it, or a
     // while has passed; a question that comes meanwhile is answered with what the widget showed before the key.
     // So the application is asked something, which it answers after it has sent the registry the keys it read;
-    // then the registry, which answers in the order it was asked; then the application again, which answers after
-    // the registry's answers have handed the keys on. Not when one of them does not answer in time.
+    // then the registry's keyboard side, which answers in the order it was asked even while a screen reader keeps
+    // it waiting over a key (a bare ping it answers at once); then the application again, which answers after the
+    // registry's answers have handed the keys on. Not when one of them does not answer in time.
     bool heldKeysHandedOn(const ObjectReference& object);
     // Whether the object answers a request without arguments, with its reply or an error, in time.
     bool answers(const ObjectReference& object, const char* interface, const char* method);
