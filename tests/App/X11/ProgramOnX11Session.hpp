@@ -140,11 +140,13 @@ protected:
     // The environment of a program started on the test's X server.
     std::map<std::string, std::optional<std::string>> xEnvironment() const;
 
+    // Whether the process writes this line within the time; the lines before it are passed over.
+    static bool waitForLine(ChildProcess& process, const std::string& wanted, Clock::duration within);
+
 private:
     // The environment the program is started with: the X session's, the user's own folders, and `more`.
     std::map<std::string, std::optional<std::string>> programEnvironment(
         const std::map<std::string, std::optional<std::string>>& more) const;
-    static bool waitForLine(ChildProcess& process, const std::string& wanted, Clock::duration within);
 
     std::optional<XvfbServer> xvfb_;
     std::optional<ChildProcess> windowManager_;

@@ -212,11 +212,7 @@ protected:
             xEnvironment(), whyNot);
         ASSERT_TRUE(started) << whyNot;
         screenReader_.emplace(std::move(*started));
-        const auto deadline = Clock::now() + 10s;
-        std::optional<std::string> line;
-        while ((line = screenReader_->readLine(deadline)) && *line != "listening") {
-        }
-        ASSERT_TRUE(line) << "the screen reader is not shown the keys";
+        ASSERT_TRUE(waitForLine(*screenReader_, "listening", 10s)) << "the screen reader is not shown the keys";
     }
 
 private:
